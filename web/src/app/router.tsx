@@ -1,0 +1,53 @@
+import { createBrowserRouter, type RouteObject } from "react-router";
+import { EQUIPMENT_ROUTES } from "../features/equipment/routes";
+import { COMPLIANCE_ROUTES, DASHBOARD_ROUTES, HOME_ROUTES } from "../features/home/routes";
+import { CONFIGURATION_ROUTES, MANUAL_LABEL_ROUTES } from "../features/devices/routes";
+import {
+  EDIT_ROUTES,
+  INSPECTION_ROUTES,
+  REGISTER_ROUTES,
+  STOCK_LIST_ROUTES,
+  STOCK_VIEW_ROUTES,
+} from "../features/materials/routes";
+import { SUPPORT_ROUTES } from "../features/support/routes";
+import { MARATHON_ROUTES, PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patients/routes";
+import { AUTH_ROUTES, USER_PROFILE_ROUTES } from "../features/sign-in/routes";
+import { AuthenticatedLayout } from "../ui/shell/AuthenticatedLayout";
+import { LoginAreaLayout } from "../ui/shell/LoginAreaLayout";
+import { NotFoundPage } from "../ui/shell/NotFoundPage";
+import { RouteErrorPage } from "../ui/shell/RouteErrorPage";
+
+/** The route tree: the signed-in branch and the sign-in area with the catch-all. */
+export const APP_ROUTES: RouteObject[] = [
+  {
+    path: "",
+    element: <AuthenticatedLayout />,
+    errorElement: <RouteErrorPage />,
+    children: [
+      ...EQUIPMENT_ROUTES,
+      ...COMPLIANCE_ROUTES,
+      ...CONFIGURATION_ROUTES,
+      ...REGISTER_ROUTES,
+      ...DASHBOARD_ROUTES,
+      ...EDIT_ROUTES,
+      ...HOME_ROUTES,
+      ...INSPECTION_ROUTES,
+      ...MANUAL_LABEL_ROUTES,
+      ...STOCK_LIST_ROUTES,
+      ...STOCK_VIEW_ROUTES,
+      ...SUPPORT_ROUTES,
+      ...PATIENT_ROUTES,
+      ...USER_PROFILE_ROUTES,
+      ...SURGERY_ROUTES,
+      ...TRIAGE_ROUTES,
+      ...MARATHON_ROUTES,
+    ],
+  },
+  {
+    element: <LoginAreaLayout />,
+    errorElement: <RouteErrorPage />,
+    children: [...AUTH_ROUTES, { path: "*", element: <NotFoundPage /> }],
+  },
+];
+
+export const APP_ROUTER = createBrowserRouter(APP_ROUTES);
