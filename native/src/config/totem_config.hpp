@@ -14,6 +14,8 @@ namespace quorvel {
 // The page command: the whole document, whatever JSON value it is.
 nlohmann::json read_totem_config();
 
+// `<local application data>/Quorvel`: LOCALAPPDATA when set, else XDG_DATA_HOME, else
+// $HOME/.local/share. Whether the folder exists is not checked.
 std::filesystem::path config_dir();
 std::string read_config_text();
 nlohmann::json load_config_document();
@@ -21,9 +23,13 @@ nlohmann::json load_config_document();
 // A copy of the top-level member `key`; absent on any error. Never throws.
 std::optional<nlohmann::json> get_config_value(const std::string& key);
 
+// Set when the value is JSON true or a string equal to "true" without regard to ASCII case.
 bool config_flag_is_true(const std::optional<nlohmann::json>& value);
 bool is_update_enabled();
 bool is_scale_debug();
 bool is_scale_development();
+
+// The configured serial port of the scale: `scalePort` when it is a non-empty string, else "COM1".
+std::string configured_scale_port();
 
 }  // namespace quorvel

@@ -1,7 +1,48 @@
 #include "update_check.hpp"
 
+#include "config/totem_config.hpp"
+#include "quorvel/shell/plugins/updater_plugin.hpp"
+
+#include <cstdio>
+#include <string>
+
 namespace quorvel {
 
-void run_update_check(const shell::AppHandle& /*app*/) {}
+namespace {
+
+void print_line(const std::string& line) {
+    std::fputs((line + '\n').c_str(), stdout);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+void DownloadProgress::on_download_chunk(std::size_t length, std::optional<std::uint64_t> announced) {
+    total_ += length;
+    print_line("Downloaded " + std::to_string(total_) + " of " +
+               (announced ? "Some(" + std::to_string(*announced) + ")" : std::string("None")));
+}
+
+void DownloadProgress::on_download_finished() { print_line("Download finished"); }
+
+void run_update_check(const shell::AppHandle& app) {
+    if (!is_update_enabled()) return;
+    print_line("Checking for updates...");
+    const shell::Updater updater = shell::updater_for(app);
+    const auto update = updater.check();
+    if (!update) {
+        print_line("No updates found");
+        return;
+    }
+    DownloadProgress progress;
+    updater.download_and_install(
+        *update, [&progress](std::size_t length, std::optional<std::uint64_t> announced) {
+            progress.on_download_chunk(length, announced);
+        },
+        [&progress] { progress.on_download_finished(); });
+    // Reached only where the install step returns instead of ending the process.
+    print_line("Update installed");
+    app.restart();
+}
 
 }  // namespace quorvel

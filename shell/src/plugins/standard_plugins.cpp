@@ -4,6 +4,4 @@
 
 namespace quorvel::shell {
 
-void UpdaterPlugin::initialize(const AppHandle& app) { settings_ = app.context().config.updater; }
-
 }  // namespace quorvel::shell

@@ -4,6 +4,7 @@
 
 #include "quorvel/shell/context.hpp"
 #include "quorvel/shell/plugin.hpp"
+#include "quorvel/shell/plugins/updater_plugin.hpp"
 
 #include <memory>
 
@@ -27,16 +28,6 @@ public:
 class LogPlugin : public Plugin {
 public:
     [[nodiscard]] std::string name() const override { return "log"; }
-};
-
-class UpdaterPlugin : public Plugin {
-public:
-    [[nodiscard]] std::string name() const override { return "updater"; }
-    void initialize(const AppHandle& app) override;
-    [[nodiscard]] const UpdaterConfig& settings() const { return settings_; }
-
-private:
-    UpdaterConfig settings_;
 };
 
 }  // namespace quorvel::shell

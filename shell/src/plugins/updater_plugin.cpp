@@ -1,0 +1,149 @@
+#include "quorvel/shell/plugins/updater_plugin.hpp"
+
+#include "quorvel/shell/app.hpp"
+#include "updater/feed.hpp"
+#include "updater/https_fetch.hpp"
+#include "updater/installer_launch.hpp"
+#include "updater/minisign.hpp"
+#include "updater/version.hpp"
+
+namespace quorvel::shell {
+
+namespace {
+
+constexpr std::size_t kFeedLimit = 1u << 20;           // 1 MiB
+constexpr std::size_t kPackageLimit = 512u << 20;      // 512 MiB
+
+const char* kind_name(UpdateError::Kind kind) {
+    switch (kind) {
+        case UpdateError::Kind::Settings: return "settings error";
+        case UpdateError::Kind::Network: return "network error";
+        case UpdateError::Kind::InsecureTransport: return "insecure transport";
+        case UpdateError::Kind::Feed: return "feed error";
+        case UpdateError::Kind::Signature: return "signature error";
+        case UpdateError::Kind::Install: return "install error";
+    }
+    return "update error";
+}
+
+minisign::PublicKey release_key(const std::string& setting) {
+    try {
+        const auto text = minisign::decode_base64(setting);
+        if (!text) throw std::invalid_argument("it is not Base64");
+        return minisign::parse_public_key(*text);
+    } catch (const std::invalid_argument& e) {
+        throw UpdateError(UpdateError::Kind::Settings, std::string("the update public key is unusable: ") + e.what());
+    }
+}
+
+minisign::Signature parse_package_signature(const std::string& text) {
+    try {
+        return minisign::parse_signature(text);
+    } catch (const std::invalid_argument& e) {
+        throw UpdateError(UpdateError::Kind::Feed, std::string("the package signature is unusable: ") + e.what());
+    }
+}
+
+// The signature file text a feed value carries, checked to be one.
+std::string signature_from_feed(const std::string& value) {
+    auto text = minisign::decode_base64(value);
+    if (!text) throw UpdateError(UpdateError::Kind::Feed, "the package signature is not Base64");
+    (void)parse_package_signature(*text);
+    return std::move(*text);
+}
+
+UpdateError fetch_failure(const FetchError& e) {
+    return UpdateError(e.insecure() ? UpdateError::Kind::InsecureTransport : UpdateError::Kind::Network, e.what());
+}
+
+}  // namespace
+
+UpdateError::UpdateError(Kind kind, const std::string& detail)
+    : std::runtime_error(std::string(kind_name(kind)) + ": " + detail), kind_(kind) {}
+
+const char* update_platform() {
+#if defined(__x86_64__)
+    return "linux-x86_64";
+#elif defined(__aarch64__)
+    return "linux-aarch64";
+#else
+    return "linux-unknown";
+#endif
+}
+
+Updater::Updater(const UpdaterConfig& settings, const std::string& running_version)
+    : endpoints_(settings.endpoints),
+      pubkey_(settings.pubkey),
+      installer_args_(settings.installer_args),
+      running_version_(running_version) {
+    if (endpoints_.empty()) throw UpdateError(UpdateError::Kind::Settings, "no update endpoint is configured");
+    if (!SemanticVersion::parse(running_version_)) {
+        throw UpdateError(UpdateError::Kind::Settings, "the running version \"" + running_version_ +
+                                                           "\" is not a semantic version");
+    }
+    (void)release_key(pubkey_);
+}
+
+std::optional<UpdateOffer> Updater::check() const {
+    std::string text;
+    std::optional<UpdateError> last;
+    for (const auto& endpoint : endpoints_) {
+        try {
+            text = https_fetch(endpoint, kFeedLimit);
+            last.reset();
+            break;
+        } catch (const FetchError& e) {
+            last = fetch_failure(e);
+        }
+    }
+    if (last) throw *last;
+
+    Feed feed;
+    try {
+        feed = parse_feed(text);
+    } catch (const std::invalid_argument& e) {
+        throw UpdateError(UpdateError::Kind::Feed, e.what());
+    }
+    if (feed.version <= *SemanticVersion::parse(running_version_)) return std::nullopt;
+
+    const auto package = feed.platforms.find(update_platform());
+    if (package == feed.platforms.end()) {
+        throw UpdateError(UpdateError::Kind::Feed,
+                          "the feed offers " + feed.version_text + " but no package for " + update_platform());
+    }
+    return UpdateOffer{feed.version_text, feed.notes, feed.date, package->second.url,
+                       signature_from_feed(package->second.signature)};
+}
+
+void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunkCallback& on_chunk,
+                                   const DownloadFinishedCallback& on_finished) const {
+    const minisign::PublicKey key = release_key(pubkey_);
+    const minisign::Signature signature = parse_package_signature(offer.signature);
+    if (signature.key_id != key.key_id) {
+        // Not worth downloading: no package signed by another key is ever installed.
+        throw UpdateError(UpdateError::Kind::Signature, *minisign::verification_problem(key, signature, {}));
+    }
+
+    std::string package;
+    try {
+        package = https_fetch(offer.url, kPackageLimit, on_chunk);
+    } catch (const FetchError& e) {
+        throw fetch_failure(e);
+    }
+    if (on_finished) on_finished();
+
+    if (const auto problem = minisign::verification_problem(key, signature, package)) {
+        throw UpdateError(UpdateError::Kind::Signature, *problem);
+    }
+    try {
+        launch_installer(package, installer_args_);
+    } catch (const std::runtime_error& e) {
+        throw UpdateError(UpdateError::Kind::Install, e.what());
+    }
+}
+
+Updater updater_for(const AppHandle& app) { return Updater(app.context().config.updater, app.version()); }
+
+void UpdaterPlugin::initialize(const AppHandle& app) { settings_ = app.context().config.updater; }
+
+}  // namespace quorvel::shell

@@ -1,0 +1,329 @@
+// The start-up update end to end: a headless kiosk (the probe) asks a loopback HTTPS server of the
+// test's own for the feed, downloads packages signed by the minisign tool and starts the installer.
+
+#include "quorvel/shell/plugins/updater_plugin.hpp"
+#include "tool_run.hpp"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sodium.h>
+#include <sys/socket.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <thread>
+
+namespace {
+
+namespace fs = std::filesystem;
+using quorvel::testing::run_tool;
+using quorvel::testing::slurp;
+using quorvel::testing::ToolResult;
+
+std::string base64(const std::string& bytes) {
+    std::string out(sodium_base64_ENCODED_LEN(bytes.size(), sodium_base64_VARIANT_ORIGINAL), '\0');
+    sodium_bin2base64(out.data(), out.size(), reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(),
+                      sodium_base64_VARIANT_ORIGINAL);
+    out.resize(out.size() - 1);
+    return out;
+}
+
+void write_file(const fs::path& path, const std::string& content) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+// A port on loopback that nothing listens on.
+int closed_port() {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    ::getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    ::close(fd);
+    return ntohs(addr.sin_port);
+}
+
+class UpdateFlow : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_GE(sodium_init(), 0);
+        char pattern[] = "/tmp/quorvel-update-flow-XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern), nullptr);
+        dir_ = pattern;
+        www_ = dir_ / "www";
+        fs::create_directories(www_);
+        must(run_tool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
+                       "-nodes", "-keyout", path("key.pem"), "-out", path("cert.pem"), "-days", "1", "-subj",
+                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+                      {}, dir_.string()));
+        for (const char* name : {"release", "other"}) {
+            must(run_tool({"minisign", "-G", "-W", "-p", path(std::string(name) + ".pub"), "-s",
+                           path(std::string(name) + ".sec")},
+                          {}, dir_.string()));
+        }
+        pubkey_ = base64(slurp(path("release.pub")));
+
+        // Installer packages: scripts that record their arguments, padded so they arrive in pieces.
+        // "spare" serves the cases that must never reach the installer.
+        make_package("good", "release", false);
+        make_package("legacy", "release", true);
+        make_package("other", "other", false);
+        make_package("spare", "release", false);
+        make_package("tampered", "release", false);
+        std::fstream(www_ / "tampered.pkg", std::ios::in | std::ios::out | std::ios::binary).seekp(2000) << "X";
+
+        write_file(dir_ / "on" / "Quorvel" / "totem.config.json", "{\"ostrelEnableUpdate\":\"TRUE\"}");
+        write_file(dir_ / "off" / "Quorvel" / "totem.config.json", "{\"ostrelEnableUpdate\":\"yes\"}");
+        start_server();
+    }
+
+    static void TearDownTestSuite() {
+        if (server_pid_ > 0) {
+            ::kill(server_pid_, SIGTERM);
+            ::waitpid(server_pid_, nullptr, 0);
+        }
+        fs::remove_all(dir_);
+    }
+
+    static std::string path(const std::string& name) { return (dir_ / name).string(); }
+    static void must(const ToolResult& r) { ASSERT_EQ(r.status, 0) << r.out << r.err; }
+    static std::string padding() {
+        std::string pad;
+        for (int i = 0; i < 4000; ++i) pad += "# installer payload line " + std::to_string(i) + "\n";
+        return pad;
+    }
+
+    static void make_package(const std::string& name, const std::string& key, bool legacy) {
+        write_file(www_ / (name + ".pkg"),
+                   "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + path(name + ".record") + "'\n" + padding());
+        sign(name, key, legacy);
+    }
+
+    static void sign(const std::string& package, const std::string& key, bool legacy) {
+        std::vector<std::string> args{"minisign", "-S", "-s", path(key + ".sec"), "-m",
+                                      (www_ / (package + ".pkg")).string(), "-t", "Quorvel update " + package};
+        if (legacy) args.push_back("-l");
+        must(run_tool(args, {}, dir_.string()));
+    }
+
+    static void start_server() {
+        int out[2];
+        ASSERT_EQ(::pipe(out), 0);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        std::vector<std::string> args{"python3", HTTPS_SERVER, path("cert.pem"), path("key.pem"), www_.string()};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        ASSERT_EQ(posix_spawnp(&server_pid_, "python3", &actions, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        ::close(out[1]);
+        std::string line;
+        char c = 0;
+        while (::read(out[0], &c, 1) == 1 && c != '\n') line.push_back(c);
+        ::close(out[0]);
+        ASSERT_FALSE(line.empty()) << "the test server did not start";
+        port_ = std::stoi(line);
+    }
+
+    // A feed offering `version` with the package `package` (served at `url_path`).
+    static std::string feed(const std::string& name, const std::string& version, const std::string& package,
+                            const std::string& url = "") {
+        const std::string address = url.empty() ? base_url() + "/" + package + ".pkg" : url;
+        const std::string signature = base64(slurp((www_ / (package + ".pkg.minisig")).string()));
+        write_file(www_ / (name + ".json"),
+                   "{\"version\":\"" + version + "\",\"notes\":\"Fixes\",\"date\":\"2026-12-15T10:00:00Z\","
+                   "\"platforms\":{\"windows-x86_64\":{\"url\":\"https://elsewhere.example/q.exe\",\"signature\":\"x\"},"
+                   "\"" + std::string(quorvel::shell::update_platform()) + "\":{\"url\":\"" + address +
+                       "\",\"signature\":\"" + signature + "\"}}}");
+        return base_url() + "/" + name + ".json";
+    }
+
+    static std::string base_url() { return "https://127.0.0.1:" + std::to_string(port_); }
+
+    static ToolResult probe(const std::string& endpoint, const std::string& config = "on",
+                            const std::string& version = "3.0.32", const char* tool = UPDATE_PROBE,
+                            const std::string& pubkey = pubkey_) {
+        return run_tool({tool, endpoint, pubkey, version},
+                        {{"LOCALAPPDATA", path(config)}, {"QUORVEL_UPDATER_TEST_CA", path("cert.pem")}, {"TMPDIR", dir_.string()}},
+                        dir_.string());
+    }
+
+    static std::vector<std::string> requests() {
+        std::vector<std::string> lines;
+        std::istringstream in(slurp((www_ / "requests.log").string()));
+        for (std::string line; std::getline(in, line);) lines.push_back(line);
+        return lines;
+    }
+
+    // What the package's installer recorded; it runs on after the probe has ended, so wait for it.
+    static std::string installer_record(const std::string& package) {
+        const fs::path record = path(package + ".record");
+        for (int i = 0; i < 100 && !fs::exists(record); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        return slurp(record.string());
+    }
+
+    // None of these packages' installers has run (given a moment to show up if one had started).
+    static void expect_never_installed(std::initializer_list<const char*> packages) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        for (const char* package : packages) EXPECT_FALSE(fs::exists(path(std::string(package) + ".record"))) << package;
+    }
+
+    static std::vector<std::string> lines(const std::string& text) {
+        std::vector<std::string> out;
+        std::istringstream in(text);
+        for (std::string line; std::getline(in, line);) out.push_back(line);
+        return out;
+    }
+
+    static inline fs::path dir_;
+    static inline fs::path www_;
+    static inline std::string pubkey_;
+    static inline pid_t server_pid_ = -1;
+    static inline int port_ = 0;
+};
+
+// Progress lines count up to the package size; the last one is "Download finished".
+void expect_download_lines(const std::vector<std::string>& out, std::uintmax_t size, bool announced) {
+    ASSERT_GE(out.size(), 4u);
+    EXPECT_EQ(out.front(), "Checking for updates...");
+    EXPECT_EQ(out.back(), "Download finished");
+    const std::regex progress(R"(Downloaded (\d+) of (None|Some\((\d+)\)))");
+    std::uintmax_t last = 0;
+    for (std::size_t i = 1; i + 1 < out.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(out[i], m, progress)) << out[i];
+        const auto total = std::stoull(m[1]);
+        EXPECT_GT(total, last);
+        last = total;
+        if (announced) {
+            EXPECT_EQ(m[3], std::to_string(size)) << out[i];
+        } else {
+            EXPECT_EQ(m[2], "None") << out[i];
+        }
+    }
+    EXPECT_EQ(last, size);
+    EXPECT_GE(out.size(), 4u) << "the package should arrive in more than one piece";
+}
+
+TEST_F(UpdateFlow, NewerPackageIsDownloadedVerifiedAndInstalled) {
+    const auto r = probe(feed("feed-good", "3.0.33", "good"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    expect_download_lines(lines(r.out), fs::file_size(www_ / "good.pkg"), true);
+    EXPECT_EQ(installer_record("good"), "/NS\n");
+}
+
+TEST_F(UpdateFlow, LegacySignatureAndNoAnnouncedLength) {
+    const auto r = probe(feed("feed-legacy", "3.1.0-rc.1", "legacy", base_url() + "/nolength/legacy.pkg"));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    expect_download_lines(lines(r.out), fs::file_size(www_ / "legacy.pkg"), false);
+    EXPECT_EQ(installer_record("legacy"), "/NS\n");
+}
+
+TEST_F(UpdateFlow, SwitchedOffContactsNobody) {
+    const std::size_t before = requests().size();
+    const auto r = probe(feed("feed-off", "3.0.33", "spare"), "off");
+    EXPECT_EQ(r.status, 7);
+    EXPECT_EQ(r.out, "still running\n");
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(requests().size(), before);
+}
+
+TEST_F(UpdateFlow, OlderOrEqualVersionIsNoUpdate) {
+    for (const char* offered : {"3.0.31", "3.0.32", "3.0.32-rc.9", "2.9.99"}) {
+        const auto r = probe(feed("feed-old", offered, "spare"));
+        EXPECT_EQ(r.status, 7) << offered;
+        EXPECT_EQ(r.out, "Checking for updates...\nNo updates found\nstill running\n") << offered;
+        EXPECT_EQ(r.err, "") << offered;
+    }
+    expect_never_installed({"spare"});
+}
+
+struct Failure {
+    const char* name;
+    std::string endpoint;
+    std::string err_prefix;  // what standard error starts with
+    bool downloads = false;  // progress lines appear before the failure
+    const char* tool = UPDATE_PROBE;
+    std::string pubkey = "";
+};
+
+TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
+    const std::string other_id = [&] {
+        const std::string pub = slurp(path("other.pub"));
+        return pub.substr(pub.find("key ") + 4, 16);
+    }();
+    const std::string release_id = [&] {
+        const std::string pub = slurp(path("release.pub"));
+        return pub.substr(pub.find("key ") + 4, 16);
+    }();
+    write_file(www_ / "not-json.json", "{\"version\":\"3.0.33\",");
+    write_file(www_ / "no-platform.json",
+               "{\"version\":\"3.0.33\",\"platforms\":{\"windows-x86_64\":{\"url\":\"https://x\",\"signature\":\"x\"}}}");
+    write_file(www_ / "bad-signature.json", "{\"version\":\"3.0.33\",\"platforms\":{\"" +
+                                                std::string(quorvel::shell::update_platform()) +
+                                                "\":{\"url\":\"https://x\",\"signature\":\"bm90IGEgc2ln\"}}}");
+    const std::string plain = "http://127.0.0.1:" + std::to_string(port_) + "/feed-good.json";
+    const std::string unreachable = "https://127.0.0.1:" + std::to_string(closed_port()) + "/latest.json";
+    const std::vector<Failure> failures = {
+        {"tampered", feed("feed-tampered", "3.0.33", "tampered"),
+         "Error during update: signature error: the package does not match its signature\n", true},
+        {"other_key", feed("feed-other", "3.0.33", "other"),
+         "Error during update: signature error: the package is signed by key " + other_id +
+             ", not by the release key " + release_id + "\n"},
+        {"plain_http_feed", plain,
+         "Error during update: insecure transport: refused " + plain + ": only HTTPS addresses are fetched\n"},
+        {"plain_http_package",
+         feed("feed-http-package", "3.0.33", "spare", "http://127.0.0.1:" + std::to_string(port_) + "/spare.pkg"),
+         "Error during update: insecure transport: refused http://127.0.0.1:" + std::to_string(port_) +
+             "/spare.pkg: only HTTPS addresses are fetched\n"},
+        {"unreachable", unreachable, "Error during update: network error: could not fetch " + unreachable + ": "},
+        {"feed_missing", base_url() + "/absent.json",
+         "Error during update: network error: could not fetch " + base_url() + "/absent.json: "},
+        {"feed_not_json", base_url() + "/not-json.json", "Error during update: feed error: the feed is not JSON: "},
+        {"feed_without_this_platform", base_url() + "/no-platform.json",
+         std::string("Error during update: feed error: the feed offers 3.0.33 but no package for ") +
+             quorvel::shell::update_platform() + "\n"},
+        {"feed_signature_unusable", base_url() + "/bad-signature.json",
+         "Error during update: feed error: the package signature is unusable: "},
+        {"release_build_refuses_test_certificate", feed("feed-release", "3.0.33", "spare"),
+         "Error during update: network error: could not fetch " + base_url() + "/feed-release.json: ", false,
+         UPDATE_PROBE_RELEASE},
+        {"no_release_key", feed("feed-nokey", "3.0.33", "spare"),
+         "Error during update: settings error: the update public key is unusable: ", false, UPDATE_PROBE, "x"},
+    };
+    for (const auto& f : failures) {
+        SCOPED_TRACE(f.name);
+        const std::size_t before = requests().size();
+        const auto r = probe(f.endpoint, "on", "3.0.32", f.tool, f.pubkey.empty() ? pubkey_ : f.pubkey);
+        EXPECT_EQ(r.status, 7) << r.out << r.err;
+        EXPECT_EQ(r.err.substr(0, f.err_prefix.size()), f.err_prefix);
+        EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        const auto out = lines(r.out);
+        ASSERT_GE(out.size(), 2u);
+        EXPECT_EQ(out.front(), "Checking for updates...");
+        EXPECT_EQ(out.back(), "still running");
+        if (f.downloads) {
+            EXPECT_EQ(out[out.size() - 2], "Download finished");
+        } else {
+            EXPECT_EQ(out.size(), 2u) << r.out;
+        }
+        // Packages signed by another key are not even fetched.
+        const auto seen = requests();
+        for (std::size_t i = before; i < seen.size(); ++i) EXPECT_EQ(seen[i].find("other.pkg"), std::string::npos);
+    }
+    expect_never_installed({"tampered", "other", "spare"});
+}
+
+}  // namespace
