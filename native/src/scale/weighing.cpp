@@ -101,9 +101,30 @@ std::optional<float> parse_weight_reply(std::string_view reply) {
 }
 
 std::string format_weight(float weight) {
+    // The shortest digits that read back as this float, written out without an exponent.
     std::array<char, 64> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), weight, std::chars_format::fixed);
-    return std::string(buffer.data(), result.ptr);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), weight, std::chars_format::scientific);
+    const std::string text(buffer.data(), result.ptr);
+    if (text.find_first_of("0123456789") == std::string::npos) return text;  // inf, nan
+    const bool negative = text.front() == '-';
+    const auto e = text.find('e');
+    std::string digits;
+    for (std::size_t i = negative ? 1 : 0; i < e; ++i) {
+        if (text[i] != '.') digits.push_back(text[i]);
+    }
+    const int exponent = std::stoi(text.substr(e + 1));
+    // The decimal point stands after `point` digits.
+    const int point = exponent + 1;
+    std::string out;
+    if (point <= 0) {
+        out = "0." + std::string(static_cast<std::size_t>(-point), '0') + digits;
+    } else if (static_cast<std::size_t>(point) >= digits.size()) {
+        out = digits + std::string(static_cast<std::size_t>(point) - digits.size(), '0');
+    } else {
+        out = digits.substr(0, static_cast<std::size_t>(point)) + "." + digits.substr(static_cast<std::size_t>(point));
+    }
+    return negative ? "-" + out : out;
 }
 
 float read_scale_weight(const ScaleEnvironment& env, SerialPort& port) {
