@@ -24,7 +24,7 @@ export LOCALAPPDATA=$work
 
 # Without the real configuration reader nothing here can name the fake scale's port.
 config=$("$tool" read_totem_config '{}' 2>/dev/null)
-if [ "$config" != "{\"environment\":{\"scale\":\"production\"},\"scaleDebug\":true,\"scalePort\":\"$port\"}" ]; then
+if [[ $config != *"\"scalePort\":\"$port\""* ]]; then
   echo "SKIP the configuration reader of this build does not read the file yet"
   exit 77
 fi

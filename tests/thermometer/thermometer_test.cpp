@@ -174,7 +174,8 @@ TEST(ThermometerFile, ResultAsTheCommandAnswersIt) {
     folder.add({"2.csv", line("2024-05-01 10:20:30", std::string(400, '9') + ",0", "45,2")});
     const auto huge = app.call("get_temperature", nlohmann::json{{"filePath", folder.path().string()}});
     ASSERT_TRUE(huge.ok) << huge.error;
-    EXPECT_EQ(huge.value, nlohmann::json::parse(R"({"datetime":"2024-05-01 10:20:30","temperature":null,"humidity":45.2})"));
+    EXPECT_EQ(huge.value.dump(),
+              nlohmann::json::parse(R"({"datetime":"2024-05-01 10:20:30","temperature":null,"humidity":45.2})").dump());
 }
 
 }  // namespace
