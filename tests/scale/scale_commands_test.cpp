@@ -109,7 +109,9 @@ TEST_F(ScaleCommands, LateRestOfAReplyStartsTheNextCycle) {
     // "S " alone is read first; the late "12.5 kg" does not start with S and is no weight.
     fake.answer(kWeightRequest, {{{"S "}, {"12.5 kg", 250ms}}, {{"S 7.5"}}});
     EXPECT_EQ(get_scale_weight(settings.env(), false), 7.5f);
-    EXPECT_EQ(fake.received(), repeat(kWeightRequest, 3));
+    // Answers that pile up in the port's input may be read together (and not parse) once more.
+    const std::string received = fake.received();
+    EXPECT_TRUE(received == repeat(kWeightRequest, 3) || received == repeat(kWeightRequest, 4));
 }
 
 TEST_F(ScaleCommands, RepliesThatNeverWeighEndWithinTheBound) {
