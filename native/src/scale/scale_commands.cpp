@@ -1,11 +1,12 @@
 #include "scale_commands.hpp"
 
-#include <stdexcept>
+#include "scale/scale_link.hpp"
+#include "scale/weighing.hpp"
 
 namespace quorvel {
 
-float get_scale_weight(bool /*check_removed*/) { throw std::runtime_error("Failed to read the scale: not available in this build"); }
-float tare_scale() { throw std::runtime_error("Failed to tare the scale: not available in this build"); }
-bool is_scale_port_available() { return false; }
+float get_scale_weight(bool check_removed) { return get_scale_weight(product_scale_environment(), check_removed); }
+float tare_scale() { return tare_scale(product_scale_environment()); }
+bool is_scale_port_available() { return is_scale_port_available(product_scale_environment()); }
 
 }  // namespace quorvel
