@@ -2,7 +2,6 @@
 
 #include <brotli/decode.h>
 
-#include <algorithm>
 #include <memory>
 
 namespace quorvel::shell::assets {
@@ -13,26 +12,24 @@ std::optional<std::vector<std::uint8_t>> brotli_decompress(std::span<const std::
     if (!decoder) return std::nullopt;
 
     std::vector<std::uint8_t> out;
-    out.resize(std::max<std::size_t>(stream.size(), 64));
+    out.reserve(stream.size());
     std::size_t available_in = stream.size();
     const std::uint8_t* next_in = stream.data();
-    std::size_t written = 0;
     for (;;) {
-        std::size_t available_out = out.size() - written;
-        std::uint8_t* next_out = out.data() + written;
+        // The decoder keeps its output; it is appended chunk by chunk, so nothing is zero-filled.
+        std::size_t available_out = 0;
         const BrotliDecoderResult result =
-            BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, &next_out, nullptr);
-        written = static_cast<std::size_t>(next_out - out.data());
+            BrotliDecoderDecompressStream(decoder.get(), &available_in, &next_in, &available_out, nullptr, nullptr);
+        while (BrotliDecoderHasMoreOutput(decoder.get())) {
+            std::size_t size = 0;
+            const std::uint8_t* chunk = BrotliDecoderTakeOutput(decoder.get(), &size);
+            out.insert(out.end(), chunk, chunk + size);
+        }
         if (result == BROTLI_DECODER_RESULT_SUCCESS) {
-            if (available_in != 0) return std::nullopt;
-            out.resize(written);
+            if (available_in != 0) return std::nullopt;  // stray bytes after the stream
             return out;
         }
-        if (result == BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) {
-            out.resize(out.size() * 2);
-            continue;
-        }
-        return std::nullopt;  // an error, or the stream ends before it is complete
+        if (result != BROTLI_DECODER_RESULT_NEEDS_MORE_OUTPUT) return std::nullopt;  // corrupt, or cut short
     }
 }
 
