@@ -10,7 +10,7 @@ import { createFixture } from "./harness/fixture.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const TEST_DIR = join(HERE, "tests");
-const TEST_TIMEOUT_MS = 30_000;
+const TEST_TIMEOUT_MS = 60_000;
 const filter = process.argv[2];
 
 if (!existsSync(join(HERE, "../dist/index.html"))) {

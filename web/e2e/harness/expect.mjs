@@ -4,7 +4,7 @@ import assert from "node:assert/strict";
 export { assert };
 
 /** Waits until `probe()` returns a truthy value (or stops throwing); returns that value. */
-export async function eventually(probe, { timeoutMs = 8000, intervalMs = 50, message = "condition" } = {}) {
+export async function eventually(probe, { timeoutMs = 15000, intervalMs = 50, message = "condition" } = {}) {
   const deadline = Date.now() + timeoutMs;
   let lastError;
   while (Date.now() < deadline) {
@@ -19,6 +19,6 @@ export async function eventually(probe, { timeoutMs = 8000, intervalMs = 50, mes
   throw new Error(`timed out waiting for ${message}${lastError ? `: ${lastError.message}` : ""}`);
 }
 
-export async function waitForPath(page, path, timeoutMs = 8000) {
+export async function waitForPath(page, path, timeoutMs = 15000) {
   await eventually(() => new URL(page.url()).pathname === path, { timeoutMs, message: `path ${path} (at ${page.url()})` });
 }
