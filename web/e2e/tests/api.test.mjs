@@ -16,7 +16,7 @@ async function probe(launch, hook, args) {
 
 /** The single request of one operation, after checking it validated and carried the session. */
 async function onlyRequest(backend, operation, count = 1) {
-  await eventually(() => backend.requests(operation).length >= count, { message: `${count} ${operation} request(s)`, timeoutMs: 20_000 });
+  await eventually(() => backend.requests(operation).length >= count, { message: `${count} ${operation} request(s)` });
   const requests = backend.requests(operation);
   assert.equal(requests.length, count, `${operation} sent ${requests.length} times`);
   for (const request of requests) {
@@ -33,11 +33,9 @@ function succeeded(page, what) {
   return eventually(async () => {
     const state = await probeState(page);
     return state.status === "success" && state;
-  }, { message: what, timeoutMs: 20_000 });
+  }, { message: what });
 }
 
-// The first test of a run may wait for the probe's build.
-const TIMEOUT_MS = 60_000;
 
 const MATERIAL = {
   id: 120,
@@ -59,7 +57,6 @@ const MATERIAL = {
 export default [
   {
     name: "conventions: a code look-up runs through the mutation hook only when called, uncached, with source and the document's default",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const argumentsSeen = [];
       // Executed against the schema, so the arguments are those the back-end would see.
@@ -88,7 +85,6 @@ export default [
   },
   {
     name: "conventions: a refused look-up reaches the caller as an ApiError read from the error entry's top level",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       backend.seed("AvailableMaterial", {
         errors: [{ message: "Material belongs to another surgery", code: "SURGERY_MATERIAL_IN_USE", exceptionId: "ex-77", data: { surgeryId: 9 } }],
@@ -111,7 +107,6 @@ export default [
   },
   {
     name: "sign-in: TotemLogin sends $input and answers the signed-in user; a refusal keeps the back-end's message",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const authUser = {
         accessToken: "jwt-1",
@@ -137,7 +132,6 @@ export default [
   },
   {
     name: "helpdesk: the suggestion list sends GlpiTickets with category 2 added to the caller's search",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const page_ = { total: 1, list: [{ id: 5, name: "MAIS CADEIRAS", status: 1, category: 2, likes: 3, dislikes: 0, documents: [] }] };
       backend.seed("GlpiTickets", { data: { glpiTickets: page_ } });
@@ -150,7 +144,6 @@ export default [
   },
   {
     name: "helpdesk: ticket follow-ups are polled every 3 s through the realtime hook",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       backend.seed("GetTicketFollowups", { data: { glpiTicketFollowups: [{ id: 1, content: "<p>Ok</p>", users_id: 2, date: "2026-01-02 10:00:00", documents: [] }] } });
       const launched = await launch({ authUser: signedInUser() });
@@ -165,7 +158,6 @@ export default [
   },
   {
     name: "materials: a kit stock list sends its location filter under where.material and answers total and list",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const kits = { total: 13, list: [{ id: 7, materialId: 120, name: "CAIXA DE PINÇAS", kitItems: [{ id: 1, name: "PINÇA", photo: null }] }] };
       backend.seed("KitsWithPagination", { data: { kitsWithPagination: kits } });
@@ -185,7 +177,6 @@ export default [
   },
   {
     name: "equipment: EquipmentWithBatches sends an empty batchInclude when the caller gives none",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const equipment = { id: 3, name: "AUTOCLAVE 1", lastBatch: 10, lastEquipmentBatch: null, equipmentBatches: [] };
       backend.seed("EquipmentWithBatches", { data: { equipment } });
@@ -201,7 +192,6 @@ export default [
   },
   {
     name: "equipment: a material in a batch being cleaned comes back as an ApiError carrying the batch details",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const details = { batch: 18, equipmentName: "AUTOCLAVE 1", batchStatus: "CLEANING", material: { id: 120, name: "CAIXA DE PINÇAS" } };
       backend.seed("MaterialDetailsByBarcode", { errors: [{ message: "Batch in cleaning", code: "BATCH_IN_CLEANING", exceptionId: "ex-9", data: details }] });
@@ -216,7 +206,6 @@ export default [
   },
   {
     name: "patients: CreatePatientWithSurgery sends its named input and answers the patient; a server fault is an unknown error with its status",
-    timeoutMs: TIMEOUT_MS,
     async run({ launch, backend }) {
       const patient = { id: 51, cpf: "12345678909", name: "JOSÉ LIMA", barcode: "PAC-51", pendingSurgery: { id: 90, eye: "LEFT_SIDE" }, lastSurgery: null };
       backend.seed("CreatePatientWithSurgery", [{ data: { createPatientWithSurgery: patient } }, { status: 502, body: "bad gateway", contentType: "text/plain" }]);
