@@ -86,7 +86,7 @@ const Case kCases[] = {
      false, false, false, " /dev/ttyS3 "},
     {"port_wrong_type", Place::File, "{\"scalePort\":3}", "{\"scalePort\":3}"},
     {"scale_development", Place::File, "{\"environment\":{\"scale\":\"development\",\"printer\":\"development\"}}",
-     "{\"environment\":{\"printer\":\"development\",\"scale\":\"development\"}}", false, false, true},
+     "{\"environment\":{\"scale\":\"development\",\"printer\":\"development\"}}", false, false, true},
     {"scale_development_capital", Place::File, "{\"environment\":{\"scale\":\"Development\"}}",
      "{\"environment\":{\"scale\":\"Development\"}}"},
     {"scale_development_space", Place::File, "{\"environment\":{\"scale\":\"development \"}}",
@@ -96,7 +96,7 @@ const Case kCases[] = {
      "{\"environment\":{\"scale\":true}}"},
     {"page_keys_pass_through", Place::File,
      "{\"serverAddress\":\"https://api.example\",\"scalePrecision\":{\"register\":0.2},\"inactivityMinutes\":10}",
-     "{\"inactivityMinutes\":10,\"scalePrecision\":{\"register\":0.2},\"serverAddress\":\"https://api.example\"}"},
+     "{\"serverAddress\":\"https://api.example\",\"scalePrecision\":{\"register\":0.2},\"inactivityMinutes\":10}"},
     {"xdg_data_home", Place::XdgFile, "{\"scaleDebug\":true}", "{\"scaleDebug\":true}", false, true},
     {"home_local_share", Place::HomeFile, "{\"scaleDebug\":true}", "{\"scaleDebug\":true}", false, true},
     {"empty_variable_is_working_folder", Place::EmptyVariable, "{\"scalePort\":\"COM7\"}", "{\"scalePort\":\"COM7\"}",
@@ -243,6 +243,14 @@ TEST_F(ConfigFolder, PageCommandPassesDocumentAndErrorsUnchanged) {
     auto found = app.call("read_totem_config");
     ASSERT_TRUE(found.ok) << found.error;
     EXPECT_EQ(found.value, json::parse("{\"name\":\"Totem 3\",\"profile\":\"CME\",\"scaleDebug\":\"yes\"}"));
+
+    // The members reach the page in the file's own order.
+    write_file(file_, "{\"serverAddress\":\"https://h\",\"environment\":{\"scale\":\"development\",\"printer\":\"production\"},\"name\":\"T\"}");
+    found = app.call("read_totem_config");
+    ASSERT_TRUE(found.ok) << found.error;
+    EXPECT_EQ(found.envelope().dump(),
+              "{\"ok\":true,\"value\":{\"serverAddress\":\"https://h\",\"environment\":{\"scale\":\"development\","
+              "\"printer\":\"production\"},\"name\":\"T\"}}");
 }
 
 }  // namespace

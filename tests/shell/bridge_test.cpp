@@ -34,7 +34,7 @@ TEST(Responder, DroppedUnansweredRejects) {
     ASSERT_EQ(seen.size(), 1u);
     EXPECT_FALSE(seen[0].ok);
     EXPECT_EQ(seen[0].error, shell::kDroppedAnswer);
-    EXPECT_EQ(seen[0].envelope(), json({{"ok", false}, {"error", shell::kDroppedAnswer}}));
+    EXPECT_EQ(seen[0].envelope().dump(), R"({"ok":false,"error":"the command ended without an answer"})");
 }
 
 TEST(Responder, AnswerRacesFromManyThreadsDeliverOne) {

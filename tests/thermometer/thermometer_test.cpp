@@ -162,10 +162,8 @@ TEST(ThermometerFile, ResultAsTheCommandAnswersIt) {
     testing::RunningApp app(make_builder());
     const auto answer = app.call("get_temperature", nlohmann::json{{"filePath", folder.path().string()}});
     ASSERT_TRUE(answer.ok) << answer.error;
-    // The bridge's answer value keeps no key order; the record itself is written in field order.
-    EXPECT_EQ(answer.value, nlohmann::json::parse(R"({"datetime":"2024-05-01 10:20:30","temperature":23.0,"humidity":45.2})"));
-    EXPECT_EQ(to_json(get_temperature(folder.path().string())).dump(),
-              R"({"datetime":"2024-05-01 10:20:30","temperature":23.0,"humidity":45.2})");
+    // The record reaches the page with its fields in declaration order.
+    EXPECT_EQ(answer.value.dump(), R"({"datetime":"2024-05-01 10:20:30","temperature":23.0,"humidity":45.2})");
 
     const auto missing = app.call("get_temperature", nlohmann::json{{"filePath", (folder.path() / "gone").string()}});
     EXPECT_EQ(missing.error, "Failed to read directory: No such file or directory");
@@ -175,7 +173,7 @@ TEST(ThermometerFile, ResultAsTheCommandAnswersIt) {
     const auto huge = app.call("get_temperature", nlohmann::json{{"filePath", folder.path().string()}});
     ASSERT_TRUE(huge.ok) << huge.error;
     EXPECT_EQ(huge.value.dump(),
-              nlohmann::json::parse(R"({"datetime":"2024-05-01 10:20:30","temperature":null,"humidity":45.2})").dump());
+              std::string(R"({"datetime":"2024-05-01 10:20:30","temperature":null,"humidity":45.2})"));
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ std::string reader_description(const std::string& what) {
 
 }  // namespace
 
-json read_totem_config() { return load_config_document(); }
+nlohmann::ordered_json read_totem_config() { return load_config_document(); }
 
 std::filesystem::path config_dir() { return data_folder() / "Quorvel"; }
 
@@ -105,7 +105,7 @@ std::string read_config_text() {
     return text;
 }
 
-json load_config_document() {
+nlohmann::ordered_json load_config_document() {
     const std::string text = read_config_text();
     // The reader would skip a byte-order mark silently; the file must be strict JSON.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
@@ -113,7 +113,7 @@ json load_config_document() {
             "Failed to parse JSON: parse error at line 1, column 1: a byte-order mark is not allowed");
     }
     try {
-        return json::parse(text);
+        return nlohmann::ordered_json::parse(text);
     } catch (const json::parse_error& e) {
         throw std::runtime_error("Failed to parse JSON: " + reader_description(e.what()));
     }
@@ -121,11 +121,11 @@ json load_config_document() {
 
 std::optional<json> get_config_value(const std::string& key) {
     try {
-        const json document = load_config_document();
+        const nlohmann::ordered_json document = load_config_document();
         if (!document.is_object()) return std::nullopt;
         const auto member = document.find(key);
         if (member == document.end()) return std::nullopt;
-        return *member;
+        return json(*member);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -12,13 +12,13 @@
 namespace quorvel {
 
 // The page command: the whole document, whatever JSON value it is.
-nlohmann::json read_totem_config();
+nlohmann::ordered_json read_totem_config();
 
 // `<local application data>/Quorvel`: LOCALAPPDATA when set, else XDG_DATA_HOME, else
 // $HOME/.local/share. Whether the folder exists is not checked.
 std::filesystem::path config_dir();
 std::string read_config_text();
-nlohmann::json load_config_document();
+nlohmann::ordered_json load_config_document();
 
 // A copy of the top-level member `key`; absent on any error. Never throws.
 std::optional<nlohmann::json> get_config_value(const std::string& key);

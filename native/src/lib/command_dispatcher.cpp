@@ -15,7 +15,8 @@ namespace quorvel {
 
 namespace {
 
-using nlohmann::json;
+// Results keep their members' order (records in declaration order, the configuration file as written).
+using json = nlohmann::ordered_json;
 
 // A command's decoding and body: decodes the arguments in order, runs the body, returns its result.
 using Run = json (*)(const CommandArgs&);

@@ -4,9 +4,9 @@
 
 namespace quorvel::shell {
 
-nlohmann::json Answer::envelope() const {
-    if (ok) return nlohmann::json{{"ok", true}, {"value", value}};
-    return nlohmann::json{{"ok", false}, {"error", error}};
+nlohmann::ordered_json Answer::envelope() const {
+    if (ok) return nlohmann::ordered_json{{"ok", true}, {"value", value}};
+    return nlohmann::ordered_json{{"ok", false}, {"error", error}};
 }
 
 struct Responder::State {
@@ -34,7 +34,7 @@ bool Responder::answer(Answer a) const {
     return true;
 }
 
-bool Responder::resolve(nlohmann::json value) const { return answer(Answer::success(std::move(value))); }
+bool Responder::resolve(nlohmann::ordered_json value) const { return answer(Answer::success(std::move(value))); }
 
 bool Responder::reject(std::string error) const { return answer(Answer::failure(std::move(error))); }
 

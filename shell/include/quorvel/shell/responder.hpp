@@ -13,14 +13,14 @@ namespace quorvel::shell {
 // What the page receives: a JSON value (the call resolves) or an error text (it rejects).
 struct Answer {
     bool ok = false;
-    nlohmann::json value;  // when ok
+    nlohmann::ordered_json value;  // when ok; objects keep their members' order
     std::string error;     // when not ok
 
-    static Answer success(nlohmann::json v) { return Answer{true, std::move(v), {}}; }
+    static Answer success(nlohmann::ordered_json v) { return Answer{true, std::move(v), {}}; }
     static Answer failure(std::string e) { return Answer{false, nullptr, std::move(e)}; }
 
     // The envelope the bridge hands to the page: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
-    [[nodiscard]] nlohmann::json envelope() const;
+    [[nodiscard]] nlohmann::ordered_json envelope() const;
 };
 
 // Text the page receives when a command's answer was dropped without ever being given.
@@ -38,7 +38,7 @@ public:
     ~Responder() = default;
 
     // Each returns false when the call had already been answered (the later answer is dropped).
-    bool resolve(nlohmann::json value) const;
+    bool resolve(nlohmann::ordered_json value) const;
     bool reject(std::string error) const;
     bool answer(Answer a) const;
 
