@@ -4,6 +4,7 @@
 #include "text/utf8.hpp"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <iostream>
@@ -55,11 +56,10 @@ bool write_all(int fd, std::string_view bytes) {
     return true;
 }
 
+// The user's temporary folder as the system names it, whether or not it exists yet.
 std::filesystem::path temporary_folder() {
-    std::error_code ec;
-    auto folder = std::filesystem::temp_directory_path(ec);
-    if (ec) folder = "/tmp";
-    return folder;
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? std::filesystem::path(folder) : std::filesystem::path("/tmp");
 }
 
 }  // namespace
