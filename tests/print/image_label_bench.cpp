@@ -33,7 +33,7 @@ BENCHMARK(BM_Base64PngToZpl)->Unit(benchmark::kMillisecond);
 void BM_GreyPixelsToZpl(benchmark::State& state) {
     const auto image = decode_grey_image(print_testing::png_of(label()));
     for (auto _ : state) {
-        std::string zpl = build_image_label_zpl(Outcome<GreyImage>(image).value(), 560, 280);
+        std::string zpl = build_image_label_zpl(print::Outcome<GreyImage>(image).value(), 560, 280);
         benchmark::DoNotOptimize(zpl.data());
     }
 }

@@ -29,10 +29,10 @@ const Printer kZebra{"USB001", "Zebra", std::nullopt, true, false, "KIOSK-1"};
 const std::string kZebraKeys = R"("id":"USB001","name":"Zebra","isShared":true,"isNetwork":false,"address":"KIOSK-1")";
 
 template <class T>
-using Outcome = std::variant<T, std::string>;
+using ReadResult = std::variant<T, std::string>;
 
 template <class T>
-Outcome<T> attempt(const std::function<T()>& read) {
+ReadResult<T> attempt(const std::function<T()>& read) {
     try {
         return read();
     } catch (const shell::DecodeError& e) {
@@ -43,7 +43,7 @@ Outcome<T> attempt(const std::function<T()>& read) {
 struct TextCase {
     const char* what;
     std::string line;
-    Outcome<Printer> want;
+    ReadResult<Printer> want;
 };
 
 class PrinterTextLine : public ::testing::TestWithParam<TextCase> {};
@@ -102,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct ValueCase {
     const char* what;
     json value;
-    Outcome<Printer> want;
+    ReadResult<Printer> want;
 };
 
 class PrinterArgument : public ::testing::TestWithParam<ValueCase> {};
@@ -146,7 +146,7 @@ const WristBandParams kPatient{"Ana Souza", "Olho direito", "Catarata", std::nul
 struct WristbandCase {
     const char* what;
     json value;
-    Outcome<WristBandParams> want;
+    ReadResult<WristBandParams> want;
 };
 
 class WristbandArgument : public ::testing::TestWithParam<WristbandCase> {};

@@ -34,28 +34,28 @@ struct StbFree {
 
 }  // namespace
 
-Outcome<std::string> decode_base64(std::string_view text) {
-    if (text.size() > std::numeric_limits<std::size_t>::max() / 3 - 3) return Failure{"Invalid input length."};
+print::Outcome<std::string> decode_base64(std::string_view text) {
+    if (text.size() > std::numeric_limits<std::size_t>::max() / 3 - 3) return print::Failure{"Invalid input length."};
     std::string bytes(text.size() / 4 * 3 + 3, '\0');
     std::size_t length = 0;
     const char* end = nullptr;
     const int rc = sodium_base642bin(reinterpret_cast<unsigned char*>(bytes.data()), bytes.size(), text.data(),
                                      text.size(), nullptr, &length, &end, sodium_base64_VARIANT_ORIGINAL);
-    if (rc != 0 || end != text.data() + text.size()) return Failure{describe_base64_fault(text)};
+    if (rc != 0 || end != text.data() + text.size()) return print::Failure{describe_base64_fault(text)};
     bytes.resize(length);
     return bytes;
 }
 
-Outcome<GreyImage> decode_grey_image(std::string_view bytes) {
+print::Outcome<GreyImage> decode_grey_image(std::string_view bytes) {
     if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()))
-        return Failure{"image too large"};
+        return print::Failure{"image too large"};
     int width = 0, height = 0, channels = 0;
     const std::unique_ptr<unsigned char, StbFree> rgba(
         stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
                               &height, &channels, 4));
     if (!rgba) {
         const char* reason = stbi_failure_reason();
-        return Failure{reason ? reason : "unknown image error"};
+        return print::Failure{reason ? reason : "unknown image error"};
     }
     GreyImage grey{static_cast<std::uint32_t>(width), static_cast<std::uint32_t>(height), {}};
     const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
@@ -111,16 +111,16 @@ std::string build_image_label_zpl(const GreyImage& image, std::uint32_t label_wi
     return zpl;
 }
 
-Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::uint32_t label_width,
+print::Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::uint32_t label_width,
                           std::uint32_t label_height) {
     auto bytes = decode_base64(base64_image);
-    if (!bytes.ok()) return Failure{"Failed to decode Base64 image: " + bytes.error()};
+    if (!bytes.ok()) return print::Failure{"Failed to decode Base64 image: " + bytes.error()};
     std::cout << "Base64 decoded. Size: " << bytes.value().size() << " bytes\n" << std::flush;
 
     auto image = decode_grey_image(bytes.value());
     bytes.value().clear();
     bytes.value().shrink_to_fit();
-    if (!image.ok()) return Failure{"Failed to decode image bytes: " + image.error()};
+    if (!image.ok()) return print::Failure{"Failed to decode image bytes: " + image.error()};
     std::cout << "Image dimensions: " << image.value().width << "x" << image.value().height << "\n" << std::flush;
 
     const std::string zpl = build_image_label_zpl(image.value(), label_width, label_height);
@@ -128,9 +128,9 @@ Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::u
     std::cout << "Generated ZPL (" << zpl.size() << " bytes). Sending to printer...\n" << std::flush;
 
     auto sent = send_raw_zpl(std::move(printer), zpl);
-    if (!sent.ok()) return Failure{"Failed to print generated ZPL: " + sent.error()};
+    if (!sent.ok()) return print::Failure{"Failed to print generated ZPL: " + sent.error()};
     std::cout << "ZPL Print command succeeded.\n" << std::flush;
-    return Done{};
+    return print::Done{};
 }
 
 }  // namespace quorvel

@@ -19,17 +19,17 @@ struct GreyImage {
 
 // Standard Base64 with canonical padding; anything else (white space, a data-URL prefix, missing
 // padding, non-zero unused bits) fails with the decoder's description.
-Outcome<std::string> decode_base64(std::string_view text);
+print::Outcome<std::string> decode_base64(std::string_view text);
 
 // Any format stb_image recognises by content, converted to 8-bit grey by Rec. 709 luminance;
 // transparent pixels are taken as lying on white paper.
-Outcome<GreyImage> decode_grey_image(std::string_view bytes);
+print::Outcome<GreyImage> decode_grey_image(std::string_view bytes);
 
 // The eight program lines joined by line feeds.
 std::string build_image_label_zpl(const GreyImage& image, std::uint32_t label_width, std::uint32_t label_height);
 
 // Decodes, converts and sends one label, writing its progress lines on standard output.
-Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::uint32_t label_width,
+print::Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::uint32_t label_width,
                           std::uint32_t label_height);
 
 }  // namespace quorvel

@@ -5,7 +5,7 @@
 #include <utility>
 #include <variant>
 
-namespace quorvel {
+namespace quorvel::print {
 
 struct Failure {
     std::string text;
@@ -28,4 +28,4 @@ private:
 struct Done {};
 using Status = Outcome<Done>;
 
-}  // namespace quorvel
+}  // namespace quorvel::print

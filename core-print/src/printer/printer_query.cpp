@@ -20,7 +20,7 @@ const std::string_view PRINTER_QUERY_SCRIPT =
     "            }\n"
     "            ";
 
-Outcome<std::vector<Printer>> parse_printer_lines(std::string_view text) {
+print::Outcome<std::vector<Printer>> parse_printer_lines(std::string_view text) {
     std::vector<Printer> printers;
     std::size_t start = 0;
     while (start < text.size()) {
@@ -30,7 +30,7 @@ Outcome<std::vector<Printer>> parse_printer_lines(std::string_view text) {
         try {
             printers.push_back(read_printer_text(line));
         } catch (const shell::DecodeError& e) {
-            return Failure{"Failed to parse JSON.\nError: " + std::string(e.what()) + "\nJSON: " + std::string(line)};
+            return print::Failure{"Failed to parse JSON.\nError: " + std::string(e.what()) + "\nJSON: " + std::string(line)};
         }
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -38,13 +38,13 @@ Outcome<std::vector<Printer>> parse_printer_lines(std::string_view text) {
     return printers;
 }
 
-Outcome<std::vector<Printer>> enumerate_printers() {
+print::Outcome<std::vector<Printer>> enumerate_printers() {
     auto result = process::run("powershell", {"-Command", std::string(PRINTER_QUERY_SCRIPT)});
     if (auto* failure = std::get_if<process::StartFailure>(&result))
-        return Failure{"Failed to execute PowerShell: " + failure->text};
+        return print::Failure{"Failed to execute PowerShell: " + failure->text};
     auto& finished = std::get<process::Finished>(result);
     if (!finished.status.success())
-        return Failure{"PowerShell exited with " + finished.status.describe() + ".\nstdout:\n" +
+        return print::Failure{"PowerShell exited with " + finished.status.describe() + ".\nstdout:\n" +
                        text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
     return parse_printer_lines(text::utf8_lossy(finished.out));
 }

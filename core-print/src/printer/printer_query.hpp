@@ -13,8 +13,8 @@ namespace quorvel {
 extern const std::string_view PRINTER_QUERY_SCRIPT;
 
 // Splits the query's output into lines and reads each as a printer.
-Outcome<std::vector<Printer>> parse_printer_lines(std::string_view decoded_output);
+print::Outcome<std::vector<Printer>> parse_printer_lines(std::string_view decoded_output);
 
-Outcome<std::vector<Printer>> enumerate_printers();
+print::Outcome<std::vector<Printer>> enumerate_printers();
 
 }  // namespace quorvel

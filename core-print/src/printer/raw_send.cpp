@@ -77,33 +77,33 @@ std::optional<std::string> check_printer_target(const Printer& printer) {
     return std::nullopt;
 }
 
-Status send_raw_zpl(Printer printer, std::string_view zpl) {
-    if (auto refusal = check_printer_target(printer)) return Failure{*refusal};
+print::Status send_raw_zpl(Printer printer, std::string_view zpl) {
+    if (auto refusal = check_printer_target(printer)) return print::Failure{*refusal};
 
     const std::string path = (temporary_folder() / kFileName).string();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0644);
-    if (fd < 0) return Failure{"Failed to create temporary ZPL file '" + path + "': " + process::os_error_text(errno)};
+    if (fd < 0) return print::Failure{"Failed to create temporary ZPL file '" + path + "': " + process::os_error_text(errno)};
     const JobFile file(fd);
     int locked = 0;
     while ((locked = ::flock(file.fd(), LOCK_EX)) != 0 && errno == EINTR) {
     }
     if (locked != 0 || ::ftruncate(file.fd(), 0) != 0)
-        return Failure{"Failed to create temporary ZPL file '" + path + "': " + process::os_error_text(errno)};
+        return print::Failure{"Failed to create temporary ZPL file '" + path + "': " + process::os_error_text(errno)};
     if (!write_all(file.fd(), zpl))
-        return Failure{"Failed to write ZPL to '" + path + "': " + process::os_error_text(errno)};
+        return print::Failure{"Failed to write ZPL to '" + path + "': " + process::os_error_text(errno)};
 
     const std::string target = printer_share_path(printer);
     // On Windows each path is passed as one quoted operand; the checks above keep both plain paths.
     auto result = process::run("cmd", {"/C", "copy", "/B", path, target});
     if (auto* failure = std::get_if<process::StartFailure>(&result))
-        return Failure{"Failed to execute copy command: " + failure->text};
+        return print::Failure{"Failed to execute copy command: " + failure->text};
     const auto& finished = std::get<process::Finished>(result);
     if (!finished.status.success())
-        return Failure{"Failed to send ZPL to printer '" + printer.name + "'.\nPrinter path: " + target +
+        return print::Failure{"Failed to send ZPL to printer '" + printer.name + "'.\nPrinter path: " + target +
                        "\nExit status: " + finished.status.describe() + "\nstdout:\n" +
                        text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
     std::cout << "Printed successfully\n" << std::flush;
-    return Done{};
+    return print::Done{};
 }
 
 }  // namespace quorvel

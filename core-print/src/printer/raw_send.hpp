@@ -20,6 +20,6 @@ std::optional<std::string> check_printer_target(const Printer& printer);
 
 // Sends are serialised from the creation of the file until the copy has ended, across threads
 // and processes, so that overlapping jobs never mix.
-Status send_raw_zpl(Printer printer, std::string_view zpl);
+print::Status send_raw_zpl(Printer printer, std::string_view zpl);
 
 }  // namespace quorvel

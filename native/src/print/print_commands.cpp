@@ -10,7 +10,7 @@ namespace {
 
 // A command body reports failure by throwing the page's text; the dispatcher answers it.
 template <class T>
-T value_or_throw(Outcome<T> outcome) {
+T value_or_throw(print::Outcome<T> outcome) {
     if (!outcome.ok()) throw std::runtime_error(outcome.error());
     return std::move(outcome.value());
 }

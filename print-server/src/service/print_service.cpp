@@ -7,14 +7,14 @@
 
 namespace quorvel {
 
-Outcome<std::vector<Printer>> PrintService::list_printers() { return enumerate_printers(); }
+print::Outcome<std::vector<Printer>> PrintService::list_printers() { return enumerate_printers(); }
 
-Status PrintService::print_zpl(PrintRequest request) {
+print::Status PrintService::print_zpl(PrintRequest request) {
     return print_image_as_zpl(std::move(request.printer), request.base64_image, request.label_width,
                               request.label_height);
 }
 
-Status PrintService::print_wristband(WristbandRequest request) {
+print::Status PrintService::print_wristband(WristbandRequest request) {
     const std::string zpl = build_wristband_zpl(request.params);
     return send_raw_zpl(std::move(request.printer), zpl);
 }

@@ -11,9 +11,9 @@ namespace quorvel {
 
 class PrintService {
 public:
-    static Outcome<std::vector<Printer>> list_printers();
-    static Status print_zpl(PrintRequest request);
-    static Status print_wristband(WristbandRequest request);
+    static print::Outcome<std::vector<Printer>> list_printers();
+    static print::Status print_zpl(PrintRequest request);
+    static print::Status print_wristband(WristbandRequest request);
 };
 
 }  // namespace quorvel
