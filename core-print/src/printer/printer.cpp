@@ -1,8 +1,32 @@
 #include "printer.hpp"
 
-#include "quorvel/shell/json_reader.hpp"
+#include "json/record_reader.hpp"
+
+#include <array>
 
 namespace quorvel {
+
+namespace {
+
+using json_record::FieldType;
+
+constexpr std::array<json_record::FieldSpec, 6> kFields{{
+    {"id", FieldType::text},
+    {"name", FieldType::text},
+    {"shareName", FieldType::optional_text},
+    {"isShared", FieldType::boolean},
+    {"isNetwork", FieldType::boolean},
+    {"address", FieldType::text},
+}};
+constexpr json_record::RecordShape kShape{"Printer", kFields};
+
+Printer from_fields(std::vector<json_record::FieldValue> f) {
+    return Printer{json_record::take_text(f[0]),       json_record::take_text(f[1]),
+                   json_record::take_optional_text(f[2]), json_record::take_bool(f[3]),
+                   json_record::take_bool(f[4]),          json_record::take_text(f[5])};
+}
+
+}  // namespace
 
 nlohmann::ordered_json to_json(const Printer& p) {
     nlohmann::ordered_json out;
@@ -16,11 +40,9 @@ nlohmann::ordered_json to_json(const Printer& p) {
 }
 
 Printer decode_printer_argument(const nlohmann::json& value) {
-    if (!value.is_object()) shell::throw_invalid_type(value, "struct Printer");
-    Printer p;
-    p.id = shell::read_string(value.at("id"));
-    p.name = shell::read_string(value.at("name"));
-    return p;
+    return from_fields(json_record::read_record(kShape, value));
 }
+
+Printer read_printer_text(std::string_view text) { return from_fields(json_record::read_record_text(kShape, text)); }
 
 }  // namespace quorvel

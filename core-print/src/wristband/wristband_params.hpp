@@ -17,6 +17,8 @@ struct WristBandParams {
     std::string birth;
     std::optional<std::string> observation;
     std::string qr_code;
+
+    bool operator==(const WristBandParams&) const = default;
 };
 
 // Reads the `params` argument; throws shell::DecodeError with the reader's reason.

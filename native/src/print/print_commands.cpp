@@ -1,17 +1,34 @@
 #include "print_commands.hpp"
 
+#include "service/print_service.hpp"
+
 #include <stdexcept>
 
 namespace quorvel {
 
+namespace {
+
+// A command body reports failure by throwing the page's text; the dispatcher answers it.
+template <class T>
+T value_or_throw(print::Outcome<T> outcome) {
+    if (!outcome.ok()) throw std::runtime_error(outcome.error());
+    return std::move(outcome.value());
+}
+
+}  // namespace
+
+// The print-server address is accepted and not used: the kiosk lists and prints by itself.
 std::vector<Printer> list_printers(const std::optional<std::string>&) {
-    throw std::runtime_error("Failed to list printers: not available in this build");
+    return value_or_throw(PrintService::list_printers());
 }
-void print_zpl(const Printer&, const std::string&, std::uint32_t, std::uint32_t, const std::optional<std::string>&) {
-    throw std::runtime_error("Failed to print: not available in this build");
+
+void print_zpl(const Printer& printer, const std::string& base64_image, std::uint32_t label_width,
+               std::uint32_t label_height, const std::optional<std::string>&) {
+    value_or_throw(PrintService::print_zpl(PrintRequest{printer, base64_image, label_width, label_height}));
 }
-void print_wristband(const Printer&, const WristBandParams&, const std::optional<std::string>&) {
-    throw std::runtime_error("Failed to print: not available in this build");
+
+void print_wristband(const Printer& printer, const WristBandParams& params, const std::optional<std::string>&) {
+    value_or_throw(PrintService::print_wristband(WristbandRequest{printer, params}));
 }
 
 }  // namespace quorvel
