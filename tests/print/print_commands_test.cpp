@@ -62,7 +62,8 @@ TEST(PrintCommands, ListPrintersIgnoresThePrintServer) {
     const std::string line =
         R"({"id":"USB001","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1","name":"Zebra"})";
     sandbox.powershell_answers(line + "\r\n");
-    const std::string want = "[" + kZebra.dump() + "]";
+    // Members in the record's declaration order, whatever order the query printed them in.
+    const std::string want = R"([{"id":"USB001","name":"Zebra","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1"}])";
     for (const json& args : {json::object(), json{{"printServer", nullptr}}, json{{"printServer", ""}},
                              json{{"printServer", "http://10.0.0.9:5000"}}}) {
         const auto r = invoke("list_printers", args);
