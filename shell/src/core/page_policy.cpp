@@ -72,6 +72,16 @@ std::optional<std::string> own_asset_path(std::string_view uri) {
     return path;
 }
 
+bool permission_granted(const PermissionAsk& ask, std::string_view page_uri) {
+    if (origin_of(page_uri) != kOwnOrigin) return false;
+    switch (ask.kind) {
+        case PermissionAsk::Kind::UserMedia: return ask.video && !ask.audio && !ask.display;
+        case PermissionAsk::Kind::DeviceInfo: return true;
+        case PermissionAsk::Kind::Other: return false;
+    }
+    return false;
+}
+
 std::string start_address(std::string_view window_url) {
     std::string base = std::string(kOwnOrigin) + "/";
     if (window_url == "index.html" || window_url.empty()) return base;

@@ -294,18 +294,18 @@ private:
     }
 
     static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer /*data*/) {
-        const char* uri = webkit_web_view_get_uri(view);
-        const bool own = uri != nullptr && origin_of(uri) == kOwnOrigin;
-        bool allow = false;
+        PermissionAsk ask;
         if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
             auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
-            allow = own && webkit_user_media_permission_is_for_video_device(media) != FALSE &&
-                    webkit_user_media_permission_is_for_audio_device(media) == FALSE &&
-                    webkit_user_media_permission_is_for_display_device(media) == FALSE;
+            ask = PermissionAsk{PermissionAsk::Kind::UserMedia,
+                                webkit_user_media_permission_is_for_video_device(media) != FALSE,
+                                webkit_user_media_permission_is_for_audio_device(media) != FALSE,
+                                webkit_user_media_permission_is_for_display_device(media) != FALSE};
         } else if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) {
-            allow = own;  // camera names for choosing the kiosk's cameras
+            ask.kind = PermissionAsk::Kind::DeviceInfo;  // camera names, for choosing the kiosk's cameras
         }
-        if (allow) {
+        const char* uri = webkit_web_view_get_uri(view);
+        if (uri != nullptr && permission_granted(ask, uri)) {
             webkit_permission_request_allow(request);
         } else {
             webkit_permission_request_deny(request);

@@ -30,6 +30,16 @@ std::string start_address(std::string_view window_url);
 // unwrapping the `{ok, value|error}` envelope, then runs the plug-ins' scripts and freezes it.
 std::string bridge_script(std::string_view token, std::string_view plugin_scripts);
 
+// A permission the page asks for: the camera (user media, with what it wants) or the names of the
+// media devices. Only our own pages get them, and of user media only the camera alone.
+struct PermissionAsk {
+    enum class Kind { UserMedia, DeviceInfo, Other } kind = Kind::Other;
+    bool video = false;
+    bool audio = false;
+    bool display = false;
+};
+bool permission_granted(const PermissionAsk& ask, std::string_view page_uri);
+
 struct BridgeMessage {
     std::string command;
     nlohmann::json args = nlohmann::json::object();  // `{}` when none
