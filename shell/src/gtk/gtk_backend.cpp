@@ -198,16 +198,22 @@ private:
         page->backend->quit(0);  // closing the window ends the program
     }
 
+    // Without a window manager that honours it, full screen is only a wish (GDK even records it as
+    // granted): whenever the window does not cover its monitor, it takes the monitor's area itself.
     static gboolean fill_monitor_unless_fullscreen(gpointer data) {
         auto* page = static_cast<PageWindow*>(data);
         if (page->window == nullptr) return G_SOURCE_REMOVE;
         GdkWindow* gdk_window = gtk_widget_get_window(page->window);
         if (gdk_window == nullptr) return G_SOURCE_REMOVE;
-        if ((gdk_window_get_state(gdk_window) & GDK_WINDOW_STATE_FULLSCREEN) != 0) return G_SOURCE_REMOVE;
         GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_window_get_display(gdk_window), gdk_window);
         if (monitor == nullptr) return G_SOURCE_REMOVE;
         GdkRectangle area{};
         gdk_monitor_get_geometry(monitor, &area);
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gdk_window, &frame);
+        if (frame.x == area.x && frame.y == area.y && frame.width == area.width && frame.height == area.height) {
+            return G_SOURCE_REMOVE;
+        }
         gtk_window_move(GTK_WINDOW(page->window), area.x, area.y);
         gtk_window_resize(GTK_WINDOW(page->window), area.width, area.height);
         return G_SOURCE_REMOVE;

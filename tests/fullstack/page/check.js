@@ -1,7 +1,13 @@
 // Calls every command of the kiosk through the real bridge and reports each answer, on the screen
-// and as one console line "QV-RESULTS {json}" that the full-stack test reads.
+// and by opening an address that carries the results (the test's stand-in for the system's
+// handler records it): https://results.quorvel.invalid/<what>#<JSON, URI-encoded>.
 
 const bridge = window.__QUORVEL__;
+
+function report(what, value) {
+  const address = `https://results.quorvel.invalid/${what}#${encodeURIComponent(JSON.stringify(value))}`;
+  return bridge.invoke('plugin:shell|open', { path: address });
+}
 
 async function call(cmd, args) {
   try {
@@ -54,6 +60,7 @@ async function main() {
   r.not_supported = await call('plugin:window|title');
   r.open_refused = await call('plugin:shell|open', { path: 'file:///etc/hostname' });
   r.foreign = await foreignFrame();
+  r.open_script_url = await call('plugin:shell|open', { path: 'javascript:alert(1)' });
   r.storedBefore = localStorage.getItem('quorvel-fullstack-runs');
   localStorage.setItem('quorvel-fullstack-runs', String(Number(r.storedBefore || '0') + 1));
   r.storedAfter = localStorage.getItem('quorvel-fullstack-runs');
@@ -65,11 +72,19 @@ async function main() {
     document.getElementById('results').appendChild(li);
   }
   document.getElementById('status').textContent = 'done';
-  console.log('QV-RESULTS ' + JSON.stringify(r));
+  await report('results', r);
+
+  // A link to a new target goes to the system's handler through the opener's page script.
+  const link = document.createElement('a');
+  link.href = 'https://link.quorvel.invalid/clicked';
+  link.target = '_blank';
+  link.textContent = 'help';
+  document.body.appendChild(link);
+  link.click();
 
   // Leaving our origin must be refused: the page is still here a moment later.
-  setTimeout(() => console.log('QV-STILL-HERE ' + location.href), 1500);
+  setTimeout(() => report('still-here', location.href), 1500);
   location.href = 'http://127.0.0.1:8123/elsewhere';
 }
 
-main().catch((e) => console.log('QV-FAILED ' + String(e)));
+main().catch((e) => report('failed', String(e)));
