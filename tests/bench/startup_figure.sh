@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Usage: startup_figure.sh TESTPAGE_KIOSK BARE_WEBVIEW [ROUNDS]
+# Usage: startup_figure.sh BENCHPAGE_KIOSK BARE_WEBVIEW [ROUNDS]
 # Start-up figure: milliseconds from process start to the page's first message to the native side,
 # for the kiosk (its bridge) and for a bare WebKitGTK window loading the same static page, measured
 # alternately in one run under one virtual display. Prints both medians and their ratio.
@@ -27,7 +27,7 @@ now() { date +%s%N; }
 measure_kiosk() {
   rm -rf "$work/data"
   local start; start=$(now)
-  PATH="$work/bin:$PATH" LOCALAPPDATA="$work/data" QUORVEL_TEST_PAGE="$here/page" "$kiosk" >/dev/null 2>&1 &
+  PATH="$work/bin:$PATH" LOCALAPPDATA="$work/data" "$kiosk" >/dev/null 2>&1 &
   local pid=$! line
   read -r -t 60 line < "$work/ready"
   echo $(( (${line#BENCH-READY } - start) / 1000000 ))

@@ -1,14 +1,17 @@
-// The kiosk exactly as it ships (manifest, access check, plug-ins, GTK window) with the page's files
-// taken from a folder: QUORVEL_TEST_PAGE, else the test page next to this source.
+// The kiosk exactly as it ships (manifest, access check, plug-ins, GTK window, embedded asset table)
+// carrying a test page in place of the built one. QUORVEL_TEST_PAGE_FUNCTION names the table that
+// quorvel_embed_assets() generated for that page.
 
-#include "directory_assets.hpp"
+#include "quorvel/shell/assets/table_resolver.hpp"
 #include "run_application.hpp"
 
-#include <cstdlib>
+namespace quorvel::generated {
+shell::assets::AssetTableParts QUORVEL_TEST_PAGE_FUNCTION();
+}  // namespace quorvel::generated
 
 int main() {
-    const char* folder = std::getenv("QUORVEL_TEST_PAGE");
-    const std::filesystem::path root = folder != nullptr ? folder : QUORVEL_DEFAULT_TEST_PAGE;
-    return quorvel::run_application(
-        [root] { return std::make_shared<const quorvel::testing::DirectoryAssets>(root); });
+    return quorvel::run_application([] {
+        return std::make_shared<const quorvel::shell::assets::TableResolver>(
+            quorvel::shell::assets::AssetTable(quorvel::generated::QUORVEL_TEST_PAGE_FUNCTION()));
+    });
 }

@@ -1,14 +1,17 @@
 #include "embedded_assets.hpp"
 
+#include "quorvel/shell/assets/table_resolver.hpp"
+
 namespace quorvel {
 
-namespace {
-class NoAssets : public shell::AssetResolver {
-public:
-    [[nodiscard]] shell::AssetResponse resolve(std::string_view) const override { return {}; }
-};
-}  // namespace
+namespace generated {
+shell::assets::AssetTableParts page_assets();  // made by quorvel_embed_assets()
+}  // namespace generated
 
-std::shared_ptr<const shell::AssetResolver> build_asset_table() { return std::make_shared<NoAssets>(); }
+shell::assets::AssetTable embedded_asset_table() { return shell::assets::AssetTable(generated::page_assets()); }
+
+std::shared_ptr<const shell::AssetResolver> build_asset_table() {
+    return std::make_shared<shell::assets::TableResolver>(embedded_asset_table());
+}
 
 }  // namespace quorvel
