@@ -40,10 +40,12 @@ void setup_hook(const shell::AppHandle& app) {
     app.spawn([copy] { startup_update_task(copy); });
 }
 
-int run_application() {
+int run_application() { return run_application(build_asset_table); }
+
+int run_application(const std::function<std::shared_ptr<const shell::AssetResolver>()>& build_assets) {
     shell::Builder builder = make_builder();
     builder.setup(setup_hook);
-    auto assets = build_asset_table();
+    auto assets = build_assets();
     shell::AppContext context = context_builder_thread(std::move(assets));
     try {
         auto app = builder.build(std::move(context), make_window_backend());

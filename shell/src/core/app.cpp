@@ -16,6 +16,18 @@ namespace {
 
 std::string not_found(const std::string& command) { return "Command " + command + " not found"; }
 
+std::string not_supported(const std::string& command) { return command + " is not supported here"; }
+
+// The shell's own commands (the core groups app, window, ...): only the version query has a body.
+bool handle_core_command(const std::string& group, const std::string& command, const Invocation& call,
+                         const AppContext& context) {
+    if (group == "app" && command == "version") {
+        call.responder.resolve(context.config.version);
+        return true;
+    }
+    return false;
+}
+
 // argv of this process, read back for a restart.
 std::vector<std::string> own_arguments() {
     std::ifstream in("/proc/self/cmdline", std::ios::binary);
@@ -47,6 +59,10 @@ void AppHandle::restart() const {
 const AppContext& AppHandle::context() const { return core_->context(); }
 
 const std::string& AppHandle::version() const { return core_->context().config.version; }
+
+void AppHandle::deliver(Invocation call) const { core_->deliver(std::move(call)); }
+
+std::string AppHandle::page_scripts() const { return core_->page_scripts(); }
 
 AppCore::AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler,
                  SetupHook setup, std::unique_ptr<Backend> backend)
@@ -80,8 +96,10 @@ void AppCore::deliver(Invocation call) {
                         break;
                     }
                 }
+                if (handle_core_command(plugin_name, command, call, context_)) return;
             }
-            responder.reject(not_found(call.command));
+            const bool granted = context_.access.grants && context_.access.grants(call.command);
+            responder.reject(granted ? not_supported(call.command) : not_found(call.command));
             return;
         }
         if (context_.access.own_command_refusal) {
@@ -111,7 +129,15 @@ int AppCore::run() {
     AppHandle self = handle();
     for (auto& plugin : plugins_) plugin->initialize(self);
     return backend_->run([this, self] {
-        for (const auto& window : context_.config.windows) backend_->create_window(window, self);
+        try {
+            for (const auto& window : context_.config.windows) backend_->create_window(window, self);
+        } catch (const std::exception& e) {
+            // Nothing can go on without the window: stop the loop with the run-failure status.
+            std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
+            std::fflush(stderr);
+            backend_->quit(101);
+            return;
+        }
         if (setup_) setup_(self);
     });
 }

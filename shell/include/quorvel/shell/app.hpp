@@ -33,6 +33,9 @@ public:
     [[noreturn]] void restart() const;                  // replaces the process by a fresh start
     [[nodiscard]] const AppContext& context() const;
     [[nodiscard]] const std::string& version() const;
+    // For backends: hands one page command to the shell (UI thread only), and the plug-ins' scripts.
+    void deliver(Invocation call) const;
+    [[nodiscard]] std::string page_scripts() const;
 
 private:
     std::shared_ptr<AppCore> core_;

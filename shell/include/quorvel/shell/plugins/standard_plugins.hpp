@@ -2,23 +2,54 @@
 // The shell's plug-ins the kiosk registers: operating-system information, opening with the system
 // handler, file system, logging and self-updating.
 
+#include "quorvel/shell/app.hpp"
 #include "quorvel/shell/context.hpp"
 #include "quorvel/shell/plugin.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
 
 namespace quorvel::shell {
 
+// Publishes a read-only description of the operating system in the page (`bridge.os`).
 class OsInfoPlugin : public Plugin {
 public:
     [[nodiscard]] std::string name() const override { return "os"; }
+    [[nodiscard]] std::string page_script() const override;
 };
 
+// What the page learns of the operating system.
+struct OsInfo {
+    std::string platform;  // "linux"
+    std::string family;    // "unix"
+    std::string type;      // "linux"
+    std::string version;   // kernel release
+    std::string arch;      // "x86_64"
+    std::string eol;       // "\n"
+    std::string exe_extension;
+};
+OsInfo current_os_info();
+
+// Opens web, mail and telephone addresses with the system's handler (`xdg-open`, found on PATH, run
+// with an argument vector). Its page script hands clicks on links that open a new target to
+// `plugin:shell|open` with `{path}`.
 class OpenerPlugin : public Plugin {
 public:
-    [[nodiscard]] std::string name() const override { return "opener"; }
+    [[nodiscard]] std::string name() const override { return "shell"; }
+    void initialize(const AppHandle& app) override;
+    [[nodiscard]] std::string page_script() const override;
+    bool handle(const std::string& command, Invocation& call) override;
+
+private:
+    std::optional<AppHandle> app_;
 };
+
+// Why `address` may not be opened, or nothing when it may: only http, https, mailto and tel
+// addresses without control characters or blanks.
+std::optional<std::string> opener_refusal(std::string_view address);
 
 class FsPlugin : public Plugin {
 public:

@@ -1,0 +1,337 @@
+#include "quorvel/shell/gtk_backend.hpp"
+
+#include "quorvel/shell/data_folder.hpp"
+#include "quorvel/shell/origin.hpp"
+#include "quorvel/shell/page_policy.hpp"
+
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <atomic>
+#include <csignal>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace quorvel::shell {
+
+namespace {
+
+// Owning pointers for GObjects and the boxed reply.
+struct GObjectUnref {
+    void operator()(gpointer p) const {
+        if (p != nullptr) g_object_unref(p);
+    }
+};
+template <typename T>
+using GPtr = std::unique_ptr<T, GObjectUnref>;
+
+struct ReplyUnref {
+    void operator()(WebKitScriptMessageReply* r) const { webkit_script_message_reply_unref(r); }
+};
+
+// How long the window manager gets to honour full screen before the window sizes itself to its monitor.
+constexpr guint kFullscreenGraceMs = 700;
+
+class GtkBackend;
+
+// One manifest window: the top-level window, its web view and what its callbacks need.
+struct PageWindow {
+    GtkBackend* backend = nullptr;
+    AppHandle app;
+    WindowConfig config;
+    std::string token;
+    GtkWidget* window = nullptr;        // owned by GTK (destroyed with the window)
+    WebKitWebView* view = nullptr;      // child of `window`
+    GPtr<GdkPixbuf> icon;
+};
+
+class GtkBackend : public Backend {
+public:
+    GtkBackend() {
+        if (gtk_init_check(nullptr, nullptr) == FALSE) {
+            throw ShellError("cannot open a display: the kiosk window needs a graphical session (DISPLAY is not usable)");
+        }
+        loop_ = g_main_loop_new(nullptr, FALSE);
+    }
+    GtkBackend(const GtkBackend&) = delete;
+    GtkBackend& operator=(const GtkBackend&) = delete;
+    ~GtkBackend() override {
+        for (auto& w : windows_) {
+            if (w->window != nullptr) gtk_widget_destroy(w->window);
+        }
+        windows_.clear();
+        web_context_.reset();
+        g_main_loop_unref(loop_);
+    }
+
+    int run(std::function<void()> ready) override {
+        // A stop request from the system ends the loop like closing the window does, so the web view
+        // writes its storage out before the process ends.
+        g_unix_signal_add(SIGTERM, on_stop_signal, this);
+        g_unix_signal_add(SIGINT, on_stop_signal, this);
+        post(std::move(ready));
+        g_main_loop_run(loop_);
+        return exit_code_.load();
+    }
+
+    void post(std::function<void()> fn) override {
+        auto boxed = std::make_unique<std::function<void()>>(std::move(fn));
+        g_main_context_invoke_full(
+            nullptr, G_PRIORITY_DEFAULT,
+            [](gpointer data) -> gboolean {
+                (*static_cast<std::function<void()>*>(data))();
+                return G_SOURCE_REMOVE;
+            },
+            boxed.release(),
+            [](gpointer data) { std::unique_ptr<std::function<void()>>(static_cast<std::function<void()>*>(data)); });
+    }
+
+    void quit(int code) override {
+        int expected = kRunning;
+        exit_code_.compare_exchange_strong(expected, code);
+        g_main_loop_quit(loop_);
+    }
+
+    void create_window(const WindowConfig& config, const AppHandle& app) override {
+        auto page = std::make_unique<PageWindow>(PageWindow{this, app, config, new_bridge_token(), nullptr, nullptr, {}});
+        WebKitWebContext* context = web_context(app.context(), config);
+
+        GPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+        g_signal_connect(content.get(), "script-message-with-reply-received::quorvel", G_CALLBACK(on_bridge_message),
+                         page.get());
+        if (webkit_user_content_manager_register_script_message_handler_with_reply(content.get(), "quorvel", nullptr) ==
+            FALSE) {
+            throw ShellError("cannot register the bridge's message handler");
+        }
+        const std::string script = bridge_script(page->token, app.page_scripts());
+        const std::string own_pages = std::string(kOwnOrigin) + "/*";
+        const gchar* const allow[] = {own_pages.c_str(), nullptr};
+        WebKitUserScript* user_script = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+        webkit_user_content_manager_add_script(content.get(), user_script);
+        webkit_user_script_unref(user_script);
+
+        auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
+                                                  content.get(), nullptr));
+        page->view = view;
+        WebKitSettings* settings = webkit_web_view_get_settings(view);
+        webkit_settings_set_enable_developer_extras(settings, config.devtools ? TRUE : FALSE);
+        webkit_settings_set_enable_media_stream(settings, TRUE);
+        webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+        // The page's console lines join the kiosk's own diagnostics on standard output.
+        webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+        g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), page.get());
+        g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), page.get());
+        g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
+
+        GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+        page->window = window;
+        gtk_window_set_title(GTK_WINDOW(window), config.title.c_str());
+        gtk_window_set_default_size(GTK_WINDOW(window), config.width, config.height);
+        gtk_window_set_resizable(GTK_WINDOW(window), config.resizable ? TRUE : FALSE);
+        gtk_window_set_deletable(GTK_WINDOW(window), config.closable ? TRUE : FALSE);
+        gtk_window_set_decorated(GTK_WINDOW(window), config.decorations ? TRUE : FALSE);
+        gtk_window_set_keep_above(GTK_WINDOW(window), config.always_on_top ? TRUE : FALSE);
+        gtk_window_set_accept_focus(GTK_WINDOW(window), config.focus ? TRUE : FALSE);
+        if (config.center) gtk_window_set_position(GTK_WINDOW(window), GTK_WIN_POS_CENTER);
+        const Icon& icon = app.context().default_window_icon;
+        if (!icon.rgba.empty() && icon.rgba.size() == static_cast<std::size_t>(icon.width) * icon.height * 4) {
+            page->icon.reset(gdk_pixbuf_new_from_data(icon.rgba.data(), GDK_COLORSPACE_RGB, TRUE, 8, icon.width,
+                                                      icon.height, icon.width * 4, nullptr, nullptr));
+            gtk_window_set_icon(GTK_WINDOW(window), page->icon.get());
+        }
+        if (config.maximized) gtk_window_maximize(GTK_WINDOW(window));
+        if (config.fullscreen) gtk_window_fullscreen(GTK_WINDOW(window));
+        gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
+        g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), page.get());
+
+        webkit_web_view_load_uri(view, start_address(config.url).c_str());
+        if (config.visible) {
+            gtk_widget_show_all(window);
+            gtk_widget_grab_focus(GTK_WIDGET(view));
+            if (config.fullscreen) g_timeout_add(kFullscreenGraceMs, fill_monitor_unless_fullscreen, page.get());
+        }
+        windows_.push_back(std::move(page));
+    }
+
+private:
+    static constexpr int kRunning = -1;
+
+    // One web context for all windows: our scheme, and persistent website data under the data folder.
+    WebKitWebContext* web_context(const AppContext& app, const WindowConfig& config) {
+        if (web_context_) return web_context_.get();
+        GPtr<WebKitWebsiteDataManager> data;
+        if (config.incognito) {
+            data.reset(webkit_website_data_manager_new_ephemeral());
+        } else {
+            const auto base = local_app_data_dir() / app.config.identifier;
+            const std::string store = (base / "webview").string();
+            const std::string cache = (base / "webview-cache").string();
+            data.reset(webkit_website_data_manager_new("base-data-directory", store.c_str(), "base-cache-directory",
+                                                       cache.c_str(), nullptr));
+            const std::string cookies = (base / "webview" / "cookies.sqlite").string();
+            webkit_cookie_manager_set_persistent_storage(webkit_website_data_manager_get_cookie_manager(data.get()),
+                                                         cookies.c_str(), WEBKIT_COOKIE_PERSISTENT_STORAGE_SQLITE);
+        }
+        web_context_.reset(webkit_web_context_new_with_website_data_manager(data.get()));
+        assets_ = app.assets;
+        const std::string scheme(kOwnScheme);
+        webkit_web_context_register_uri_scheme(web_context_.get(), scheme.c_str(), on_scheme_request, this, nullptr);
+        WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_.get());
+        webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
+        webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+        return web_context_.get();
+    }
+
+    static gboolean on_stop_signal(gpointer data) {
+        static_cast<GtkBackend*>(data)->quit(0);
+        return G_SOURCE_CONTINUE;
+    }
+
+    static void on_window_destroyed(GtkWidget* /*widget*/, gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        page->window = nullptr;
+        page->view = nullptr;
+        page->backend->quit(0);  // closing the window ends the program
+    }
+
+    // Without a window manager that honours it, full screen is only a wish (GDK even records it as
+    // granted): whenever the window does not cover its monitor, it takes the monitor's area itself.
+    static gboolean fill_monitor_unless_fullscreen(gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        if (page->window == nullptr) return G_SOURCE_REMOVE;
+        GdkWindow* gdk_window = gtk_widget_get_window(page->window);
+        if (gdk_window == nullptr) return G_SOURCE_REMOVE;
+        GdkMonitor* monitor = gdk_display_get_monitor_at_window(gdk_window_get_display(gdk_window), gdk_window);
+        if (monitor == nullptr) return G_SOURCE_REMOVE;
+        GdkRectangle area{};
+        gdk_monitor_get_geometry(monitor, &area);
+        GdkRectangle frame{};
+        gdk_window_get_frame_extents(gdk_window, &frame);
+        if (frame.x == area.x && frame.y == area.y && frame.width == area.width && frame.height == area.height) {
+            return G_SOURCE_REMOVE;
+        }
+        gtk_window_move(GTK_WINDOW(page->window), area.x, area.y);
+        gtk_window_resize(GTK_WINDOW(page->window), area.width, area.height);
+        return G_SOURCE_REMOVE;
+    }
+
+    static void on_scheme_request(WebKitURISchemeRequest* request, gpointer data) {
+        auto* self = static_cast<GtkBackend*>(data);
+        const auto path = own_asset_path(webkit_uri_scheme_request_get_uri(request));
+        if (!path || !self->assets_) {
+            GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, "not a file of this program");
+            webkit_uri_scheme_request_finish_error(request, error);
+            g_error_free(error);
+            return;
+        }
+        AssetResponse asset;
+        try {
+            asset = self->assets_->resolve(*path);
+        } catch (const std::exception& e) {
+            asset = AssetResponse{500, "text/plain", {}};
+            const std::string text = e.what();
+            asset.body.assign(text.begin(), text.end());
+        }
+        GBytes* bytes = g_bytes_new(asset.body.data(), asset.body.size());
+        GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
+        g_bytes_unref(bytes);
+        GPtr<WebKitURISchemeResponse> response(
+            webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(asset.body.size())));
+        webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status), nullptr);
+        webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
+        webkit_uri_scheme_request_finish_with_response(request, response.get());
+    }
+
+    static gboolean on_bridge_message(WebKitUserContentManager* /*manager*/, JSCValue* value,
+                                      WebKitScriptMessageReply* reply, gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        std::shared_ptr<WebKitScriptMessageReply> held(webkit_script_message_reply_ref(reply), ReplyUnref{});
+        GPtr<JSCContext> js(JSC_CONTEXT(g_object_ref(jsc_value_get_context(value))));
+        auto shared_js = std::shared_ptr<JSCContext>(js.release(), GObjectUnref{});
+        GtkBackend* backend = page->backend;
+        auto send = [backend, held, shared_js](const Answer& answer) {
+            backend->post([held, shared_js, text = answer.envelope().dump()] {
+                JSCValue* result = jsc_value_new_string(shared_js.get(), text.c_str());
+                webkit_script_message_reply_return_value(held.get(), result);
+                g_object_unref(result);
+            });
+        };
+
+        std::optional<BridgeMessage> message;
+        if (jsc_value_is_string(value) != FALSE) {
+            gchar* text = jsc_value_to_string(value);
+            message = parse_bridge_message(text, page->token);
+            g_free(text);
+        }
+        if (!message) {
+            send(Answer::failure("not a bridge message"));
+            return TRUE;
+        }
+        // The sender is our own page only when it holds the token of the script we injected into our
+        // own top frame and that frame still shows our origin; anything else counts as a foreign page.
+        const char* uri = page->view != nullptr ? webkit_web_view_get_uri(page->view) : nullptr;
+        const std::string top_origin = uri != nullptr ? origin_of(uri) : "null";
+        const std::string origin = message->from_bridge && top_origin == kOwnOrigin ? std::string(kOwnOrigin) : "null";
+        page->app.deliver(Invocation{message->command, std::move(message->args), Responder(send), page->config.label,
+                                     origin});
+        return TRUE;
+    }
+
+    static gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer /*data*/) {
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+            webkit_policy_decision_ignore(decision);
+            return TRUE;
+        }
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) {
+            WebKitNavigationAction* action =
+                webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+            const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+            if (uri == nullptr || !navigation_allowed(uri)) {
+                webkit_policy_decision_ignore(decision);
+                return TRUE;
+            }
+        }
+        return FALSE;  // the web view's own handling
+    }
+
+    static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer /*data*/) {
+        PermissionAsk ask;
+        if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
+            auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
+            ask = PermissionAsk{PermissionAsk::Kind::UserMedia,
+                                webkit_user_media_permission_is_for_video_device(media) != FALSE,
+                                webkit_user_media_permission_is_for_audio_device(media) != FALSE,
+                                webkit_user_media_permission_is_for_display_device(media) != FALSE};
+        } else if (WEBKIT_IS_DEVICE_INFO_PERMISSION_REQUEST(request)) {
+            ask.kind = PermissionAsk::Kind::DeviceInfo;  // camera names, for choosing the kiosk's cameras
+        }
+        const char* uri = webkit_web_view_get_uri(view);
+        if (uri != nullptr && permission_granted(ask, uri)) {
+            webkit_permission_request_allow(request);
+        } else {
+            webkit_permission_request_deny(request);
+        }
+        return TRUE;
+    }
+
+    static GtkWidget* on_create(WebKitWebView* /*view*/, WebKitNavigationAction* /*action*/, gpointer /*data*/) {
+        return nullptr;  // one window only
+    }
+
+    GMainLoop* loop_ = nullptr;
+    std::atomic<int> exit_code_{kRunning};
+    GPtr<WebKitWebContext> web_context_;
+    std::shared_ptr<const AssetResolver> assets_;
+    std::vector<std::unique_ptr<PageWindow>> windows_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> make_gtk_backend() { return std::make_unique<GtkBackend>(); }
+
+}  // namespace quorvel::shell

@@ -1,0 +1,118 @@
+#include "quorvel/shell/json_reader.hpp"
+#include "quorvel/shell/plugins/standard_plugins.hpp"
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <cstring>
+
+extern char** environ;
+
+namespace quorvel::shell {
+
+namespace {
+
+// Runs `program` (looked up on PATH) with `args`, standard input from /dev/null and the kiosk's own
+// output streams; waits for it. Returns an error text, or nothing when it exited with status 0.
+std::optional<std::string> run_handler(const std::string& program, const std::vector<std::string>& args) {
+    std::vector<std::string> owned{program};
+    owned.insert(owned.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
+    pid_t pid = 0;
+    const int err = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (err != 0) return "could not start " + program + ": " + std::strerror(err);
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return "lost track of " + program + ": " + std::strerror(errno);
+    }
+    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
+    if (WIFEXITED(status)) return program + " ended with status " + std::to_string(WEXITSTATUS(status));
+    return program + " was stopped by signal " + std::to_string(WTERMSIG(status));
+}
+
+std::string lower(std::string_view text) {
+    std::string out(text);
+    std::transform(out.begin(), out.end(), out.begin(), [](unsigned char c) { return std::tolower(c); });
+    return out;
+}
+
+}  // namespace
+
+std::optional<std::string> opener_refusal(std::string_view address) {
+    const auto colon = address.find(':');
+    const std::string scheme = lower(address.substr(0, colon == std::string_view::npos ? 0 : colon));
+    constexpr std::array<std::string_view, 4> allowed{"http", "https", "mailto", "tel"};
+    if (std::find(allowed.begin(), allowed.end(), scheme) == allowed.end()) {
+        return "only web, mail and telephone addresses may be opened, not `" + std::string(address) + "`";
+    }
+    const bool clean = std::none_of(address.begin(), address.end(), [](unsigned char c) {
+        return c <= 0x20 || c == 0x7f;
+    });
+    if (!clean) return "the address to open holds blanks or control characters";
+    if ((scheme == "http" || scheme == "https") && address.substr(colon + 1, 2) != "//") {
+        return "the web address to open has no host: `" + std::string(address) + "`";
+    }
+    return std::nullopt;
+}
+
+void OpenerPlugin::initialize(const AppHandle& app) { app_ = app; }
+
+std::string OpenerPlugin::page_script() const {
+    // A click on a link that would open a new target goes to the system's handler instead.
+    return R"JS(document.addEventListener('click', (event) => {
+  if (event.defaultPrevented || event.button !== 0) return;
+  const link = event.target instanceof Element ? event.target.closest('a[href]') : null;
+  if (!link || link.target !== '_blank') return;
+  if (!/^(https?|mailto|tel):/i.test(link.href)) return;
+  event.preventDefault();
+  bridge.invoke('plugin:shell|open', { path: link.href }).catch((e) => console.error(e));
+}, true);)JS";
+}
+
+bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
+    if (command != "open") return false;
+    const auto* args = std::get_if<nlohmann::json>(&call.payload);
+    if (args == nullptr || !args->is_object() || !args->contains("path")) {
+        call.responder.reject("invalid args `path` for command `open`: command open missing required key path");
+        return true;
+    }
+    std::string address;
+    try {
+        address = read_string(args->at("path"));
+    } catch (const DecodeError& e) {
+        call.responder.reject(std::string("invalid args `path` for command `open`: ") + e.what());
+        return true;
+    }
+    if (auto refusal = opener_refusal(address)) {
+        call.responder.reject(*refusal);
+        return true;
+    }
+    auto task = [address, responder = call.responder] {
+        if (auto failure = run_handler("xdg-open", {address})) {
+            responder.reject("could not open " + address + ": " + *failure);
+        } else {
+            responder.resolve(nullptr);
+        }
+    };
+    if (app_) {
+        app_->spawn(std::move(task));
+    } else {
+        task();
+    }
+    return true;
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,90 @@
+// Calls every command of the kiosk through the real bridge and reports each answer, on the screen
+// and by opening an address that carries the results (the test's stand-in for the system's
+// handler records it): https://results.quorvel.invalid/<what>#<JSON, URI-encoded>.
+
+const bridge = window.__QUORVEL__;
+
+function report(what, value) {
+  const address = `https://results.quorvel.invalid/${what}#${encodeURIComponent(JSON.stringify(value))}`;
+  return bridge.invoke('plugin:shell|open', { path: address });
+}
+
+async function call(cmd, args) {
+  try {
+    return { ok: true, value: await bridge.invoke(cmd, args) };
+  } catch (e) {
+    return { ok: false, error: e, errorType: typeof e };
+  }
+}
+
+const printer = { id: 'p1', name: 'Zebra', shareName: 'ZEBRA', isShared: true, isNetwork: false, address: '127.0.0.1' };
+const wristband = { name: 'Ana', eye: 'OD', surgeryTypeName: 'Cataract', birth: '01/01/1970', qrCode: 'Q1' };
+
+// A page of another origin (an opaque sandboxed frame) posting straight to the message channel.
+function foreignFrame() {
+  return new Promise((resolve) => {
+    const frame = document.createElement('iframe');
+    frame.sandbox = 'allow-scripts';
+    frame.style.display = 'none';
+    frame.srcdoc = `<script>
+      const send = (r) => parent.postMessage({ foreign: r }, '*');
+      const hasBridge = typeof window.__QUORVEL__;
+      const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvel;
+      if (!channel) send({ hasBridge, channel: false });
+      else channel.postMessage(JSON.stringify({ cmd: 'greet', args: { name: 'Eve' } }))
+        .then((reply) => send({ hasBridge, channel: true, reply }), (e) => send({ hasBridge, channel: true, error: String(e) }));
+    <\/script>`;
+    window.addEventListener('message', (event) => { if (event.data && event.data.foreign) resolve(event.data.foreign); });
+    setTimeout(() => resolve({ timeout: true }), 10000);
+    document.body.appendChild(frame);
+  });
+}
+
+async function main() {
+  const r = { bridgeType: typeof bridge, os: bridge ? bridge.os : null, origin: location.origin, href: location.href };
+  r.frozen = bridge ? Object.isFrozen(bridge) && Object.isFrozen(bridge.os) : false;
+  r.firstBridgeAt = performance.now();
+  r.greet = await call('greet', { name: 'Ana' });
+  r.get_scale_weight = await call('get_scale_weight', { checkRemoved: false });
+  r.tare_scale = await call('tare_scale');
+  r.is_scale_port_available = await call('is_scale_port_available');
+  r.get_temperature = await call('get_temperature', { filePath: '/nonexistent/thermometer' });
+  r.read_totem_config = await call('read_totem_config');
+  r.list_printers = await call('list_printers', {});
+  r.print_zpl = await call('print_zpl', { printer, base64Image: 'iVBORw0KGgo=', labelWidth: 8, labelHeight: 8 });
+  r.print_wristband = await call('print_wristband', { printer, params: wristband });
+  r.greet_missing = await call('greet', {});
+  r.version = await call('plugin:app|version');
+  r.refused_fs = await call('plugin:fs|read_file', { path: '/etc/hostname' });
+  r.refused_app_hide = await call('plugin:app|app_hide');
+  r.not_supported = await call('plugin:window|title');
+  r.open_refused = await call('plugin:shell|open', { path: 'file:///etc/hostname' });
+  r.foreign = await foreignFrame();
+  r.open_script_url = await call('plugin:shell|open', { path: 'javascript:alert(1)' });
+  r.storedBefore = localStorage.getItem('quorvel-fullstack-runs');
+  localStorage.setItem('quorvel-fullstack-runs', String(Number(r.storedBefore || '0') + 1));
+  r.storedAfter = localStorage.getItem('quorvel-fullstack-runs');
+
+  for (const [name, value] of Object.entries(r)) {
+    const li = document.createElement('li');
+    li.textContent = `${name}: ${JSON.stringify(value)}`;
+    if (value && typeof value === 'object' && 'ok' in value) li.className = value.ok ? 'ok' : 'error';
+    document.getElementById('results').appendChild(li);
+  }
+  document.getElementById('status').textContent = 'done';
+  await report('results', r);
+
+  // A link to a new target goes to the system's handler through the opener's page script.
+  const link = document.createElement('a');
+  link.href = 'https://link.quorvel.invalid/clicked';
+  link.target = '_blank';
+  link.textContent = 'help';
+  document.body.appendChild(link);
+  link.click();
+
+  // Leaving our origin must be refused: the page is still here a moment later.
+  setTimeout(() => report('still-here', location.href), 1500);
+  location.href = 'http://127.0.0.1:8123/elsewhere';
+}
+
+main().catch((e) => report('failed', String(e)));

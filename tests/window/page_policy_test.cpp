@@ -1,0 +1,96 @@
+// What the web view may do, decided from addresses: origins, navigation, served paths, permissions,
+// and reading bridge messages.
+
+#include "quorvel/shell/page_policy.hpp"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace quorvel::shell;
+
+TEST(PagePolicy, OriginsOfAddresses) {
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"quorvel://localhost/", "quorvel://localhost"},
+        {"quorvel://localhost/login?x=1#top", "quorvel://localhost"},
+        {"QUORVEL://LocalHost/", "quorvel://localhost"},
+        {"quorvel://localhost.evil/", "quorvel://localhost.evil"},
+        {"quorvel://user@evil/", "quorvel://evil"},
+        {"https://example.com:8443/a", "https://example.com:8443"},
+        {"about:blank", "null"},
+        {"data:text/html,hi", "null"},
+        {"", "null"},
+    };
+    for (const auto& [uri, origin] : cases) EXPECT_EQ(origin_of(uri), origin) << uri;
+}
+
+TEST(PagePolicy, NavigationStaysOnOurOrigin) {
+    for (const char* ok : {"quorvel://localhost/", "quorvel://localhost/home", "about:blank", "about:srcdoc",
+                           "data:text/html,x", "blob:quorvel://localhost/1234"}) {
+        EXPECT_TRUE(navigation_allowed(ok)) << ok;
+    }
+    for (const char* refused : {"https://example.com/", "http://127.0.0.1:8080/", "file:///etc/passwd",
+                                "quorvel://other/", "quorvel://localhost.evil/", "javascript:alert(1)", "", "mailto:a@b"}) {
+        EXPECT_FALSE(navigation_allowed(refused)) << refused;
+    }
+}
+
+TEST(PagePolicy, OurSchemeServesPathsWithTheirQuery) {
+    EXPECT_EQ(own_asset_path("quorvel://localhost/"), "/");
+    EXPECT_EQ(own_asset_path("quorvel://localhost"), "/");
+    EXPECT_EQ(own_asset_path("quorvel://localhost/assets/app.js?v=2#x"), "/assets/app.js?v=2");
+    EXPECT_EQ(own_asset_path("quorvel://localhost/img/a%20b.png"), "/img/a%20b.png");
+    EXPECT_FALSE(own_asset_path("quorvel://evil/index.html"));
+    EXPECT_FALSE(own_asset_path("https://localhost/index.html"));
+    EXPECT_EQ(start_address("index.html"), "quorvel://localhost/");
+    EXPECT_EQ(start_address("/login"), "quorvel://localhost/login");
+}
+
+TEST(PagePolicy, OnlyTheCameraAndDeviceNamesForOurOwnPages) {
+    using K = PermissionAsk::Kind;
+    struct Case {
+        PermissionAsk ask;
+        const char* uri;
+        bool granted;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {{K::UserMedia, true, false, false}, "quorvel://localhost/config", true},
+             {{K::UserMedia, true, true, false}, "quorvel://localhost/config", false},
+             {{K::UserMedia, false, true, false}, "quorvel://localhost/config", false},
+             {{K::UserMedia, false, false, true}, "quorvel://localhost/config", false},
+             {{K::UserMedia, true, false, false}, "https://example.com/", false},
+             {{K::DeviceInfo, false, false, false}, "quorvel://localhost/", true},
+             {{K::DeviceInfo, false, false, false}, "https://example.com/", false},
+             {{K::Other, false, false, false}, "quorvel://localhost/", false},
+         }) {
+        EXPECT_EQ(permission_granted(c.ask, c.uri), c.granted) << c.uri;
+    }
+}
+
+TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurScript) {
+    const std::string token = new_bridge_token();
+    ASSERT_EQ(token.size(), 32u);
+    EXPECT_NE(token, new_bridge_token());
+    const std::string script = bridge_script(token, "bridge.os.platform = 'linux';");
+    EXPECT_NE(script.find("\"" + token + "\""), std::string::npos);
+    EXPECT_NE(script.find("bridge.os.platform = 'linux';"), std::string::npos);
+    EXPECT_NE(script.find("__QUORVEL__"), std::string::npos);
+
+    auto m = parse_bridge_message(R"({"cmd":"greet","args":{"name":"Ana"},"token":")" + token + "\"}", token);
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->command, "greet");
+    EXPECT_EQ(m->args, (nlohmann::json{{"name", "Ana"}}));
+    EXPECT_TRUE(m->from_bridge);
+
+    m = parse_bridge_message(R"({"cmd":"greet","token":"guess"})", token);
+    ASSERT_TRUE(m);
+    EXPECT_FALSE(m->from_bridge);
+    EXPECT_EQ(m->args, nlohmann::json::object());
+    EXPECT_FALSE(parse_bridge_message(R"({"cmd":"greet"})", "")->from_bridge);
+
+    for (const char* bad : {"", "{", "[]", "\"greet\"", R"({"args":{}})", R"({"cmd":5})"}) {
+        EXPECT_FALSE(parse_bridge_message(bad, token)) << bad;
+    }
+}
+
+}  // namespace
