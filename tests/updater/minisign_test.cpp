@@ -4,6 +4,8 @@
 #include "updater/minisign.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <sodium.h>
 
 #include <filesystem>
@@ -85,7 +87,9 @@ TEST_F(Minisign, RefusesWhatTheReleaseKeyDidNotSign) {
 
 TEST_F(Minisign, KeyIdReadsAsMinisignPrintsIt) {
     const std::string pub = slurp((dir_ / "release.pub").string());
-    EXPECT_NE(pub.find("minisign public key " + ms::key_id_text(key("release").key_id) + "\n"), std::string::npos);
+    std::string id = ms::key_id_text(key("release").key_id);
+    id.erase(0, std::min(id.find_first_not_of('0'), id.size() - 1));  // minisign drops leading zeros
+    EXPECT_NE(pub.find("minisign public key " + id + "\n"), std::string::npos);
 }
 
 TEST_F(Minisign, MalformedTextsAreRefused) {

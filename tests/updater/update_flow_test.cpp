@@ -5,6 +5,8 @@
 #include "tool_run.hpp"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sodium.h>
@@ -260,14 +262,15 @@ struct Failure {
 };
 
 TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
-    const std::string other_id = [&] {
-        const std::string pub = slurp(path("other.pub"));
-        return pub.substr(pub.find("key ") + 4, 16);
-    }();
-    const std::string release_id = [&] {
-        const std::string pub = slurp(path("release.pub"));
-        return pub.substr(pub.find("key ") + 4, 16);
-    }();
+    // minisign names the key id in the comment without leading zeros; our texts always give 16 digits.
+    const auto id_in = [&](const char* file) {
+        const std::string pub = slurp(path(file));
+        const auto from = pub.find("key ") + 4;
+        std::string id = pub.substr(from, pub.find('\n', from) - from);
+        return std::string(16 - std::min<std::size_t>(16, id.size()), '0') + id;
+    };
+    const std::string other_id = id_in("other.pub");
+    const std::string release_id = id_in("release.pub");
     write_file(www_ / "not-json.json", "{\"version\":\"3.0.33\",");
     write_file(www_ / "no-platform.json",
                "{\"version\":\"3.0.33\",\"platforms\":{\"windows-x86_64\":{\"url\":\"https://x\",\"signature\":\"x\"}}}");
