@@ -1,0 +1,60 @@
+#include "run_application.hpp"
+
+#include "app_manifest.hpp"
+#include "command_dispatcher.hpp"
+#include "embedded_assets.hpp"
+#include "quorvel/shell/plugins/standard_plugins.hpp"
+#include "updater/update_check.hpp"
+#include "window_backend.hpp"
+
+#include <cstdio>
+#include <exception>
+
+namespace quorvel {
+
+shell::Builder make_builder() {
+    shell::Builder builder;
+    builder.plugin(std::make_unique<shell::OsInfoPlugin>());
+    builder.plugin(std::make_unique<shell::OpenerPlugin>());
+    builder.plugin(std::make_unique<shell::FsPlugin>());
+    builder.plugin(std::make_unique<shell::LogPlugin>());
+    builder.invoke_handler(command_dispatcher);
+    builder.plugin(std::make_unique<shell::UpdaterPlugin>());
+    return builder;
+}
+
+void startup_update_task(const shell::AppHandle& app) {
+    try {
+        run_update_check(app);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Error during update: %s\n", e.what());
+        std::fflush(stderr);
+    } catch (...) {
+        std::fputs("Error during update: unknown error\n", stderr);
+        std::fflush(stderr);
+    }
+}
+
+void setup_hook(const shell::AppHandle& app) {
+    shell::AppHandle copy = app;
+    app.spawn([copy] { startup_update_task(copy); });
+}
+
+int run_application() {
+    shell::Builder builder = make_builder();
+    builder.setup(setup_hook);
+    auto assets = build_asset_table();
+    shell::AppContext context = context_builder_thread(std::move(assets));
+    try {
+        auto app = builder.build(std::move(context), make_window_backend());
+        return app->run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "error while running ostrel application: %s\n", e.what());
+    } catch (...) {
+        std::fputs("error while running ostrel application: unknown error\n", stderr);
+    }
+    std::fflush(stderr);
+    return 101;
+}
+
+}  // namespace quorvel

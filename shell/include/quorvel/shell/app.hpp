@@ -1,0 +1,101 @@
+#pragma once
+// The application: builder, running core, the handle usable from any thread, and the backend seam
+// (GTK window or headless loop) it runs on.
+
+#include "quorvel/shell/context.hpp"
+#include "quorvel/shell/invocation.hpp"
+#include "quorvel/shell/plugin.hpp"
+#include "quorvel/shell/task_pool.hpp"
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace quorvel::shell {
+
+class ShellError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class AppCore;
+
+// Shares the running application; cheap to copy, usable from any thread.
+class AppHandle {
+public:
+    explicit AppHandle(std::shared_ptr<AppCore> core) : core_(std::move(core)) {}
+
+    void spawn(TaskPool::Task task) const;              // a task on the asynchronous runtime
+    void run_on_ui(std::function<void()> fn) const;     // queued to the UI thread
+    void exit(int code) const;                          // ends the event loop with `code`
+    [[noreturn]] void restart() const;                  // replaces the process by a fresh start
+    [[nodiscard]] const AppContext& context() const;
+    [[nodiscard]] const std::string& version() const;
+
+private:
+    std::shared_ptr<AppCore> core_;
+};
+
+using InvokeHandler = std::function<bool(Invocation&, const AppHandle&)>;
+using SetupHook = std::function<void(const AppHandle&)>;
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Runs the event loop on the calling thread (which becomes the UI thread) until `quit`;
+    // calls `ready` on that thread once the loop runs. Returns the exit code.
+    virtual int run(std::function<void()> ready) = 0;
+    virtual void post(std::function<void()> fn) = 0;
+    virtual void quit(int code) = 0;
+    // Creates one window of the manifest on the UI thread; throws ShellError on failure.
+    virtual void create_window(const WindowConfig& window, const AppHandle& app) = 0;
+};
+
+class AppCore : public std::enable_shared_from_this<AppCore> {
+public:
+    AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler,
+            SetupHook setup, std::unique_ptr<Backend> backend);
+    AppCore(const AppCore&) = delete;
+    AppCore& operator=(const AppCore&) = delete;
+    ~AppCore();
+
+    // Hands one page command to the access check, the plug-ins or the invoke handler. UI thread.
+    void deliver(Invocation call);
+    // Script injected at document start: plug-ins' scripts, in registration order.
+    [[nodiscard]] std::string page_scripts() const;
+
+    [[nodiscard]] const AppContext& context() const { return context_; }
+    [[nodiscard]] Backend& backend() { return *backend_; }
+    [[nodiscard]] TaskPool& tasks() { return tasks_; }
+    [[nodiscard]] AppHandle handle() { return AppHandle(shared_from_this()); }
+
+    int run();
+
+private:
+    AppContext context_;
+    std::vector<std::unique_ptr<Plugin>> plugins_;
+    InvokeHandler handler_;
+    SetupHook setup_;
+    std::unique_ptr<Backend> backend_;
+    TaskPool tasks_;  // declared last: destroyed first, so running tasks finish while all else lives
+};
+
+class Builder {
+public:
+    Builder& plugin(std::unique_ptr<Plugin> p);
+    Builder& invoke_handler(InvokeHandler handler);
+    Builder& setup(SetupHook hook);
+    // Throws ShellError when the context cannot carry an application (no window, no assets).
+    [[nodiscard]] std::shared_ptr<AppCore> build(AppContext context, std::unique_ptr<Backend> backend);
+
+    [[nodiscard]] const std::vector<std::unique_ptr<Plugin>>& plugins() const { return plugins_; }
+
+private:
+    std::vector<std::unique_ptr<Plugin>> plugins_;
+    InvokeHandler handler_;
+    SetupHook setup_;
+};
+
+}  // namespace quorvel::shell

@@ -1,0 +1,35 @@
+#pragma once
+// The JSON reader's rules for command arguments and records: strict types, and the reader's own
+// reason texts ("invalid type: string \"560\", expected an unsigned 32-bit number").
+
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+namespace quorvel::shell {
+
+// A value that does not have the form the reader wanted; what() is the reason text.
+class DecodeError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+inline constexpr const char* kWantString = "a string";
+inline constexpr const char* kWantBoolean = "a boolean";
+inline constexpr const char* kWantU32 = "an unsigned 32-bit number";
+
+// "null", "boolean `true`", "integer `-1`", "floating point `560.5`", "string \"x\"", "map", "sequence".
+std::string describe_found(const nlohmann::json& value);
+
+[[noreturn]] void throw_invalid_type(const nlohmann::json& found, const std::string& wanted);
+
+std::string read_string(const nlohmann::json& value);
+bool read_bool(const nlohmann::json& value);
+std::uint32_t read_u32(const nlohmann::json& value);
+
+// A 32-bit float as the shortest decimal that reads back as the same float (12.3f as 12.3).
+nlohmann::json json_from_f32(float value);
+
+}  // namespace quorvel::shell

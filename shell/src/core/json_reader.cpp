@@ -1,0 +1,68 @@
+#include "quorvel/shell/json_reader.hpp"
+
+#include <charconv>
+#include <cstdlib>
+#include <limits>
+
+namespace quorvel::shell {
+
+std::string describe_found(const nlohmann::json& value) {
+    using T = nlohmann::json::value_t;
+    switch (value.type()) {
+        case T::null:
+            return "null";
+        case T::boolean:
+            return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
+        case T::number_integer:
+        case T::number_unsigned:
+            return "integer `" + value.dump() + "`";
+        case T::number_float:
+            return "floating point `" + value.dump() + "`";
+        case T::string:
+            return "string " + value.dump();
+        case T::object:
+            return "map";
+        case T::array:
+            return "sequence";
+        default:
+            return "bytes";
+    }
+}
+
+void throw_invalid_type(const nlohmann::json& found, const std::string& wanted) {
+    throw DecodeError("invalid type: " + describe_found(found) + ", expected " + wanted);
+}
+
+std::string read_string(const nlohmann::json& value) {
+    if (!value.is_string()) throw_invalid_type(value, kWantString);
+    return value.get<std::string>();
+}
+
+bool read_bool(const nlohmann::json& value) {
+    if (!value.is_boolean()) throw_invalid_type(value, kWantBoolean);
+    return value.get<bool>();
+}
+
+std::uint32_t read_u32(const nlohmann::json& value) {
+    constexpr auto max = std::numeric_limits<std::uint32_t>::max();
+    if (value.is_number_unsigned()) {
+        const auto v = value.get<std::uint64_t>();
+        if (v > max) throw DecodeError("invalid value: " + describe_found(value) + ", expected " + kWantU32);
+        return static_cast<std::uint32_t>(v);
+    }
+    if (value.is_number_integer()) {
+        const auto v = value.get<std::int64_t>();
+        if (v < 0 || static_cast<std::uint64_t>(v) > max)
+            throw DecodeError("invalid value: " + describe_found(value) + ", expected " + kWantU32);
+        return static_cast<std::uint32_t>(v);
+    }
+    throw_invalid_type(value, kWantU32);
+}
+
+nlohmann::json json_from_f32(float value) {
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, value);
+    return nlohmann::json(std::strtod(std::string(buf, res.ptr).c_str(), nullptr));
+}
+
+}  // namespace quorvel::shell
