@@ -1,0 +1,68 @@
+// What each browser test gets: a fresh fake back-end, a fresh browser context that can
+// reach loopback only, the bridge stub, and storage seeded before the page's scripts run.
+import { startFakeBackend } from "../fake-backend/server.mjs";
+import { installBridgeStub } from "./bridge-stub.mjs";
+
+const LOOPBACK = new Set(["127.0.0.1", "localhost", "[::1]"]);
+
+export const KIOSK_NAME = "TOTEM-E2E";
+
+export function signedInUser({ alwaysConnected = false, accessToken = "token-abc", code = "CME" } = {}) {
+  return {
+    ...(accessToken === null ? {} : { accessToken }),
+    user: {
+      id: 7,
+      name: "Ana Souza",
+      email: "ana@example.test",
+      isFirstAccess: false,
+      currentProfile: { code, name: code, alwaysConnected, modules: [{ name: "Home", path: "/home" }] },
+    },
+  };
+}
+
+export async function createFixture(browser, staticUrl) {
+  const backend = await startFakeBackend();
+  const contexts = [];
+
+  /**
+   * Opens a page. `fileConfig` is what `read_totem_config` answers (default: this test's
+   * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
+   * user: this test's back-end and kiosk name), `authUser` a stored user.
+   */
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang } = {}) {
+    const context = await browser.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 } });
+    contexts.push(context);
+    await context.route("**/*", (route) => {
+      const { hostname, protocol } = new URL(route.request().url());
+      if ((protocol === "http:" || protocol === "https:" || protocol === "ws:") && !LOOPBACK.has(hostname)) return route.abort();
+      return route.continue();
+    });
+    const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
+    // A signed-in kiosk has had its local copy filled by the login screen.
+    if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };
+    const bridge = await installBridgeStub(context, { answers: { read_totem_config: { value: file }, ...answers } });
+    await context.addInitScript(
+      ({ local, user, language }) => {
+        if (sessionStorage.getItem("__e2eSeeded")) return;
+        sessionStorage.setItem("__e2eSeeded", "1");
+        if (local !== undefined) localStorage.setItem("totem_config", typeof local === "string" ? local : JSON.stringify(local));
+        if (user !== undefined) sessionStorage.setItem("authUser", JSON.stringify(user));
+        if (language !== undefined) localStorage.setItem("lang", language);
+      },
+      { local: localConfig, user: authUser, language: lang },
+    );
+    const page = await context.newPage();
+    const pageErrors = [];
+    page.on("pageerror", (error) => pageErrors.push(error));
+    return { page, context, bridge, pageErrors };
+  }
+
+  return {
+    backend,
+    launch,
+    async close() {
+      await Promise.all(contexts.map((c) => c.close().catch(() => {})));
+      await backend.close();
+    },
+  };
+}

@@ -1,0 +1,73 @@
+// Browser tests: playwright-core drives Debian's chromium against the built page.
+// Usage: node e2e/run.mjs [filter]   (needs `npm run build` first)
+import { existsSync, readdirSync } from "node:fs";
+import { availableParallelism } from "node:os";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { join } from "node:path";
+import { chromium } from "playwright-core";
+import { startStaticServer } from "./static-server.mjs";
+import { createFixture } from "./harness/fixture.mjs";
+
+const HERE = fileURLToPath(new URL(".", import.meta.url));
+const TEST_DIR = join(HERE, "tests");
+const TEST_TIMEOUT_MS = 60_000;
+const filter = process.argv[2];
+
+if (!existsSync(join(HERE, "../dist/index.html"))) {
+  console.error("web/dist is missing: run `npm run build` first");
+  process.exit(2);
+}
+
+const tests = [];
+for (const file of readdirSync(TEST_DIR).filter((f) => f.endsWith(".test.mjs")).sort()) {
+  const module = await import(pathToFileURL(join(TEST_DIR, file)).href);
+  for (const entry of module.default) tests.push({ ...entry, file });
+}
+const selected = filter ? tests.filter((t) => `${t.file} ${t.name}`.includes(filter)) : tests;
+
+const browser = await chromium.launch({
+  executablePath: "/usr/bin/chromium",
+  headless: true,
+  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
+});
+const site = await startStaticServer();
+
+function withTimeout(promise, ms, name) {
+  let timer;
+  return Promise.race([
+    promise,
+    new Promise((_, reject) => {
+      timer = setTimeout(() => reject(new Error(`timed out after ${ms} ms: ${name}`)), ms);
+    }),
+  ]).finally(() => clearTimeout(timer));
+}
+
+let passed = 0;
+let failed = 0;
+async function runOne(test) {
+  const fixture = await createFixture(browser, site.url);
+  const started = Date.now();
+  try {
+    await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
+    passed += 1;
+    console.log(`ok   ${test.file} › ${test.name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    failed += 1;
+    console.log(`FAIL ${test.file} › ${test.name}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
+  } finally {
+    await fixture.close();
+  }
+}
+
+const workers = Math.max(2, Math.min(6, availableParallelism()));
+const queue = [...selected];
+await Promise.all(
+  Array.from({ length: workers }, async () => {
+    while (queue.length > 0) await runOne(queue.shift());
+  }),
+);
+
+await site.close();
+await browser.close();
+console.log(`${passed} passed, ${failed} failed`);
+process.exit(failed === 0 && selected.length > 0 ? 0 : 1);
