@@ -1,4 +1,6 @@
 import { gql } from "graphql-tag";
+import type { MaterialLocation, MaterialStatus, MaterialTypeRecord, PersonRecord } from "../commonRecords";
+import type { DateTime, Int } from "../scalars";
 
 export const COMMON_SURGERY_MARATHON_FIELDS = gql`
   fragment CommonSurgeryMarathonFields on SurgeryMarathon {
@@ -63,46 +65,43 @@ export const SURGERY_MARATHON_FIELDS = gql`
   ${COMMON_SURGERY_MARATHON_FIELDS}
 `;
 
-interface NamedRef {
-  id?: number;
-  name?: string;
-  code?: string;
-}
-
+/** A material of a marathon with its receipt and dispatch flags and reasons. */
 export interface SurgeryMarathonMaterial {
-  materialId: number;
+  materialId: Int;
   isReceived?: boolean | null;
   nonReceivedReason?: string | null;
   isDispatched?: boolean | null;
   nonDispatchedReason?: string | null;
   material?: {
-    id: number;
-    name?: string;
+    id: Int;
+    name?: string | null;
     photo?: string | null;
-    barcode?: string;
-    itemsCount?: number | null;
-    materialType?: NamedRef;
-    status?: NamedRef;
-    location?: NamedRef;
-  };
+    barcode?: string | null;
+    itemsCount?: Int | null;
+    materialType?: MaterialTypeRecord | null;
+    status?: MaterialStatus | null;
+    location?: MaterialLocation | null;
+  } | null;
 }
 
+/** `CommonSurgeryMarathonFields`. */
 export interface CommonSurgeryMarathon {
-  id: number;
-  startedAt?: string | null;
-  finishedAt?: string | null;
-  dispatchDate?: string | null;
-  surgeriesCount?: number | null;
-  receivedMaterialsCount?: number | null;
-  nonReceivedMaterialsCount?: number | null;
-  dispatchedMaterialsCount?: number | null;
-  nonDispatchedMaterialsCount?: number | null;
-  startedByUser?: NamedRef | null;
-  finishedByUser?: NamedRef | null;
-  location?: NamedRef | null;
+  id: Int;
+  startedAt?: DateTime | null;
+  finishedAt?: DateTime | null;
+  dispatchDate?: DateTime | null;
+  surgeriesCount?: Int | null;
+  receivedMaterialsCount?: Int | null;
+  nonReceivedMaterialsCount?: Int | null;
+  dispatchedMaterialsCount?: Int | null;
+  nonDispatchedMaterialsCount?: Int | null;
+  startedByUser?: PersonRecord | null;
+  finishedByUser?: PersonRecord | null;
+  location?: MaterialLocation | null;
   materials?: SurgeryMarathonMaterial[] | null;
 }
 
+/** `SurgeryMarathonFields`: the marathon with the one before it. */
 export interface SurgeryMarathon extends CommonSurgeryMarathon {
   previousMarathon?: CommonSurgeryMarathon | null;
 }
