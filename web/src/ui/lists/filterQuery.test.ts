@@ -84,7 +84,7 @@ describe("paging and view modes", () => {
     expect(pageWindow(page, size)).toEqual({ skip, take: size });
   });
   it("three toggles return to GRID3", () => {
-    const seen = [ViewMode.GRID3];
+    const seen: ViewMode[] = [ViewMode.GRID3];
     for (let i = 0; i < 3; i += 1) seen.push(nextViewMode(seen[seen.length - 1]));
     expect(seen).toEqual(["GRID3", "GRID2", "TABLE", "GRID3"]);
   });
