@@ -1,31 +1,17 @@
-import { Box, Flex } from "@chakra-ui/react";
-import { Navigate, Outlet } from "react-router";
+import { lazy, Suspense } from "react";
+import { Navigate } from "react-router";
 import { isAuthenticated } from "../../app/session/authStorage";
-import { Logo } from "../Logo";
-import { HeaderUserInfo } from "./HeaderUserInfo";
-import { MarathonBanner } from "./MarathonBanner";
-import { SideMenu } from "./SideMenu";
-import { useScreen } from "./useScreen";
+import { LoadingSpinner } from "../LoadingSpinner";
+
+// The frame is loaded on demand: the login screen does not need it.
+const AuthenticatedFrame = lazy(() => import("./AuthenticatedFrame").then((module) => ({ default: module.AuthenticatedFrame })));
 
 /** Frame of every signed-in page; without a stored user the browser goes to "/login". */
 export function AuthenticatedLayout() {
-  const { isDesktop, isFull } = useScreen();
   if (!isAuthenticated()) return <Navigate to="/login" replace />;
   return (
-    <Box data-testid="authenticated-layout">
-      <MarathonBanner />
-      <Flex direction="column" h={{ base: "calc(100vh - 65px)", xl: "calc(100vh - 50px)" }}>
-        <Flex as="header" align="center" justify="space-between" px={{ base: 4, xl: 8 }} py="3" data-testid="layout-header">
-          <Flex align="center" gap="4">
-            <SideMenu />
-            <Logo variant={isDesktop || isFull ? "horizontal" : "vertical"} h={{ base: "70px", xl: "50px" }} w="auto" />
-          </Flex>
-          <HeaderUserInfo />
-        </Flex>
-        <Flex as="main" direction="column" flex="1" minH="0" data-testid="layout-page">
-          <Outlet />
-        </Flex>
-      </Flex>
-    </Box>
+    <Suspense fallback={<LoadingSpinner full h="100vh" />}>
+      <AuthenticatedFrame />
+    </Suspense>
   );
 }

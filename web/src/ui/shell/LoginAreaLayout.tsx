@@ -1,13 +1,15 @@
 import { Box, Flex, Text } from "@chakra-ui/react";
-import { useEffect, useState } from "react";
+import { lazy, Suspense, useEffect, useState } from "react";
 import { Outlet, useLocation } from "react-router";
 import { getTotemConfigValue, readTotemConfigFile } from "../../app/config/totemConfigStore";
 import { t } from "../../app/i18n/setup";
 import { Logo } from "../Logo";
-import { DeviceSettingsDialog } from "./DeviceSettingsDialog";
 import { settingsPasswordHash } from "./deviceSettings";
-import { SettingsPasswordDialog } from "./SettingsPasswordDialog";
 import { useAppVersion } from "./useAppVersion";
+
+// The dialogs and their form kit load when the footer is first pressed.
+const DeviceSettingsDialog = lazy(() => import("./DeviceSettingsDialog").then((module) => ({ default: module.DeviceSettingsDialog })));
+const SettingsPasswordDialog = lazy(() => import("./SettingsPasswordDialog").then((module) => ({ default: module.SettingsPasswordDialog })));
 
 /** The kiosk name for the footer: the stored copy's, else the file's. */
 async function kioskName(): Promise<string> {
@@ -26,6 +28,11 @@ function LoginFooter() {
   const [name, setName] = useState("");
   const [open, setOpen] = useState(false);
   const [passwordHash, setPasswordHash] = useState<string>();
+  // Mounted from the first opening on, so the settings loaded then are kept.
+  const [settingsUsed, setSettingsUsed] = useState(false);
+  useEffect(() => {
+    if (open) setSettingsUsed(true);
+  }, [open]);
 
   useEffect(() => {
     let live = true;
@@ -64,6 +71,7 @@ function LoginFooter() {
           {t("version")}: <b>{version}</b>
         </Text>
       </Box>
+      <Suspense fallback={null}>
       {passwordHash ? (
         <SettingsPasswordDialog
           open
@@ -75,7 +83,8 @@ function LoginFooter() {
           }}
         />
       ) : null}
-      <DeviceSettingsDialog open={open} onClose={() => setOpen(false)} />
+      {settingsUsed || open ? <DeviceSettingsDialog open={open} onClose={() => setOpen(false)} /> : null}
+      </Suspense>
     </>
   );
 }

@@ -1,9 +1,11 @@
 import { Text } from "@chakra-ui/react";
-import { useEffect } from "react";
+import { lazy, Suspense, useEffect } from "react";
 import { useNavigate, useRouteError } from "react-router";
 import { SHELL_MODE, isDevelopmentMode } from "../../app/config/loadTimeSwitches";
-import { ErrorDialog } from "../dialogs/StatusDialogs";
 import { ROUTE_ERROR_MESSAGE, routeErrorForTicket, routeErrorText } from "./routeErrorReport";
+
+// The dialog kit loads only when a route has failed.
+const ErrorDialog = lazy(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog })));
 
 /** Shown in place of a route branch whose rendering or loading failed. */
 export function RouteErrorPage() {
@@ -15,6 +17,7 @@ export function RouteErrorPage() {
 
   return (
     <div data-testid="route-error-page">
+      <Suspense fallback={null}>
       <ErrorDialog
         open
         message="error:contactSupport"
@@ -31,6 +34,7 @@ export function RouteErrorPage() {
           </Text>
         ) : null}
       </ErrorDialog>
+      </Suspense>
     </div>
   );
 }

@@ -15,9 +15,9 @@ import { UserCard } from "./UserCard";
 const PANEL_WIDTH = { base: "550px", lg: "635px", xl: "450px" };
 const CLOSED_LEFT = { base: "-555px", lg: "-640px", xl: "-455px" };
 
-function MenuButton({ onClick, open }: { onClick: () => void; open?: boolean }) {
+function MenuButton({ onClick, open, testId }: { onClick: () => void; open?: boolean; testId: string }) {
   return (
-    <IconButton variant="ghost" aria-label={open ? "Close menu" : "Open menu"} color="inherit" size="lg" onClick={onClick} data-testid={open ? "side-menu-close" : "side-menu-button"}>
+    <IconButton variant="ghost" aria-label={open ? "Close menu" : "Open menu"} color="inherit" size="lg" onClick={onClick} data-testid={testId}>
       {open ? <X /> : <Menu />}
     </IconButton>
   );
@@ -50,7 +50,7 @@ export function SideMenu() {
 
   return (
     <>
-      <MenuButton onClick={() => setOpen((value) => !value)} />
+      <MenuButton testId="side-menu-button" onClick={() => setOpen((value) => !value)} />
       <Flex
         ref={panel}
         direction="column"
@@ -73,8 +73,8 @@ export function SideMenu() {
         aria-hidden={!open}
       >
         <Flex justify="space-between">
-          <MenuButton onClick={() => setOpen((value) => !value)} />
-          <MenuButton open onClick={() => setOpen(false)} />
+          <MenuButton testId="side-menu-toggle" onClick={() => setOpen((value) => !value)} />
+          <MenuButton testId="side-menu-close" open onClick={() => setOpen(false)} />
         </Flex>
         <UserCard />
         <Box as="nav" flex="1">
