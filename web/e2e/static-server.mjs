@@ -17,10 +17,10 @@ const TYPES = {
   ".ico": "image/x-icon",
 };
 
-async function fileFor(pathname) {
+async function fileFor(pathname, root = DIST) {
   const relative = normalize(decodeURIComponent(pathname)).replace(/^(\.\.[/\\])+/, "");
-  const candidate = join(DIST, relative);
-  if (!candidate.startsWith(DIST)) return null;
+  const candidate = join(root, relative);
+  if (!candidate.startsWith(root)) return null;
   try {
     return (await stat(candidate)).isFile() ? candidate : null;
   } catch {
@@ -31,7 +31,7 @@ async function fileFor(pathname) {
 export async function startStaticServer({ port = 0, root = DIST } = {}) {
   const server = createServer(async (req, res) => {
     const { pathname } = new URL(req.url ?? "/", "http://127.0.0.1");
-    const file = (await fileFor(pathname)) ?? (extname(pathname) ? null : join(root, "index.html"));
+    const file = (await fileFor(pathname, root)) ?? (extname(pathname) ? null : join(root, "index.html"));
     if (!file) {
       res.writeHead(404, { "Content-Type": "text/plain" });
       return res.end("not found");

@@ -1,10 +1,12 @@
 import { Box } from "@chakra-ui/react";
 import { InputMask, format, type Replacement } from "@react-input/mask";
-import type { FocusEvent } from "react";
+import { useRef, type FocusEvent } from "react";
 import { t } from "../../app/i18n/setup";
 import { FormField, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { KeyboardLayout } from "../keyboard/layouts";
+
+const FORMAT_ERROR = "format";
 
 export const DIGIT_REPLACEMENT: Replacement = { _: /\d/ };
 
@@ -47,12 +49,22 @@ export function MaskedField({
   const { inError } = useFieldError(name);
   const inputId = `masked.${name}`;
   const digitsOnly = Object.values(replacement).every((pattern) => pattern.source === "\\d");
-  const value = form.watch(name) as string | undefined;
+  const value = form.getValues(name) as string | undefined;
+  const inputRef = useRef<HTMLInputElement>(null);
+  // The input keeps its own text (it follows the form only at mount); the on-screen keyboard writes its masked text in.
+  const fromKeyboard = (text: string) => {
+    const masked = applyMask(text, mask, replacement);
+    if (inputRef.current) inputRef.current.value = masked;
+    return masked;
+  };
 
   const checkFormat = (event: FocusEvent<HTMLInputElement>) => {
     const text = event.target.value;
-    if (validateFormat && text !== "" && !validateFormat.test(text)) {
-      form.setError(name, { type: "format", message: validateErrorMessage ?? t("validation:invalidFormat") });
+    if (!validateFormat) return;
+    if (text !== "" && !validateFormat.test(text)) {
+      form.setError(name, { type: FORMAT_ERROR, message: validateErrorMessage ?? t("validation:invalidFormat") });
+    } else if (form.getFieldState(name).error?.type === FORMAT_ERROR) {
+      form.clearErrors(name);
     }
   };
 
@@ -62,7 +74,7 @@ export function MaskedField({
       noStyle
       labelProps={{ htmlFor: inputId, ...labelProps }}
       keyboardLayout={digitsOnly ? KeyboardLayout.NUMBERS : undefined}
-      handleValue={(text) => applyMask(text, mask, replacement)}
+      handleValue={fromKeyboard}
       {...frameProps}
     >
       <Box
@@ -86,8 +98,8 @@ export function MaskedField({
           placeholder={placeholder}
           disabled={disabled}
           readOnly={readOnly}
-          value={value ?? ""}
-          onChange={() => undefined}
+          ref={inputRef}
+          defaultValue={value ?? ""}
           onBlur={checkFormat}
           inputMode={digitsOnly ? "numeric" : undefined}
           style={{ width: "100%", border: "none", outline: "none", background: "transparent" }}
