@@ -1,3 +1,4 @@
+// @vitest-environment node
 // Checks of the message catalogues themselves: one JSON file per language and namespace.
 // Portuguese is complete and is the fallback; Spanish and English may lack a key (the
 // Portuguese text then shows) but must never hold one of their own, and where they hold a
