@@ -31,9 +31,6 @@ const browser = await chromium.launch({
   args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
 });
 const site = await startStaticServer();
-// The test build with extra routes for shell pieces (`npm run e2e:pages`); absent, its tests fail clearly.
-const PAGES_DIST = join(HERE, "pages/dist/");
-const pagesSite = existsSync(join(PAGES_DIST, "index.html")) ? await startStaticServer({ root: PAGES_DIST }) : undefined;
 
 function withTimeout(promise, ms, name) {
   let timer;
@@ -48,7 +45,7 @@ function withTimeout(promise, ms, name) {
 let passed = 0;
 let failed = 0;
 async function runOne(test) {
-  const fixture = await createFixture(browser, site.url, pagesSite?.url);
+  const fixture = await createFixture(browser, site.url);
   const started = Date.now();
   try {
     await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
@@ -71,7 +68,6 @@ await Promise.all(
 );
 
 await site.close();
-await pagesSite?.close();
 await browser.close();
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 && selected.length > 0 ? 0 : 1);

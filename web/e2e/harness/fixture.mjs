@@ -20,19 +20,17 @@ export function signedInUser({ alwaysConnected = false, accessToken = "token-abc
   };
 }
 
-export async function createFixture(browser, staticUrl, pagesUrl) {
+export async function createFixture(browser, staticUrl) {
   const backend = await startFakeBackend();
   const contexts = [];
 
   /**
    * Opens a page. `fileConfig` is what `read_totem_config` answers (default: this test's
    * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
-   * user: this test's back-end and kiosk name), `authUser` a stored user. `kitPages` opens
-   * the test build with the extra routes of e2e/pages instead of the product page.
+   * user: this test's back-end and kiosk name), `authUser` a stored user.
    */
-  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, kitPages = false } = {}) {
-    if (kitPages && !pagesUrl) throw new Error("e2e/pages/dist is missing: run `npm run e2e:pages` first");
-    const context = await browser.newContext({ baseURL: kitPages ? pagesUrl : staticUrl, viewport: { width: 1280, height: 800 } });
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang } = {}) {
+    const context = await browser.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 } });
     contexts.push(context);
     await context.route("**/*", (route) => {
       const { hostname, protocol } = new URL(route.request().url());

@@ -1,7 +1,17 @@
+// The application shell in a real browser. Pieces that no product screen mounts yet (the
+// wizard, a list, a throwing screen) are mounted by the shell test page (e2e/shell-page): the
+// real app with a few extra routes.
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
+import { build } from "vite";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { startStaticServer } from "../static-server.mjs";
+
+const SHELL_ROOT = fileURLToPath(new URL("../../build-e2e-shell/", import.meta.url));
+await build({ configFile: fileURLToPath(new URL("../shell-page/vite.config.mjs", import.meta.url)) });
+const shellSite = await startStaticServer({ root: SHELL_ROOT });
+const at = (path) => `${shellSite.url}${path}`;
 
 const SHOTS = fileURLToPath(new URL("../../test-results/", import.meta.url));
 mkdirSync(SHOTS, { recursive: true });
@@ -40,8 +50,8 @@ export default [
   {
     name: "wizard: labels, actions and disabled states across steps",
     async run({ launch }) {
-      const { page, pageErrors } = await launch({ authUser: signedInUser(), kitPages: true });
-      await page.goto("/__kit/wizard");
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/wizard"));
       await page.getByTestId("screen-first").waitFor();
       assert.equal(await page.getByTestId("step-marker").count(), 3);
       // First display: the previous controls are enabled (and do nothing without a step action).
@@ -77,8 +87,8 @@ export default [
   {
     name: "wizard: the leave dialog keeps the step and shared data when dismissed and goes home when confirmed",
     async run({ launch }) {
-      const { page } = await launch({ authUser: signedInUser(), kitPages: true });
-      await page.goto("/__kit/wizard");
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/wizard"));
       await page.getByTestId("bump-shared").click();
       await page.getByTestId("bump-shared").click();
       await page.getByTestId("stepper-close-icon").click();
@@ -101,8 +111,8 @@ export default [
         data: { equipmentsWithPagination: { total: 30, list: [{ id: variables.skip + 1, name: `Autoclave ${variables.skip + 1}` }] } },
       }));
       backend.seed("Locations", { data: { locations: [{ id: 5, name: "Sala 5" }, { id: 3, name: "Sala 3" }] } });
-      const { page } = await launch({ authUser: signedInUser(), kitPages: true });
-      await page.goto("/__kit/list");
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/list"));
       const last = () => backend.requests("EquipmentsWithPagination").at(-1)?.variables;
       await eventually(() => last()?.orderBy, { message: "the first page with its order" });
       assert.deepEqual(last(), { where: {}, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
@@ -151,14 +161,22 @@ export default [
       assert.equal(await form.locator('input[name="name"]').inputValue(), KIOSK_NAME);
       await eventually(() => backend.requests("UserProfiles").length > 0, { message: "the profile list" });
       assert.deepEqual(backend.requests("UserProfiles")[0].variables, { where: { modules: { some: {} } }, orderBy: { name: "asc" }, source: KIOSK_NAME });
+      const chooseCme = async () => {
+        await page.getByTestId("select-trigger-profile").click();
+        await page.getByRole("option", { name: "CME" }).click();
+        await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "CME chosen" });
+      };
+      await chooseCme();
       await form.locator('input[name="serverAddress"]').fill("ftp://elsewhere");
       await page.getByRole("button", { name: "Salvar" }).click();
       await form.getByText("Formato inválido").waitFor();
       assert.equal((await storedCopy(page)).serverAddress, backend.url, "nothing stored");
+      // Leaving the server field empties the choice and asks the new address for the list.
       await form.locator('input[name="serverAddress"]').fill(`${backend.url}/`);
       await form.locator('input[name="serverAddress"]').blur();
-      await eventually(async () => (await form.locator("select option").count()) === 3, { message: "the list asked anew" });
-      await form.locator("select").selectOption({ label: "CME" });
+      await eventually(() => backend.requests("UserProfiles").length >= 2, { message: "the list asked anew" });
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) !== "CME", { message: "the choice emptied" });
+      await chooseCme();
       await page.getByRole("button", { name: "Salvar" }).click();
       await page.getByText("Configurações Salvas").waitFor();
       const stored = await storedCopy(page);
@@ -177,11 +195,11 @@ export default [
       await openSettings(page);
       const form = page.getByTestId("device-settings-form");
       assert.equal(await form.locator('input[name="name"]').inputValue(), "LOCAL-NAME");
-      await eventually(async () => (await form.locator("select").inputValue()) === "2", { message: "the stored profile preset" });
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the stored profile preset" });
       await page.getByTestId("device-settings-reset").click();
       await page.getByText("Configurações Resetadas").waitFor();
       await eventually(async () => (await form.locator('input[name="name"]').inputValue()) === "FILE-NAME", { message: "the file's name in the form" });
-      await eventually(async () => (await form.locator("select").inputValue()) === "1", { message: "the file's profile" });
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "ADMINISTRADOR", { message: "the file's profile" });
       const stored = await storedCopy(page);
       assert.equal(stored.name, "FILE-NAME");
       assert.equal(stored.profile, "ADMIN");
@@ -283,8 +301,8 @@ export default [
   {
     name: "a route that throws shows the error page, which opens a new ticket with the error",
     async run({ launch }) {
-      const { page } = await launch({ authUser: signedInUser(), kitPages: true });
-      await page.goto("/__kit/throws");
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/throws"));
       const dialog = page.getByRole("dialog");
       await dialog.getByText("Por favor, entre em contato com o suporte").waitFor();
       assert.equal(await page.getByTestId("layout-header").count(), 0, "no layout around the error page");

@@ -1,5 +1,5 @@
 import { Field, type FieldRootProps } from "@chakra-ui/react";
-import { cloneElement, isValidElement, type FocusEvent, type ReactElement } from "react";
+import { cloneElement, isValidElement, type FocusEvent, type ReactElement, type ReactNode } from "react";
 import { useController, type FieldError } from "react-hook-form";
 import { isAndroidPlatform } from "../../app/native";
 import type { KeyboardLayout } from "../keyboard/layouts";
@@ -122,9 +122,37 @@ export function FormField({
   }
 
   return (
-    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height}>
-      {!noLabel && !noRender ? <FieldLabel label={label ?? name} required={required} {...labelProps} /> : null}
+    <FieldFrame
+      label={noLabel || noRender ? undefined : (label ?? name)}
+      required={required}
+      inError={inError}
+      message={message}
+      height={height}
+      labelProps={labelProps}
+      errorFieldProps={errorFieldProps}
+    >
       {input}
+    </FieldFrame>
+  );
+}
+
+export interface FieldFrameLookProps {
+  label?: string;
+  required?: boolean;
+  inError: boolean;
+  message?: string;
+  height?: FieldRootProps["height"];
+  labelProps?: StyleProps;
+  errorFieldProps?: StyleProps;
+  children: ReactNode;
+}
+
+/** The frame's look alone: the label row, the input and the error message under it. */
+export function FieldFrame({ label, required = true, inError, message, height, labelProps, errorFieldProps, children }: FieldFrameLookProps) {
+  return (
+    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height}>
+      {label !== undefined ? <FieldLabel label={label} required={required} {...labelProps} /> : null}
+      {children}
       {inError && message ? (
         <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }} {...errorFieldProps}>
           {message}

@@ -10,6 +10,10 @@ import { useOnScreenKeyboard } from "../keyboard/useOnScreenKeyboard";
 import { LoadingSpinner } from "../LoadingSpinner";
 import { FormContext, type FormContextValue, type FormSubmitAction } from "./formContext";
 import { markDirtyByDefault } from "./setValueOptions";
+import { setupValidationMessages } from "./validationMessages";
+
+// Schema messages follow the language in force when the page loads.
+setupValidationMessages();
 
 export interface FormProviderProps<T extends FieldValues> extends DraftSettings<T>, Omit<HTMLChakraProps<"form">, "onSubmit" | "defaultValue" | "action"> {
   formSchema?: AnyObjectSchema;

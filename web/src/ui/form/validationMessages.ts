@@ -1,6 +1,7 @@
 import { setLocale } from "yup";
 import { en, es, pt } from "yup-locales";
-import { currentDateLocale } from "../../app/helpers/dates";
+import { localeOf } from "../../app/helpers/dates";
+import { storedLanguage } from "../../app/i18n/setup";
 
 /** The message pack for a date locale code: English, Spanish, else Portuguese. */
 export function messagePackFor(localeCode: string | undefined) {
@@ -10,6 +11,6 @@ export function messagePackFor(localeCode: string | undefined) {
 }
 
 /** Chooses the validation messages by the language in force when the page loads. */
-export function setupValidationMessages(localeCode: string | undefined = currentDateLocale().code): void {
+export function setupValidationMessages(localeCode: string | undefined = localeOf(storedLanguage()).code): void {
   setLocale(messagePackFor(localeCode));
 }

@@ -54,6 +54,7 @@ export default function OnScreenKeyboard({
       display={KEYBOARD_KEY_CAPTIONS}
       mergeDisplay
       preventMouseDownDefault
+      disableCaretPositioning
       theme="hg-theme-default quorvel-keyboard"
       onChange={(text: string) => handleChange?.(text)}
       onKeyPress={onKeyPress}

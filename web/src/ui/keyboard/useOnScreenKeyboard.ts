@@ -22,8 +22,10 @@ function rootElement(): HTMLElement | null {
   return document.getElementById("root");
 }
 
+/** The field's own input when there is one, else the first element carrying its name. */
 function fieldElement(name: string): HTMLElement | null {
-  return document.getElementsByName(name)[0] ?? null;
+  const named = Array.from(document.getElementsByName(name));
+  return named.find((element) => element.matches("input, textarea, select")) ?? named[0] ?? null;
 }
 
 /** Connects the on-screen keyboard to one form: which field it types into, and how. */

@@ -3,7 +3,7 @@ import { memo, useState } from "react";
 import { useGqlQuery } from "../../api/client";
 import { t } from "../../app/i18n/setup";
 import { LoadingSpinner } from "../LoadingSpinner";
-import { Checkbox } from "./Checkbox";
+import { Checkbox } from "../fields/Checkbox";
 import { applySearchTo, DEFAULT_SEARCH_FIELDS, type FilterOption, type FilterSelection } from "./filterQuery";
 import { SearchBar } from "./SearchBar";
 

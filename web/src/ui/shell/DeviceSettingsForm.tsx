@@ -1,13 +1,12 @@
 import { Box, Button } from "@chakra-ui/react";
 import { Cog, RotateCcw } from "lucide-react";
-import { useCallback, useEffect, useState } from "react";
-import { useGqlQuery } from "../../api/client";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { USER_PROFILES } from "../../api/users/documents";
-import type { UserProfile } from "../../api/users/types";
 import { getTotemConfig, resetTotemConfig, saveTotemConfig } from "../../app/config/totemConfigStore";
 import { t } from "../../app/i18n/setup";
 import { selectTypePlaceholder } from "../../app/i18n/translate";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
+import { QuerySelectField } from "../fields/QuerySelectField";
 import { SuccessDialog } from "../dialogs/StatusDialogs";
 import { FormProvider } from "../form/FormProvider";
 import { useFormContext } from "../form/formContext";
@@ -18,11 +17,10 @@ import {
   deviceSettingsSchema,
   presetProfile,
   PROFILE_LIST_VARIABLES,
-  profileOptions,
   type DeviceSettingsValues,
   type LoadedDeviceSettings,
+  type ProfileOption,
 } from "./deviceSettings";
-import { ProfileSelect } from "./ProfileSelect";
 
 export interface DeviceSettingsFormProps {
   open: boolean;
@@ -30,41 +28,32 @@ export interface DeviceSettingsFormProps {
   startValues: LoadedDeviceSettings;
 }
 
-/** The profile list, asked of the given server; a new address asks anew. */
-function useProfileList(serverAddress: string) {
-  return useGqlQuery<UserProfile[] | null>(
-    USER_PROFILES,
-    PROFILE_LIST_VARIABLES,
-    { enabled: serverAddress !== "", queryKey: [USER_PROFILES, PROFILE_LIST_VARIABLES, serverAddress] },
-    serverAddress,
-  );
-}
-
 function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsFormProps) {
   const { form, submitForm } = useFormContext<DeviceSettingsValues>();
   const [listAddress, setListAddress] = useState(startValues.serverAddress);
   const [saved, setSaved] = useState(false);
   const [resetDone, setResetDone] = useState(false);
-  const profiles = useProfileList(listAddress);
-  const options = profileOptions(profiles.data);
-  const serverAddress = form.watch("serverAddress");
+  const options = useRef<ProfileOption[]>([]);
 
+  // Each time the list has loaded: the configuration's profile, else the only option, else none.
   const presetFromConfig = useCallback(async () => {
-    const config = await getTotemConfig();
-    const preset = presetProfile(options, config.profile);
-    const chosen = preset ?? (options.length === 1 ? options[0] : null);
-    form.setValue("profile", chosen, DEFAULT_SET_VALUE_OPTIONS);
-    // The options are read anew on every list answer.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [profiles.data, form]);
-
-  useEffect(() => {
-    if (profiles.isFetching) {
+    const list = options.current;
+    if (list.length === 0) {
       form.setValue("profile", null, { shouldDirty: true });
       return;
     }
-    if (profiles.isSuccess) void presetFromConfig();
-  }, [profiles.isFetching, profiles.isSuccess, presetFromConfig, form]);
+    const config = await getTotemConfig();
+    const chosen = presetProfile(list, config.profile) ?? (list.length === 1 ? list[0] : null);
+    form.setValue("profile", chosen, DEFAULT_SET_VALUE_OPTIONS);
+  }, [form]);
+
+  const onLoadOptions = useCallback(
+    (loaded: ProfileOption[]) => {
+      options.current = loaded;
+      void presetFromConfig();
+    },
+    [presetFromConfig],
+  );
 
   const reset = async () => {
     await resetTotemConfig();
@@ -96,14 +85,17 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
             }}
           />
           <TextField name="printServerAddress" label="printServerAddress" placeholder={t("placeholder:urlExample")} textTransform="lowercase" />
-          <ProfileSelect
+          <QuerySelectField
+            // A new address asks for the list anew.
+            key={listAddress}
+            query={USER_PROFILES}
+            params={PROFILE_LIST_VARIABLES}
+            serverAddress={listAddress}
             name="profile"
             label="totemProfile"
             placeholder={selectTypePlaceholder("label:article:masc", "label:totemProfile")}
-            options={profiles.isFetching ? [] : options}
-            disabled={!serverAddress && !listAddress}
-            isLoading={profiles.isFetching}
-            isError={profiles.isError}
+            disabled={!listAddress}
+            onLoadOptions={onLoadOptions}
           />
           <Button colorPalette="red" w="full" size="xl" mt="4" onClick={() => void reset()} data-testid="device-settings-reset">
             <RotateCcw /> {t("action:reset", { label: "configurations" })}

@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { HTTP_URL_PATTERN, passwordMatches, presetProfile, profileOptions, sha256Hex } from "./deviceSettings";
+import { recordsToOptions } from "../fields/QuerySelectField";
+import { HTTP_URL_PATTERN, passwordMatches, presetProfile, sha256Hex, type ProfileOption } from "./deviceSettings";
 
 describe("server address rule", () => {
   it.each([
@@ -15,16 +16,10 @@ describe("server address rule", () => {
 });
 
 describe("profile list", () => {
-  const options = profileOptions([
+  const options: ProfileOption[] = recordsToOptions([
     { id: 3, name: "Cirurgia", code: "SURGERY" },
     { id: 1, name: "Administrador", code: "ADMIN" },
   ]);
-  it("sorted by label, with id as value and the code kept", () => {
-    expect(options.map((o) => [o.label, o.value, o.code])).toEqual([
-      ["Administrador", 1, "ADMIN"],
-      ["Cirurgia", 3, "SURGERY"],
-    ]);
-  });
   it("preset by the configuration's profile code, or none", () => {
     expect(presetProfile(options, "SURGERY")?.value).toBe(3);
     expect(presetProfile(options, "CME")).toBeNull();

@@ -54,13 +54,6 @@ export function presetProfile(options: ProfileOption[], profileCode: unknown): P
   return options.find((option) => option.code !== undefined && option.code === profileCode) ?? null;
 }
 
-/** Rows of the profile list as options, sorted by label. */
-export function profileOptions(rows: { id: number | string; name?: string | null; code?: string | null }[] | null | undefined): ProfileOption[] {
-  return (rows ?? [])
-    .map((row) => ({ ...row, label: row.name ?? "", value: row.id, code: row.code ?? undefined }))
-    .sort((a, b) => a.label.localeCompare(b.label));
-}
-
 /** Hex SHA-256 of a text (UTF-8). */
 export async function sha256Hex(value: string): Promise<string> {
   const digest = await crypto.subtle.digest("SHA-256", new TextEncoder().encode(value));

@@ -106,9 +106,9 @@ function NewTicketProbe() {
   return <pre data-testid="new-ticket-state">{JSON.stringify(location.state)}</pre>;
 }
 
-export const KIT_PAGE_ROUTES: RouteObject[] = [
-  { path: "__kit/wizard", element: <WizardPage /> },
-  { path: "__kit/list", element: <ListPage /> },
-  { path: "__kit/throws", element: <Throwing /> },
+export const SHELL_PAGE_ROUTES: RouteObject[] = [
+  { path: "__shell/wizard", element: <WizardPage /> },
+  { path: "__shell/list", element: <ListPage /> },
+  { path: "__shell/throws", element: <Throwing /> },
   { path: "support/new-ticket", element: <NewTicketProbe /> },
 ];

@@ -1,5 +1,5 @@
-// A second build of the page for browser tests: the real app with a few extra routes that
-// mount shell pieces (wizard, list, a throwing screen) no product screen mounts yet.
+// Builds the shell test page (browser tests only; never part of web/dist): the real app with a few
+// extra routes that mount shell pieces no product screen mounts yet.
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
 import { fileURLToPath } from "node:url";
@@ -11,6 +11,6 @@ export default defineConfig({
   base: "/",
   publicDir: fileURLToPath(new URL("../../public", import.meta.url)),
   plugins: [react()],
-  build: { outDir: fileURLToPath(new URL("./dist", import.meta.url)), emptyOutDir: true, chunkSizeWarningLimit: 8192 },
+  build: { outDir: fileURLToPath(new URL("../../build-e2e-shell", import.meta.url)), emptyOutDir: true, chunkSizeWarningLimit: 8192 },
   logLevel: "warn",
 });

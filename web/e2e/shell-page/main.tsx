@@ -9,14 +9,14 @@ import { setupTranslations } from "../../src/app/i18n/setup";
 import { APP_ROUTES } from "../../src/app/router";
 import { SessionProvider } from "../../src/app/session/SessionProvider";
 import { APP_THEME } from "../../src/app/theme";
-import { KIT_PAGE_ROUTES } from "./KitPages";
+import { SHELL_PAGE_ROUTES } from "./ShellPages";
 
 setupTranslations(CATALOGUES);
 
 const [signedIn, signIn] = APP_ROUTES;
-const own = new Set(KIT_PAGE_ROUTES.map((route) => route.path));
+const own = new Set(SHELL_PAGE_ROUTES.map((route) => route.path));
 const routes: RouteObject[] = [
-  { ...signedIn, children: [...(signedIn.children ?? []).filter((route) => !own.has(route.path)), ...KIT_PAGE_ROUTES] } as RouteObject,
+  { ...signedIn, children: [...(signedIn.children ?? []).filter((route) => !own.has(route.path)), ...SHELL_PAGE_ROUTES] } as RouteObject,
   signIn,
 ];
 const router = createBrowserRouter(routes);
