@@ -17,7 +17,7 @@ const TYPES = {
   ".ico": "image/x-icon",
 };
 
-async function fileFor(pathname, root) {
+async function fileFor(pathname, root = DIST) {
   const relative = normalize(decodeURIComponent(pathname)).replace(/^(\.\.[/\\])+/, "");
   const candidate = join(root, relative);
   if (!candidate.startsWith(root)) return null;

@@ -32,10 +32,11 @@ export default [
     async run({ launch }) {
       const { page } = await launch({ authUser: signedInUser() });
       await page.goto("/");
-      const frame = page.getByTestId("authenticated-layout");
-      await frame.waitFor({ state: "attached" });
+      const pageArea = page.getByTestId("layout-page");
+      await pageArea.waitFor({ state: "attached" });
+      await page.getByTestId("layout-header").waitFor();
       assert.equal(new URL(page.url()).pathname, "/");
-      assert.equal((await frame.innerText()).trim(), "");
+      assert.equal((await pageArea.innerText()).trim(), "");
     },
   },
   {

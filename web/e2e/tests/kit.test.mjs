@@ -1,0 +1,222 @@
+// The interaction kit in a real browser: its test page (e2e/kit-page) mounts each fixture.
+import { readFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { build } from "vite";
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { startStaticServer } from "../static-server.mjs";
+
+const KIT_ROOT = fileURLToPath(new URL("../../build-e2e-kit/", import.meta.url));
+await build({ configFile: fileURLToPath(new URL("../kit-page/vite.config.mjs", import.meta.url)) });
+const kitSite = await startStaticServer({ root: KIT_ROOT });
+const at = (path) => `${kitSite.url}${path}`;
+
+const catalogue = (namespace) => JSON.parse(readFileSync(new URL(`../../src/locales/pt/${namespace}.json`, import.meta.url), "utf8"));
+const ERROR = catalogue("error");
+const ACTION = catalogue("action");
+
+const kit = (page, member) => page.evaluate((name) => window.__kit[name], member);
+const formValues = async (page) => JSON.parse(await page.getByTestId("values").innerText());
+const dialog = (page) => page.getByRole("dialog");
+
+export default [
+  {
+    name: "result dialog: texts, exception id, retry submits again, new ticket carries the error without request variables",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/result"));
+      await page.getByTestId("submit").click();
+      const shown = dialog(page);
+      await shown.getByText(ERROR.title).waitFor();
+      await shown.getByText(ERROR.tryAgain).waitFor();
+      assert.equal(await shown.getByTestId("exception-id").innerText(), "EXC-4242");
+      assert.equal(await kit(page, "submits"), 1);
+
+      await shown.getByRole("button", { name: ACTION.tryAgain }).click();
+      await eventually(async () => (await kit(page, "submits")) === 2, { message: "the second submission" });
+      await dialog(page).getByTestId("exception-id").waitFor();
+
+      await dialog(page).getByRole("button", { name: ACTION.openNewTicket }).click();
+      await waitForPath(page, "/support/new-ticket");
+      const state = JSON.parse(await page.getByTestId("ticket-state").innerText());
+      assert.deepEqual(state.error, { exceptionId: "EXC-4242", message: "Internal", code: "INTERNAL_SERVER_ERROR", data: {} });
+      assert.ok(!JSON.stringify(state).includes("s3cret"));
+    },
+  },
+  {
+    name: "result dialog without ticket and without exception id: one retry button, no identifier line",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/result?noTicket&exceptionId="));
+      await page.getByTestId("submit").click();
+      await dialog(page).getByText(ERROR.tryAgain).waitFor();
+      assert.equal(await dialog(page).getByRole("button", { name: ACTION.openNewTicket }).count(), 0);
+      assert.equal(await dialog(page).getByTestId("exception-id").count(), 0);
+      await dialog(page).getByRole("button", { name: ACTION.tryAgain }).click();
+      await eventually(async () => (await kit(page, "submits")) === 2, { message: "the retry" });
+    },
+  },
+  {
+    name: "full-screen dialog: default OK caption, confirm keeps it open, close button closes while open stays true, nested footer label ignored",
+    async run({ launch }) {
+      const { page } = await launch({ lang: "en" });
+      await page.goto(at("/kit/dialog"));
+      const shown = dialog(page);
+      await shown.getByRole("button", { name: "OK" }).click();
+      assert.deepEqual(await kit(page, "submitted"), ["confirm"]);
+      await shown.getByText("caption of the footer").waitFor();
+      assert.equal(await shown.getByText("nested caption").count(), 0);
+      await shown.getByRole("button", { name: catalogueIn("en", "action").leave }).click();
+      await eventually(async () => (await dialog(page).count()) === 0, { message: "the dialog closed" });
+    },
+  },
+  {
+    name: "field frame: label with required mark, schema message on an invalid submit; switched off, no message but no submit",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/fields"));
+      const observation = page.locator('[role="group"]', { has: page.locator('input[name="observation"]') }).first();
+      const label = page.locator("label", { hasText: "Observação:" });
+      await label.waitFor();
+      assert.equal(await label.getByTestId("required-mark").count(), 1);
+      assert.equal(await page.locator("label", { hasText: "Nome:" }).getByTestId("required-mark").count(), 0);
+      await page.getByTestId("submit").click();
+      await page.getByText("Observação é obrigatório").waitFor();
+      assert.equal(await page.locator('input[name="observation"]').getAttribute("aria-invalid"), "true");
+      assert.equal(await kit(page, "submits"), 0);
+      void observation;
+
+      const quiet = (await launch()).page;
+      await quiet.goto(at("/kit/fields?quiet"));
+      await quiet.getByTestId("submit").click();
+      await new Promise((r) => setTimeout(r, 300));
+      assert.equal(await quiet.getByText("Observação é obrigatório").count(), 0);
+      assert.equal(await kit(quiet, "submits"), 0);
+    },
+  },
+  {
+    name: "on-screen keyboard opens on focus, types into the field, clears, and Enter submits",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/fields"));
+      const panel = page.getByTestId("keyboard-panel");
+      assert.equal(await panel.getAttribute("data-open"), "false");
+      await page.locator('input[name="observation"]').click();
+      await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
+      assert.ok(await page.evaluate(() => document.getElementById("root").classList.contains("pb-72")));
+      const key = (name) => panel.locator(`.hg-button[data-skbtn="${name}"]`).first().click();
+      for (const name of ["x", "y", "{clear}", "o", "{uppercase}", "K", "{space}", "1"]) {
+        if (name === "1") await key("{numchars}");
+        await key(name);
+      }
+      assert.equal(await page.locator('input[name="observation"]').inputValue(), "oK 1");
+      assert.equal(await page.locator('input[name="observation"]').evaluate((el) => getComputedStyle(el).textTransform), "uppercase");
+      await key("{ent}");
+      await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
+      assert.equal((await kit(page, "submitted"))[0].observation, "oK 1");
+      await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+    },
+  },
+  {
+    name: "a multiple select of five choices shows two labels, then a count beyond three",
+    async run({ launch }) {
+      const { page } = await launch({ lang: "en" });
+      await page.goto(at("/kit/fields"));
+      await page.getByTestId("select-trigger-colours").click();
+      const option = (label) => page.getByRole("option", { name: label, exact: true });
+      await option("Azul").click();
+      await option("Vermelho").click();
+      assert.equal(await page.getByTestId("select-value-colours").innerText(), "VERMELHO, AZUL");
+      await option("Verde").click();
+      await option("Roxo").click();
+      assert.equal(await page.getByTestId("select-value-colours").innerText(), "4 SELECIONADOS");
+      const values = await formValues(page);
+      assert.deepEqual(values.colours.map((o) => o.value).sort(), [1, 2, 3, 5]);
+    },
+  },
+  {
+    name: "masked phone (typed and from the keyboard) and birth-date field",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/fields"));
+      const phone = page.locator("#masked\\.phone");
+      await phone.pressSequentially("119", { delay: 40 });
+      await page.locator('input[name="name"]').click();
+      await page.getByText("Formato inválido").waitFor();
+      await phone.fill("");
+      await phone.pressSequentially("11987654321", { delay: 40 });
+      await page.locator('input[name="name"]').click();
+      assert.equal((await formValues(page)).phone, "(11) 98765-4321");
+      assert.equal(await page.getByText("Formato inválido").count(), 0);
+
+      await phone.fill("");
+      await phone.click();
+      const panel = page.getByTestId("keyboard-panel");
+      for (const digit of "21") await panel.locator(`.hg-button[data-skbtn="${digit}"]`).first().click();
+      assert.equal(await panel.locator('.hg-button[data-skbtn="q"]').count(), 0);
+      await eventually(async () => (await formValues(page)).phone === "(21", { message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})` });
+
+      const birth = page.locator('input[name="birthDate"]');
+      await birth.pressSequentially("2503199", { delay: 40 });
+      assert.equal((await formValues(page)).birthDate, "");
+      await birth.pressSequentially("0");
+      await eventually(async () => (await formValues(page)).birthDate === "1990-03-25", { message: `the birth date (${await birth.inputValue()})` });
+      await page.locator('input[name="name"]').click();
+      assert.equal(await birth.inputValue(), "25/03/1990");
+      await birth.fill("");
+      await birth.pressSequentially("31021990", { delay: 40 });
+      await page.locator('input[name="name"]').click();
+      assert.equal((await formValues(page)).birthDate, "");
+      assert.equal(await birth.inputValue(), "");
+    },
+  },
+  {
+    name: "date-time field confirmed unchanged keeps the stored day and time",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/fields"));
+      const input = page.getByTestId("date-time-startDate");
+      assert.equal(await input.inputValue(), "10/05/2024");
+      await input.click();
+      const shown = dialog(page);
+      assert.equal(await shown.getByTestId("time-picker-hours").innerText(), "14");
+      assert.equal(await shown.getByTestId("time-picker-minutes").innerText(), "35");
+      await shown.getByRole("button", { name: "Salvar" }).click();
+      await eventually(async () => (await dialog(page).count()) === 0, { message: "the dialog closed" });
+      const values = await formValues(page);
+      assert.equal(values.startDate, "2024-05-10");
+      assert.equal(values.startTime, "14:35");
+    },
+  },
+  {
+    name: "draft: saved at the first change and every 5 s, offered after a reload, restored, deleted on success; a discard starts anew",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.clock.install();
+      await page.goto(at("/kit/draft"));
+      const name = page.locator('input[name="name"]');
+      await name.pressSequentially("k");
+      await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "k", { message: "the first save" });
+      await name.pressSequentially("it");
+      await page.clock.runFor(5000);
+      await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "kit", { message: "the periodic save" });
+
+      await page.reload();
+      const offer = dialog(page);
+      await offer.getByText("Cadastro já iniciado!").waitFor();
+      await offer.getByRole("button", { name: "Continuar Cadastro" }).click();
+      await eventually(async () => (await page.locator('input[name="name"]').inputValue()) === "kit", { message: "the restored value" });
+      await page.getByTestId("submit").click();
+      await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation"))) === null, { message: "the draft deleted" });
+
+      await page.evaluate(() => window.__kit.writeDraft("creation", { name: "old", code: "" }));
+      await page.reload();
+      await dialog(page).getByRole("button", { name: ACTION.beginNew.creation }).click();
+      await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation"))) === null, { message: "the draft discarded" });
+      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+    },
+  },
+];
+
+function catalogueIn(language, namespace) {
+  return JSON.parse(readFileSync(new URL(`../../src/locales/${language}/${namespace}.json`, import.meta.url), "utf8"));
+}

@@ -1,0 +1,318 @@
+// The application shell in a real browser. Pieces that no product screen mounts yet (the
+// wizard, a list, a throwing screen) are mounted by the shell test page (e2e/shell-page): the
+// real app with a few extra routes.
+import { mkdirSync } from "node:fs";
+import { fileURLToPath } from "node:url";
+import { build } from "vite";
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { startStaticServer } from "../static-server.mjs";
+
+const SHELL_ROOT = fileURLToPath(new URL("../../build-e2e-shell/", import.meta.url));
+await build({ configFile: fileURLToPath(new URL("../shell-page/vite.config.mjs", import.meta.url)) });
+const shellSite = await startStaticServer({ root: SHELL_ROOT });
+const at = (path) => `${shellSite.url}${path}`;
+
+const SHOTS = fileURLToPath(new URL("../../test-results/", import.meta.url));
+mkdirSync(SHOTS, { recursive: true });
+const SECRET_HASH = "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b"; // "secret"
+
+const storedCopy = async (page) => JSON.parse((await page.evaluate(() => localStorage.getItem("totem_config"))) ?? "{}");
+const text = async (locator) => (await locator.innerText()).trim();
+
+function withModules(...paths) {
+  const user = signedInUser();
+  user.user.currentProfile.name = "Centro de Materiais";
+  user.user.currentProfile.modules = paths.map((path) => ({ name: path, path }));
+  return user;
+}
+
+async function footerState(page) {
+  const prev = page.getByTestId("stepper-prev");
+  const next = page.getByTestId("stepper-next");
+  return {
+    prev: await text(prev),
+    next: await text(next),
+    prevDisabled: await prev.isDisabled(),
+    nextDisabled: await next.isDisabled(),
+    backIconDisabled: await page.getByTestId("stepper-back-icon").isDisabled(),
+  };
+}
+
+const PROFILES = { data: { userProfiles: [{ id: 2, name: "CME", code: "CME" }, { id: 1, name: "Administrador", code: "ADMIN" }] } };
+
+async function openSettings(page) {
+  await page.getByTestId("kiosk-footer").click();
+  await page.getByTestId("device-settings-form").waitFor();
+}
+
+export default [
+  {
+    name: "wizard: labels, actions and disabled states across steps",
+    async run({ launch }) {
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/wizard"));
+      await page.getByTestId("screen-first").waitFor();
+      assert.equal(await page.getByTestId("step-marker").count(), 3);
+      // First display: the previous controls are enabled (and do nothing without a step action).
+      assert.deepEqual(await footerState(page), { prev: "Voltar", next: "Próximo", prevDisabled: false, nextDisabled: false, backIconDisabled: false });
+      await page.getByTestId("stepper-next").click();
+      await page.getByTestId("screen-configuring").waitFor();
+      // What the step set on mount wins over the step change's reset.
+      assert.deepEqual(await footerState(page), { prev: "Sair", next: "Confirmar", prevDisabled: false, nextDisabled: true, backIconDisabled: false });
+      await page.getByTestId("toggle-loading").click();
+      await page.getByTestId("stepper-loading").waitFor();
+      assert.equal(await page.getByTestId("stepper-step").isVisible(), false, "the step hides behind the spinner");
+      assert.deepEqual(await footerState(page), { prev: "Sair", next: "Confirmar", prevDisabled: true, nextDisabled: true, backIconDisabled: true });
+      await page.getByTestId("stepper-loading").evaluate(() => null);
+      await page.evaluate(() => document.querySelector('[data-testid="toggle-loading"]').click());
+      await eventually(async () => !(await page.getByTestId("stepper-next").isDisabled()), { message: "loading over enables next" });
+      assert.equal(await page.getByTestId("stepper-prev").isDisabled(), false);
+      // The step's own previous action (back to step 0): now the previous controls are disabled.
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("screen-first").waitFor();
+      assert.deepEqual(await footerState(page), { prev: "Voltar", next: "Próximo", prevDisabled: true, nextDisabled: false, backIconDisabled: true });
+      await page.getByTestId("stepper-next").click();
+      await page.getByTestId("enable-next").click();
+      await page.getByTestId("stepper-next").click();
+      await page.getByTestId("screen-final").waitFor();
+      assert.equal(await page.getByTestId("stepper").getAttribute("data-stepper-color"), "green");
+      assert.equal(await page.getByTestId("step-marker").last().getAttribute("data-state"), "complete");
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("screen-configuring").waitFor();
+      assert.equal(await page.getByTestId("stepper").getAttribute("data-stepper-color"), "");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "wizard: the leave dialog keeps the step and shared data when dismissed and goes home when confirmed",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/wizard"));
+      await page.getByTestId("bump-shared").click();
+      await page.getByTestId("bump-shared").click();
+      await page.getByTestId("stepper-close-icon").click();
+      const dialog = page.getByRole("dialog");
+      await dialog.getByText("Deseja realmente sair?").waitFor();
+      await dialog.getByText("Ao confirmar, você será redirecionado").waitFor();
+      assert.equal(await page.getByTestId("stepper-footer").count(), 0, "the wizard body is not rendered under the dialog");
+      await dialog.getByRole("button", { name: "Close" }).click();
+      await page.getByTestId("screen-first").waitFor();
+      assert.equal(await text(page.getByTestId("shared-data")), "2");
+      await page.getByTestId("stepper-close-icon").click();
+      await page.getByRole("dialog").getByRole("button", { name: "Sair" }).click();
+      await waitForPath(page, "/home");
+    },
+  },
+  {
+    name: "list: paging, search and filters reach the back-end with the exact variables",
+    async run({ launch, backend }) {
+      backend.seed("EquipmentsWithPagination", ({ variables }) => ({
+        data: { equipmentsWithPagination: { total: 30, list: [{ id: variables.skip + 1, name: `Autoclave ${variables.skip + 1}` }] } },
+      }));
+      backend.seed("Locations", { data: { locations: [{ id: 5, name: "Sala 5" }, { id: 3, name: "Sala 3" }] } });
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/list"));
+      const last = () => backend.requests("EquipmentsWithPagination").at(-1)?.variables;
+      await eventually(() => last()?.orderBy, { message: "the first page with its order" });
+      assert.deepEqual(last(), { where: {}, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
+      await eventually(async () => (await text(page.getByTestId("paginator-total"))).includes("30"), { message: "the total" });
+      await page.getByTestId("paginator-page").filter({ hasText: "3" }).click();
+      await eventually(() => last().skip === 24, { message: "page 3" });
+      assert.deepEqual(last(), { where: {}, orderBy: { createdAt: "desc" }, skip: 24, take: 12, source: KIOSK_NAME });
+      await page.locator("#search-input").fill("  serra ");
+      await eventually(() => last().where.name, { message: "the search" });
+      assert.deepEqual(last(), { where: { name: { contains: "serra" } }, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
+      await page.getByTestId("filter-button").click();
+      await page.getByTestId("filter-option-locationId").click();
+      await page.getByTestId("choice-row").filter({ hasText: "Sala 3" }).click();
+      await page.getByTestId("choice-row").filter({ hasText: "Sala 5" }).click();
+      await page.getByTestId("filter-option-save").click();
+      await page.getByTestId("filter-apply").click();
+      await eventually(() => last().where.locationId, { message: "the location filter" });
+      assert.deepEqual(last(), { where: { locationId: { in: [3, 5] }, name: { contains: "serra" } }, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
+      await page.getByTestId("paginator-size").selectOption("48");
+      await eventually(() => last().take === 48, { message: "48 a page" });
+      assert.equal(last().skip, 0);
+      assert.deepEqual(backend.invalidRequests(), []);
+    },
+  },
+  {
+    name: "login area: footer with kiosk name and version on /login only; screenshot",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto("/login");
+      await eventually(async () => (await text(page.getByTestId("kiosk-footer-name"))) === KIOSK_NAME, { message: "the kiosk name" });
+      await eventually(async () => (await text(page.getByTestId("kiosk-footer-version"))) === "Versão: 3.0.32", { message: "the version" });
+      await page.screenshot({ path: `${SHOTS}login-area.png` });
+      await page.goto("/login/face-scan");
+      await page.getByTestId("not-found-page").waitFor();
+      assert.equal(await page.getByTestId("kiosk-footer").count(), 0);
+    },
+  },
+  {
+    name: "device settings: a malformed address is refused; a server and profile are saved (profile by code)",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
+      await page.goto("/login");
+      await openSettings(page);
+      const form = page.getByTestId("device-settings-form");
+      assert.equal(await form.locator('input[name="name"]').inputValue(), KIOSK_NAME);
+      await eventually(() => backend.requests("UserProfiles").length > 0, { message: "the profile list" });
+      assert.deepEqual(backend.requests("UserProfiles")[0].variables, { where: { modules: { some: {} } }, orderBy: { name: "asc" }, source: KIOSK_NAME });
+      const chooseCme = async () => {
+        await page.getByTestId("select-trigger-profile").click();
+        await page.getByRole("option", { name: "CME" }).click();
+        await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "CME chosen" });
+      };
+      await chooseCme();
+      await form.locator('input[name="serverAddress"]').fill("ftp://elsewhere");
+      await page.getByRole("button", { name: "Salvar" }).click();
+      await form.getByText("Formato inválido").waitFor();
+      assert.equal((await storedCopy(page)).serverAddress, backend.url, "nothing stored");
+      // Leaving the server field empties the choice and asks the new address for the list.
+      await form.locator('input[name="serverAddress"]').fill(`${backend.url}/`);
+      await form.locator('input[name="serverAddress"]').blur();
+      await eventually(() => backend.requests("UserProfiles").length >= 2, { message: "the list asked anew" });
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) !== "CME", { message: "the choice emptied" });
+      await chooseCme();
+      await page.getByRole("button", { name: "Salvar" }).click();
+      await page.getByText("Configurações Salvas").waitFor();
+      const stored = await storedCopy(page);
+      assert.equal(stored.serverAddress, `${backend.url}/`);
+      assert.equal(stored.profile, "CME");
+      assert.equal(stored.printServerAddress, "http://print.local");
+    },
+  },
+  {
+    name: "device settings: reset copies the file over the stored copy",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const file = { serverAddress: backend.url, name: "FILE-NAME", printServerAddress: "http://print.local", profile: "ADMIN" };
+      const { page } = await launch({ fileConfig: file, localConfig: { serverAddress: backend.url, name: "LOCAL-NAME", profile: "CME" } });
+      await page.goto("/login");
+      await openSettings(page);
+      const form = page.getByTestId("device-settings-form");
+      assert.equal(await form.locator('input[name="name"]').inputValue(), "LOCAL-NAME");
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the stored profile preset" });
+      await page.getByTestId("device-settings-reset").click();
+      await page.getByText("Configurações Resetadas").waitFor();
+      await eventually(async () => (await form.locator('input[name="name"]').inputValue()) === "FILE-NAME", { message: "the file's name in the form" });
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "ADMINISTRADOR", { message: "the file's profile" });
+      const stored = await storedCopy(page);
+      assert.equal(stored.name, "FILE-NAME");
+      assert.equal(stored.profile, "ADMIN");
+    },
+  },
+  {
+    name: "device settings: a password hash in the file asks for the password first",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const { page, bridge } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, settingsPasswordHash: SECRET_HASH } });
+      const logged = [];
+      page.on("console", (message) => logged.push(message.text()));
+      await page.goto("/login");
+      await page.getByTestId("kiosk-footer").click();
+      const dialog = page.getByTestId("settings-password-dialog");
+      await dialog.waitFor();
+      await dialog.locator('input[type="password"]').fill("wrong");
+      await page.getByRole("button", { name: "Confirmar" }).click();
+      await dialog.getByText("Credenciais inválidas").waitFor();
+      assert.equal(await page.getByTestId("device-settings-form").count(), 0);
+      await dialog.locator('input[type="password"]').fill("secret");
+      await page.getByRole("button", { name: "Confirmar" }).click();
+      await page.getByTestId("device-settings-form").waitFor();
+      const storage = await page.evaluate(() => JSON.stringify({ ...localStorage }) + JSON.stringify({ ...sessionStorage }));
+      assert.ok(!storage.includes("secret") && !logged.some((line) => line.includes("secret")), "the password is neither stored nor logged");
+      assert.ok(bridge.callsOf("read_totem_config").length >= 1);
+    },
+  },
+  {
+    name: "side menu: entries follow the profile's modules; screenshot with the menu open",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: withModules("/home", "/inspection-full", "/register") });
+      await page.goto("/");
+      await page.getByTestId("greeting").waitFor();
+      assert.match(await text(page.getByTestId("greeting")), /^Olá, Ana Souza$/);
+      await page.getByTestId("side-menu-button").click();
+      const menu = page.getByTestId("side-menu");
+      await eventually(async () => (await menu.getAttribute("data-open")) === "true", { message: "the menu open" });
+      const titles = async () => menu.getByTestId("side-menu-entry").evaluateAll((nodes) => nodes.map((n) => n.dataset.title));
+      assert.deepEqual(await titles(), [
+        "sidebar:home",
+        "sidebar:register",
+        "sidebar:inspection:title",
+        "sidebar:myData",
+        "sidebar:configurations",
+        "sidebar:support",
+        "sidebar:logout",
+      ]);
+      await menu.locator('[data-title="sidebar:inspection:title"]').click();
+      await menu.locator('[data-title="sidebar:inspection:full"]').waitFor();
+      assert.equal(await menu.locator('[data-title="sidebar:inspection:light"]').count(), 0);
+      await eventually(async () => (await text(page.getByTestId("side-menu-footer"))).includes("3.0.32"), { message: "the version in the menu" });
+      assert.ok((await text(page.getByTestId("side-menu-footer"))).startsWith(KIOSK_NAME));
+      await page.waitForTimeout(700);
+      await page.screenshot({ path: `${SHOTS}authenticated-layout-menu-open.png` });
+      await page.mouse.click(1200, 700);
+      await eventually(async () => (await menu.getAttribute("data-open")) === "false", { message: "a press outside closes the menu" });
+    },
+  },
+  {
+    name: "marathon banner follows the polled marathon",
+    async run({ launch, backend }) {
+      const location = { id: 1, code: "HC", name: "Hospital Central" };
+      backend.seed("CurrentSurgeryMarathon", [
+        { data: { currentSurgeryMarathon: null } },
+        { data: { currentSurgeryMarathon: { id: 9, startedAt: null, finishedAt: null, location } } },
+        { data: { currentSurgeryMarathon: { id: 9, startedAt: "2024-05-01T10:00:00Z", finishedAt: null, location } } },
+        { data: { currentSurgeryMarathon: { id: 9, startedAt: "2024-05-01T10:00:00Z", finishedAt: "2024-05-02T10:00:00Z", location } } },
+      ]);
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.clock.install();
+      await page.goto("/");
+      const banner = page.getByTestId("marathon-banner");
+      const stateIs = (key) => eventually(async () => (await banner.getAttribute("data-state")) === key, { message: key });
+      await stateIs("marathon:header:noMarathonInitialized");
+      await page.clock.runFor(5100);
+      await stateIs("marathon:header:marathonInTransportation");
+      assert.equal(await banner.locator("b").textContent(), "Hospital Central");
+      await page.clock.runFor(5100);
+      await stateIs("marathon:header:marathonInProgress");
+      await page.getByTestId("header-user-info").getByText("Hospital Central - CME").waitFor();
+      await page.clock.runFor(5100);
+      await eventually(async () => (await banner.count()) === 0, { message: "no banner once finished" });
+    },
+  },
+  {
+    name: "an unknown path shows the not-found page; its button replaces it by /home; screenshot",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto("/no/such/place");
+      await page.locator('[data-testid="login-area-layout"] [data-testid="not-found-page"]').getByText("Ops, página não encontrada!").waitFor();
+      await page.screenshot({ path: `${SHOTS}not-found.png` });
+      await page.getByTestId("not-found-back").click();
+      // "/home" leads a visitor without a stored sign-in on to "/login" once the home screens are in.
+      await eventually(() => ["/home", "/login"].includes(new URL(page.url()).pathname), { message: "home" });
+      assert.equal(await page.evaluate(() => history.length), 2, "the not-found entry was replaced");
+    },
+  },
+  {
+    name: "a route that throws shows the error page, which opens a new ticket with the error",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/throws"));
+      const dialog = page.getByRole("dialog");
+      await dialog.getByText("Por favor, entre em contato com o suporte").waitFor();
+      assert.equal(await page.getByTestId("layout-header").count(), 0, "no layout around the error page");
+      assert.equal(await page.getByTestId("route-error-stack").count(), 0, "no stack outside development");
+      await dialog.getByRole("button", { name: "Abrir novo chamado" }).click();
+      await waitForPath(page, "/support/new-ticket");
+      const state = JSON.parse(await page.getByTestId("new-ticket-state").innerText());
+      assert.equal(state.error.message, "An unexpected error occurred");
+      assert.equal(state.error.error.message, "Broken screen for the error page");
+      assert.match(state.error.error.stack, /Broken screen/);
+    },
+  },
+];

@@ -1,0 +1,200 @@
+import { Box, Dialog, Flex, Portal, type DialogRootProps } from "@chakra-ui/react";
+import { useEffect, useState, type ReactNode } from "react";
+import { translateWithFallback } from "../../app/i18n/translate";
+import { ActionButton } from "../buttons/ActionButton";
+import { FooterBar, FooterCaption } from "../buttons/FooterBar";
+import { OutlineButton } from "../buttons/OutlineButton";
+import { LoadingSpinner } from "../LoadingSpinner";
+import { Logo } from "../Logo";
+import { DialogHeader } from "./DialogHeader";
+import { withFooterSlots } from "./footerSlots";
+
+type StyleProps = Record<string, unknown>;
+
+export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "children"> {
+  open?: boolean;
+  onConfirm?: () => void;
+  onClose?: () => void;
+  onCloseFromIcon?: () => void;
+  onBack?: () => void;
+  confirmButtonLabel?: string;
+  closeButtonLabel?: string;
+  noConfirmButton?: boolean;
+  noCloseButton?: boolean;
+  noBackIcon?: boolean;
+  noCloseIcon?: boolean;
+  disabledConfirmButton?: boolean;
+  disabledBackButton?: boolean;
+  isLoading?: boolean;
+  withLogo?: boolean;
+  hideHeader?: boolean;
+  animation?: boolean;
+  colorPalette?: string;
+  /** "solid" paints the content in its palette. */
+  visual?: "default" | "solid";
+  contentProps?: StyleProps;
+  children?: ReactNode;
+}
+
+/** A caption key of the "action" namespace, a full key, or a ready text. */
+export function footerCaption(label: string | undefined, fallbackKey: string): string {
+  return translateWithFallback(label, "action", fallbackKey);
+}
+
+/**
+ * A dialog that covers the whole screen. It follows `open` only when `open` changes:
+ * the close button, the icons and Escape close it at once and it stays closed until
+ * `open` changes again. The confirm button leaves it open.
+ */
+export function FullScreenDialog({
+  open = false,
+  onConfirm,
+  onClose,
+  onCloseFromIcon,
+  onBack,
+  confirmButtonLabel,
+  closeButtonLabel,
+  noConfirmButton,
+  noCloseButton,
+  noBackIcon,
+  noCloseIcon,
+  disabledConfirmButton,
+  disabledBackButton,
+  isLoading,
+  withLogo,
+  hideHeader,
+  animation = true,
+  colorPalette,
+  visual = "default",
+  contentProps,
+  children,
+  ...rootProps
+}: FullScreenDialogProps) {
+  const [isOpen, setIsOpen] = useState(open);
+  const [footerLabel, setFooterLabel] = useState<ReactNode>(null);
+  const [customFooter, setCustomFooter] = useState<ReactNode>(null);
+  useEffect(() => setIsOpen(open), [open]);
+  useEffect(() => {
+    if (isOpen) window.scrollTo(0, 0);
+  }, [isOpen]);
+
+  const showConfirm = !!onConfirm && !noConfirmButton;
+  const showFooter = !(noCloseButton && noConfirmButton);
+  const solid = visual === "solid";
+  const body = withFooterSlots(children, setFooterLabel, setCustomFooter);
+
+  const topBand = { base: "182px", lg: "230px", xl: "123px" };
+  const bandContent = hideHeader
+    ? { position: "fixed" as const, top: topBand, h: { base: "calc(100vh - 182px)", lg: "calc(100vh - 230px)", xl: "calc(100vh - 123px)" }, overflow: "visible" }
+    : { h: "100vh", overflow: "hidden" };
+
+  return (
+    <Dialog.Root
+      open={isOpen}
+      onOpenChange={(details) => {
+        if (!details.open) setIsOpen(false);
+      }}
+      size="full"
+      scrollBehavior="inside"
+      modal={!hideHeader}
+      closeOnInteractOutside={false}
+      trapFocus={false}
+      preventScroll={!hideHeader}
+      motionPreset={animation ? "scale" : "none"}
+      lazyMount
+      unmountOnExit
+      {...rootProps}
+    >
+      <Portal>
+        <Dialog.Positioner zIndex={1000} pointerEvents={hideHeader ? "none" : undefined}>
+          <Dialog.Content
+            colorPalette={colorPalette}
+            gap="5"
+            boxShadow="none"
+            borderWidth="0"
+            borderRadius="0"
+            w="100vw"
+            maxW="100vw"
+            m="0"
+            pointerEvents="auto"
+            bg={solid ? "colorPalette.500" : "white"}
+            color={solid ? "colorPalette.contrast" : undefined}
+            {...bandContent}
+          >
+            <DialogHeader
+              noBackIcon={noBackIcon}
+              noCloseIcon={noCloseIcon}
+              disabledBackButton={disabledBackButton}
+              onBack={onBack}
+              onClose={onClose}
+              onCloseFromIcon={onCloseFromIcon}
+              hideHeader={hideHeader}
+            />
+            <Dialog.Body
+              px="0"
+              pb={{ base: 5, xl: 0 }}
+              w="full"
+              h="full"
+              display="flex"
+              flexDirection="column"
+              gap={{ base: 16, xl: 10 }}
+              alignItems="center"
+              justifyContent="flex-start"
+              overflowY="auto"
+              position="relative"
+              mt={withLogo ? { base: 28, lg: 52, xl: 16 } : undefined}
+              maxH={hideHeader ? { base: "calc(100vh - 20rem)", lg: "calc(100vh - 30rem)", xl: "calc(100vh - 5rem)" } : undefined}
+              {...contentProps}
+            >
+              {withLogo ? (
+                <Box position="absolute" top={{ base: 8, lg: 12, xl: 8 }}>
+                  <Logo w={{ base: "150px", lg: "200px", xl: "100px" }} />
+                </Box>
+              ) : null}
+              {isLoading ? (
+                <>
+                  <LoadingSpinner h="full" />
+                  <Box display="none">{body}</Box>
+                </>
+              ) : (
+                body
+              )}
+            </Dialog.Body>
+            {showFooter ? (
+              <Dialog.Footer bg="white" zIndex={9} p="0">
+                <FooterBar borderColor="gray.500" position="relative">
+                  <Flex direction="column" gap="7" w="full">
+                    {footerLabel ? <FooterCaption bottom={{ base: "4.6rem", lg: "7.5rem", xl: "4.5rem" }}>{footerLabel}</FooterCaption> : null}
+                    <Flex gap={{ base: 6, lg: 10 }} justify={{ base: "center", lg: "space-between" }} w="full">
+                      {customFooter ?? (
+                        <>
+                          {!noCloseButton ? (
+                            <OutlineButton
+                              colorPalette="secondary"
+                              disabled={disabledBackButton || isLoading}
+                              onClick={() => {
+                                onClose?.();
+                                setIsOpen(false);
+                              }}
+                            >
+                              {footerCaption(closeButtonLabel, "leave")}
+                            </OutlineButton>
+                          ) : null}
+                          {showConfirm ? (
+                            <ActionButton variant="solid" disabled={disabledConfirmButton || isLoading} onClick={() => onConfirm?.()}>
+                              {footerCaption(confirmButtonLabel, "OK")}
+                            </ActionButton>
+                          ) : null}
+                        </>
+                      )}
+                    </Flex>
+                  </Flex>
+                </FooterBar>
+              </Dialog.Footer>
+            ) : null}
+          </Dialog.Content>
+        </Dialog.Positioner>
+      </Portal>
+    </Dialog.Root>
+  );
+}

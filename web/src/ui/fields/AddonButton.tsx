@@ -1,0 +1,31 @@
+import { IconButton } from "@chakra-ui/react";
+import type { ReactNode } from "react";
+
+export interface AddonButtonProps {
+  icon: ReactNode;
+  color?: string;
+  label: string;
+  onClick: () => void;
+}
+
+/** The coloured button at the end of a date input that opens its dialog. */
+export function AddonButton({ icon, color = "blue.700", label, onClick }: AddonButtonProps) {
+  return (
+    <IconButton
+      aria-label={label}
+      tabIndex={-1}
+      onClick={onClick}
+      bg={color}
+      borderColor={color}
+      color="white"
+      _hover={{ bg: "blue.800" }}
+      w={{ base: 20, lg: 24, xl: 16 }}
+      h="full"
+      ms="-10"
+      borderRadius="2xl"
+      zIndex={1}
+    >
+      {icon}
+    </IconButton>
+  );
+}

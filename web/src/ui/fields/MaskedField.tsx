@@ -1,0 +1,110 @@
+import { Box } from "@chakra-ui/react";
+import { InputMask, format, type Replacement } from "@react-input/mask";
+import { useRef, type FocusEvent } from "react";
+import { t } from "../../app/i18n/setup";
+import { FormField, useFieldError, type FieldFrameProps } from "../form/FormField";
+import { useFormContext } from "../form/formContext";
+import { KeyboardLayout } from "../keyboard/layouts";
+
+const FORMAT_ERROR = "format";
+
+export const DIGIT_REPLACEMENT: Replacement = { _: /\d/ };
+
+/** The text typed into a mask, masked again (for text that arrives from the on-screen keyboard). */
+export function applyMask(text: string, mask: string, replacement: Replacement = DIGIT_REPLACEMENT): string {
+  const patterns = Object.values(replacement);
+  const fixed = new Set(mask.split("").filter((symbol) => !(symbol in replacement)));
+  const entered = text
+    .split("")
+    .filter((character) => !fixed.has(character) && patterns.some((pattern) => pattern.test(character)))
+    .join("");
+  return entered === "" ? "" : format(entered, { mask, replacement });
+}
+
+export interface MaskedFieldProps extends FieldFrameProps {
+  mask: string;
+  replacement?: Replacement;
+  placeholder?: string;
+  validateFormat?: RegExp;
+  validateErrorMessage?: string;
+  disabled?: boolean;
+  readOnly?: boolean;
+  [prop: string]: unknown;
+}
+
+/** A masked input; the form keeps the text as shown, the mask's fixed characters included. */
+export function MaskedField({
+  name,
+  mask,
+  replacement = DIGIT_REPLACEMENT,
+  placeholder,
+  validateFormat,
+  validateErrorMessage,
+  labelProps,
+  disabled,
+  readOnly,
+  ...frameProps
+}: MaskedFieldProps) {
+  const { form } = useFormContext();
+  const { inError } = useFieldError(name);
+  const inputId = `masked.${name}`;
+  const digitsOnly = Object.values(replacement).every((pattern) => pattern.source === "\\d");
+  const value = form.getValues(name) as string | undefined;
+  const inputRef = useRef<HTMLInputElement>(null);
+  // The input keeps its own text (it follows the form only at mount); the on-screen keyboard writes its masked text in.
+  const fromKeyboard = (text: string) => {
+    const masked = applyMask(text, mask, replacement);
+    if (inputRef.current) inputRef.current.value = masked;
+    return masked;
+  };
+
+  const checkFormat = (event: FocusEvent<HTMLInputElement>) => {
+    const text = event.target.value;
+    if (!validateFormat) return;
+    if (text !== "" && !validateFormat.test(text)) {
+      form.setError(name, { type: FORMAT_ERROR, message: validateErrorMessage ?? t("validation:invalidFormat") });
+    } else if (form.getFieldState(name).error?.type === FORMAT_ERROR) {
+      form.clearErrors(name);
+    }
+  };
+
+  return (
+    <FormField
+      name={name}
+      noStyle
+      labelProps={{ htmlFor: inputId, ...labelProps }}
+      keyboardLayout={digitsOnly ? KeyboardLayout.NUMBERS : undefined}
+      handleValue={fromKeyboard}
+      {...frameProps}
+    >
+      <Box
+        as="label"
+        display="block"
+        w="full"
+        borderRadius="2xl"
+        px="3"
+        py={{ base: "1.25rem", md: "1.75rem", lg: "2.1rem", xl: "1.125rem" }}
+        fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }}
+        opacity={disabled ? 0.5 : 1}
+        cursor={disabled ? "not-allowed" : undefined}
+        boxShadow={inError ? "0 0 0 2px var(--chakra-colors-red-500)" : "0 0 0 1px var(--chakra-colors-gray-400)"}
+        _focusWithin={{ boxShadow: `0 0 0 2px var(--chakra-colors-${inError ? "red-500" : "primary-100"})` }}
+      >
+        <InputMask
+          id={inputId}
+          name={name}
+          mask={mask}
+          replacement={replacement}
+          placeholder={placeholder}
+          disabled={disabled}
+          readOnly={readOnly}
+          ref={inputRef}
+          defaultValue={value ?? ""}
+          onBlur={checkFormat}
+          inputMode={digitsOnly ? "numeric" : undefined}
+          style={{ width: "100%", border: "none", outline: "none", background: "transparent" }}
+        />
+      </Box>
+    </FormField>
+  );
+}

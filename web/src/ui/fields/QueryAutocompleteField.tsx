@@ -1,0 +1,114 @@
+import { Box, Spinner, Text } from "@chakra-ui/react";
+import { AutoComplete, AutoCompleteInput, AutoCompleteItem, AutoCompleteList } from "@choc-ui/chakra-autocomplete";
+import type { DocumentNode } from "graphql";
+import { useEffect, useMemo, useRef, useState } from "react";
+import { useGqlQuery, type Variables } from "../../api/client";
+import { t } from "../../app/i18n/setup";
+import { FieldFrame, FIELD_INPUT_STYLE, useFieldError, useKeyboardOnFocus, type FieldFrameProps } from "../form/FormField";
+import { useFormContext } from "../form/formContext";
+import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
+import { DEFAULT_MAX_LENGTH } from "../form/TextField";
+import { filterByName, grownWindowEnd, SUGGESTION_WINDOW } from "./autocompleteWindow";
+
+export interface QueryAutocompleteFieldProps extends FieldFrameProps {
+  query: DocumentNode;
+  params?: Variables;
+  maxLength?: number;
+  debounceMs?: number;
+  placeholder?: string;
+  disabled?: boolean;
+}
+
+type Named = { id?: unknown; name: string };
+
+/** Free text with suggestions from a back-end list; the form takes every keystroke at once. */
+export function QueryAutocompleteField({
+  name,
+  query,
+  params,
+  maxLength = DEFAULT_MAX_LENGTH,
+  debounceMs = 300,
+  placeholder,
+  disabled,
+  label,
+  required,
+  labelProps,
+  shouldFocusError,
+  noKeyboard,
+  keyboardLayout,
+}: QueryAutocompleteFieldProps) {
+  const { form } = useFormContext();
+  const { inError, message } = useFieldError(name, shouldFocusError);
+  const openKeyboard = useKeyboardOnFocus(name, noKeyboard, keyboardLayout);
+  const formValue = form.watch(name) as unknown;
+  const [text, setText] = useState(typeof formValue === "string" ? formValue : "");
+  const [search, setSearch] = useState("");
+  const [windowEnd, setWindowEnd] = useState(SUGGESTION_WINDOW);
+  const timer = useRef<ReturnType<typeof setTimeout> | undefined>(undefined);
+
+  useEffect(() => {
+    const next = typeof formValue === "string" ? formValue : "";
+    setText(next);
+    if (next === "") {
+      setSearch("");
+      setWindowEnd(SUGGESTION_WINDOW);
+    }
+  }, [formValue]);
+  useEffect(() => () => clearTimeout(timer.current), []);
+
+  const request = useGqlQuery<Named[]>(query, { ...params, search });
+  const suggestions = useMemo(() => filterByName(request.data, search), [request.data, search]);
+
+  const change = (next: string) => {
+    setText(next);
+    clearTimeout(timer.current);
+    timer.current = setTimeout(() => {
+      setSearch(next);
+      setWindowEnd(SUGGESTION_WINDOW);
+    }, debounceMs);
+    form.setValue(name, next, DEFAULT_SET_VALUE_OPTIONS);
+  };
+
+  return (
+    <FieldFrame label={label ?? name} required={required} inError={inError} message={message} labelProps={labelProps}>
+      <Box w="full" position="relative">
+        <AutoComplete openOnFocus freeSolo isLoading={request.isFetching} onSelectOption={({ item }) => change(String(item.value))} emptyState={<Text textAlign="center" py="4">{t("response:noResults")}</Text>}>
+          <AutoCompleteInput
+            {...FIELD_INPUT_STYLE}
+            name={name}
+            value={text}
+            maxLength={maxLength}
+            placeholder={placeholder}
+            disabled={disabled}
+            textTransform="uppercase"
+            py={{ base: 8, md: 10, lg: 12, xl: 8 }}
+            onChange={(event) => change(event.target.value)}
+            onFocus={openKeyboard}
+            onBlur={() => form.trigger(name)}
+            loadingIcon={<Spinner size="sm" />}
+          />
+          <AutoCompleteList
+            bg="white"
+            maxH="300px"
+            overflowY="auto"
+            onScroll={(event) => setWindowEnd((end) => grownWindowEnd(end, suggestions.length, event.currentTarget))}
+          >
+            {suggestions.slice(0, windowEnd).map((record) => (
+              <AutoCompleteItem
+                key={String(record.id ?? record.name)}
+                value={record.name}
+                textTransform="uppercase"
+                color="black"
+                fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }}
+                py={{ base: 2, lg: 4, xl: 2 }}
+                lineHeight="1"
+              >
+                {record.name}
+              </AutoCompleteItem>
+            ))}
+          </AutoCompleteList>
+        </AutoComplete>
+      </Box>
+    </FieldFrame>
+  );
+}

@@ -1,0 +1,61 @@
+import { Field, Flex, Switch } from "@chakra-ui/react";
+import type { ReactNode } from "react";
+import { useController } from "react-hook-form";
+import { errorText } from "../form/FormField";
+import { fieldLabelText } from "../form/FieldLabel";
+import { useFormContext } from "../form/formContext";
+
+export interface SwitchFieldProps {
+  name: string;
+  label?: string;
+  checked?: boolean;
+  onCheckedChange?: (checked: boolean) => void;
+  children?: ReactNode;
+}
+
+/**
+ * A switch bound to the form (off by default) whose children show while it is on. With
+ * `checked` it shows that value and leaves the form to the screen. It always shows its error.
+ */
+export function SwitchField({ name, label, checked, onCheckedChange, children }: SwitchFieldProps) {
+  const { form } = useFormContext();
+  const { field, fieldState } = useController({ name, control: form.control, defaultValue: false as never });
+  const isOn = checked ?? !!field.value;
+  const message = errorText(fieldState.error);
+  return (
+    <Field.Root position="relative" mb="5" w="full" invalid={!!fieldState.error}>
+      <Flex direction="column" w="full">
+        <Switch.Root
+          name={name}
+          checked={isOn}
+          onCheckedChange={(details) => {
+            if (checked === undefined) field.onChange(details.checked);
+            onCheckedChange?.(details.checked);
+          }}
+          gap="12px"
+        >
+          <Switch.HiddenInput onBlur={field.onBlur} />
+          <Switch.Control
+            w={{ base: "70px", lg: "100px", xl: "60px" }}
+            h={{ base: "37px", lg: "50px", xl: "30px" }}
+            bg="primary"
+            _checked={{ bg: "green.600" }}
+          >
+            <Switch.Thumb boxSize={{ base: "40px", xl: "32px" }} />
+          </Switch.Control>
+          {label ? (
+            <Switch.Label fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }} fontWeight="normal">
+              {fieldLabelText(label)}
+            </Switch.Label>
+          ) : null}
+        </Switch.Root>
+        {isOn ? <Flex w="full" direction="column">{children}</Flex> : null}
+      </Flex>
+      {message ? (
+        <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
+          {message}
+        </Field.ErrorText>
+      ) : null}
+    </Field.Root>
+  );
+}

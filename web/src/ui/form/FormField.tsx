@@ -1,0 +1,163 @@
+import { Field, type FieldRootProps } from "@chakra-ui/react";
+import { cloneElement, isValidElement, type FocusEvent, type ReactElement, type ReactNode } from "react";
+import { useController, type FieldError } from "react-hook-form";
+import { isAndroidPlatform } from "../../app/native";
+import type { KeyboardLayout } from "../keyboard/layouts";
+import type { KeyboardValueFunction } from "../keyboard/useOnScreenKeyboard";
+import { FieldLabel } from "./FieldLabel";
+import { useFormContext } from "./formContext";
+
+type StyleProps = Record<string, unknown>;
+
+/** The frame's own settings (field types pass them on). */
+export interface FieldFrameProps {
+  name: string;
+  label?: string;
+  required?: boolean;
+  noLabel?: boolean;
+  noStyle?: boolean;
+  noRender?: boolean;
+  shouldFocusError?: boolean;
+  labelProps?: StyleProps;
+  errorFieldProps?: StyleProps;
+  height?: FieldRootProps["height"];
+  noKeyboard?: boolean;
+  keyboardLayout?: KeyboardLayout;
+  handleValue?: KeyboardValueFunction;
+}
+
+export interface FormFieldProps extends FieldFrameProps {
+  children: ReactElement<Record<string, unknown>>;
+  /** Other props go to the input. */
+  [prop: string]: unknown;
+}
+
+/** The look every framed input shares. */
+export const FIELD_INPUT_STYLE: StyleProps = {
+  px: 3,
+  py: { base: 8, xl: 5 },
+  borderRadius: "2xl",
+  fontSize: { base: "2xl", lg: "3xl", xl: "xl" },
+  borderWidth: "0",
+  outline: "none",
+  boxShadow: "0 0 0 1px var(--chakra-colors-gray-400)",
+  _focus: { boxShadow: "0 0 0 2px var(--chakra-colors-primary-100)" },
+  _invalid: { boxShadow: "0 0 0 2px var(--chakra-colors-red-500)" },
+};
+
+/** The field's error message text, whatever shape the schema gave it. */
+export function errorText(error: FieldError | undefined): string | undefined {
+  if (!error) return undefined;
+  if (typeof error.message === "string" && error.message !== "") return error.message;
+  const nested = Object.values(error).find((entry) => entry && typeof entry === "object" && "message" in entry) as FieldError | undefined;
+  return typeof nested?.message === "string" ? nested.message : undefined;
+}
+
+/** Whether a field of the form shows its error now. */
+export function useFieldError(name: string, fieldSwitch = true): { message?: string; inError: boolean } {
+  const { form, shouldFocusError } = useFormContext();
+  const state = form.getFieldState(name, form.formState);
+  const error = state.error ?? (form.formState.errors[name] as FieldError | undefined);
+  const message = errorText(error);
+  return { message, inError: !!error && shouldFocusError && fieldSwitch };
+}
+
+/** Opens the on-screen keyboard when the field's input gets the focus, unless it opts out. */
+export function useKeyboardOnFocus(name: string, noKeyboard?: boolean, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) {
+  const { focusField } = useFormContext();
+  return (event: FocusEvent<HTMLElement>) => {
+    const target = event.target as HTMLInputElement;
+    if (noKeyboard || target.readOnly || target.disabled) return;
+    focusField(name, layout, handleValue);
+  };
+}
+
+/** The labelled frame of one input, bound to the form by name. */
+export function FormField({
+  name,
+  label,
+  required = true,
+  noLabel,
+  noStyle,
+  noRender,
+  shouldFocusError: fieldSwitch = true,
+  labelProps,
+  errorFieldProps,
+  height,
+  noKeyboard,
+  keyboardLayout,
+  handleValue,
+  children,
+  ...rest
+}: FormFieldProps) {
+  const { form } = useFormContext();
+  const { field } = useController({ name, control: form.control, defaultValue: "" as never });
+  const { message, inError } = useFieldError(name, fieldSwitch);
+  const openKeyboard = useKeyboardOnFocus(name, noKeyboard, keyboardLayout, handleValue);
+  const maxLength = typeof rest.maxLength === "number" ? rest.maxLength : undefined;
+
+  let input: ReactElement | null = children;
+  if (!noRender && isValidElement(children)) {
+    const childProps = children.props;
+    const onAndroidCut =
+      isAndroidPlatform() && maxLength !== undefined
+        ? { onChange: (event: { target: { value: string } }) => field.onChange(String(event.target.value ?? "").slice(0, maxLength)) }
+        : {};
+    const childOnFocus = childProps.onFocus as ((event: FocusEvent<HTMLElement>) => void) | undefined;
+    input = cloneElement(children, {
+      ...(noStyle ? {} : FIELD_INPUT_STYLE),
+      value: field.value ?? "",
+      onChange: field.onChange,
+      onBlur: field.onBlur,
+      name: field.name,
+      ref: field.ref,
+      ...childProps,
+      ...rest,
+      ...onAndroidCut,
+      onFocus: (event: FocusEvent<HTMLElement>) => {
+        openKeyboard(event);
+        childOnFocus?.(event);
+      },
+    });
+  }
+
+  return (
+    <FieldFrame
+      label={noLabel || noRender ? undefined : (label ?? name)}
+      required={required}
+      inError={inError}
+      message={message}
+      height={height}
+      labelProps={labelProps}
+      errorFieldProps={errorFieldProps}
+    >
+      {input}
+    </FieldFrame>
+  );
+}
+
+export interface FieldFrameLookProps {
+  label?: string;
+  required?: boolean;
+  inError: boolean;
+  message?: string;
+  height?: FieldRootProps["height"];
+  labelProps?: StyleProps;
+  errorFieldProps?: StyleProps;
+  children: ReactNode;
+}
+
+/** The frame's look alone: the label row, the input and the error message under it. */
+export function FieldFrame({ label, required = true, inError, message, height, labelProps, errorFieldProps, children }: FieldFrameLookProps) {
+  return (
+    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height}>
+      {label !== undefined ? <FieldLabel label={label} required={required} {...labelProps} /> : null}
+      {children}
+      {inError && message ? (
+        <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }} {...errorFieldProps}>
+          {message}
+        </Field.ErrorText>
+      ) : null}
+    </Field.Root>
+  );
+}

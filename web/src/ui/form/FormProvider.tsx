@@ -1,0 +1,105 @@
+import { chakra, type HTMLChakraProps } from "@chakra-ui/react";
+import { yupResolver } from "@hookform/resolvers/yup";
+import { Fragment, useCallback, useMemo, useState, type ReactNode } from "react";
+import { useForm, type DefaultValues, type FieldValues, type Mode, type Resolver } from "react-hook-form";
+import type { AnyObjectSchema } from "yup";
+import { DraftDialogs } from "../drafts/DraftDialogs";
+import { useDraftForm, type DraftSettings } from "../drafts/useDraftForm";
+import { KeyboardPanel } from "../keyboard/KeyboardPanel";
+import { useOnScreenKeyboard } from "../keyboard/useOnScreenKeyboard";
+import { LoadingSpinner } from "../LoadingSpinner";
+import { FormContext, type FormContextValue, type FormSubmitAction } from "./formContext";
+import { markDirtyByDefault } from "./setValueOptions";
+import { setupValidationMessages } from "./validationMessages";
+
+// Schema messages follow the language in force when the page loads.
+setupValidationMessages();
+
+export interface FormProviderProps<T extends FieldValues> extends DraftSettings<T>, Omit<HTMLChakraProps<"form">, "onSubmit" | "defaultValue" | "action"> {
+  formSchema?: AnyObjectSchema;
+  defaultValues?: DefaultValues<T>;
+  mode?: Mode;
+  onSubmit?: FormSubmitAction<T>;
+  shouldFocusError?: boolean;
+  children?: ReactNode;
+}
+
+/**
+ * A form validated by its schema, with its draft, its on-screen keyboard and its
+ * dialogs. Its element's id is "form.provider" unless another is given.
+ */
+export function FormProvider<T extends FieldValues = FieldValues>({
+  formSchema,
+  defaultValues,
+  mode,
+  onSubmit,
+  shouldFocusError = true,
+  action,
+  indexDBStore,
+  getDraftFormValues,
+  onCloseRedirectUrl = -1,
+  onDeleteDraft,
+  id = "form.provider",
+  children,
+  ...formProps
+}: FormProviderProps<T>) {
+  const form = markDirtyByDefault(
+    useForm<T>({
+      resolver: formSchema ? (yupResolver(formSchema) as unknown as Resolver<T>) : undefined,
+      defaultValues,
+      mode,
+    }),
+  );
+  const [visible, setVisible] = useState(!indexDBStore);
+  const reportHasDraft = useCallback((hasDraft: boolean) => setVisible(!hasDraft), []);
+  const draftForm = useDraftForm(form, { action, indexDBStore, getDraftFormValues, onCloseRedirectUrl, onDeleteDraft }, reportHasDraft);
+  const keyboard = useOnScreenKeyboard(form);
+
+  const submitForm = useMemo(
+    () =>
+      form.handleSubmit(async (values) => {
+        await onSubmit?.(values, form);
+        keyboard.closeKeyboard();
+      }),
+    [form, onSubmit, keyboard.closeKeyboard],
+  );
+
+  const value: FormContextValue<T> = {
+    form,
+    draftForm,
+    isRestoredForm: draftForm.isRestoredForm,
+    shouldFocusError,
+    onSubmit,
+    onCloseRedirectUrl,
+    deleteDraftForm: draftForm.deleteDraftForm,
+    handleCloseForm: draftForm.handleCloseForm,
+    setSkipSaveDraftDialog: draftForm.setSkipSaveDraftDialog,
+    focusField: keyboard.focusField,
+    closeKeyboard: keyboard.closeKeyboard,
+    submitForm: () => submitForm(),
+  };
+
+  return (
+    <FormContext.Provider value={value as unknown as FormContextValue}>
+      <Fragment key={String(draftForm.isRestoredForm)}>
+        <chakra.form
+          id={id}
+          noValidate
+          position="relative"
+          zIndex={10}
+          w="full"
+          mb={10}
+          onSubmit={(event) => {
+            event.preventDefault();
+            void submitForm(event);
+          }}
+          {...formProps}
+        >
+          {visible ? children : <LoadingSpinner full h="100vh" />}
+        </chakra.form>
+      </Fragment>
+      <KeyboardPanel keyboard={keyboard} onEnter={() => void submitForm()} />
+      <DraftDialogs draftForm={draftForm} />
+    </FormContext.Provider>
+  );
+}

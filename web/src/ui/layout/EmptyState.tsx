@@ -1,0 +1,28 @@
+import { EmptyState as KitEmptyState, VStack } from "@chakra-ui/react";
+import type { ReactNode } from "react";
+import { capitalize } from "../../app/helpers/text";
+
+export interface EmptyStateProps {
+  title?: string;
+  description?: ReactNode;
+  icon?: ReactNode;
+  children?: ReactNode;
+}
+
+/** What a list shows when it has nothing to show; the title is capitalised. */
+export function EmptyState({ title, description, icon, children }: EmptyStateProps) {
+  return (
+    <KitEmptyState.Root size="lg">
+      <KitEmptyState.Content>
+        {icon ? <KitEmptyState.Indicator>{icon}</KitEmptyState.Indicator> : null}
+        <VStack textAlign="center">
+          {title ? <KitEmptyState.Title fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }}>{capitalize(title)}</KitEmptyState.Title> : null}
+          {description ? (
+            <KitEmptyState.Description fontSize={{ base: "xl", lg: "2xl", xl: "lg" }}>{description}</KitEmptyState.Description>
+          ) : null}
+        </VStack>
+        {children}
+      </KitEmptyState.Content>
+    </KitEmptyState.Root>
+  );
+}

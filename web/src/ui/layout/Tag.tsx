@@ -1,0 +1,32 @@
+import { Box, Tag as KitTag, type TagRootProps } from "@chakra-ui/react";
+import type { ReactNode } from "react";
+
+export interface TagProps extends Omit<TagRootProps, "children"> {
+  startElement?: ReactNode;
+  endElement?: ReactNode;
+  onClose?: () => void;
+  closable?: boolean;
+  children?: ReactNode;
+}
+
+/** A solid, large tag with an optional leading element and close button. */
+export function Tag({ startElement, endElement, onClose, closable = !!onClose, children, ...rest }: TagProps) {
+  return (
+    <KitTag.Root variant="solid" size="lg" gap="0.5rem" {...rest}>
+      {startElement ? (
+        <Box w="2.5rem" h="2.5rem" display="flex" alignItems="center" justifyContent="center">
+          {startElement}
+        </Box>
+      ) : null}
+      <KitTag.Label whiteSpace="nowrap" fontSize="inherit" color="inherit" py="inherit">
+        {children}
+      </KitTag.Label>
+      {endElement}
+      {closable ? (
+        <KitTag.EndElement>
+          <KitTag.CloseTrigger w="2rem" h="2rem" onClick={onClose} aria-label="Close" />
+        </KitTag.EndElement>
+      ) : null}
+    </KitTag.Root>
+  );
+}

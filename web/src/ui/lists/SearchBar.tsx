@@ -1,0 +1,30 @@
+import { Input, InputGroup, type InputProps } from "@chakra-ui/react";
+import { Search } from "lucide-react";
+import { useEffect } from "react";
+import { t } from "../../app/i18n/setup";
+
+export interface SearchBarProps extends Omit<InputProps, "onChange"> {
+  handleSearchChange: (text: string) => void;
+}
+
+/** The list's search input: every change of its text, and an empty text on mount, are reported. */
+export function SearchBar({ handleSearchChange, ...inputProps }: SearchBarProps) {
+  useEffect(() => {
+    handleSearchChange("");
+    // Once, when the bar mounts.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+  return (
+    <InputGroup flex="1" endElement={<Search />}>
+      <Input
+        id="search-input"
+        placeholder={t("action:search")}
+        textTransform="uppercase"
+        size="2xl"
+        borderRadius="2xl"
+        onChange={(event) => handleSearchChange(event.target.value)}
+        {...inputProps}
+      />
+    </InputGroup>
+  );
+}

@@ -1,0 +1,30 @@
+import { t } from "../../app/i18n/setup";
+
+/** One entry of a list's order choice: its key, its text and the `orderBy` it sends. */
+export interface OrderOption {
+  value: string;
+  label: string;
+  query: Record<string, unknown>;
+}
+
+export type OrderOptions = Record<string, OrderOption>;
+
+/** The label is read when shown, so it is in the language the page was set up with. */
+function defaultOption(value: string, query: Record<string, unknown>): OrderOption {
+  return {
+    value,
+    query,
+    get label() {
+      return t(`placeholder:order:${value}`);
+    },
+  };
+}
+
+export const DEFAULT_ORDER_OPTIONS: OrderOptions = {
+  nameAsc: defaultOption("nameAsc", { name: "asc" }),
+  nameDesc: defaultOption("nameDesc", { name: "desc" }),
+  updatedAtAsc: defaultOption("updatedAtAsc", { createdAt: "asc" }),
+  updatedAtDesc: defaultOption("updatedAtDesc", { createdAt: "desc" }),
+};
+
+export const DEFAULT_ORDER_BY: OrderOption = DEFAULT_ORDER_OPTIONS.updatedAtDesc;

@@ -1,0 +1,109 @@
+import { Box, Flex, Tabs } from "@chakra-ui/react";
+import { Children, isValidElement, useEffect, type ReactNode } from "react";
+import { useNavigate } from "react-router";
+import { t } from "../../app/i18n/setup";
+import { ActionButton } from "../buttons/ActionButton";
+import { FooterBar, FooterCaption } from "../buttons/FooterBar";
+import { CloseIconButton } from "../buttons/IconButtons";
+import { OutlineButton } from "../buttons/OutlineButton";
+import { TabsProvider } from "./TabsProvider";
+import { useTabsContext, type TabAction, type TabDescriptor } from "./tabsContext";
+
+/** Placed among a `TabbedPage`'s children: its children replace the footer's two buttons. */
+export function TabsCustomFooter({ children }: { children?: ReactNode }) {
+  const { setCustomFooter } = useTabsContext();
+  useEffect(() => {
+    setCustomFooter(children);
+  }, [children, setCustomFooter]);
+  useEffect(() => () => setCustomFooter(undefined), [setCustomFooter]);
+  return null;
+}
+
+/** Close icon and the tab list. */
+export function TabsHeader({ onClose }: { onClose?: () => void }) {
+  const { tabs } = useTabsContext();
+  const navigate = useNavigate();
+  return (
+    <Box position="relative" px={{ base: 4, xl: 8 }} pt="4">
+      <Flex justify="flex-end">
+        <CloseIconButton data-testid="tabs-close" onClick={() => (onClose ? onClose() : void navigate(-1))} />
+      </Flex>
+      <Tabs.List mt={{ xl: "-12" }} mr={{ xl: "65px" }} borderBottomWidth="1px">
+        {tabs.map((tab) => (
+          <Tabs.Trigger
+            key={tab.value}
+            value={tab.value}
+            fontWeight="bold"
+            color="primary.500"
+            fontSize={{ base: "xl", lg: "2xl", xl: "lg" }}
+            _hover={{ bg: "gray.100" }}
+            _selected={{ boxShadow: "inset 0 -5px 0 0 var(--chakra-colors-primary-500)" }}
+            data-testid={`tab-${tab.value}`}
+          >
+            {t(`tab:${tab.value}`)}
+          </Tabs.Trigger>
+        ))}
+      </Tabs.List>
+    </Box>
+  );
+}
+
+/** Leave and save buttons, or the page's own footer content. */
+export function TabsFooter() {
+  const navigate = useNavigate();
+  const { prevLabel, nextLabel, handlePrev, handleNext, isNextButtonDisabled, isSubmitButtonHidden, footerLabel, customFooter } = useTabsContext();
+  return (
+    <FooterBar as="footer" position="relative" data-testid="tabs-footer">
+      {footerLabel ? <FooterCaption>{footerLabel}</FooterCaption> : null}
+      {customFooter ?? (
+        <>
+          <OutlineButton data-testid="tabs-prev" onClick={() => (handlePrev ? handlePrev() : void navigate(-1))}>
+            {t(`action:${prevLabel}`)}
+          </OutlineButton>
+          {isSubmitButtonHidden ? null : handleNext ? (
+            <ActionButton data-testid="tabs-next" disabled={isNextButtonDisabled} onClick={() => handleNext()}>
+              {t(`action:${nextLabel}`)}
+            </ActionButton>
+          ) : (
+            <ActionButton data-testid="tabs-next" type="submit" disabled={isNextButtonDisabled}>
+              {t(`action:${nextLabel}`)}
+            </ActionButton>
+          )}
+        </>
+      )}
+    </FooterBar>
+  );
+}
+
+export interface TabbedPageProps {
+  tabs: TabDescriptor[];
+  defaultValue?: string;
+  onClose?: () => void;
+  onSubmit?: TabAction;
+  isSubmitButtonHidden?: boolean;
+  isFullPage?: boolean;
+  noFooter?: boolean;
+  children?: ReactNode;
+}
+
+/** A full-height page of tabs with a shared footer. */
+export function TabbedPage({ tabs, defaultValue, onClose, onSubmit, isSubmitButtonHidden, isFullPage, noFooter, children }: TabbedPageProps) {
+  const customFooters = Children.toArray(children).filter((child) => isValidElement(child) && child.type === TabsCustomFooter);
+  const height = noFooter && !isFullPage ? { base: "calc(100vh - 14rem)", xl: "calc(100vh - 8.1rem)" } : "100vh";
+  return (
+    <TabsProvider tabs={tabs} defaultValue={defaultValue} onSubmit={onSubmit} isSubmitButtonHidden={isSubmitButtonHidden}>
+      <Flex direction="column" position="fixed" top="0" left="0" w="100vw" h={height} bg="white" zIndex={30} data-testid="tabbed-page">
+        <TabsHeader onClose={onClose} />
+        <Box flex="1" overflowY="auto" p="8" fontSize="xl">
+          {tabs.map((tab) => (
+            <Tabs.Content key={tab.value} value={tab.value} data-testid={`tab-content-${tab.value}`}>
+              {tab.content}
+            </Tabs.Content>
+          ))}
+        </Box>
+        {noFooter ? null : <TabsFooter />}
+        {customFooters}
+      </Flex>
+    </TabsProvider>
+  );
+}
