@@ -24,7 +24,11 @@ export default [
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/result"));
+      // The error animation and the player's WebAssembly module come from the page's own origin.
+      const served = (pattern) => page.waitForResponse((r) => pattern.test(r.url()) && r.url().startsWith(kitSite.url) && r.ok());
+      const assets = Promise.all([served(/\/animations\/error\.lottie$/), served(/dotlottie-player-[^/]*\.wasm$/)]);
       await page.getByTestId("submit").click();
+      await assets;
       const shown = dialog(page);
       await shown.getByText(ERROR.title).waitFor();
       await shown.getByText(ERROR.tryAgain).waitFor();
