@@ -78,7 +78,6 @@ export default [
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/fields"));
-      const observation = page.locator('[role="group"]', { has: page.locator('input[name="observation"]') }).first();
       const label = page.locator("label", { hasText: "Observação:" });
       await label.waitFor();
       assert.equal(await label.getByTestId("required-mark").count(), 1);
@@ -87,7 +86,6 @@ export default [
       await page.getByText("Observação é obrigatório").waitFor();
       assert.equal(await page.locator('input[name="observation"]').getAttribute("aria-invalid"), "true");
       assert.equal(await kit(page, "submits"), 0);
-      void observation;
 
       const quiet = (await launch()).page;
       await quiet.goto(at("/kit/fields?quiet"));
