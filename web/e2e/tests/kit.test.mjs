@@ -14,6 +14,11 @@ const catalogue = (namespace) => JSON.parse(readFileSync(new URL(`../../src/loca
 const ERROR = catalogue("error");
 const ACTION = catalogue("action");
 
+// The mask library learns the caret position from a timer while the input has the focus;
+// keys faster than that timer (synthetic typing on a loaded machine) can be refused, so
+// the masked fields are typed at a person's pace.
+const HUMAN_KEY_DELAY_MS = 120;
+
 const kit = (page, member) => page.evaluate((name) => window.__kit[name], member);
 const formValues = async (page) => JSON.parse(await page.getByTestId("values").innerText());
 const dialog = (page) => page.getByRole("dialog");
@@ -24,7 +29,11 @@ export default [
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/result"));
+      // The error animation and the player's WebAssembly module come from the page's own origin.
+      const served = (pattern) => page.waitForResponse((r) => pattern.test(r.url()) && r.url().startsWith(kitSite.url) && r.ok());
+      const assets = Promise.all([served(/\/animations\/error\.lottie$/), served(/dotlottie-player-[^/]*\.wasm$/)]);
       await page.getByTestId("submit").click();
+      await assets;
       const shown = dialog(page);
       await shown.getByText(ERROR.title).waitFor();
       await shown.getByText(ERROR.tryAgain).waitFor();
@@ -74,7 +83,6 @@ export default [
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/fields"));
-      const observation = page.locator('[role="group"]', { has: page.locator('input[name="observation"]') }).first();
       const label = page.locator("label", { hasText: "Observação:" });
       await label.waitFor();
       assert.equal(await label.getByTestId("required-mark").count(), 1);
@@ -83,7 +91,6 @@ export default [
       await page.getByText("Observação é obrigatório").waitFor();
       assert.equal(await page.locator('input[name="observation"]').getAttribute("aria-invalid"), "true");
       assert.equal(await kit(page, "submits"), 0);
-      void observation;
 
       const quiet = (await launch()).page;
       await quiet.goto(at("/kit/fields?quiet"));
@@ -139,11 +146,11 @@ export default [
       const { page } = await launch();
       await page.goto(at("/kit/fields"));
       const phone = page.locator("#masked\\.phone");
-      await phone.pressSequentially("119", { delay: 40 });
+      await phone.pressSequentially("119", { delay: HUMAN_KEY_DELAY_MS });
       await page.locator('input[name="name"]').click();
       await page.getByText("Formato inválido").waitFor();
       await phone.fill("");
-      await phone.pressSequentially("11987654321", { delay: 40 });
+      await phone.pressSequentially("11987654321", { delay: HUMAN_KEY_DELAY_MS });
       await page.locator('input[name="name"]').click();
       assert.equal((await formValues(page)).phone, "(11) 98765-4321");
       assert.equal(await page.getByText("Formato inválido").count(), 0);
@@ -156,14 +163,14 @@ export default [
       await eventually(async () => (await formValues(page)).phone === "(21", { message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})` });
 
       const birth = page.locator('input[name="birthDate"]');
-      await birth.pressSequentially("2503199", { delay: 40 });
+      await birth.pressSequentially("2503199", { delay: HUMAN_KEY_DELAY_MS });
       assert.equal((await formValues(page)).birthDate, "");
       await birth.pressSequentially("0");
       await eventually(async () => (await formValues(page)).birthDate === "1990-03-25", { message: `the birth date (${await birth.inputValue()})` });
       await page.locator('input[name="name"]').click();
       assert.equal(await birth.inputValue(), "25/03/1990");
       await birth.fill("");
-      await birth.pressSequentially("31021990", { delay: 40 });
+      await birth.pressSequentially("31021990", { delay: HUMAN_KEY_DELAY_MS });
       await page.locator('input[name="name"]').click();
       assert.equal((await formValues(page)).birthDate, "");
       assert.equal(await birth.inputValue(), "");

@@ -1,6 +1,6 @@
 import { Box } from "@chakra-ui/react";
 import { InputMask, format, type Replacement } from "@react-input/mask";
-import { useRef, type FocusEvent } from "react";
+import { useRef, useState, type FocusEvent } from "react";
 import { t } from "../../app/i18n/setup";
 import { FormField, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
@@ -49,7 +49,7 @@ export function MaskedField({
   const { inError } = useFieldError(name);
   const inputId = `masked.${name}`;
   const digitsOnly = Object.values(replacement).every((pattern) => pattern.source === "\\d");
-  const value = form.getValues(name) as string | undefined;
+  const [initialText] = useState(() => (form.getValues(name) as string | undefined) ?? "");
   const inputRef = useRef<HTMLInputElement>(null);
   // The input keeps its own text (it follows the form only at mount); the on-screen keyboard writes its masked text in.
   const fromKeyboard = (text: string) => {
@@ -99,7 +99,7 @@ export function MaskedField({
           disabled={disabled}
           readOnly={readOnly}
           ref={inputRef}
-          defaultValue={value ?? ""}
+          defaultValue={initialText}
           onBlur={checkFormat}
           inputMode={digitsOnly ? "numeric" : undefined}
           style={{ width: "100%", border: "none", outline: "none", background: "transparent" }}
