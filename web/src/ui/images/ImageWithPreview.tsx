@@ -1,8 +1,8 @@
-import { Box, Float, IconButton, Image, type ImageProps } from "@chakra-ui/react";
-import { Eye } from "lucide-react";
+import { Box, Float, Image, type ImageProps } from "@chakra-ui/react";
 import type { MouseEvent } from "react";
 import { imageOrPlaceholder } from "../../app/helpers/images";
 import { ImageViewer } from "./ImageViewer";
+import { PreviewButton } from "./PreviewButton";
 import type { PreviewImage } from "./previewImages";
 import { useImagePreview } from "./useImagePreview";
 
@@ -42,9 +42,7 @@ export function ImageWithPreview({ src, showIcon, previewItems, offsetX = "7", o
       />
       {showIcon ? (
         <Float placement={placement} offsetX={offsetX} offsetY={offsetY}>
-          <IconButton rounded="full" bg="white" color="gray.600" aria-label="Preview" onClick={open} data-testid="image-preview-button">
-            <Eye />
-          </IconButton>
+          <PreviewButton onClick={open} />
         </Float>
       ) : null}
       {selectedItem ? <ImageViewer images={selectedItem.images} initialIndex={selectedItem.initialIndex} onClose={closePreview} /> : null}

@@ -1,0 +1,28 @@
+import { Checkbox, type CheckboxProps } from "../fields/Checkbox";
+
+export interface CheckableCardProps extends Omit<CheckboxProps, "label"> {
+  withBorder?: boolean;
+}
+
+/** A row that is checked by a press anywhere on it: the large green check box and the content. */
+export function CheckableCard({ checked, withBorder, disabled, children, ...checkboxProps }: CheckableCardProps) {
+  return (
+    <Checkbox
+      checked={checked}
+      disabled={disabled}
+      controlSize={{ base: 12, xl: 10 }}
+      w="full"
+      p="4"
+      borderRadius="lg"
+      alignItems="center"
+      bg={checked ? "blue.100" : undefined}
+      opacity={disabled ? 0.5 : undefined}
+      borderWidth={withBorder ? "1px" : undefined}
+      borderColor={withBorder ? "gray.200" : undefined}
+      data-testid="checkable-card"
+      {...checkboxProps}
+    >
+      {children}
+    </Checkbox>
+  );
+}
