@@ -1,10 +1,15 @@
 import { Box, Button, Flex, Text } from "@chakra-ui/react";
-import { useEffect } from "react";
+import { useEffect, useState } from "react";
 import { useLocation, type RouteObject } from "react-router";
 import { useGqlQuery } from "../../src/api/client";
 import { LOCATIONS } from "../../src/api/choiceLists/documents";
 import { EQUIPMENTS_WITH_PAGINATION } from "../../src/api/equipment/documents";
+import { CheckableCard } from "../../src/ui/cards/CheckableCard";
+import { MaterialSummaryCard } from "../../src/ui/cards/MaterialSummaryCard";
+import { CountBar } from "../../src/ui/lists/CountBar";
 import { FilterProvider } from "../../src/ui/lists/FilterProvider";
+import { MaterialTable } from "../../src/ui/lists/MaterialTable";
+import { TotalCountBadge } from "../../src/ui/lists/TotalCountBadge";
 import { useFilterContext } from "../../src/ui/lists/filterContext";
 import { ListHeader } from "../../src/ui/lists/ListHeader";
 import { Paginator } from "../../src/ui/lists/Paginator";
@@ -97,6 +102,56 @@ function ListPage() {
   );
 }
 
+const KITS = [
+  {
+    id: 1,
+    name: "Kit Parto",
+    barcode: "KIT-0001",
+    materialType: { code: "KIT" },
+    itemsCount: 3,
+    photos: [],
+    location: { name: "Sala 3" },
+    status: { name: "Disponível", variant: "SUCCESS" },
+    reference: { medicalSpecialties: [{ name: "Obstetrícia" }, { name: "Neonatologia" }], photos: [{ photo: "a.png", order: 1 }] },
+  },
+  {
+    id: 2,
+    name: "Kit Sutura",
+    materialType: { code: "KIT" },
+    itemsCount: 0,
+    location: { name: "Expurgo" },
+    status: { name: "Contaminado", variant: "DANGER" },
+    reference: { hasDivergence: true },
+  },
+];
+
+function CardsPage() {
+  const [selected, setSelected] = useState("");
+  const [checked, setChecked] = useState(false);
+  return (
+    <Flex direction="column" gap="6" p="6" data-testid="cards-page">
+      <CountBar title="Materiais" count={KITS.length} bg="orange.400">
+        <TotalCountBadge label="materialWithCount" count={KITS.length} />
+        <TotalCountBadge label="materialWithCount" count={0} />
+      </CountBar>
+      <MaterialTable data={KITS} materialType="KIT" handleSelect={(row) => setSelected(`select ${row.name}`)} handleDelete={(index) => setSelected(`delete ${index}`)} />
+      <Text data-testid="cards-event">{selected}</Text>
+      <Box w="20rem">
+        <MaterialSummaryCard
+          data={{ ...KITS[1], itemsCount: 4, status: { name: "Em conferência", variant: "WARNING" } }}
+          showItemCount
+          showLocation
+          onClick={() => setSelected("card")}
+          onDelete={() => setSelected("card delete")}
+        />
+      </Box>
+      <CheckableCard checked={checked} withBorder onCheckedChange={(details) => setChecked(details.checked === true)}>
+        <Text data-testid="checkable-content">Pinça Kelly</Text>
+      </CheckableCard>
+    </Flex>
+  );
+}
+
 function Throwing(): never {
   throw new Error("Broken screen for the error page");
 }
@@ -109,6 +164,7 @@ function NewTicketProbe() {
 export const SHELL_PAGE_ROUTES: RouteObject[] = [
   { path: "__shell/wizard", element: <WizardPage /> },
   { path: "__shell/list", element: <ListPage /> },
+  { path: "__shell/cards", element: <CardsPage /> },
   { path: "__shell/throws", element: <Throwing /> },
   { path: "support/new-ticket", element: <NewTicketProbe /> },
 ];

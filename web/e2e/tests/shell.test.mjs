@@ -315,4 +315,57 @@ export default [
       assert.match(state.error.error.stack, /Broken screen/);
     },
   },
+  {
+    name: "list views: material table columns and actions, summary card, checkable card; screenshot",
+    async run({ launch }) {
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/cards"));
+      const table = page.getByTestId("material-table");
+      await table.waitFor();
+      const headers = await table.locator("thead th").allInnerTexts();
+      assert.deepEqual(headers.map((h) => h.trim()), ["Kit", "Local", "Status", "Itens", "Fotos", "", ""]);
+      const cells = async (index) => (await page.getByTestId("material-row").nth(index).locator("td").allInnerTexts()).map((c) => c.trim());
+      const [first, second] = [await cells(0), await cells(1)];
+      assert.deepEqual(first.slice(1, 5), ["Sala 3", "Disponível", "3", "1"]);
+      assert.match(first[0], /Kit Parto\s+Obstetrícia, Neonatologia/);
+      // A count of 0 is a dash, and every later cell stays under its header.
+      assert.equal(second.length, headers.length);
+      assert.deepEqual(second.slice(1, 5), ["Expurgo", "Contaminado", "-", "-"]);
+      assert.match(second[0], /Divergência/);
+      assert.equal(await page.getByTestId("material-row-qrcode").count(), 1, "only the row with a barcode");
+      await page.getByTestId("material-row-select").nth(1).click();
+      assert.equal(await text(page.getByTestId("cards-event")), "select Kit Sutura");
+      await page.getByTestId("material-row-delete").nth(1).click();
+      assert.equal(await text(page.getByTestId("cards-event")), "delete 1");
+      // Counting: a bar with two badges, of which the one at 0 is not drawn.
+      assert.deepEqual(await page.getByTestId("total-count-badge").allInnerTexts(), ["Total: 2 materiais"]);
+
+      await page.screenshot({ path: `${SHOTS}list-views.png`, fullPage: true });
+      const card = page.getByTestId("material-card");
+      assert.equal(await text(card.getByTestId("material-card-caption")), "4 itens");
+      assert.equal(await text(card.getByTestId("material-card-divergence")), "Apresenta Divergência");
+      assert.equal(await text(card.getByTestId("material-card-location")), "Expurgo");
+      assert.equal(await text(card.getByTestId("material-card-status")), "Em conferência");
+      await card.getByTestId("material-card-name").click();
+      assert.equal(await text(page.getByTestId("cards-event")), "card");
+      await card.getByTestId("material-card-delete").click();
+      assert.equal(await text(page.getByTestId("cards-event")), "card delete", "the delete press does not reach the card");
+      await card.getByTestId("image-preview-button").click();
+      await eventually(async () => (await text(page.getByTestId("image-viewer-name"))) === "Kit Sutura", { message: "the viewer on the material" });
+      await page.getByTestId("image-viewer").getByRole("button", { name: "Sair" }).click();
+      await eventually(async () => (await page.getByTestId("image-viewer").count()) === 0, { message: "the viewer closes" });
+      assert.equal(await text(page.getByTestId("cards-event")), "card delete", "presses on the preview and in the viewer do not reach the card");
+
+      const checkable = page.getByTestId("checkable-card");
+      assert.equal(await checkable.getAttribute("data-state"), "unchecked");
+      const background = () => checkable.evaluate((element) => getComputedStyle(element).backgroundColor);
+      const plain = await background();
+      await page.getByTestId("checkable-content").click();
+      await eventually(async () => (await checkable.getAttribute("data-state")) === "checked", { message: "a press on the content checks it" });
+      assert.notEqual(await background(), plain, "light blue while checked");
+      await checkable.click();
+      await eventually(async () => (await checkable.getAttribute("data-state")) === "unchecked", { message: "a second press unchecks it" });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
 ];

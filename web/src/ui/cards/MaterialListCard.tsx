@@ -1,4 +1,4 @@
-import { Badge, Box, Card, type CardRootProps, Flex, Float, IconButton, Image, Text } from "@chakra-ui/react";
+import { Badge, Box, Card, type CardRootProps, Flex, IconButton, Image, Text } from "@chakra-ui/react";
 import { Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
 import { imageOrPlaceholder } from "../../app/helpers/images";
@@ -68,25 +68,23 @@ export function MaterialListCard({ data, onClick, onDelete, expandableName, phot
         </Text>
         {children}
       </Card.Body>
-      <Float placement="top-end" offset="7">
-        <Flex gap="2">
-          {onDelete ? (
-            <IconButton
-              rounded="full"
-              colorPalette="red"
-              aria-label="Delete"
-              data-testid="material-card-delete"
-              onClick={(event) => {
-                event.stopPropagation();
-                onDelete();
-              }}
-            >
-              <Trash2 />
-            </IconButton>
-          ) : null}
-          <PreviewButton onClick={handlePreviewClick} />
-        </Flex>
-      </Float>
+      <Flex position="absolute" top="2" right="2" gap="2">
+        {onDelete ? (
+          <IconButton
+            rounded="full"
+            colorPalette="red"
+            aria-label="Delete"
+            data-testid="material-card-delete"
+            onClick={(event) => {
+              event.stopPropagation();
+              onDelete();
+            }}
+          >
+            <Trash2 />
+          </IconButton>
+        ) : null}
+        <PreviewButton onClick={handlePreviewClick} />
+      </Flex>
       {selectedItem ? <ImageViewer images={selectedItem.images} initialIndex={selectedItem.initialIndex} onClose={closePreview} /> : null}
     </Card.Root>
   );

@@ -1,16 +1,20 @@
 import { Box, Flex, IconButton, Image, Text } from "@chakra-ui/react";
 import { ChevronLeft, ChevronRight, X, ZoomIn, ZoomOut } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
-import Slider from "react-slick";
+import SlickSlider from "react-slick";
 import "slick-carousel/slick/slick.css";
 import { t } from "../../app/i18n/setup";
 import { ActionButton } from "../buttons/ActionButton";
 import type { ImageViewerProps } from "./ImageViewer";
 import { applyZoom, wheelFactor, ZOOM_DEBOUNCE_MS, ZOOM_STEP } from "./zoom";
 
+// react-slick is a CommonJS module: the production bundle hands over its exports object, whose
+// `default` is the component.
+const Slider = (SlickSlider as unknown as { default?: typeof SlickSlider }).default ?? SlickSlider;
+
 /** The viewer's carousel with its top bar, counter, arrows and zoom. */
 export default function ImageCarousel({ images, initialIndex = 0, onClose }: ImageViewerProps) {
-  const slider = useRef<Slider>(null);
+  const slider = useRef<SlickSlider>(null);
   const [current, setCurrent] = useState(initialIndex);
   const [zoom, setZoom] = useState(1);
   const pending = useRef<number | undefined>(undefined);

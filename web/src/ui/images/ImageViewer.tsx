@@ -13,11 +13,15 @@ const ImageCarousel = lazy(() => import("./ImageCarousel"));
 
 /** The full-screen image viewer: a carousel with names, legends, a counter and zoom. */
 export function ImageViewer(props: ImageViewerProps) {
+  // The viewer is portalled out of the card or row that opened it; its presses stop here so
+  // they never reach that card's own press handler.
   return (
-    <FullScreenDialog open hideHeader noCloseButton noConfirmButton noCloseIcon noBackIcon onClose={props.onClose}>
-      <Suspense fallback={null}>
-        <ImageCarousel {...props} />
-      </Suspense>
-    </FullScreenDialog>
+    <span style={{ display: "contents" }} onClick={(event) => event.stopPropagation()}>
+      <FullScreenDialog open hideHeader noCloseButton noConfirmButton noCloseIcon noBackIcon onClose={props.onClose}>
+        <Suspense fallback={null}>
+          <ImageCarousel {...props} />
+        </Suspense>
+      </FullScreenDialog>
+    </span>
   );
 }
