@@ -51,7 +51,8 @@ export function useFaceCapture(onFaceDetected: (result: FaceCaptureResult) => vo
     const detectOnce = async () => {
       const webcam = webcamRef.current;
       const video = webcam?.video;
-      if (!video || video.readyState < 2) return;
+      // A picture without size (not decoded yet, or the view going away) is not measured.
+      if (!video || video.readyState < 2 || !(video.videoWidth > 0 && video.videoHeight > 0)) return;
       const face = await detectBestFace(faceapi, video);
       if (!active) return;
       if (!face) {
