@@ -25,11 +25,22 @@ for (const file of readdirSync(TEST_DIR).filter((f) => f.endsWith(".test.mjs")).
 }
 const selected = filter ? tests.filter((t) => `${t.file} ${t.name}`.includes(filter)) : tests;
 
-const browser = await chromium.launch({
-  executablePath: "/usr/bin/chromium",
-  headless: true,
-  args: ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"],
-});
+const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
+const launchChromium = (args = []) => chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: [...BROWSER_ARGS, ...args] });
+const browser = await launchChromium();
+
+// Tests that need a camera get a browser of their own whose fake camera plays the given
+// video file (.y4m or .mjpeg); one browser per file, shared by the tests that use it.
+const cameraBrowsers = new Map();
+function cameraBrowser(videoFile) {
+  if (!cameraBrowsers.has(videoFile)) {
+    cameraBrowsers.set(
+      videoFile,
+      launchChromium(["--use-fake-device-for-media-stream", "--use-fake-ui-for-media-stream", `--use-file-for-fake-video-capture=${videoFile}`]),
+    );
+  }
+  return cameraBrowsers.get(videoFile);
+}
 const site = await startStaticServer();
 
 function withTimeout(promise, ms, name) {
@@ -45,7 +56,7 @@ function withTimeout(promise, ms, name) {
 let passed = 0;
 let failed = 0;
 async function runOne(test) {
-  const fixture = await createFixture(browser, site.url);
+  const fixture = await createFixture(browser, site.url, { cameraBrowser });
   const started = Date.now();
   try {
     await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
@@ -69,5 +80,6 @@ await Promise.all(
 
 await site.close();
 await browser.close();
+await Promise.all([...cameraBrowsers.values()].map(async (launched) => (await launched).close()));
 console.log(`${passed} passed, ${failed} failed`);
 process.exit(failed === 0 && selected.length > 0 ? 0 : 1);

@@ -1,6 +1,8 @@
 // Prints the gzip size of the JavaScript the page loads before the login screen is
-// interactive (the entry chunk, its static imports, and the chunks of the sign-in
-// screens when they are loaded on demand). Fails above the budget.
+// interactive: the entry chunk and its static imports, the login screen's own chunk, and
+// the catalogues of the kiosk's language when it is not Portuguese (the largest of them is
+// counted). The other sign-in screens (face sign-in, first access) load when opened.
+// Fails above the budget.
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
@@ -9,29 +11,49 @@ const BUDGET_KB = 300;
 const dist = new URL("../dist/", import.meta.url).pathname;
 const manifest = JSON.parse(readFileSync(join(dist, ".vite/manifest.json"), "utf8"));
 
-const seen = new Set();
-function addChunk(key) {
-  if (seen.has(key) || !manifest[key]) return;
-  seen.add(key);
-  for (const dep of manifest[key].imports ?? []) addChunk(dep);
-}
-for (const [key, chunk] of Object.entries(manifest)) if (chunk.isEntry) addChunk(key);
-// The login route may be split off: it still loads before the login screen is usable.
-for (const key of [...seen]) {
-  for (const dep of manifest[key].dynamicImports ?? []) if (dep.includes("features/sign-in/")) addChunk(dep);
+const LOGIN_SCREEN = "features/sign-in/login/LoginScreen";
+const LANGUAGE_CATALOGUES = /app\/i18n\/catalogues[A-Z]\w*\.ts$/;
+
+function closure(roots) {
+  const seen = new Set();
+  const add = (key) => {
+    if (seen.has(key) || !manifest[key]) return;
+    seen.add(key);
+    for (const dep of manifest[key].imports ?? []) add(dep);
+  };
+  roots.forEach(add);
+  return seen;
 }
 
-let raw = 0;
-let gzip = 0;
-for (const key of seen) {
-  const file = manifest[key].file;
-  if (!file.endsWith(".js")) continue;
-  const bytes = readFileSync(join(dist, file));
-  raw += bytes.length;
-  gzip += gzipSync(bytes, { level: 9 }).length;
+function measure(chunks) {
+  let raw = 0;
+  let gzip = 0;
+  for (const key of chunks) {
+    const file = manifest[key].file;
+    if (!file.endsWith(".js")) continue;
+    const bytes = readFileSync(join(dist, file));
+    raw += bytes.length;
+    gzip += gzipSync(bytes, { level: 9 }).length;
+  }
+  return { raw, gzip, count: chunks.size };
 }
+
+const keys = Object.keys(manifest);
+const entries = keys.filter((key) => manifest[key].isEntry);
+const login = keys.filter((key) => key.includes(LOGIN_SCREEN));
+if (login.length === 0) {
+  console.error(`No chunk of ${LOGIN_SCREEN} in the build`);
+  process.exit(1);
+}
+const languages = keys.filter((key) => LANGUAGE_CATALOGUES.test(key));
+const base = measure(closure([...entries, ...login]));
+const worst = languages
+  .map((key) => ({ key, ...measure(closure([...entries, ...login, key])) }))
+  .reduce((a, b) => (b.gzip > a.gzip ? b : a), { key: "pt", ...base });
 const kb = (n) => (n / 1024).toFixed(1);
-console.log(`Login-screen JavaScript: ${kb(gzip)} KB gzip (${kb(raw)} KB raw, ${seen.size} chunks), budget ${BUDGET_KB} KB`);
+console.log(`Login-screen JavaScript (Portuguese): ${kb(base.gzip)} KB gzip (${kb(base.raw)} KB raw, ${base.count} chunks)`);
+console.log(`Login-screen JavaScript (largest language, ${worst.key}): ${kb(worst.gzip)} KB gzip, budget ${BUDGET_KB} KB`);
+const gzip = worst.gzip;
 if (gzip > BUDGET_KB * 1024) {
   console.error(`Login-screen JavaScript exceeds ${BUDGET_KB} KB gzip`);
   process.exit(1);

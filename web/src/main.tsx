@@ -1,6 +1,9 @@
-import { CATALOGUES } from "./app/i18n/catalogues";
-import { setupTranslations } from "./app/i18n/setup";
+import { cataloguesFor } from "./app/i18n/catalogues";
+import { setupTranslations, storedLanguage } from "./app/i18n/setup";
 import { mountAppRoot } from "./app/AppRoot";
 
-setupTranslations(CATALOGUES);
-mountAppRoot();
+const language = storedLanguage();
+void cataloguesFor(language).then((catalogues) => {
+  setupTranslations(catalogues, language);
+  mountAppRoot();
+});

@@ -20,17 +20,21 @@ export function signedInUser({ alwaysConnected = false, accessToken = "token-abc
   };
 }
 
-export async function createFixture(browser, staticUrl) {
+export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) {
   const backend = await startFakeBackend();
   const contexts = [];
 
   /**
    * Opens a page. `fileConfig` is what `read_totem_config` answers (default: this test's
    * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
-   * user: this test's back-end and kiosk name), `authUser` a stored user.
+   * user: this test's back-end and kiosk name), `authUser` a stored user, `camera` a video
+   * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera).
    */
-  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang } = {}) {
-    const context = await browser.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 } });
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera } = {}) {
+    if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");
+    const owner = camera ? await cameraBrowser(camera) : browser;
+    const context = await owner.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 } });
+    if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
     await context.route("**/*", (route) => {
       const { hostname, protocol } = new URL(route.request().url());

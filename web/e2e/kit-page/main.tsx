@@ -7,7 +7,7 @@ import { createBrowserRouter, RouterProvider, useLocation, useParams } from "rea
 import { string } from "yup";
 import { QUERY_CLIENT } from "../../src/api/client";
 import { APP_THEME } from "../../src/app/theme";
-import { CATALOGUES } from "../../src/app/i18n/catalogues";
+import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
 import { setupTranslations } from "../../src/app/i18n/setup";
 import { SessionProvider } from "../../src/app/session/SessionProvider";
 import { FullScreenDialog } from "../../src/ui/dialogs/FullScreenDialog";

@@ -4,7 +4,7 @@ import { createRoot } from "react-dom/client";
 import { createBrowserRouter, RouterProvider, type RouteObject } from "react-router";
 import { QUERY_CLIENT } from "../../src/api/client";
 import { withShellMode } from "../../src/app/AppRoot";
-import { CATALOGUES } from "../../src/app/i18n/catalogues";
+import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
 import { setupTranslations } from "../../src/app/i18n/setup";
 import { APP_ROUTES } from "../../src/app/router";
 import { SessionProvider } from "../../src/app/session/SessionProvider";

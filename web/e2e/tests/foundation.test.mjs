@@ -10,7 +10,7 @@ export default [
       const { page } = await launch();
       await page.goto("/");
       await waitForPath(page, "/login");
-      await page.getByTestId("login-page").waitFor({ state: "attached" });
+      await page.getByTestId("login-screen").waitFor({ state: "attached" });
       // The blank start page and "/login": the redirect replaced the entry of "/".
       assert.equal(await page.evaluate(() => history.length), 2);
     },
@@ -50,7 +50,7 @@ export default [
       });
       const stored = JSON.parse(await storage(page, "localStorage", "totem_config"));
       assert.deepEqual(stored, { ...file, name: "LOCAL-NAME" });
-      assert.equal(await page.getByTestId("login-footer").innerText(), "LOCAL-NAME");
+      assert.equal(await page.getByTestId("kiosk-footer-name").innerText(), "LOCAL-NAME");
       assert.ok(bridge.callsOf("read_totem_config").length >= 1);
       assert.deepEqual(bridge.callsOf("read_totem_config")[0].args, {});
     },
@@ -60,7 +60,7 @@ export default [
     async run({ launch }) {
       const { page, pageErrors } = await launch({ answers: { read_totem_config: { error: "Failed to read config file: not found" } } });
       await page.goto("/login");
-      await page.getByTestId("login-page").waitFor({ state: "attached" });
+      await page.getByTestId("login-screen").waitFor({ state: "attached" });
       await eventually(async () => (await storage(page, "localStorage", "totem_config")) === "{}", { message: "an empty merged copy" });
       assert.deepEqual(pageErrors, []);
     },

@@ -74,3 +74,6 @@ export const QR_CODE_PREFIX = atLoad.QR_CODE_PREFIX;
 export function isDevelopmentMode(mode: string): boolean {
   return mode === DEVELOPMENT_MODE;
 }
+
+/** The login camera's device id as the local copy held it when the page loaded. */
+export const CAMERA_LOGIN_AT_LOAD = textOf(getTotemConfigValue("cameraLogin"));

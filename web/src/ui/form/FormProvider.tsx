@@ -1,9 +1,8 @@
 import { chakra, type HTMLChakraProps } from "@chakra-ui/react";
 import { yupResolver } from "@hookform/resolvers/yup";
-import { Fragment, useCallback, useMemo, useState, type ReactNode } from "react";
+import { Fragment, lazy, Suspense, useCallback, useMemo, useState, type ReactNode } from "react";
 import { useForm, type DefaultValues, type FieldValues, type Mode, type Resolver } from "react-hook-form";
 import type { AnyObjectSchema } from "yup";
-import { DraftDialogs } from "../drafts/DraftDialogs";
 import { useDraftForm, type DraftSettings } from "../drafts/useDraftForm";
 import { KeyboardPanel } from "../keyboard/KeyboardPanel";
 import { useOnScreenKeyboard } from "../keyboard/useOnScreenKeyboard";
@@ -11,6 +10,9 @@ import { LoadingSpinner } from "../LoadingSpinner";
 import { FormContext, type FormContextValue, type FormSubmitAction } from "./formContext";
 import { markDirtyByDefault } from "./setValueOptions";
 import { setupValidationMessages } from "./validationMessages";
+
+// The draft dialogs (and the full-screen dialog frame) load only for forms that can show them.
+const DraftDialogs = lazy(() => import("../drafts/DraftDialogs").then((module) => ({ default: module.DraftDialogs })));
 
 // Schema messages follow the language in force when the page loads.
 setupValidationMessages();
@@ -99,7 +101,11 @@ export function FormProvider<T extends FieldValues = FieldValues>({
         </chakra.form>
       </Fragment>
       <KeyboardPanel keyboard={keyboard} onEnter={() => void submitForm()} />
-      <DraftDialogs draftForm={draftForm} />
+      {indexDBStore || draftForm.openHasDraftDialog || draftForm.openSaveDraftDialog ? (
+        <Suspense fallback={null}>
+          <DraftDialogs draftForm={draftForm} />
+        </Suspense>
+      ) : null}
     </FormContext.Provider>
   );
 }

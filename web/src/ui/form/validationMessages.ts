@@ -1,6 +1,5 @@
 import { setLocale } from "yup";
 import { en, es, pt } from "yup-locales";
-import { localeOf } from "../../app/helpers/dates";
 import { storedLanguage } from "../../app/i18n/setup";
 
 /** The message pack for a date locale code: English, Spanish, else Portuguese. */
@@ -10,7 +9,10 @@ export function messagePackFor(localeCode: string | undefined) {
   return pt;
 }
 
+// The date locales' codes of our languages, without loading the date library for them.
+const LOCALE_CODES: Record<string, string> = { pt: "pt-BR", en: "en-US", es: "es" };
+
 /** Chooses the validation messages by the language in force when the page loads. */
-export function setupValidationMessages(localeCode: string | undefined = localeOf(storedLanguage()).code): void {
+export function setupValidationMessages(localeCode: string | undefined = LOCALE_CODES[storedLanguage()]): void {
   setLocale(messagePackFor(localeCode));
 }

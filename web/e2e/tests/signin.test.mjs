@@ -1,0 +1,342 @@
+// Sign-in, face sign-in, first access, the language choice and the home screens in a real
+// browser. Face tests run against Chromium's fake camera showing a framed face of a photo
+// the face package ships; on a loaded machine each detection can take a second or more.
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { faceVideo } from "../harness/fakeCamera.mjs";
+import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+
+const FACE_TEST_TIMEOUT_MS = 300_000;
+const FACE_WAIT = { timeoutMs: 240_000, intervalMs: 200 };
+const BATCH_INSPECTION = "Inspeção em Lote";
+const ENGLISH_SIGN_IN = "Sign in";
+
+const kioskCopy = (backend, extra = {}) => ({ serverAddress: backend.url, name: KIOSK_NAME, profile: "CME", ...extra });
+const texts = async (locator) => (await locator.allInnerTexts()).map((text) => text.trim());
+
+function authUserOf({ code = "CME", isFirstAccess = false } = {}) {
+  return {
+    id: 7,
+    name: "Ana Souza",
+    email: "ana@example.test",
+    phone: null,
+    photo: null,
+    isFirstAccess,
+    currentProfile: { code, name: code, alwaysConnected: false, modules: [{ name: "Home", path: "/home" }] },
+  };
+}
+
+const signedIn = (root, options) => ({ data: { [root]: { accessToken: "token-xyz", user: authUserOf(options) } } });
+
+const HOME_CARDS = {
+  CME: ["Mutirão", "Inspecionar", "Equipamentos", "Arsenal"],
+  ADMIN: ["Cadastro de Pacientes", "Triagem", "Cirurgias", "Mutirão"],
+  SURGERY: ["Cadastro de Pacientes", "Triagem", "Cirurgias"],
+};
+const HOME_TYPES = {
+  CME: ["NEW_PATIENTS", "AWAITING_SURGERY"],
+  ADMIN: ["SURGERIES_DONE", "AWAITING_SURGERY"],
+  SURGERY: ["SURGERIES_DONE", "AWAITING_SURGERY"],
+};
+const HOME_LABELS = {
+  CME: ["Novos Pacientes", "Aguardando Cirurgia"],
+  ADMIN: ["Cirurgias Realizadas", "Aguardando Cirurgia"],
+  SURGERY: ["Cirurgias Realizadas", "Aguardando Cirurgia"],
+};
+
+async function typeSignIn(page, username, password) {
+  await page.locator('input[name="username"]').fill(username);
+  await page.locator('input[name="password"]').fill(password);
+  // The on-screen keyboard covers the button now; Enter submits as its own key does.
+  await page.locator('input[name="password"]').press("Enter");
+}
+
+function isDescriptor(value) {
+  return Array.isArray(value) && value.length === 128 && value.every((n) => typeof n === "number" && Number.isFinite(n));
+}
+
+export default [
+  {
+    name: "password sign-in: required fields send nothing; a bad password shows the mapped text under both fields and sends the exact variables",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend) });
+      const urls = [];
+      page.on("request", (request) => urls.push(new URL(request.url()).pathname));
+      backend.seed("TotemLogin", { errors: [{ message: "Invalid credentials", code: "UNAUTHENTICATED" }] });
+      await page.goto("/login");
+      await page.getByTestId("login-screen").waitFor();
+      await page.getByTestId("login-submit").click();
+      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).length === 2, { message: "required messages" });
+      assert.equal(backend.requests("TotemLogin").length, 0);
+
+      await typeSignIn(page, "ana.souza", "Wrong Pass 1");
+      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).every((text) => text === "Credenciais inválidas"), {
+        message: "the mapped message under both fields",
+      });
+      assert.deepEqual(await texts(page.locator('[data-part="error-text"]')), ["Credenciais inválidas", "Credenciais inválidas"]);
+      const [sent] = backend.requests("TotemLogin");
+      assert.deepEqual(sent.variables, { input: { username: "ana.souza", password: "Wrong Pass 1", profile: "CME" }, source: KIOSK_NAME });
+      // The form stays filled, the page stays on "/login".
+      assert.equal(await page.locator('input[name="username"]').inputValue(), "ana.souza");
+      assert.equal(new URL(page.url()).pathname, "/login");
+
+      // A message without a catalogue text and a failure without an answer show the general text.
+      backend.seed("TotemLogin", { status: 500, body: "down" });
+      await page.locator('input[name="password"]').press("Enter");
+      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).every((text) => text === "Um erro ocorreu"), {
+        message: "the unknown-error text",
+      });
+      // The face models and TensorFlow.js never load with the login screen.
+      assert.deepEqual(urls.filter((path) => /\/models\/|FaceCamera|FaceLogin|es6-/.test(path)), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "password sign-in: success loads /home in full with the profile's cards, or /first-access on a first access",
+    async run({ launch, backend }) {
+      for (const [isFirstAccess, landing] of [
+        [false, "/home"],
+        [true, "/first-access"],
+      ]) {
+        backend.reset();
+        backend.seed("TotemLogin", signedIn("totemLogin", { isFirstAccess }));
+        backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [5, 3] } } });
+        const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend) });
+        await page.goto("/login");
+        await typeSignIn(page, "ana.souza", "right");
+        await waitForPath(page, landing);
+        const stored = JSON.parse(await page.evaluate(() => sessionStorage.getItem("authUser")));
+        assert.equal(stored.accessToken, "token-xyz");
+        if (landing === "/home") {
+          await page.getByTestId("home-screen").waitFor();
+          assert.deepEqual(await texts(page.locator('[data-testid="menu-card"] p:first-child')), HOME_CARDS.CME);
+          await eventually(async () => (await texts(page.getByTestId("mini-dashboard-value"))).join() === "5,3", { message: "counters" });
+          // Full page loads: the blank start page, "/login", then the landing page.
+          assert.equal(await page.evaluate(() => history.length), 3);
+        } else {
+          await page.getByTestId("first-access-screen").waitFor();
+        }
+        assert.deepEqual(pageErrors, []);
+      }
+    },
+  },
+  {
+    name: "home: each profile shows its cards and sends MiniDashboard with its types; a card without its screen leads to not-found",
+    async run({ launch, backend }) {
+      for (const code of ["CME", "ADMIN", "SURGERY"]) {
+        backend.reset();
+        backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [12, 4, 9] } } });
+        const { page } = await launch({ authUser: signedInUser({ code }) });
+        await page.goto("/home");
+        await page.getByTestId("home-screen").waitFor();
+        assert.deepEqual(await texts(page.locator('[data-testid="menu-card"] p:first-child')), HOME_CARDS[code], code);
+        await eventually(async () => (await texts(page.getByTestId("mini-dashboard-value"))).length === 3, { message: `${code} counters` });
+        assert.deepEqual(backend.requests("MiniDashboard").map((r) => r.variables), [{ types: HOME_TYPES[code], source: KIOSK_NAME }]);
+        // Three indicators: three tiles, the third without a label.
+        assert.deepEqual(await texts(page.getByTestId("mini-dashboard-label")), [...HOME_LABELS[code], ""]);
+        if (code === "SURGERY") {
+          await page.locator('[data-testid="menu-card"]', { hasText: "Triagem" }).click();
+          await waitForPath(page, "/triage");
+          await page.getByTestId("not-found-page").waitFor();
+        }
+      }
+      // A profile without a home menu: an empty page area, no request.
+      backend.reset();
+      const { page } = await launch({ authUser: signedInUser({ code: "OTHER" }) });
+      await page.goto("/home");
+      await page.getByTestId("layout-page").waitFor();
+      await page.waitForTimeout(500);
+      assert.equal(await page.getByTestId("home-screen").count(), 0);
+      assert.equal(backend.requests("MiniDashboard").length, 0);
+    },
+  },
+  {
+    name: "home: the inspection selection shows only the allowed cards and its leave button replaces the entry with /home",
+    async run({ launch }) {
+      const user = signedInUser({ code: "CME" });
+      user.user.currentProfile.modules = [{ name: "Home", path: "/home" }, { name: "Full", path: "/inspection-full" }, { name: "Batch", path: "/inspection-batch" }];
+      const { page } = await launch({ authUser: user });
+      await page.goto("/home");
+      await page.locator('[data-testid="menu-card"]', { hasText: "Inspecionar" }).click();
+      await waitForPath(page, "/home/inspection-select-view");
+      await page.getByTestId("selection-screen").waitFor();
+      assert.deepEqual(await texts(page.locator('[data-testid="menu-card"] p:first-child')), ["Inspeção Completa", BATCH_INSPECTION]);
+      const length = await page.evaluate(() => history.length);
+      await page.getByTestId("selection-leave").click();
+      await waitForPath(page, "/home");
+      assert.equal(await page.evaluate(() => history.length), length);
+    },
+  },
+  {
+    name: "language: choosing English stores it and reloads the page in English; the language in use reloads too",
+    async run({ launch, backend }) {
+      const { page } = await launch({ localConfig: kioskCopy(backend) });
+      await page.goto("/login");
+      await page.getByTestId("login-screen").waitFor();
+      assert.equal((await page.getByTestId("language-selector").innerText()).trim(), "PT");
+      await page.getByTestId("language-selector").click();
+      await page.getByTestId("language-en").click();
+      await eventually(async () => (await page.getByTestId("language-selector").innerText()).trim() === "EN", { message: "reloaded in English" });
+      assert.equal(await page.evaluate(() => localStorage.getItem("lang")), "en");
+      assert.equal((await page.locator("h1").first().innerText()).trim(), ENGLISH_SIGN_IN);
+      // The language already in use: stored and reloaded all the same.
+      await page.evaluate(() => {
+        window.__beforeReload = true;
+        localStorage.removeItem("lang");
+      });
+      await page.getByTestId("language-selector").click();
+      await page.getByTestId("language-en").click();
+      await eventually(() => page.evaluate(() => window.__beforeReload === undefined && localStorage.getItem("lang") === "en"), { message: "reload" });
+    },
+  },
+  {
+    name: "face sign-in: FacialLogin carries 128 numbers and no photo; 21 failures open the redo dialog; a later success lands on /home",
+    timeoutMs: FACE_TEST_TIMEOUT_MS,
+    async run({ launch, backend }) {
+      let failuresLeft = 21;
+      backend.seed("FacialLogin", () => {
+        if (failuresLeft > 0) {
+          failuresLeft -= 1;
+          return { errors: [{ message: "User not found", code: "NOT_FOUND" }] };
+        }
+        return signedIn("facialLogin");
+      });
+      const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good") });
+      await page.goto("/login");
+      await page.getByTestId("face-login-button").click();
+      await waitForPath(page, "/login/face-scan");
+      await eventually(async () => (await page.getByText("Não conseguimos localizar nenhum usuário").count()) > 0, { ...FACE_WAIT, message: "the redo dialog" });
+      const sent = backend.requests("FacialLogin");
+      assert.equal(sent.length, 21);
+      for (const request of sent) {
+        assert.deepEqual(Object.keys(request.variables.input).sort(), ["photoDescriptor", "profile"]);
+        assert.ok(isDescriptor(request.variables.input.photoDescriptor), "128 numbers");
+        assert.equal(request.variables.input.profile, "CME");
+        assert.equal(request.variables.source, KIOSK_NAME);
+      }
+      // Requests never overlap: each was sent after the answer to the one before.
+      await page.waitForTimeout(1500);
+      assert.equal(backend.requests("FacialLogin").length, 21, "nothing is sent while the dialog is open");
+      await page.getByRole("button", { name: "Tentar novamente" }).click();
+      await waitForPath(page, "/home", FACE_WAIT.timeoutMs);
+      await page.getByTestId("home-screen").waitFor();
+      assert.equal(backend.requests("FacialLogin").length, 22);
+      const stored = JSON.parse(await page.evaluate(() => sessionStorage.getItem("authUser")));
+      assert.equal(stored.accessToken, "token-xyz");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "face sign-in: a face too far from the camera asks to come closer and sends nothing",
+    timeoutMs: FACE_TEST_TIMEOUT_MS,
+    async run({ launch, backend }) {
+      const { page } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("tooFar") });
+      await page.goto("/login/face-scan");
+      await eventually(async () => (await page.getByTestId("face-instruction").getAttribute("data-key")) === "auth:scanInstructions:tooFar", {
+        ...FACE_WAIT,
+        message: "the too-far instruction",
+      });
+      await page.waitForTimeout(2000);
+      assert.equal(backend.requests("FacialLogin").length, 0);
+      assert.equal(await page.getByTestId("face-oval").getAttribute("data-state"), "detecting");
+    },
+  },
+  {
+    name: "first access: masks and messages, the count-down, then SelfUpdateUser with the kept values and the photo",
+    timeoutMs: FACE_TEST_TIMEOUT_MS,
+    async run({ launch, backend }) {
+      const user = signedInUser();
+      user.user.isFirstAccess = true;
+      backend.seed("SelfUpdateUser", { data: { selfUpdateUser: { name: "Ana Souza", email: "nova@example.test", phone: "(11) 9 8765-4321", photo: "/photos/7.webp" } } });
+      const { page, pageErrors } = await launch({ authUser: user, camera: faceVideo("good") });
+      await page.clock.install();
+      await page.goto("/first-access");
+      await page.getByTestId("first-access-screen").waitFor();
+      assert.equal(await page.locator('input[name="email"]').inputValue(), "ana@example.test");
+      await page.locator('input[name="email"]').fill("nova@example.test");
+      // Typed key by key: the masked input loses keys typed faster than the on-screen keyboard follows.
+      await page.locator('input[name="phone"]').pressSequentially("11987654321", { delay: 100 });
+      await page.locator('input[name="password"]').fill("segredo1");
+      await page.locator('input[name="confirmPassword"]').fill("segredo2");
+      await page.getByRole("button", { name: "Continuar" }).click();
+      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).join("|") === "As senhas não conferem", {
+        message: "the password message under the confirmation",
+      });
+      // Eleven digits show and are kept in the mask's form.
+      assert.equal(await page.locator('input[name="phone"]').inputValue(), "(11) 9 8765-4321");
+      await page.locator('input[name="confirmPassword"]').fill("segredo1");
+      await page.getByRole("button", { name: "Continuar" }).click();
+      await waitForPath(page, "/first-access/face-scan-instructions");
+      await page.getByTestId("face-scan-instructions").waitFor();
+
+      // From here the clock stands still: the camera may not detect before the count-down ends.
+      await page.clock.pauseAt(Date.now() + 60_000);
+      await page.getByRole("button", { name: "Continuar" }).click();
+      await waitForPath(page, "/first-access/face-scan");
+      await page.getByTestId("photo-countdown-seconds").waitFor();
+      assert.equal(await page.getByTestId("photo-countdown-seconds").innerText(), "3");
+      await page.getByTestId("face-oval").waitFor();
+      await eventually(async () => (await page.getByTestId("face-oval").getAttribute("data-state")) !== "waiting", { ...FACE_WAIT, message: "the video plays" });
+      await page.clock.runFor(1000);
+      assert.equal(await page.getByTestId("photo-countdown-seconds").innerText(), "2");
+      assert.equal(await page.getByTestId("face-instruction").count(), 0, "no detection during the count-down");
+      await page.clock.runFor(2000);
+      await page.clock.resume();
+      await eventually(async () => (await page.getByTestId("first-access-face-scan").getAttribute("data-state")) === "taken", { ...FACE_WAIT, message: "the photo" });
+      await page.getByTestId("face-snapshot").waitFor();
+      assert.equal(backend.requests("SelfUpdateUser").length, 0);
+      await page.getByRole("button", { name: "Finalizar" }).click();
+      await page.getByText("Cadastro Concluído").waitFor();
+      const [sent] = backend.requests("SelfUpdateUser");
+      const { photo, photoDescriptor, ...rest } = sent.variables.input;
+      assert.deepEqual(rest, { email: "nova@example.test", phone: "(11) 9 8765-4321", password: "segredo1" });
+      assert.match(photo, /^data:image\/webp;base64,/);
+      assert.ok(isDescriptor(photoDescriptor));
+      const stored = JSON.parse(await page.evaluate(() => sessionStorage.getItem("authUser")));
+      assert.equal(stored.user.email, "nova@example.test");
+      assert.equal(stored.user.photo, "/photos/7.webp");
+      assert.equal("photoDescriptor" in stored.user, false, "no descriptor in session storage");
+      await page.getByRole("button", { name: "OK" }).click();
+      await waitForPath(page, "/home");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "first access: the leave button signs out",
+    async run({ launch }) {
+      const user = signedInUser();
+      user.user.isFirstAccess = true;
+      const { page } = await launch({ authUser: user });
+      await page.goto("/first-access");
+      await page.getByTestId("first-access-screen").waitFor();
+      await page.getByRole("button", { name: "Sair" }).click();
+      await waitForPath(page, "/login");
+      assert.equal(await page.evaluate(() => sessionStorage.getItem("authUser")), null);
+    },
+  },
+  {
+    name: "own profile: start values from SelfUser, the update shows the new name in the header at once",
+    async run({ launch, backend }) {
+      backend.seed("SelfUser", { data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: "(11) 9 1111-2222", username: "ana.souza", photo: null, isFirstAccess: false } } });
+      backend.seed("SelfUpdateUserProfile", { data: { selfUpdateUserProfile: { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" } } });
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.goto("/user-profile");
+      await page.getByTestId("user-profile-screen").waitFor();
+      assert.equal(await page.locator('input[name="username"]').inputValue(), "ana.souza");
+      assert.equal(await page.locator('input[name="username"]').isDisabled(), true);
+      // A name is cut at 25 characters as it is typed; an empty one is refused.
+      await page.locator('input[name="name"]').fill("");
+      await page.locator('input[name="name"]').pressSequentially("A".repeat(26));
+      assert.equal((await page.locator('input[name="name"]').inputValue()).length, 25);
+      await page.locator('input[name="name"]').fill("");
+      await page.locator('input[name="name"]').press("Enter");
+      await page.getByText("Campo obrigatório").waitFor();
+      await page.locator('input[name="name"]').fill("Ana Lima");
+      // The on-screen keyboard covers the footer now; Enter submits as its own key does.
+      await page.locator('input[name="name"]').press("Enter");
+      await page.getByText("Dados atualizados com sucesso!").first().waitFor();
+      assert.deepEqual(backend.requests("SelfUpdateUserProfile")[0].variables.input, { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" });
+      await eventually(async () => (await page.getByTestId("header-user-info").innerText()).includes("Ana Lima"), { message: "new name in the header" });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+];
