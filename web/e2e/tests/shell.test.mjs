@@ -145,7 +145,7 @@ export default [
       await eventually(async () => (await text(page.getByTestId("kiosk-footer-name"))) === KIOSK_NAME, { message: "the kiosk name" });
       await eventually(async () => (await text(page.getByTestId("kiosk-footer-version"))) === "Versão: 3.0.32", { message: "the version" });
       await page.screenshot({ path: `${SHOTS}login-area.png` });
-      await page.goto("/login/face-scan");
+      await page.goto("/login/no-such-screen");
       await page.getByTestId("not-found-page").waitFor();
       assert.equal(await page.getByTestId("kiosk-footer").count(), 0);
     },
