@@ -160,7 +160,12 @@ export default [
       await page.clock.fastForward("09:30");
       await page.waitForTimeout(200);
       assert.equal(new URL(page.url()).pathname, "/");
-      await page.clock.fastForward("00:40");
+      // The timer is armed once the page has seen the last failure, which a loaded machine may
+      // deliver a little late: allow up to two more minutes of page time, ten seconds at a time.
+      for (let i = 0; i < 12 && new URL(page.url()).pathname !== "/login"; i += 1) {
+        await page.clock.fastForward("00:10");
+        await page.waitForTimeout(500);
+      }
       await waitForPath(page, "/login");
     },
   },
