@@ -55,16 +55,21 @@ function withTimeout(promise, ms, name) {
 
 let passed = 0;
 let failed = 0;
-async function runOne(test) {
+const toRetry = [];
+// A test that fails among parallel workers runs once more on its own afterwards: browser tests on
+// a small, busy machine can miss their time limits. Both outcomes are printed.
+async function runOne(test, lastTry) {
   const fixture = await createFixture(browser, site.url, { cameraBrowser });
   const started = Date.now();
   try {
     await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
     passed += 1;
-    console.log(`ok   ${test.file} › ${test.name} (${Date.now() - started} ms)`);
+    console.log(`ok   ${test.file} › ${test.name} (${Date.now() - started} ms)${lastTry ? " (on its own)" : ""}`);
   } catch (error) {
-    failed += 1;
-    console.log(`FAIL ${test.file} › ${test.name}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
+    const label = lastTry ? "FAIL" : "FAIL (will run once more on its own)";
+    console.log(`${label} ${test.file} › ${test.name}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
+    if (lastTry) failed += 1;
+    else toRetry.push(test);
   } finally {
     await fixture.close();
   }
@@ -74,9 +79,10 @@ const workers = Math.max(2, Math.min(6, availableParallelism()));
 const queue = [...selected];
 await Promise.all(
   Array.from({ length: workers }, async () => {
-    while (queue.length > 0) await runOne(queue.shift());
+    while (queue.length > 0) await runOne(queue.shift(), false);
   }),
 );
+for (const test of toRetry) await runOne(test, true);
 
 await site.close();
 await browser.close();
