@@ -1,5 +1,4 @@
 import type { RouteObject } from "react-router";
-import { FilterProvider } from "../../ui/lists/FilterProvider";
 
 export const COMPLIANCE_ROUTES: RouteObject[] = [
   { path: "compliance", lazy: () => import("./compliance/ComplianceScreen").then((m) => ({ Component: m.ComplianceScreen })) },
@@ -9,21 +8,14 @@ export const DASHBOARD_ROUTES: RouteObject[] = [
   {
     path: "dashboard",
     children: [
-      { index: true, lazy: () => import("./dashboard/DashboardScreen").then((m) => ({ Component: m.DashboardScreen })) },
+      { index: true, lazy: () => import("./dashboard/dashboardScreens").then((m) => ({ Component: m.DashboardScreen })) },
       {
         path: "surgeries-done",
-        lazy: () =>
-          import("./dashboard/SurgeriesDoneScreen").then((m) => ({
-            Component: () => (
-              <FilterProvider>
-                <m.SurgeriesDoneScreen />
-              </FilterProvider>
-            ),
-          })),
+        lazy: () => import("./dashboard/dashboardScreens").then((m) => ({ Component: m.SurgeriesDoneRoute })),
       },
-      { path: "surgery-details", lazy: () => import("./dashboard/SurgeriesDoneScreen").then((m) => ({ Component: m.SurgeryDetailsScreen })) },
-      { path: "materials-in-stock", lazy: () => import("./dashboard/MaterialListScreens").then((m) => ({ Component: m.MaterialsInStockScreen })) },
-      { path: "materials-in-surgery", lazy: () => import("./dashboard/MaterialListScreens").then((m) => ({ Component: m.MaterialsInSurgeryScreen })) },
+      { path: "surgery-details", lazy: () => import("./dashboard/dashboardScreens").then((m) => ({ Component: m.SurgeryDetailsScreen })) },
+      { path: "materials-in-stock", lazy: () => import("./dashboard/dashboardScreens").then((m) => ({ Component: m.MaterialsInStockScreen })) },
+      { path: "materials-in-surgery", lazy: () => import("./dashboard/dashboardScreens").then((m) => ({ Component: m.MaterialsInSurgeryScreen })) },
     ],
   },
 ];

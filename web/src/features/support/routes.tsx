@@ -1,7 +1,6 @@
 import type { RouteObject } from "react-router";
-import { FilterProvider } from "../../ui/lists/FilterProvider";
 
-const supportSelectView = () => import("./tickets/SupportSelectView").then((m) => ({ Component: m.SupportSelectView }));
+const supportSelectView = () => import("./supportScreens").then((m) => ({ Component: m.SupportSelectView }));
 
 export const SUPPORT_ROUTES: RouteObject[] = [
   {
@@ -10,30 +9,16 @@ export const SUPPORT_ROUTES: RouteObject[] = [
       { index: true, lazy: supportSelectView },
       {
         path: "tickets",
-        lazy: () =>
-          import("./tickets/TicketListScreen").then((m) => ({
-            Component: () => (
-              <FilterProvider initialItemsPerPage={6}>
-                <m.TicketListScreen />
-              </FilterProvider>
-            ),
-          })),
+        lazy: () => import("./supportScreens").then((m) => ({ Component: m.TicketListScreenRoute })),
       },
-      { path: "ticket-details", lazy: () => import("./conversation/TicketDetailsScreen").then((m) => ({ Component: m.TicketDetailsScreen })) },
-      { path: "new-ticket", lazy: () => import("./tickets/NewTicketScreen").then((m) => ({ Component: m.NewTicketScreen })) },
+      { path: "ticket-details", lazy: () => import("./supportScreens").then((m) => ({ Component: m.TicketDetailsScreen })) },
+      { path: "new-ticket", lazy: () => import("./supportScreens").then((m) => ({ Component: m.NewTicketScreen })) },
       {
         path: "suggestions",
-        lazy: () =>
-          import("./suggestions/SuggestionListScreen").then((m) => ({
-            Component: () => (
-              <FilterProvider initialItemsPerPage={6}>
-                <m.SuggestionListScreen />
-              </FilterProvider>
-            ),
-          })),
+        lazy: () => import("./supportScreens").then((m) => ({ Component: m.SuggestionListScreenRoute })),
       },
-      { path: "suggestion-details", lazy: () => import("./suggestions/SuggestionDetailsScreen").then((m) => ({ Component: m.SuggestionDetailsScreen })) },
-      { path: "new-suggestion", lazy: () => import("./suggestions/NewSuggestionScreen").then((m) => ({ Component: m.NewSuggestionScreen })) },
+      { path: "suggestion-details", lazy: () => import("./supportScreens").then((m) => ({ Component: m.SuggestionDetailsScreen })) },
+      { path: "new-suggestion", lazy: () => import("./supportScreens").then((m) => ({ Component: m.NewSuggestionScreen })) },
     ],
   },
 ];

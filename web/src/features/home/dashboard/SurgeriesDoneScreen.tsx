@@ -8,6 +8,7 @@ import { EmptyState } from "../../../ui/layout/EmptyState";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useFilterContext } from "../../../ui/lists/filterContext";
+import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { Paginator } from "../../../ui/lists/Paginator";
 import { SearchBar } from "../../../ui/lists/SearchBar";
 import { useSearch } from "../../../ui/lists/useSearch";
@@ -58,4 +59,13 @@ export function SurgeriesDoneScreen() {
 
 export function SurgeryDetailsScreen() {
   return <PageHeader title={t("surgery:details")} />;
+}
+
+/** The list in its own list context with the default settings. */
+export function SurgeriesDoneRoute() {
+  return (
+    <FilterProvider>
+      <SurgeriesDoneScreen />
+    </FilterProvider>
+  );
 }

@@ -2,6 +2,7 @@ import { useEffect, useState } from "react";
 import { useSuggestions } from "../../../api/helpdesk/hooks";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useFilterContext } from "../../../ui/lists/filterContext";
+import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { shownTickets, type StatusTab } from "../tickets/ticketModel";
 import { TicketList } from "../tickets/TicketList";
@@ -38,5 +39,14 @@ export function SuggestionListScreen() {
         onDislike={(id) => rate(id, "DISLIKE")}
       />
     </TicketListLayout>
+  );
+}
+
+/** The list in its own list context, six a page until it sets its own. */
+export function SuggestionListScreenRoute() {
+  return (
+    <FilterProvider initialItemsPerPage={6}>
+      <SuggestionListScreen />
+    </FilterProvider>
   );
 }

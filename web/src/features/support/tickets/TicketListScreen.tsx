@@ -1,6 +1,7 @@
 import { useEffect, useState } from "react";
 import { useSupportTickets } from "../../../api/helpdesk/hooks";
 import { useFilterContext } from "../../../ui/lists/filterContext";
+import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { shownTickets, type StatusTab } from "./ticketModel";
 import { TicketList } from "./TicketList";
@@ -31,5 +32,14 @@ export function TicketListScreen() {
         onSelect={(id) => navigate(`/support/ticket-details?id=${id}`)}
       />
     </TicketListLayout>
+  );
+}
+
+/** The list in its own list context, six a page until it sets its own. */
+export function TicketListScreenRoute() {
+  return (
+    <FilterProvider initialItemsPerPage={6}>
+      <TicketListScreen />
+    </FilterProvider>
   );
 }
