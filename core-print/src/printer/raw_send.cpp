@@ -1,6 +1,6 @@
-#include "raw_send.hpp"
+#include "quorvel/core-print/printer/raw_send.hpp"
 
-#include "process/child_process.hpp"
+#include "quorvel/core-print/process/child_process.hpp"
 #include "text/utf8.hpp"
 
 #include <cerrno>

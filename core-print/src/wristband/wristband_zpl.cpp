@@ -1,4 +1,4 @@
-#include "wristband_zpl.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 
 #include "text/utf8.hpp"
 

@@ -1,4 +1,4 @@
-#include "totem_config.hpp"
+#include "quorvel/config/totem_config.hpp"
 
 #include "utf8.hpp"
 

@@ -1,4 +1,4 @@
-#include "unicode_text.hpp"
+#include "quorvel/scale/unicode_text.hpp"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>

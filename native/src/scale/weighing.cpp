@@ -1,7 +1,7 @@
 #include "weighing.hpp"
 
-#include "scale/scale_link.hpp"
-#include "scale/unicode_text.hpp"
+#include "scale_link.hpp"
+#include "quorvel/scale/unicode_text.hpp"
 
 #include <array>
 #include <charconv>

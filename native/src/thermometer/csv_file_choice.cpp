@@ -1,6 +1,6 @@
 #include "csv_file_choice.hpp"
 
-#include "scale/unicode_text.hpp"
+#include "quorvel/scale/unicode_text.hpp"
 
 #include <stdexcept>
 #include <system_error>

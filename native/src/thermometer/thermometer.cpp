@@ -1,7 +1,7 @@
-#include "thermometer.hpp"
+#include "quorvel/thermometer/thermometer.hpp"
 
-#include "scale/unicode_text.hpp"
-#include "thermometer/csv_file_choice.hpp"
+#include "quorvel/scale/unicode_text.hpp"
+#include "csv_file_choice.hpp"
 
 #include <cerrno>
 #include <charconv>
