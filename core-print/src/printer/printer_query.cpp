@@ -2,7 +2,7 @@
 
 #include "quorvel/core-print/process/child_process.hpp"
 #include "quorvel/shell/json_reader.hpp"
-#include "text/utf8.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 namespace quorvel {
 
