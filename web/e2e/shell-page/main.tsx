@@ -7,7 +7,7 @@ import { withShellMode } from "../../src/app/AppRoot";
 import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
 import { setupTranslations } from "../../src/app/i18n/setup";
 import { APP_ROUTES } from "../../src/app/router";
-import { SessionProvider } from "../../src/app/session/SessionProvider";
+import { SessionProvider } from "../../src/app/providers/SessionProvider";
 import { APP_THEME } from "../../src/app/theme";
 import { SHELL_PAGE_ROUTES } from "./ShellPages";
 

@@ -1,4 +1,4 @@
-import { getTotemConfigValue } from "../config/totemConfigStore";
+import { getTotemConfigValue } from "../../app/config/totemConfigStore";
 import { isBase64Image } from "./text";
 
 export const IMAGE_PLACEHOLDER = "/img/logo-placeholder.png";

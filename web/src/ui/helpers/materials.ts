@@ -1,5 +1,6 @@
-import { t } from "../i18n/setup";
-import { capitalize, toCamelCase } from "./text";
+import { t } from "../../app/i18n/t";
+import { capitalize } from "../../app/i18n/letterCase";
+import { toCamelCase } from "./text";
 
 interface TypeRecord {
   code?: string | null;

@@ -1,7 +1,7 @@
 import { gql } from "graphql-tag";
-import { useGqlQuery, type GqlQueryOptions } from "../../api/client";
-import { SURGERY_MARATHON_FIELDS, type SurgeryMarathon } from "../../api/fragments/surgeryMarathon";
-import type { TotemConfig } from "../config/totemConfig";
+import { useGqlQuery, type GqlQueryOptions } from "../client";
+import { SURGERY_MARATHON_FIELDS, type SurgeryMarathon } from "../fragments/surgeryMarathon";
+import type { TotemConfig } from "../../app/config/totemConfig";
 
 export const CONFIGS = gql`
   query Configs {

@@ -3,8 +3,9 @@ import { setupFixtureTranslations } from "../../test-fixtures/translations";
 import { combineDateTime, formatDate, formatDateAtTime, formatDateOnly, formatDuration, formatElapsedSince, padTime, parseBirthDate, parseHourMinute } from "./dates";
 import { imageUrl } from "./images";
 import { isKit, materialEntityKey, materialEntityLabel } from "./materials";
-import { capitalize, containsText, isBase64Image, orderByRecentSelection, toArray, toCamelCase } from "./text";
-import { inactivityTimeoutMs } from "../session/inactivity";
+import { capitalize } from "../../app/i18n/letterCase";
+import { containsText, isBase64Image, orderByRecentSelection, toArray, toCamelCase } from "./text";
+import { inactivityTimeoutMs } from "../../app/session/inactivity";
 
 const zone = process.env.TZ;
 beforeAll(() => {

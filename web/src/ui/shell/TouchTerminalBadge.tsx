@@ -1,7 +1,7 @@
 import { Flex, Text } from "@chakra-ui/react";
 import { FingerprintPattern } from "lucide-react";
-import { t } from "../../../app/i18n/setup";
-import { useScreen } from "../../../ui/shell/useScreen";
+import { t } from "../../app/i18n/t";
+import { useScreen } from "./useScreen";
 
 /** The "touch terminal" tag, shown only at desktop widths (1,024 to 1,279 px). */
 export function TouchTerminalBadge() {

@@ -12,8 +12,9 @@ import {
   type Locale,
 } from "date-fns";
 import { enUS, es, ptBR } from "date-fns/locale";
-import { capitalize } from "./text";
-import { currentLanguage, storedLanguage, t } from "../i18n/setup";
+import { capitalize } from "../../app/i18n/letterCase";
+import { storedLanguage } from "../../app/i18n/languages";
+import { currentLanguage, t } from "../../app/i18n/t";
 
 export const DateFormatKey = {
   WITH_LONG_WEEKDAY: "date:withLongWeekday",

@@ -1,15 +1,5 @@
 /** Small text and value helpers shared by every screen. */
 
-export function capitalize(value: unknown): string {
-  if (typeof value !== "string") return "";
-  return value.charAt(0).toUpperCase() + value.slice(1).toLowerCase();
-}
-
-export function lowerFirst(value: unknown): string {
-  if (typeof value !== "string") return "";
-  return value.charAt(0).toLocaleLowerCase() + value.slice(1);
-}
-
 /** "KIT_ITEM" → "kitItem", "external-material" → "externalMaterial". */
 export function toCamelCase<T>(value: T): T | string {
   if (typeof value !== "string" || value === "") return value;

@@ -3,11 +3,11 @@ import { useIdleTimer } from "react-idle-timer";
 import type { TotemConfig } from "../config/totemConfig";
 import { getLocalTotemConfig, getTotemConfig, saveTotemConfig } from "../config/totemConfigStore";
 import { LoadingSpinner } from "../../ui/LoadingSpinner";
-import { clearAuthUser, getAuthUser, storeAuthUser } from "./authStorage";
-import type { AuthUser } from "./authUser";
-import { inactivityTimeoutMs } from "./inactivity";
-import { SessionContext, type SessionContextValue } from "./sessionContext";
-import { useConfigs, useCurrentSurgeryMarathon } from "./sessionDocuments";
+import { clearAuthUser, getAuthUser, storeAuthUser } from "../session/authStorage";
+import type { AuthUser } from "../session/authUser";
+import { inactivityTimeoutMs } from "../session/inactivity";
+import { SessionContext, type SessionContextValue } from "../session/sessionContext";
+import { useConfigs, useCurrentSurgeryMarathon } from "../../api/session/sessionDocuments";
 
 export const MARATHON_POLL_MS = 5000;
 export const LOGIN_PATH = "/login";
