@@ -262,7 +262,7 @@ export default [
   {
     name: "marathon banner follows the polled marathon",
     async run({ launch, backend }) {
-      const location = { id: 1, code: "HC", name: "Hospital Central" };
+      const location = { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" };
       backend.seed("CurrentSurgeryMarathon", [
         { data: { currentSurgeryMarathon: null } },
         { data: { currentSurgeryMarathon: { id: 9, startedAt: null, finishedAt: null, location } } },
