@@ -134,7 +134,8 @@ export async function startFakeBackend({ port = 0, schema = loadSchema() } = {})
       const errors = [...(answer?.errors ?? []), ...(result.errors ?? []).map((e) => errorEntry(e.message))];
       if (errors.length > 0) payload.errors = errors;
     }
-    entry.response = payload;
+    // Recorded as the page reads it: plain JSON, not the executor's null-prototype objects.
+    entry.response = JSON.parse(JSON.stringify(payload));
     return send(res, answer?.status ?? 200, payload);
   }
 
