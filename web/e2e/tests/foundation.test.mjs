@@ -190,4 +190,21 @@ export default [
       await waitForPath(page, "/login");
     },
   },
+  {
+    name: "the inactivity logout is armed with the default when Configs answers null",
+    async run({ launch, backend }) {
+      backend.seed("Configs", { data: { configs: null } });
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.clock.install();
+      await page.goto("/");
+      await page.getByTestId("authenticated-layout").waitFor({ state: "attached" });
+      await eventually(() => backend.requests("Configs").length === 1, { message: "the Configs answer" });
+      await page.waitForTimeout(200);
+      await page.clock.fastForward("09:50");
+      await page.waitForTimeout(200);
+      assert.equal(new URL(page.url()).pathname, "/", "not before the default ten minutes");
+      await page.clock.fastForward("00:20");
+      await waitForPath(page, "/login");
+    },
+  },
 ];
