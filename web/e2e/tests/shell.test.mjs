@@ -340,6 +340,22 @@ export default [
     },
   },
   {
+    name: "the route error page logs only what a ticket keeps: no request variables reach the console",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      const logged = [];
+      page.on("console", async (message) => {
+        if (message.type() !== "error") return;
+        const args = await Promise.all(message.args().map((arg) => arg.evaluate((value) => JSON.stringify(value) ?? String(value)).catch(() => "")));
+        logged.push(`${message.text()} ${args.join(" ")}`);
+      });
+      await page.goto(at("/__shell/throws-request"));
+      await page.getByRole("dialog").getByText("Por favor, entre em contato com o suporte").waitFor();
+      await eventually(() => logged.some((line) => line.includes("Request failed")), { message: `the logged error: ${logged}` });
+      assert.ok(logged.every((line) => !line.includes("s3cret")), logged.join("\n"));
+    },
+  },
+  {
     name: "list views: material table columns and actions, summary card, checkable card; screenshot",
     async run({ launch }) {
       const { page, pageErrors } = await launch({ authUser: signedInUser() });
