@@ -1,7 +1,7 @@
 import { Accordion, Box, Flex, Text } from "@chakra-ui/react";
 import { Check, ChevronDown } from "lucide-react";
 import { useState } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 
 interface ComplianceItem {

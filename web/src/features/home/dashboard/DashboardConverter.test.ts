@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { formatDuration } from "../../../app/helpers/dates";
+import { formatDuration } from "../../../ui/helpers/dates";
 import { DashboardConverter } from "./DashboardConverter";
 import { stockViewPath } from "./dashboardListOptions";
 

@@ -1,8 +1,8 @@
 import { CalendarClock, Clock4, PackageCheck, PackageOpen, Stethoscope, type LucideIcon } from "lucide-react";
 import { format } from "date-fns";
 import type { DashboardCounts, MonthlyInspections } from "../../../api/dashboard/types";
-import { formatDuration, localeOf } from "../../../app/helpers/dates";
-import { storedLanguage } from "../../../app/i18n/setup";
+import { formatDuration, localeOf } from "../../../ui/helpers/dates";
+import { storedLanguage } from "../../../app/i18n/languages";
 
 /** No back-end figure carries the autoclave time yet; the card reads this until one does. */
 export const DEFAULT_AUTOCLAVE_MINUTES = 90;

@@ -2,7 +2,7 @@ import { Flex, Table } from "@chakra-ui/react";
 import { Search } from "lucide-react";
 import { useEffect } from "react";
 import { useSurgeriesWithPagination } from "../../../api/surgery/hooks";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { PageHeader } from "../../../ui/layout/PageHeader";

@@ -1,5 +1,5 @@
 import { ARSENAL_TYPES, LOCATIONS, MATERIAL_TYPES_WITHOUT_RESTRICTED } from "../../../api/choiceLists/documents";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { selectTypePlaceholder } from "../../../app/i18n/translate";
 import type { FilterOption } from "../../../ui/lists/filterQuery";
 import { DEFAULT_ORDER_OPTIONS, type OrderOptions } from "../../../ui/lists/orderOptions";

@@ -1,7 +1,7 @@
 import { Flex, Image, Link, Text } from "@chakra-ui/react";
 import { Paperclip } from "lucide-react";
 import type { HelpdeskDocument } from "../../../api/helpdesk/types";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { attachmentDataUrl, isImageAttachment } from "./attachments";
 
 /** An attachment of a message: an image, a download link, or a note that it is missing. */

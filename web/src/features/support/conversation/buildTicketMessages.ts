@@ -1,6 +1,6 @@
 import { parseISO } from "date-fns";
 import type { HelpdeskDocument, HelpdeskTicket, TicketFollowup } from "../../../api/helpdesk/types";
-import { DateFormatKey, formatDate } from "../../../app/helpers/dates";
+import { DateFormatKey, formatDate } from "../../../ui/helpers/dates";
 import { htmlToPlainText } from "./htmlToPlainText";
 
 export interface TicketMessage {

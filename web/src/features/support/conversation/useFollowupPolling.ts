@@ -1,7 +1,7 @@
 import { useQueryClient } from "@tanstack/react-query";
 import { useEffect, useState } from "react";
 import { GET_TICKET_FOLLOWUPS } from "../../../api/helpdesk/documents";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 
 export interface FollowupPollingOptions {
   interval?: number;

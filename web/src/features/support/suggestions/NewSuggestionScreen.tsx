@@ -1,7 +1,7 @@
 import { useState } from "react";
 import { useCreateTicket } from "../../../api/helpdesk/hooks";
 import type { TicketAttachmentInput } from "../../../api/helpdesk/types";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";

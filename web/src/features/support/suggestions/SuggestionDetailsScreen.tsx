@@ -2,7 +2,7 @@ import { Flex, Image, Text } from "@chakra-ui/react";
 import { useSearchParams } from "react-router";
 import { useCreateRateSuggestion, useGetRateSuggestionByUser, useGetTicket } from "../../../api/helpdesk/hooks";
 import type { HelpdeskTicket } from "../../../api/helpdesk/types";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";

@@ -5,7 +5,7 @@ import { useLocation } from "react-router";
 import { useCreateTicket } from "../../../api/helpdesk/hooks";
 import type { TicketAttachmentInput } from "../../../api/helpdesk/types";
 import { getTotemConfigValue } from "../../../app/config/totemConfigStore";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { useSupportContent } from "./supportContent";

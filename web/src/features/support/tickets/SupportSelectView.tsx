@@ -1,7 +1,7 @@
 import { Flex, SimpleGrid, Text } from "@chakra-ui/react";
 import { CloudOff, MessageSquare, NotebookPen } from "lucide-react";
 import { useCheckGlpiService } from "../../../api/helpdesk/hooks";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { PageHeader } from "../../../ui/layout/PageHeader";

@@ -1,8 +1,8 @@
 import { Box, Flex, Table, Text } from "@chakra-ui/react";
 import { Lightbulb, MessageSquare, User } from "lucide-react";
 import type { HelpdeskTicket } from "../../../api/helpdesk/types";
-import { DateFormatKey, formatDate } from "../../../app/helpers/dates";
-import { t } from "../../../app/i18n/setup";
+import { DateFormatKey, formatDate } from "../../../ui/helpers/dates";
+import { t } from "../../../app/i18n/t";
 import { RatingButtons } from "./RatingButtons";
 import { parseCreatedBy } from "./ticketModel";
 import { TicketStatusBadge } from "./TicketStatusBadge";

@@ -1,6 +1,6 @@
 import { Flex, SimpleGrid, Table } from "@chakra-ui/react";
 import { Search } from "lucide-react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";

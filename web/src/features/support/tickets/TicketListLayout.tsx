@@ -1,6 +1,6 @@
 import { Button, Flex } from "@chakra-ui/react";
 import { useEffect, useRef, type ReactNode } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { PageHeader } from "../../../ui/layout/PageHeader";

@@ -1,5 +1,5 @@
 import { Badge } from "@chakra-ui/react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { ticketStatusLook } from "./ticketModel";
 
 export function TicketStatusBadge({ status, fontSize = "md" }: { status: unknown; fontSize?: string }) {
