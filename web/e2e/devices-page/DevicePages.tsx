@@ -9,6 +9,7 @@ import { ScaleConnectionErrorDialog } from "../../src/ui/devices/scale/ScaleConn
 import { ScaleSensorCheck } from "../../src/ui/devices/scale/ScaleSensorCheck";
 import { TareDialog } from "../../src/ui/devices/scale/TareDialog";
 import { useScale } from "../../src/ui/devices/scale/useScale";
+import { QrReadStep } from "../../src/ui/devices/codes/QrReadStep";
 
 const numberParam = (params: URLSearchParams, name: string) => (params.has(name) ? Number(params.get(name)) : undefined);
 
@@ -82,8 +83,22 @@ function PhotoPage() {
   );
 }
 
+function CodeReadingPage() {
+  const [params] = useSearchParams();
+  const [read, setRead] = useState<string[]>((params.get("read") ?? "").split(",").filter(Boolean));
+  return (
+    <Flex direction="column" gap="4" data-testid="code-reading-page">
+      <input data-testid="plain-field" placeholder="campo" />
+      <QrReadStep qrCodeList={read} validateQRCode={(code) => !code.startsWith("BAD")} onReadQRCode={(record) => setRead((list) => [...list, String(record.barcode)])}>
+        <Text data-testid="codes-read">{read.join(",")}</Text>
+      </QrReadStep>
+    </Flex>
+  );
+}
+
 export const DEVICE_PAGE_ROUTES: RouteObject[] = [
   { path: "__devices/sensor-check", element: <SensorCheckPage /> },
   { path: "__devices/weighing", element: <WeighingPage /> },
   { path: "__devices/photo", element: <PhotoPage /> },
+  { path: "__devices/codes", element: <CodeReadingPage /> },
 ];

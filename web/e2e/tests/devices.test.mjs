@@ -4,7 +4,7 @@
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import { assert, eventually } from "../harness/expect.mjs";
-import { imageSizes, scriptedScale, takePhoto } from "../harness/devices.mjs";
+import { imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { startStaticServer } from "../static-server.mjs";
@@ -21,6 +21,18 @@ const dialog = (page) => page.getByRole("dialog");
 async function openScalePage(launch, path, scale) {
   const opened = await launch({ authUser: signedInUser(), answers: scale.answers });
   await opened.page.goto(at(path));
+  return opened;
+}
+
+const material = (barcode, extra = {}) => ({ id: 1, name: `Material ${barcode}`, barcode, photo: null, materialType: { id: 1, code: "KIT", name: "Kit" }, ...extra });
+const refusal = (code, data = {}) => ({ errors: [{ message: code, code, exceptionId: `ex-${code}`, data }] });
+const lookups = (backend) => backend.requests("Material").map((r) => r.variables.barcode);
+const codesRead = async (page) => (await page.getByTestId("codes-read").innerText()).split(",").filter(Boolean);
+
+async function openCodeReading(launch, query = "") {
+  const opened = await launch({ authUser: signedInUser() });
+  await opened.page.goto(at(`/__devices/codes${query}`));
+  await opened.page.getByTestId("qr-read-step").waitFor();
   return opened;
 }
 
@@ -186,6 +198,104 @@ export default [
       assert.ok(sizes.every((s) => s.png && s.width <= 910 && s.height <= 680));
       await page.getByTestId("stepper-next").click();
       await page.getByTestId("photo-done").waitFor();
+    },
+  },
+  {
+    name: "codes: a scanned code is looked up upper-cased; a second code while the first is held is lost; the next goes through",
+    async run({ launch, backend }) {
+      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) }, delayMs: variables.barcode === "KIT-1" ? 1500 : 0 }));
+      const { page } = await openCodeReading(launch);
+      await page.getByTestId("plain-field").click();
+      await typeCode(page, "typed-into-a-field");
+      await page.locator("body").click({ position: { x: 5, y: 5 } });
+      await typeCode(page, "kit-1");
+      await eventually(() => lookups(backend).length === 1, { message: "the look-up" });
+      await typeCode(page, "kit-2");
+      await eventually(async () => (await codesRead(page)).join() === "KIT-1", { message: "the first code handed on" });
+      await typeCode(page, "kit-3");
+      await eventually(async () => (await codesRead(page)).join() === "KIT-1,KIT-3", { message: "the third code" });
+      assert.deepEqual(lookups(backend), ["KIT-1", "KIT-3"]);
+      const [first] = backend.requests("Material");
+      assert.equal(first.variables.allowRestrictedTypes, false);
+    },
+  },
+  {
+    name: "codes: each refusal opens its dialog and closing it lets the next code through",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const refusals = [
+        ["UNEXISTING_QR_CODE", {}, "QR Code inexistente"],
+        ["NOT_FOUND", {}, "QR Code inexistente"],
+        ["ENTITY_NOT_FOUND", {}, "QR Code inexistente"],
+        ["OTHER", { name: "NotFoundException" }, "QR Code inexistente"],
+        ["MATERIAL_TYPE_NOT_ALLOWED", material("R-1", { name: "Bisturi" }), "Operação não permitida para Kit"],
+        ["SURGERY_MATERIAL_MISMATCH", material("R-2"), "Material não pertence a essa Cirurgia"],
+        ["SURGERY_MATERIAL_IN_USE", { surgery: { id: 12, patient: { name: "João" } }, material: material("R-3", { name: "Pinça" }) }, "já está sendo utilizado na cirurgia João"],
+        ["UNKNOWN_ERROR", {}, "Tente novamente e se o erro persistir contate o suporte."],
+      ];
+      backend.seed("Material", ({ variables }) => {
+        const row = refusals.find(([code]) => variables.barcode === code.replace(/_/g, "-"));
+        return row ? refusal(row[0], row[1]) : { data: { material: variables.barcode === "EMPTY-1" ? null : material(variables.barcode) } };
+      });
+      const { page } = await openCodeReading(launch);
+      for (const [code, , text] of [...refusals, ["EMPTY-1", {}, "QR Code inexistente"], ["BAD-1", {}, "QR Code inexistente"]]) {
+        await typeCode(page, code.replace(/_/g, "-").toLowerCase());
+        await dialog(page).getByText(text).first().waitFor();
+        await typeCode(page, "ignored-while-open");
+        await dialog(page).getByRole("button", { name: "Voltar" }).click();
+        await dialog(page).waitFor({ state: "detached" });
+        const before = (await codesRead(page)).length;
+        await typeCode(page, `ok-${before}`);
+        await eventually(async () => (await codesRead(page)).length === before + 1, { message: `a code after the ${code} dialog` });
+      }
+      assert.ok(!lookups(backend).includes("BAD-1"), "a code the step refuses is not looked up");
+      assert.ok(!lookups(backend).includes("IGNORED-WHILE-OPEN"), "no reading while a dialog is open");
+    },
+  },
+  {
+    name: "codes: a code already read in the flow shows the already-read dialog and is not handed on again",
+    async run({ launch, backend }) {
+      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
+      const { page } = await openCodeReading(launch, "?read=KIT-7");
+      await typeCode(page, "kit-7");
+      await dialog(page).getByText("Material já foi lido!").waitFor();
+      await dialog(page).getByTestId("image-card").getByText("Material KIT-7").waitFor();
+      await dialog(page).getByRole("button", { name: "Voltar" }).click();
+      await dialog(page).waitFor({ state: "detached" });
+      assert.deepEqual(await codesRead(page), ["KIT-7"]);
+      await typeCode(page, "kit-8");
+      await eventually(async () => (await codesRead(page)).join() === "KIT-7,KIT-8", { message: "the next code" });
+    },
+  },
+  {
+    name: "configuration: the camera ids follow the device order into the stored copy, and the file is never written",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      backend.seed("Configs", { data: { configs: {} } });
+      const { page, bridge } = await launch({
+        authUser: signedInUser(),
+        camera: faceVideo("good"),
+        fileConfig: { serverAddress: backend.url, name: "TOTEM-E2E", totemType: "FULL", thermometerDirectory: "D:\\logger" },
+        localConfig: { serverAddress: backend.url, name: "TOTEM-E2E", cameraLogin: "old-login", cameraSensor: "old-sensor", qrCodePrefix: "KIT" },
+      });
+      await page.goto(at("/configuration"));
+      await page.getByTestId("general-tab").waitFor();
+      assert.equal(await page.locator('input[name="totemType"]').inputValue(), "FULL");
+      assert.equal(await page.locator('input[name="totemType"]').isDisabled(), true);
+      await page.getByTestId("tab-camera").click();
+      const devices = await page.evaluate(async () => (await navigator.mediaDevices.enumerateDevices()).filter((d) => d.kind === "videoinput").map((d) => d.deviceId));
+      await eventually(async () => (await page.getByTestId("camera-preview-cameraLogin").getAttribute("data-device")) === devices[0], { message: "the first device as sign-in camera" });
+      assert.equal(await page.getByTestId("swap-cameras").count(), devices.length > 1 ? 1 : 0);
+      await page.getByTestId("tabs-next").click();
+      await dialog(page).getByText("Configurações Salvas").waitFor();
+      const stored = JSON.parse(await page.evaluate(() => localStorage.getItem("totem_config")));
+      assert.equal(stored.cameraLogin, devices[0]);
+      assert.equal(stored.cameraSensor, devices[1] ?? "");
+      assert.equal(stored.qrCodePrefix, "KIT", "the rest of the copy is kept");
+      await dialog(page).getByRole("button", { name: "OK" }).click();
+      await eventually(() => new URL(page.url()).pathname === "/home", { message: "home" });
+      const commands = new Set(bridge.calls.map((call) => call.cmd));
+      assert.deepEqual([...commands].filter((cmd) => !["read_totem_config", "plugin:app|version"].includes(cmd)), [], "no command but the file read");
     },
   },
 ];
