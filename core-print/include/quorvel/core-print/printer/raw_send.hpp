@@ -2,8 +2,8 @@
 // Raw sending of a finished ZPL program to a printer share: the program goes to the temporary file
 // "print-content.zpl" and the command interpreter copies it in binary mode to the share.
 
-#include "print_outcome.hpp"
-#include "printer.hpp"
+#include "quorvel/core-print/printer/print_outcome.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
 
 #include <optional>
 #include <string>

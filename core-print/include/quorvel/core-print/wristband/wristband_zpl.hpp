@@ -1,7 +1,7 @@
 #pragma once
 // The ZPL program of a patient wristband: the fixed template filled with the patient's data.
 
-#include "wristband_params.hpp"
+#include "quorvel/core-print/wristband/wristband_params.hpp"
 
 #include <optional>
 #include <string>

@@ -1,51 +1,11 @@
-#include "unicode_text.hpp"
+#include "quorvel/shell/text/unicode_regex.hpp"
 
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
 
 #include <stdexcept>
 
-namespace quorvel {
-
-std::optional<Utf8Fault> find_utf8_fault(std::string_view text) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = byte(i);
-        std::size_t need = 0;
-        unsigned char lo = 0x80, hi = 0xBF;  // allowed range of the second byte
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            need = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            need = 2;
-            if (lead == 0xE0) lo = 0xA0;
-            if (lead == 0xED) hi = 0x9F;  // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            need = 3;
-            if (lead == 0xF0) lo = 0x90;
-            if (lead == 0xF4) hi = 0x8F;
-        } else {
-            return Utf8Fault{i, 1};
-        }
-        for (std::size_t k = 1; k <= need; ++k) {
-            if (i + k >= text.size()) return Utf8Fault{i, 0};
-            const unsigned char c = byte(i + k);
-            const bool ok = k == 1 ? (c >= lo && c <= hi) : (c >= 0x80 && c <= 0xBF);
-            if (!ok) return Utf8Fault{i, k};
-        }
-        i += need + 1;
-    }
-    return std::nullopt;
-}
-
-std::string describe(const Utf8Fault& fault) {
-    if (fault.length == 0) return "incomplete utf-8 byte sequence from index " + std::to_string(fault.index);
-    return "invalid utf-8 sequence of " + std::to_string(fault.length) + " bytes from index " +
-           std::to_string(fault.index);
-}
+namespace quorvel::text {
 
 struct UnicodeRegex::Code {
     pcre2_code* code = nullptr;
@@ -97,4 +57,4 @@ const std::string& UnicodeRegex::group(const std::vector<std::string>& match, co
     return match[static_cast<std::size_t>(number)];
 }
 
-}  // namespace quorvel
+}  // namespace quorvel::text

@@ -1,7 +1,6 @@
 #pragma once
-// UTF-8 checking and PCRE2 patterns in UTF and Unicode-property mode, shared by the device readers.
+// PCRE2 patterns in UTF and Unicode-property mode, for the device readers.
 
-#include <cstddef>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -9,19 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace quorvel {
-
-// Where a text stops being valid UTF-8: the byte index of the fault and the length of the broken
-// sequence (0 when the text ends in the middle of a sequence).
-struct Utf8Fault {
-    std::size_t index = 0;
-    std::size_t length = 0;
-};
-
-std::optional<Utf8Fault> find_utf8_fault(std::string_view text);
-
-// "invalid utf-8 sequence of 1 bytes from index 4" / "incomplete utf-8 byte sequence from index 4".
-std::string describe(const Utf8Fault& fault);
+namespace quorvel::text {
 
 // A compiled pattern (UTF, UCP). Construction throws RegexError with PCRE2's message.
 class UnicodeRegex {
@@ -45,4 +32,4 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-}  // namespace quorvel
+}  // namespace quorvel::text

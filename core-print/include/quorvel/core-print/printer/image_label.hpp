@@ -1,8 +1,8 @@
 #pragma once
 // A label laid out by the page as a picture, turned into a one-bit ZPL graphic centred on the label.
 
-#include "print_outcome.hpp"
-#include "printer.hpp"
+#include "quorvel/core-print/printer/print_outcome.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
 
 #include <cstdint>
 #include <string>

@@ -1,8 +1,8 @@
 #pragma once
 // Bodies of the three print commands.
 
-#include "printer/printer.hpp"
-#include "wristband/wristband_params.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
+#include "quorvel/core-print/wristband/wristband_params.hpp"
 
 #include <cstdint>
 #include <optional>

@@ -12,6 +12,6 @@ namespace quorvel {
 shell::assets::AssetTable embedded_asset_table();
 
 // The resolver the window serves our URL scheme with: the embedded table behind the fallback chain.
-std::shared_ptr<const shell::AssetResolver> build_asset_table();
+std::shared_ptr<const shell::AssetResolver> make_asset_resolver();
 
 }  // namespace quorvel

@@ -1,8 +1,8 @@
 #pragma once
 // The jobs the print service takes: each owns its contents and is consumed by the operation.
 
-#include "printer/printer.hpp"
-#include "wristband/wristband_params.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
+#include "quorvel/core-print/wristband/wristband_params.hpp"
 
 #include <cstdint>
 #include <string>
