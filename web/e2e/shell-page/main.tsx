@@ -3,11 +3,11 @@ import { QueryClientProvider } from "@tanstack/react-query";
 import { createRoot } from "react-dom/client";
 import { createBrowserRouter, RouterProvider, type RouteObject } from "react-router";
 import { QUERY_CLIENT } from "../../src/api/client";
-import { withShellMode } from "../../src/app/AppRoot";
+import { ROOT_OPTIONS, ROUTER_ERROR_LOG, withShellMode } from "../../src/app/AppRoot";
 import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
 import { setupTranslations } from "../../src/app/i18n/setup";
 import { APP_ROUTES } from "../../src/app/router";
-import { SessionProvider } from "../../src/app/session/SessionProvider";
+import { SessionProvider } from "../../src/app/providers/SessionProvider";
 import { APP_THEME } from "../../src/app/theme";
 import { SHELL_PAGE_ROUTES } from "./ShellPages";
 
@@ -21,12 +21,12 @@ const routes: RouteObject[] = [
 ];
 const router = createBrowserRouter(routes);
 
-createRoot(document.getElementById("root")!).render(
+createRoot(document.getElementById("root")!, ROOT_OPTIONS).render(
   withShellMode(
     <QueryClientProvider client={QUERY_CLIENT}>
       <ChakraProvider value={APP_THEME}>
         <SessionProvider>
-          <RouterProvider router={router} />
+          <RouterProvider router={router} onError={ROUTER_ERROR_LOG} />
         </SessionProvider>
       </ChakraProvider>
     </QueryClientProvider>,
