@@ -9,7 +9,7 @@ import { QUERY_CLIENT } from "../../src/api/client";
 import { APP_THEME } from "../../src/app/theme";
 import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
 import { setupTranslations } from "../../src/app/i18n/setup";
-import { SessionProvider } from "../../src/app/session/SessionProvider";
+import { SessionProvider } from "../../src/app/providers/SessionProvider";
 import { FullScreenDialog } from "../../src/ui/dialogs/FullScreenDialog";
 import { FooterLabel } from "../../src/ui/dialogs/footerSlots";
 import { DRAFT_STORES } from "../../src/ui/drafts/draftStores";

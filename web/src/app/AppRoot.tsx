@@ -6,7 +6,7 @@ import { RouterProvider } from "react-router";
 import { QUERY_CLIENT } from "../api/client";
 import { SHELL_MODE } from "./config/loadTimeSwitches";
 import { APP_ROUTER } from "./router";
-import { SessionProvider } from "./session/SessionProvider";
+import { SessionProvider } from "./providers/SessionProvider";
 import { APP_THEME } from "./theme";
 import { routeErrorForTicket } from "../ui/shell/routeErrorReport";
 
