@@ -230,6 +230,31 @@ export default [
     },
   },
   {
+    name: "device settings: a reset whose file cannot be read shows a failure and keeps the form and the stored copy",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const file = { serverAddress: backend.url, name: "FILE-NAME", printServerAddress: "http://print.local" };
+      let fileReadable = true;
+      const local = { serverAddress: backend.url, name: "LOCAL-NAME", printServerAddress: "http://local.print", profile: "CME" };
+      const { page } = await launch({
+        fileConfig: file,
+        localConfig: local,
+        answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Config file not found: totem.config.json" }) },
+      });
+      await page.goto("/login");
+      await openSettings(page);
+      const form = page.getByTestId("device-settings-form");
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the stored profile preset" });
+      fileReadable = false;
+      await page.getByTestId("device-settings-reset").click();
+      await page.getByText("Um erro ocorreu").first().waitFor();
+      assert.equal(await page.getByText("Configurações Resetadas").count(), 0);
+      const fields = async () => Promise.all(["name", "serverAddress", "printServerAddress"].map((name) => form.locator(`input[name="${name}"]`).inputValue()));
+      assert.deepEqual(await fields(), ["LOCAL-NAME", backend.url, "http://local.print"]);
+      assert.deepEqual(await storedCopy(page), local);
+    },
+  },
+  {
     name: "device settings: a password hash in the file asks for the password first",
     async run({ launch, backend }) {
       backend.seed("UserProfiles", PROFILES);
