@@ -170,6 +170,20 @@ TEST(TableResolver, FollowsTheFallbackChainAndTypesTheContent) {
     }
 }
 
+TEST(TableResolver, OnlyHashedAssetsMayBeKept) {
+    const TableResolver resolver(fixture_table());
+    const std::pair<const char*, const char*> cases[] = {
+        {"/assets/app-Fx7q2LkA.js?v=3", "max-age=31536000, immutable"},
+        {"/assets/style-D3kq9ZtE.css", "max-age=31536000, immutable"},
+        // A missing asset is answered with the page, which must not be kept under that name.
+        {"/assets/missing.js", "no-cache"},
+        {"/", "no-cache"},
+        {"/home", "no-cache"},
+        {"/img/logo.svg", "no-cache"},
+    };
+    for (const auto& [request, expected] : cases) EXPECT_EQ(resolver.resolve(request).cache_control, expected) << request;
+}
+
 TEST(RequestPath, CandidateKeysInOrder) {
     using V = std::vector<std::string>;
     EXPECT_EQ(candidate_keys("/"), (V{"/index.html", "/index.html.html", "/index.html/index.html", "/index.html"}));

@@ -79,7 +79,8 @@ async function runOne(test, lastTry) {
     results.push({ test, ok: true, ms, secondRun: lastTry });
     console.log(`ok   ${label(test)} (${ms} ms)${lastTry ? " (second run)" : ""}`);
   } catch (error) {
-    const retry = !lastTry && error instanceof TestTimeout;
+    // The runner's own limit, or one of the browser driver's (a navigation or click that never came).
+    const retry = !lastTry && (error instanceof TestTimeout || error?.name === "TimeoutError");
     console.log(`${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
     if (retry) toRetry.push(test);
     else results.push({ test, ok: false, ms: Date.now() - started, secondRun: lastTry });

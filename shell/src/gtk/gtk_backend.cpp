@@ -9,6 +9,7 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -268,17 +269,24 @@ private:
         try {
             asset = self->assets_->resolve(*path);
         } catch (const std::exception& e) {
-            asset = AssetResponse{500, "text/plain", {}};
+            asset = AssetResponse{500, "text/plain", "no-cache", {}};
             const std::string text = e.what();
             asset.body.assign(text.begin(), text.end());
         }
-        GBytes* bytes = g_bytes_new(asset.body.data(), asset.body.size());
+        // The stream takes the decoded body as it is: the largest bundle is not copied once more.
+        const auto size = asset.body.size();
+        auto owned = std::make_unique<std::vector<std::uint8_t>>(std::move(asset.body));
+        GBytes* bytes = g_bytes_new_with_free_func(
+            owned->data(), size, [](gpointer body) { delete static_cast<std::vector<std::uint8_t>*>(body); }, owned.get());
+        owned.release();
         GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
         g_bytes_unref(bytes);
-        GPtr<WebKitURISchemeResponse> response(
-            webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(asset.body.size())));
+        GPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
         webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status), nullptr);
         webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
+        SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        soup_message_headers_append(headers, "Cache-Control", asset.cache_control.c_str());
+        webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
         webkit_uri_scheme_request_finish_with_response(request, response.get());
     }
 
