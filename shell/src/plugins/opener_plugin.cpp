@@ -51,7 +51,7 @@ std::optional<std::string> opener_refusal(std::string_view address) {
     return std::nullopt;
 }
 
-void OpenerPlugin::initialize(const AppHandle& app) { app_ = app; }
+void OpenerPlugin::initialize(const AppHandle& app) { app_ = app.weak(); }
 
 std::string OpenerPlugin::page_script() const {
     // A click on a link that would open a new target goes to the system's handler instead.
@@ -90,8 +90,8 @@ bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
             responder.resolve(nullptr);
         }
     };
-    if (app_) {
-        app_->spawn(std::move(task));
+    if (auto core = app_.lock()) {
+        AppHandle(std::move(core)).spawn(std::move(task));
     } else {
         task();
     }
