@@ -2,7 +2,7 @@
 // --write-pixels=FILE writes the label's RGBA pixels for the Node comparison (--write-png=FILE its
 // PNG file), then runs as usual.
 
-#include "printer/image_label.hpp"
+#include "quorvel/core-print/printer/image_label.hpp"
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"
 

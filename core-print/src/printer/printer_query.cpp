@@ -1,8 +1,8 @@
-#include "printer_query.hpp"
+#include "quorvel/core-print/printer/printer_query.hpp"
 
 #include "quorvel/shell/process.hpp"
 #include "quorvel/shell/json_reader.hpp"
-#include "text/utf8.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 namespace quorvel {
 

@@ -1,8 +1,8 @@
-#include "raw_send.hpp"
+#include "quorvel/core-print/printer/raw_send.hpp"
 
 #include "quorvel/shell/data_folder.hpp"
 #include "quorvel/shell/process.hpp"
-#include "text/utf8.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 #include <cerrno>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 import { Flex } from "@chakra-ui/react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar } from "../buttons/FooterBar";
 import { OutlineButton } from "../buttons/OutlineButton";
