@@ -91,7 +91,7 @@ TEST(Opener, TheApplicationIsDestroyedOnceItEnds) {
     {
         shell::Builder builder;
         builder.plugin(std::make_unique<shell::OpenerPlugin>());
-        auto app = builder.build(testing::RunningApp::default_context(), std::make_unique<shell::HeadlessBackend>());
+        auto app = builder.build(quorvel::testing::RunningApp::default_context(), std::make_unique<shell::HeadlessBackend>());
         watch = app;
         shell::AppCore* core = app.get();
         core->backend().post([core] { core->backend().quit(0); });
