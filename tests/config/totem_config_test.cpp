@@ -6,6 +6,7 @@
 #include "test_app.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -23,6 +24,7 @@ enum class Place {
     File,            // LOCALAPPDATA/Quorvel/totem.config.json holds `content`
     NoFile,          // the folder exists, the file does not
     Folder,          // a folder named totem.config.json
+    Fifo,            // a named pipe that no one writes: reading it would wait for ever
     NoVariables,     // LOCALAPPDATA, XDG_DATA_HOME and HOME all unset
     BadVariable,     // LOCALAPPDATA is not UTF-8
     XdgFile,         // LOCALAPPDATA unset, XDG_DATA_HOME/Quorvel/totem.config.json
@@ -50,6 +52,15 @@ const Case kCases[] = {
     {"folder_variable_not_utf8", Place::BadVariable, "", kNoFolder},
     {"missing_file", Place::NoFile, "", "!Config file not found: {path}"},
     {"folder_in_place_of_file", Place::Folder, "", "!Failed to read file: Is a directory at {path}"},
+    {"pipe_in_place_of_file", Place::Fifo, "", "!Failed to read file: not a regular file at {path}"},
+    {"larger_than_4_mib", Place::File, std::string(5u << 20, ' ') + "{}",
+     "!Failed to read file: the file is larger than 4 MiB at {path}"},
+    {"number_beyond_double", Place::File, "{\"inactivityMinutes\":1e400}",
+     "!Failed to parse JSON: number overflow parsing '1e400'"},
+    {"nested_100000_deep", Place::File, std::string(100000, '[') + std::string(100000, ']'),
+     "!Failed to parse JSON: parse error at line 1, column 257: JSON nested deeper than 256 levels"},
+    {"nested_256_deep", Place::File, std::string(256, '[') + std::string(256, ']'),
+     std::string(256, '[') + std::string(256, ']')},
     {"not_utf8", Place::File, "{\"name\":\"caf\xE9\"}", "!Failed to read file: stream did not contain valid UTF-8 at {path}"},
     {"empty_file", Place::File, "",
      "!Failed to parse JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
@@ -132,6 +143,11 @@ protected:
             case Place::File:
                 ::setenv("LOCALAPPDATA", local.c_str(), 1);
                 write_file(file, c.content);
+                break;
+            case Place::Fifo:
+                ::setenv("LOCALAPPDATA", local.c_str(), 1);
+                fs::create_directories(file.parent_path());
+                if (::mkfifo(file.c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
                 break;
             case Place::NoFile:
                 ::setenv("LOCALAPPDATA", local.c_str(), 1);

@@ -1,5 +1,6 @@
-// Base64 PNG to ZPL for the page's 560 by 280 label: decoding, grey conversion, packing, program.
-// --write-pixels=FILE writes the label's RGBA pixels for the Node comparison, then runs as usual.
+// Base64 PNG to ZPL for the page's 560 by 280 label: decoding, threshold and packing, program.
+// --write-pixels=FILE writes the label's RGBA pixels for the Node comparison (--write-png=FILE its
+// PNG file), then runs as usual.
 
 #include "quorvel/core-print/printer/image_label.hpp"
 #include "support/label_pictures.hpp"
@@ -22,22 +23,22 @@ void BM_Base64PngToZpl(benchmark::State& state) {
     const std::string base64 = print_testing::base64_of(print_testing::png_of(label()));
     for (auto _ : state) {
         auto bytes = decode_base64(base64);
-        auto image = decode_grey_image(bytes.value());
-        std::string zpl = build_image_label_zpl(image.value(), 560, 280);
+        auto dots = decode_label_bitmap(bytes.value(), label_picture_limits(560, 280));
+        std::string zpl = build_image_label_zpl(dots.value(), 560, 280);
         benchmark::DoNotOptimize(zpl.data());
     }
     state.SetLabel(std::to_string(base64.size()) + " Base64 characters");
 }
 BENCHMARK(BM_Base64PngToZpl)->Unit(benchmark::kMillisecond);
 
-void BM_GreyPixelsToZpl(benchmark::State& state) {
-    const auto image = decode_grey_image(print_testing::png_of(label()));
+void BM_DotsToZpl(benchmark::State& state) {
+    auto dots = decode_label_bitmap(print_testing::png_of(label()), {});
     for (auto _ : state) {
-        std::string zpl = build_image_label_zpl(print::Outcome<GreyImage>(image).value(), 560, 280);
+        std::string zpl = build_image_label_zpl(dots.value(), 560, 280);
         benchmark::DoNotOptimize(zpl.data());
     }
 }
-BENCHMARK(BM_GreyPixelsToZpl)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DotsToZpl)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -48,6 +49,8 @@ int main(int argc, char** argv) {
         if (arg.rfind("--write-pixels=", 0) == 0) {
             const auto& p = label().rgba;
             print_testing::write_file(std::string(arg.substr(15)), std::string(p.begin(), p.end()));
+        } else if (arg.rfind("--write-png=", 0) == 0) {
+            print_testing::write_file(std::string(arg.substr(12)), print_testing::png_of(label()));
         } else {
             rest.push_back(argv[i]);
         }

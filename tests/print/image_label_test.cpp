@@ -4,6 +4,7 @@
 #include "support/label_pictures.hpp"
 
 #include <gtest/gtest.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -130,6 +131,66 @@ TEST(ImageLabel, DecodingFailuresNameTheirStep) {
     auto text = print_image_as_zpl(printer, base64_of("GIF89a but not really"), 560, 280);
     ASSERT_FALSE(text.ok());
     EXPECT_EQ(text.error().rfind("Failed to decode image bytes: ", 0), 0u);
+}
+
+// A PNG that holds only its header (and no pixel data): enough to be refused, never decodable.
+std::string png_header_only(std::uint32_t width, std::uint32_t height) {
+    auto be32 = [](std::string& out, std::uint32_t v) {
+        for (int shift = 24; shift >= 0; shift -= 8) out += static_cast<char>((v >> shift) & 0xFF);
+    };
+    auto chunk = [&](std::string& out, const std::string& type, const std::string& data) {
+        be32(out, static_cast<std::uint32_t>(data.size()));
+        const std::string body = type + data;
+        out += body;
+        be32(out, static_cast<std::uint32_t>(
+                      crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()))));
+    };
+    std::string ihdr;
+    be32(ihdr, width);
+    be32(ihdr, height);
+    ihdr += std::string("\x08\x06\x00\x00\x00", 5);  // 8-bit RGBA, no interlace
+    std::string png = "\x89PNG\r\n\x1a\n";
+    chunk(png, "IHDR", ihdr);
+    chunk(png, "IEND", "");
+    return png;
+}
+
+TEST(PictureSize, RefusedFromTheHeaderBeyondTheLabelsBounds) {
+    struct Case {
+        std::uint32_t label_w, label_h, w, h;
+        const char* refusal;  // empty: within bounds
+    };
+    for (const auto& c : std::vector<Case>{
+             {560, 280, 16000, 16000, "the picture is 16000x16000 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+             {560, 280, 4097, 8, "the picture is 4097x8 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+             {560, 280, 8, 4097, "the picture is 8x4097 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+             {2000, 100, 8001, 1, "the picture is 8001x1 pixels, larger than the label allows (at most 8000x4096 and 16000000 pixels)"},
+             {1000, 1001, 4000, 4001, "the picture is 4000x4001 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+             {4000, 1001, 16000, 1001, "the picture is 16000x1001 pixels, larger than the label allows (at most 16000x4096 and 16000000 pixels)"},
+             {560, 280, 4096, 8, ""},
+             {2000, 100, 8000, 1, ""},
+         }) {
+        const auto limits = label_picture_limits(c.label_w, c.label_h);
+        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " on " +
+                                 std::to_string(c.label_w) + "x" + std::to_string(c.label_h);
+        if (*c.refusal != '\0') {
+            auto refused = decode_grey_image(png_header_only(c.w, c.h), limits);
+            EXPECT_EQ(refused.ok() ? "<decoded>" : refused.error(), c.refusal) << what;
+        } else {
+            RgbaPicture p{c.w, c.h, std::vector<std::uint8_t>(std::size_t{c.w} * c.h * 4, 255)};
+            auto decoded = decode_grey_image(png_of(p), limits);
+            ASSERT_TRUE(decoded.ok()) << what << ": " << decoded.error();
+            EXPECT_EQ(decoded.value().width, c.w);
+        }
+    }
+}
+
+TEST(PictureSize, AnOversizedLabelPictureIsRefusedBeforeAnythingIsSent) {
+    const Printer printer{"id", "Zebra", std::nullopt, true, false, "PC"};
+    auto refused = print_image_as_zpl(printer, base64_of(png_header_only(16000, 16000)), 560, 280);
+    ASSERT_FALSE(refused.ok());
+    EXPECT_EQ(refused.error(), "Failed to decode image bytes: the picture is 16000x16000 pixels, larger than the "
+                               "label allows (at most 4096x4096 and 16000000 pixels)");
 }
 
 }  // namespace

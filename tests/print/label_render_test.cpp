@@ -1,7 +1,7 @@
 // Labels printed through the invoke tool and rendered back to pixels by an independent ZPL
 // renderer (zpl-renderer-js under Node): every dot must equal the thresholded picture.
 
-#include "quorvel/core-print/process/child_process.hpp"
+#include "quorvel/shell/process.hpp"
 #include "support/invoke_tool.hpp"
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"
@@ -73,9 +73,10 @@ TEST(LabelRender, PrintedLabelsRenderBackToTheThresholdedPicture) {
     }
     const auto job_file = sandbox.root() / "jobs.json";
     write_file(job_file, jobs.dump());
-    auto run = process::run("node", {std::string(QUORVEL_RENDERER_DIR) + "/render.mjs", job_file.string()});
-    ASSERT_TRUE(std::holds_alternative<process::Finished>(run));
-    const auto& done = std::get<process::Finished>(run);
+    auto run = shell::process::run("node", {std::string(QUORVEL_RENDERER_DIR) + "/render.mjs", job_file.string()},
+                                   shell::process::Limits{std::chrono::minutes(3), 256u << 20});
+    ASSERT_TRUE(std::holds_alternative<shell::process::Finished>(run));
+    const auto& done = std::get<shell::process::Finished>(run);
     ASSERT_TRUE(done.status.success()) << done.out << done.err;
 
     for (std::size_t i = 0; i < cases.size(); ++i) {

@@ -4,6 +4,9 @@
 #include "support/print_sandbox.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <chrono>
 
 #include <filesystem>
 
@@ -38,15 +41,78 @@ TEST(RawSend, CopiesTheProgramToTheShareInBinary) {
     EXPECT_EQ(calls[1], "cmd [/C] [copy] [/B] [" + sandbox.temp_file().string() + "] [\\\\SRV-01\\Etiquetas]");
 }
 
-TEST(RawSend, TemporaryFolderWithBlanks) {
+TEST(RawSend, PrintFolderWithBlanks) {
     PrintSandbox sandbox;
     sandbox.add_share("localhost", "Zebra");
-    const auto folder = sandbox.root() / "temp with blanks";
-    std::filesystem::create_directories(folder);
-    sandbox.set_env("TMPDIR", folder.string());
+    const auto folder = sandbox.root() / "run with blanks";
+    sandbox.set_env("XDG_RUNTIME_DIR", folder.string());
     ASSERT_TRUE(send_raw_zpl(local("Zebra"), "^XA^XZ").ok());
-    EXPECT_EQ(read_file(folder / "print-content.zpl"), "^XA^XZ");
+    EXPECT_EQ(read_file(folder / "quorvel" / "print-content.zpl"), "^XA^XZ");
     EXPECT_EQ(sandbox.jobs("localhost", "Zebra").size(), 1u);
+}
+
+namespace fs = std::filesystem;
+
+fs::perms mode_of(const fs::path& path) { return fs::symlink_status(path).permissions() & fs::perms::mask; }
+
+TEST(RawSend, ThePrintFileIsPrivateToTheKiosksUser) {
+    PrintSandbox sandbox;
+    sandbox.add_share("localhost", "Zebra");
+    // No runtime folder: the data folder holds it.
+    sandbox.set_env("XDG_RUNTIME_DIR", "");
+    sandbox.set_env("LOCALAPPDATA", (sandbox.root() / "data").string());
+    const fs::path in_data = sandbox.root() / "data" / "Quorvel" / "print";
+    ASSERT_TRUE(send_raw_zpl(local("Zebra"), "^XA^FDMaria^XZ").ok());
+    EXPECT_EQ(mode_of(in_data), fs::perms::owner_all);
+    EXPECT_EQ(mode_of(in_data / "print-content.zpl"), fs::perms::owner_read | fs::perms::owner_write);
+
+    // A folder and file left open to others by an earlier version are closed again.
+    sandbox.set_env("XDG_RUNTIME_DIR", (sandbox.root() / "run").string());
+    fs::create_directories(sandbox.temp_file().parent_path());
+    print_testing::write_file(sandbox.temp_file(), "old");
+    fs::permissions(sandbox.temp_file().parent_path(), fs::perms::all);
+    fs::permissions(sandbox.temp_file(), fs::perms::all);
+    ASSERT_TRUE(send_raw_zpl(local("Zebra"), "^XA^XZ").ok());
+    EXPECT_EQ(mode_of(sandbox.temp_file().parent_path()), fs::perms::owner_all);
+    EXPECT_EQ(mode_of(sandbox.temp_file()), fs::perms::owner_read | fs::perms::owner_write);
+}
+
+TEST(RawSend, APrintFolderThatIsNotOursIsRefusedBeforeAnythingIsWritten) {
+    PrintSandbox sandbox;
+    sandbox.add_share("localhost", "Zebra");
+    const fs::path folder = sandbox.temp_file().parent_path();
+    const std::string file = sandbox.temp_file().string();
+
+    // Another user's folder in its place (needs the right to give a folder away: root).
+    fs::create_directories(folder);
+    if (::chown(folder.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a folder to another user here";
+    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(),
+              "Failed to create temporary ZPL file '" + file + "': the print folder '" + folder.string() +
+                  "' belongs to another user");
+    fs::remove(folder);
+    // A link to somewhere else.
+    fs::create_directories(sandbox.root() / "elsewhere");
+    fs::create_directory_symlink(sandbox.root() / "elsewhere", folder);
+    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(),
+              "Failed to create temporary ZPL file '" + file + "': the print folder '" + folder.string() +
+                  "' is not a folder");
+    EXPECT_FALSE(fs::exists(sandbox.root() / "elsewhere" / "print-content.zpl"));
+    EXPECT_TRUE(sandbox.cmd_calls().empty());
+}
+
+TEST(RawSend, AHungCopyIsStoppedAtItsTimeLimitAndTheNextPrintGoesThrough) {
+    PrintSandbox sandbox;
+    sandbox.add_share("localhost", "Zebra");
+    sandbox.set_env("QUORVEL_TEST_CMD_DELAY", "600");
+    const auto started = std::chrono::steady_clock::now();
+    auto hung = send_raw_zpl(local("Zebra"), "^XA^XZ", std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
+    ASSERT_FALSE(hung.ok());
+    EXPECT_EQ(hung.error(), "Failed to send ZPL to printer 'Zebra'.\nPrinter path: \\\\localhost\\Zebra\n"
+                            "The copy did not finish within 1 second and was stopped");
+    sandbox.set_env("QUORVEL_TEST_CMD_DELAY", "");
+    ASSERT_TRUE(send_raw_zpl(local("Zebra"), "^XA^FDnext^XZ").ok());
+    EXPECT_EQ(sandbox.jobs("localhost", "Zebra"), std::vector<std::string>{"^XA^FDnext^XZ"});
 }
 
 TEST(RawSend, FailureTexts) {
@@ -57,12 +123,13 @@ TEST(RawSend, FailureTexts) {
               "Failed to send ZPL to printer 'ZB-1'.\nPrinter path: \\\\localhost\\ZB-1\nExit status: exit code: 1\n"
               "stdout:\n        0 file(s) copied.\n\nstderr:\nThe network path was not found.\n");
 
-    sandbox.set_env("TMPDIR", (sandbox.root() / "missing folder").string());
+    print_testing::write_file(sandbox.root() / "a file", "");
+    sandbox.set_env("XDG_RUNTIME_DIR", (sandbox.root() / "a file").string());
     EXPECT_EQ(send_raw_zpl(local("ZB-1"), "x").error(),
-              "Failed to create temporary ZPL file '" + (sandbox.root() / "missing folder" / "print-content.zpl").string() +
-                  "': No such file or directory (os error 2)");
+              "Failed to create temporary ZPL file '" + (sandbox.root() / "a file" / "quorvel" / "print-content.zpl").string() +
+                  "': Not a directory (os error 20)");
 
-    sandbox.set_env("TMPDIR", (sandbox.root() / "tmp").string());
+    sandbox.set_env("XDG_RUNTIME_DIR", (sandbox.root() / "run").string());
     sandbox.set_env("PATH", (sandbox.root() / "nowhere").string());
     EXPECT_EQ(send_raw_zpl(local("ZB-1"), "x").error(),
               "Failed to execute copy command: No such file or directory (os error 2)");

@@ -86,6 +86,21 @@ TEST_F(OpenerWithStandIn, RefusalsAndFailuresAreErrorTexts) {
     EXPECT_EQ(calls(), "https://fail.example\n");  // the refused ones never reached it
 }
 
+TEST(Opener, TheApplicationIsDestroyedOnceItEnds) {
+    std::weak_ptr<shell::AppCore> watch;
+    {
+        shell::Builder builder;
+        builder.plugin(std::make_unique<shell::OpenerPlugin>());
+        auto app = builder.build(quorvel::testing::RunningApp::default_context(), std::make_unique<shell::HeadlessBackend>());
+        watch = app;
+        shell::AppCore* core = app.get();
+        core->backend().post([core] { core->backend().quit(0); });
+        core->run();
+    }
+    // The plug-in holds no strong handle, so nothing keeps the core (and its running tasks' pool) alive.
+    EXPECT_TRUE(watch.expired());
+}
+
 TEST(OsInfo, PublishesTheDescriptionInThePage) {
     const shell::OsInfo info = shell::current_os_info();
     EXPECT_EQ(info.platform, "linux");

@@ -113,4 +113,18 @@ TEST(PagePolicy, TheTopFrameShowsOnlyOurPages) {
     }
 }
 
+TEST(PagePolicy, ADeeplyNestedMessageIsRefusedNotCopied) {
+    const std::string token = new_bridge_token();
+    auto message = [&](std::size_t depth) {
+        return R"({"cmd":"print_zpl","token":")" + token + R"(","args":{"printer":)" + std::string(depth, '[') +
+               std::string(depth, ']') + "}}";
+    };
+    // 100,000 levels would overflow the stack of the UI thread when the arguments are copied.
+    EXPECT_FALSE(parse_bridge_message(message(100000), token));
+    // The limit counts the message's own two levels; a string of brackets is no nesting.
+    EXPECT_TRUE(parse_bridge_message(message(254), token));
+    EXPECT_FALSE(parse_bridge_message(message(255), token));
+    EXPECT_TRUE(parse_bridge_message(R"({"cmd":"greet","args":{"name":")" + std::string(1000, '[') + R"("}})", token));
+}
+
 }  // namespace

@@ -1,6 +1,6 @@
 #include "quorvel/core-print/printer/printer_query.hpp"
 
-#include "quorvel/core-print/process/child_process.hpp"
+#include "quorvel/shell/process.hpp"
 #include "quorvel/shell/json_reader.hpp"
 #include "quorvel/shell/text/utf8.hpp"
 
@@ -38,11 +38,15 @@ print::Outcome<std::vector<Printer>> parse_printer_lines(std::string_view text) 
     return printers;
 }
 
-print::Outcome<std::vector<Printer>> enumerate_printers() {
-    auto result = process::run("powershell", {"-Command", std::string(PRINTER_QUERY_SCRIPT)});
-    if (auto* failure = std::get_if<process::StartFailure>(&result))
+print::Outcome<std::vector<Printer>> enumerate_printers(std::chrono::milliseconds time_limit) {
+    auto result = shell::process::run("powershell", {"-Command", std::string(PRINTER_QUERY_SCRIPT)},
+                                      shell::process::Limits{time_limit, kMaxCapturedOutput});
+    if (auto* failure = std::get_if<shell::process::StartFailure>(&result))
         return print::Failure{"Failed to execute PowerShell: " + failure->text};
-    auto& finished = std::get<process::Finished>(result);
+    auto& finished = std::get<shell::process::Finished>(result);
+    if (finished.timed_out)
+        return print::Failure{"PowerShell did not answer within " + shell::process::describe_duration(time_limit) +
+                              " and was stopped"};
     if (!finished.status.success())
         return print::Failure{"PowerShell exited with " + finished.status.describe() + ".\nstdout:\n" +
                        text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};

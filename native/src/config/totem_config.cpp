@@ -2,7 +2,10 @@
 
 #include "quorvel/shell/text/utf8.hpp"
 
+#include "quorvel/shell/json_reader.hpp"
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -17,6 +20,9 @@ namespace quorvel {
 namespace {
 
 using nlohmann::json;
+
+// A kiosk's settings take a few KiB; anything far larger is not a configuration file.
+constexpr off_t kMaxConfigBytes = 4 << 20;
 
 constexpr std::string_view kNoDataFolder = "Failed to get %AppData%\\Local directory";
 
@@ -53,14 +59,26 @@ std::filesystem::path data_folder() {
     throw std::runtime_error(std::string(kNoDataFolder));
 }
 
+std::string too_large_text() { return "the file is larger than " + std::to_string(kMaxConfigBytes >> 20) + " MiB"; }
+
 [[noreturn]] void read_failed(const std::string& reason, const std::filesystem::path& path) {
     throw std::runtime_error("Failed to read file: " + reason + " at " + path.string());
 }
 
 // The whole file; a folder of that name or any read error fails with the system's description.
+// Opened without waiting, so a pipe or device of that name fails instead of blocking the UI thread.
 std::string read_whole_file(const std::filesystem::path& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) read_failed(std::strerror(errno), path);
+    struct stat info {};
+    const int stat_error = ::fstat(fd, &info) == 0 ? 0 : errno;
+    if (stat_error != 0 || !S_ISREG(info.st_mode) || info.st_size > kMaxConfigBytes) {
+        ::close(fd);
+        if (stat_error != 0) read_failed(std::strerror(stat_error), path);
+        if (S_ISDIR(info.st_mode)) read_failed(std::strerror(EISDIR), path);
+        if (!S_ISREG(info.st_mode)) read_failed("not a regular file", path);
+        read_failed(too_large_text(), path);
+    }
     std::string text;
     char buffer[8192];
     for (;;) {
@@ -73,6 +91,10 @@ std::string read_whole_file(const std::filesystem::path& path) {
             read_failed(std::strerror(err), path);
         }
         text.append(buffer, static_cast<std::size_t>(n));
+        if (text.size() > static_cast<std::size_t>(kMaxConfigBytes)) {
+            ::close(fd);
+            read_failed(too_large_text(), path);
+        }
     }
     ::close(fd);
     return text;
@@ -113,8 +135,12 @@ nlohmann::ordered_json load_config_document() {
             "Failed to parse JSON: parse error at line 1, column 1: a byte-order mark is not allowed");
     }
     try {
+        shell::check_json_depth(text);
         return nlohmann::ordered_json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const shell::DecodeError& e) {
+        throw std::runtime_error(std::string("Failed to parse JSON: ") + e.what());
+    } catch (const json::exception& e) {
+        // Syntax errors, and numbers too large for a double (1e400).
         throw std::runtime_error("Failed to parse JSON: " + reader_description(e.what()));
     }
 }

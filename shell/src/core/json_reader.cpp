@@ -59,6 +59,31 @@ std::uint32_t read_u32(const nlohmann::json& value) {
     throw_invalid_type(value, kWantU32);
 }
 
+void check_json_depth(std::string_view text, std::size_t max_depth) {
+    std::size_t depth = 0, line = 1, column = 0;
+    bool in_string = false, escaped = false;
+    for (const char c : text) {
+        ++column;
+        if (c == '\n') {
+            ++line;
+            column = 0;
+        }
+        if (in_string) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') in_string = false;
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > max_depth)
+                throw DecodeError("parse error at line " + std::to_string(line) + ", column " + std::to_string(column) +
+                                  ": JSON nested deeper than " + std::to_string(max_depth) + " levels");
+        } else if ((c == ']' || c == '}') && depth > 0) {
+            --depth;
+        }
+    }
+}
+
 nlohmann::json json_from_f32(float value) {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);

@@ -1,5 +1,7 @@
 #include "quorvel/shell/page_policy.hpp"
 
+#include "quorvel/shell/json_reader.hpp"
+
 #include "quorvel/shell/app.hpp"
 #include "quorvel/shell/origin.hpp"
 
@@ -191,8 +193,9 @@ std::string channel_script(std::string_view token) {
 std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::string_view token) {
     nlohmann::json doc;
     try {
+        check_json_depth(text);
         doc = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
     if (!doc.is_object() || !doc.contains("cmd") || !doc.at("cmd").is_string()) return std::nullopt;

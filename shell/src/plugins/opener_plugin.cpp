@@ -1,46 +1,29 @@
 #include "quorvel/shell/json_reader.hpp"
 #include "quorvel/shell/plugins/standard_plugins.hpp"
-
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
+#include "quorvel/shell/process.hpp"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <cerrno>
-#include <cstring>
-
-extern char** environ;
+#include <chrono>
 
 namespace quorvel::shell {
 
 namespace {
 
-// Runs `program` (looked up on PATH) with `args`, standard input from /dev/null and the kiosk's own
-// output streams; waits for it. Returns an error text, or nothing when it exited with status 0.
-std::optional<std::string> run_handler(const std::string& program, const std::vector<std::string>& args) {
-    std::vector<std::string> owned{program};
-    owned.insert(owned.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : owned) argv.push_back(a.data());
-    argv.push_back(nullptr);
+// The system handler hands the address on and returns at once; one that hangs is stopped.
+constexpr std::chrono::milliseconds kOpenTimeLimit{30'000};
 
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
-    pid_t pid = 0;
-    const int err = ::posix_spawnp(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (err != 0) return "could not start " + program + ": " + std::strerror(err);
-    int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
-        if (errno != EINTR) return "lost track of " + program + ": " + std::strerror(errno);
-    }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return std::nullopt;
-    if (WIFEXITED(status)) return program + " ended with status " + std::to_string(WEXITSTATUS(status));
-    return program + " was stopped by signal " + std::to_string(WTERMSIG(status));
+// Runs `program` (looked up on PATH) with `args` and waits for it. Returns an error text, or
+// nothing when it exited with status 0.
+std::optional<std::string> run_handler(const std::string& program, const std::vector<std::string>& args) {
+    auto result = process::run(program, args, process::Limits{kOpenTimeLimit, 64u << 10});
+    if (auto* failure = std::get_if<process::StartFailure>(&result)) return "could not start " + program + ": " + failure->text;
+    const auto& finished = std::get<process::Finished>(result);
+    if (finished.timed_out) return program + " did not finish within " + process::describe_duration(kOpenTimeLimit) + " and was stopped";
+    if (finished.status.success()) return std::nullopt;
+    if (finished.status.exited) return program + " ended with status " + std::to_string(finished.status.code);
+    return program + " was stopped by signal " + std::to_string(finished.status.code);
 }
 
 std::string lower(std::string_view text) {
@@ -68,7 +51,7 @@ std::optional<std::string> opener_refusal(std::string_view address) {
     return std::nullopt;
 }
 
-void OpenerPlugin::initialize(const AppHandle& app) { app_ = app; }
+void OpenerPlugin::initialize(const AppHandle& app) { app_ = app.weak(); }
 
 std::string OpenerPlugin::page_script() const {
     // A click on a link that would open a new target goes to the system's handler instead.
@@ -107,8 +90,8 @@ bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
             responder.resolve(nullptr);
         }
     };
-    if (app_) {
-        app_->spawn(std::move(task));
+    if (auto core = app_.lock()) {
+        AppHandle(std::move(core)).spawn(std::move(task));
     } else {
         task();
     }

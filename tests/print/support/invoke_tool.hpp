@@ -1,7 +1,7 @@
 #pragma once
 // Runs build/native/quorvel-invoke as a child process, as a script would.
 
-#include "quorvel/core-print/process/child_process.hpp"
+#include "quorvel/shell/process.hpp"
 
 #include <nlohmann/json.hpp>
 
@@ -24,9 +24,10 @@ struct InvokeResult {
 };
 
 inline InvokeResult invoke(const std::string& command, const nlohmann::json& args) {
-    auto run = process::run(QUORVEL_INVOKE, {command, args.dump()});
-    if (auto* failed = std::get_if<process::StartFailure>(&run)) return InvokeResult{-1, "", failed->text};
-    auto& done = std::get<process::Finished>(run);
+    auto run = shell::process::run(QUORVEL_INVOKE, {command, args.dump()},
+                                   shell::process::Limits{std::chrono::minutes(2), 64u << 20});
+    if (auto* failed = std::get_if<shell::process::StartFailure>(&run)) return InvokeResult{-1, "", failed->text};
+    auto& done = std::get<shell::process::Finished>(run);
     return InvokeResult{done.status.exited ? done.status.code : -1, done.out, done.err};
 }
 

@@ -26,11 +26,12 @@ PrintSandbox::PrintSandbox() {
     std::string pattern = (fs::temp_directory_path() / "quorvel-print-XXXXXX").string();
     if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     root_ = pattern;
-    fs::create_directories(root_ / "tmp");
+    fs::create_directories(root_ / "run");
+    fs::permissions(root_ / "run", fs::perms::owner_all);
     fs::create_directories(root_ / "shares");
     const char* path = std::getenv("PATH");
     set_env("PATH", std::string(QUORVEL_STANDINS_DIR) + ":" + (path ? path : "/usr/bin:/bin"));
-    set_env("TMPDIR", (root_ / "tmp").string());
+    set_env("XDG_RUNTIME_DIR", (root_ / "run").string());
     set_env("QUORVEL_TEST_SHARES", (root_ / "shares").string());
     set_env("QUORVEL_TEST_CMD_LOG", (root_ / "cmd.log").string());
     set_env("QUORVEL_TEST_PS_LOG", (root_ / "powershell.log").string());

@@ -1,5 +1,5 @@
 #pragma once
-// A throw-away folder for one printing test: the temporary folder the sends write to, the printer
+// A throw-away folder for one printing test: the runtime folder the sends write under, the printer
 // shares the stand-in copy delivers into, the stand-ins first on PATH, and the call logs.
 
 #include <filesystem>
@@ -21,7 +21,7 @@ public:
     PrintSandbox& operator=(const PrintSandbox&) = delete;
 
     const std::filesystem::path& root() const { return root_; }
-    std::filesystem::path temp_file() const { return root_ / "tmp" / "print-content.zpl"; }
+    std::filesystem::path temp_file() const { return root_ / "run" / "quorvel" / "print-content.zpl"; }
 
     // Makes \\<host>\<share> exist for the stand-in copy.
     void add_share(const std::string& host, const std::string& share);

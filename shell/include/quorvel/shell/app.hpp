@@ -37,6 +37,10 @@ public:
     void deliver(Invocation call) const;
     [[nodiscard]] std::string page_scripts() const;
 
+    // A handle that does not keep the application alive: for what the application itself owns
+    // (plug-ins), which would otherwise keep it from ever being destroyed.
+    [[nodiscard]] std::weak_ptr<AppCore> weak() const { return core_; }
+
 private:
     std::shared_ptr<AppCore> core_;
 };

@@ -4,9 +4,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace quorvel::shell {
 
@@ -28,6 +30,15 @@ std::string describe_found(const nlohmann::json& value);
 std::string read_string(const nlohmann::json& value);
 bool read_bool(const nlohmann::json& value);
 std::uint32_t read_u32(const nlohmann::json& value);
+
+// Deeper nesting than any page message or configuration needs; the JSON library copies and
+// compares values recursively, so a deeper text could exhaust the stack.
+inline constexpr std::size_t kMaxJsonDepth = 256;
+
+// Throws DecodeError "parse error at line <l>, column <c>: JSON nested deeper than 256 levels" when
+// `text` opens more arrays and objects at once than `max_depth`. Strings are skipped; the text
+// need not be valid JSON (the parser judges that).
+void check_json_depth(std::string_view text, std::size_t max_depth = kMaxJsonDepth);
 
 // A 32-bit float as the shortest decimal that reads back as the same float (12.3f as 12.3).
 nlohmann::json json_from_f32(float value);

@@ -44,7 +44,7 @@ public:
     bool handle(const std::string& command, Invocation& call) override;
 
 private:
-    std::optional<AppHandle> app_;
+    std::weak_ptr<AppCore> app_;  // the core owns this plug-in: a strong handle would be a cycle
 };
 
 // Why `address` may not be opened, or nothing when it may: only http, https, mailto and tel
