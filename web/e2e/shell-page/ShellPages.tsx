@@ -16,6 +16,7 @@ import { Paginator } from "../../src/ui/lists/Paginator";
 import { DEFAULT_ORDER_BY } from "../../src/ui/lists/orderOptions";
 import { Stepper } from "../../src/ui/wizard/Stepper";
 import { useStepperContext } from "../../src/ui/wizard/stepperContext";
+import { PRINTING_PAGE_ROUTES } from "./PrintingPages";
 
 function PlainStep({ name }: { name: string }) {
   const { sharedData, setSharedData } = useStepperContext<number>();
@@ -167,4 +168,5 @@ export const SHELL_PAGE_ROUTES: RouteObject[] = [
   { path: "__shell/cards", element: <CardsPage /> },
   { path: "__shell/throws", element: <Throwing /> },
   { path: "support/new-ticket", element: <NewTicketProbe /> },
+  ...PRINTING_PAGE_ROUTES,
 ];
