@@ -1,4 +1,4 @@
-#include "app_manifest.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
 
 #include "quorvel/shell/capabilities.hpp"
 

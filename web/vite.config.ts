@@ -8,5 +8,7 @@ export default defineConfig({
   test: {
     include: ["src/**/*.test.{ts,tsx}"],
     environment: "jsdom",
+    // The catalogue tables walk every text of three languages; a 2-core machine needs the room.
+    testTimeout: 30_000,
   },
 });

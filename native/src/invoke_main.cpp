@@ -4,10 +4,10 @@
 // prints "<status> <content type>" on standard error and the body on standard output (exit 0 when
 // served, 1 when not found).
 
-#include "app_manifest.hpp"
-#include "embedded_assets.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
 #include "quorvel/shell/headless_backend.hpp"
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
         }
     }
     auto builder = quorvel::make_builder();
-    auto app = builder.build(quorvel::build_application_context(quorvel::build_asset_table()),
+    auto app = builder.build(quorvel::build_application_context(quorvel::make_asset_resolver()),
                              std::make_unique<quorvel::shell::HeadlessBackend>());
     if (get) return get_asset(*app, argv[2]);
     int status = 1;

@@ -1,3 +1,3 @@
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 
 int main() { return quorvel::run_application(); }

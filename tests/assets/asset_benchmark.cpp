@@ -1,6 +1,6 @@
 // Serving the largest script bundle of the embedded page: look-up, brotli decoding, content type.
 
-#include "embedded_assets.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
 #include "quorvel/shell/assets/table_resolver.hpp"
 
 #include <benchmark/benchmark.h>

@@ -1,8 +1,8 @@
 // The kiosk configuration file: where it is looked for, every error text, the flag rule, the scale
 // switches and port, each read from a real file.
 
-#include "config/totem_config.hpp"
-#include "run_application.hpp"
+#include "quorvel/config/totem_config.hpp"
+#include "quorvel/lib/run_application.hpp"
 #include "test_app.hpp"
 
 #include <gtest/gtest.h>

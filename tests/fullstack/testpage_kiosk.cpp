@@ -3,7 +3,7 @@
 // quorvel_embed_assets() generated for that page.
 
 #include "quorvel/shell/assets/table_resolver.hpp"
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 
 namespace quorvel::generated {
 shell::assets::AssetTableParts QUORVEL_TEST_PAGE_FUNCTION();

@@ -1,7 +1,7 @@
 // Base64 PNG to ZPL for the page's 560 by 280 label: decoding, grey conversion, packing, program.
 // --write-pixels=FILE writes the label's RGBA pixels for the Node comparison, then runs as usual.
 
-#include "printer/image_label.hpp"
+#include "quorvel/core-print/printer/image_label.hpp"
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"
 

@@ -1,6 +1,6 @@
 // Image labels: Base64 and image decoding, grey threshold, bit packing, centring, program lines.
 
-#include "printer/image_label.hpp"
+#include "quorvel/core-print/printer/image_label.hpp"
 #include "support/label_pictures.hpp"
 
 #include <gtest/gtest.h>

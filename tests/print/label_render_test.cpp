@@ -1,7 +1,7 @@
 // Labels printed through the invoke tool and rendered back to pixels by an independent ZPL
 // renderer (zpl-renderer-js under Node): every dot must equal the thresholded picture.
 
-#include "process/child_process.hpp"
+#include "quorvel/core-print/process/child_process.hpp"
 #include "support/invoke_tool.hpp"
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"

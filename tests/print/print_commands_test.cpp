@@ -2,11 +2,11 @@
 // and through a running app (jobs at the same time), with the stand-ins on PATH.
 
 #include "../shell/test_app.hpp"
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 #include "support/invoke_tool.hpp"
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"
-#include "wristband/wristband_zpl.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Printer enumeration through the PowerShell stand-in: exact script, line splitting, error texts.
 
-#include "printer/printer_query.hpp"
+#include "quorvel/core-print/printer/printer_query.hpp"
 #include "support/print_sandbox.hpp"
 
 #include <gtest/gtest.h>

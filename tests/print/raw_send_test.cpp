@@ -1,6 +1,6 @@
 // Raw sending through the copy stand-in: target paths, the temporary file, failures, refusals.
 
-#include "printer/raw_send.hpp"
+#include "quorvel/core-print/printer/raw_send.hpp"
 #include "support/print_sandbox.hpp"
 
 #include <gtest/gtest.h>

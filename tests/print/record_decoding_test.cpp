@@ -1,9 +1,9 @@
 // The two records as the page and the printer query hand them over: every reading rule against the
 // exact text the reader gives.
 
-#include "printer/printer.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
 #include "quorvel/shell/json_reader.hpp"
-#include "wristband/wristband_params.hpp"
+#include "quorvel/core-print/wristband/wristband_params.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The wristband program: template lines in order, filled and made safe, UTF-8 selected.
 
-#include "wristband/wristband_zpl.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The bridge's argument decoding through the real dispatcher: texts the page receives.
 
-#include "command_dispatcher.hpp"
-#include "run_application.hpp"
+#include "lib/command_dispatcher.hpp"
+#include "quorvel/lib/run_application.hpp"
 #include "test_app.hpp"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 // One `greet` round trip through the headless bridge: posted to the UI loop, decoded, answered.
 
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 #include "test_app.hpp"
 
 #include <benchmark/benchmark.h>

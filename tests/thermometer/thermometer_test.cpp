@@ -1,8 +1,8 @@
 // The thermometer logger's newest reading: which file, which line, and every failure text.
 
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 #include "test_app.hpp"
-#include "thermometer/thermometer.hpp"
+#include "quorvel/thermometer/thermometer.hpp"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include "quorvel/shell/headless_backend.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
-#include "updater/update_check.hpp"
+#include "quorvel/updater/update_check.hpp"
 
 #include <cstdio>
 #include <exception>

@@ -1,8 +1,8 @@
 // The access check with the real manifest: what the page may call, from where.
 
-#include "app_manifest.hpp"
-#include "embedded_assets.hpp"
-#include "run_application.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
+#include "quorvel/lib/run_application.hpp"
 #include "test_app.hpp"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ bool refused(const shell::Answer& a) { return !a.ok && a.error.find("not allowed
 
 class Access : public ::testing::Test {
 protected:
-    RunningApp app{make_builder(), build_application_context(build_asset_table())};
+    RunningApp app{make_builder(), build_application_context(make_asset_resolver())};
 };
 
 TEST(AccessTable, HoldsTheNinetySevenGrantsToWindowMainOnOurPages) {

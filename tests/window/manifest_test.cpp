@@ -1,7 +1,7 @@
 // The compiled-in manifest and the context built from it on its own thread.
 
-#include "app_manifest.hpp"
-#include "embedded_assets.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +85,7 @@ TEST(Manifest, UpdaterSettings) {
 }
 
 TEST(Manifest, ContextCarriesPackageIconAssetsAndAccess) {
-    auto assets = build_asset_table();
+    auto assets = make_asset_resolver();
     const shell::AppContext context = context_builder_thread(assets);
     EXPECT_EQ(context.assets, assets);  // moved in, not copied
     EXPECT_EQ(context.package.name, "Quorvel");
@@ -113,7 +113,7 @@ TEST(ManifestDeathTest, AFailureWhileBuildingTheContextEndsWithStatus101) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
         {
-            (void)context_builder_thread(build_asset_table(),
+            (void)context_builder_thread(make_asset_resolver(),
                                          [](std::shared_ptr<const shell::AssetResolver>) -> shell::AppContext {
                                              throw std::runtime_error("broken constant");
                                          });

@@ -1,5 +1,6 @@
 import { cataloguesFor } from "./app/i18n/catalogues";
-import { setupTranslations, storedLanguage } from "./app/i18n/setup";
+import { storedLanguage } from "./app/i18n/languages";
+import { setupTranslations } from "./app/i18n/setup";
 import { mountAppRoot } from "./app/AppRoot";
 
 const language = storedLanguage();

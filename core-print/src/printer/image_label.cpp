@@ -1,6 +1,6 @@
-#include "image_label.hpp"
+#include "quorvel/core-print/printer/image_label.hpp"
 
-#include "raw_send.hpp"
+#include "quorvel/core-print/printer/raw_send.hpp"
 
 #include <sodium.h>
 #include <stb/stb_image.h>

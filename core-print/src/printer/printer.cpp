@@ -1,4 +1,4 @@
-#include "printer.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
 
 #include "json/record_reader.hpp"
 

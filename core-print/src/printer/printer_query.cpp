@@ -1,8 +1,8 @@
-#include "printer_query.hpp"
+#include "quorvel/core-print/printer/printer_query.hpp"
 
-#include "process/child_process.hpp"
+#include "quorvel/core-print/process/child_process.hpp"
 #include "quorvel/shell/json_reader.hpp"
-#include "text/utf8.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 namespace quorvel {
 

@@ -1,7 +1,7 @@
-#include "raw_send.hpp"
+#include "quorvel/core-print/printer/raw_send.hpp"
 
-#include "process/child_process.hpp"
-#include "text/utf8.hpp"
+#include "quorvel/core-print/process/child_process.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 #include <cerrno>
 #include <cstdlib>

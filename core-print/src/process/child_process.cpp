@@ -1,4 +1,4 @@
-#include "child_process.hpp"
+#include "quorvel/core-print/process/child_process.hpp"
 
 #include <cerrno>
 #include <cstdio>

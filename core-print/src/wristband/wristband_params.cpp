@@ -1,4 +1,4 @@
-#include "wristband_params.hpp"
+#include "quorvel/core-print/wristband/wristband_params.hpp"
 
 #include "json/record_reader.hpp"
 

@@ -1,7 +1,7 @@
 // The wristband template: a band 199 dots wide and 2,160 long, texts turned to read along it.
 // Line 9 holds the logo, 160 by 172 dots in ZPL's compressed hexadecimal form.
 
-#include "wristband_zpl.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 
 namespace quorvel {
 

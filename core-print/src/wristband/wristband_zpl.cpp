@@ -1,6 +1,7 @@
-#include "wristband_zpl.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 
-#include "text/utf8.hpp"
+#include "quorvel/shell/text/utf8.hpp"
+#include "text/upper_case.hpp"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,6 @@
-#include "totem_config.hpp"
+#include "quorvel/config/totem_config.hpp"
 
-#include "utf8.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -31,7 +31,7 @@ EnvValue env(const char* name) {
     const char* raw = std::getenv(name);
     if (raw == nullptr) return {};
     std::string value(raw);
-    const bool valid = is_valid_utf8(value);
+    const bool valid = text::is_valid_utf8(value);
     return {true, valid, std::move(value)};
 }
 
@@ -101,7 +101,7 @@ std::string read_config_text() {
         throw std::runtime_error("Config file not found: " + path.string());
     }
     std::string text = read_whole_file(path);
-    if (!is_valid_utf8(text)) read_failed("stream did not contain valid UTF-8", path);
+    if (!text::is_valid_utf8(text)) read_failed("stream did not contain valid UTF-8", path);
     return text;
 }
 

@@ -1,11 +1,11 @@
 #include "command_dispatcher.hpp"
 
 #include "command_args.hpp"
-#include "config/totem_config.hpp"
+#include "quorvel/config/totem_config.hpp"
 #include "greet.hpp"
-#include "print/print_commands.hpp"
-#include "scale/scale_commands.hpp"
-#include "thermometer/thermometer.hpp"
+#include "quorvel/print/print_commands.hpp"
+#include "quorvel/scale/scale_commands.hpp"
+#include "quorvel/thermometer/thermometer.hpp"
 
 #include <array>
 #include <exception>

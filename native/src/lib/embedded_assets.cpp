@@ -1,4 +1,4 @@
-#include "embedded_assets.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
 
 #include "quorvel/shell/assets/table_resolver.hpp"
 
@@ -10,7 +10,7 @@ shell::assets::AssetTableParts page_assets();  // made by quorvel_embed_assets()
 
 shell::assets::AssetTable embedded_asset_table() { return shell::assets::AssetTable(generated::page_assets()); }
 
-std::shared_ptr<const shell::AssetResolver> build_asset_table() {
+std::shared_ptr<const shell::AssetResolver> make_asset_resolver() {
     return std::make_shared<shell::assets::TableResolver>(embedded_asset_table());
 }
 

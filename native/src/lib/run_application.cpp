@@ -1,10 +1,10 @@
-#include "run_application.hpp"
+#include "quorvel/lib/run_application.hpp"
 
-#include "app_manifest.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
 #include "command_dispatcher.hpp"
-#include "embedded_assets.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
 #include "quorvel/shell/plugins/standard_plugins.hpp"
-#include "updater/update_check.hpp"
+#include "quorvel/updater/update_check.hpp"
 #include "window_backend.hpp"
 
 #include <cstdio>
@@ -40,7 +40,7 @@ void setup_hook(const shell::AppHandle& app) {
     app.spawn([copy] { startup_update_task(copy); });
 }
 
-int run_application() { return run_application(build_asset_table); }
+int run_application() { return run_application(make_asset_resolver); }
 
 int run_application(const std::function<std::shared_ptr<const shell::AssetResolver>()>& build_assets) {
     shell::Builder builder = make_builder();

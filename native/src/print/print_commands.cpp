@@ -1,6 +1,6 @@
-#include "print_commands.hpp"
+#include "quorvel/print/print_commands.hpp"
 
-#include "service/print_service.hpp"
+#include "quorvel/print-server/print_service.hpp"
 
 #include <stdexcept>
 

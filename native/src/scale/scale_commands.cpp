@@ -1,7 +1,7 @@
-#include "scale_commands.hpp"
+#include "quorvel/scale/scale_commands.hpp"
 
-#include "scale/scale_link.hpp"
-#include "scale/weighing.hpp"
+#include "scale_link.hpp"
+#include "weighing.hpp"
 
 namespace quorvel {
 

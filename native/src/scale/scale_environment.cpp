@@ -1,6 +1,6 @@
 #include "scale_environment.hpp"
 
-#include "config/totem_config.hpp"
+#include "quorvel/config/totem_config.hpp"
 
 #include <libserialport.h>
 

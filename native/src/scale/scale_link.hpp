@@ -1,8 +1,8 @@
 #pragma once
 // Finding the scale's port and opening it.
 
-#include "scale/scale_environment.hpp"
-#include "scale/serial_port.hpp"
+#include "scale_environment.hpp"
+#include "serial_port.hpp"
 
 #include <cstdint>
 #include <string>

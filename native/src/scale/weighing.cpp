@@ -1,7 +1,8 @@
 #include "weighing.hpp"
 
-#include "scale/scale_link.hpp"
-#include "scale/unicode_text.hpp"
+#include "quorvel/shell/text/unicode_regex.hpp"
+#include "quorvel/shell/text/utf8.hpp"
+#include "scale_link.hpp"
 
 #include <array>
 #include <charconv>
@@ -53,8 +54,8 @@ std::string read_reply(SerialPort& port) {
 }
 
 void check_reply_text(const std::string& reply) {
-    if (const auto fault = find_utf8_fault(reply))
-        throw std::runtime_error("Failed to convert serial data to string: " + describe(*fault));
+    if (const auto fault = text::find_utf8_fault(reply))
+        throw std::runtime_error("Failed to convert serial data to string: " + text::describe(*fault));
 }
 
 // Decimal number: optional sign, digits with an optional point and fraction, optional exponent.
@@ -87,9 +88,9 @@ std::string weighing_bound_text(milliseconds bound) {
 }  // namespace
 
 std::optional<float> parse_weight_reply(std::string_view reply) {
-    if (reply.empty() || reply.front() != 'S' || find_utf8_fault(reply)) return std::nullopt;
+    if (reply.empty() || reply.front() != 'S' || text::find_utf8_fault(reply)) return std::nullopt;
     // Everything that is not numeric, "." or "-" is trimmed from both ends of the rest.
-    static const UnicodeRegex framing(R"((?s)^[^\p{N}.\-]*+(.*[\p{N}.\-])?)");
+    static const text::UnicodeRegex framing(R"((?s)^[^\p{N}.\-]*+(.*[\p{N}.\-])?)");
     const auto match = framing.search(reply.substr(1));
     if (!match || match->size() < 2) return std::nullopt;
     const std::string& number = (*match)[1];

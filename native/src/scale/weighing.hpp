@@ -1,8 +1,8 @@
 #pragma once
 // The scale's request and reply protocol and the weighing and taring commands.
 
-#include "scale/scale_environment.hpp"
-#include "scale/serial_port.hpp"
+#include "scale_environment.hpp"
+#include "serial_port.hpp"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "csv_file_choice.hpp"
 
-#include "scale/unicode_text.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 #include <stdexcept>
 #include <system_error>
@@ -34,7 +34,7 @@ std::filesystem::path newest_numbered_csv(const std::string& folder) {
     for (; it != fs::directory_iterator(); it.increment(error)) {
         if (error) throw std::runtime_error("Failed to read entry: " + error.message());
         const std::string name = it->path().filename().string();
-        if (find_utf8_fault(name)) continue;
+        if (text::find_utf8_fault(name)) continue;
         const auto number = csv_file_number(name);
         if (!number) continue;
         std::error_code status_error;

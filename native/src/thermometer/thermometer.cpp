@@ -1,7 +1,8 @@
-#include "thermometer.hpp"
+#include "quorvel/thermometer/thermometer.hpp"
 
-#include "scale/unicode_text.hpp"
-#include "thermometer/csv_file_choice.hpp"
+#include "csv_file_choice.hpp"
+#include "quorvel/shell/text/unicode_regex.hpp"
+#include "quorvel/shell/text/utf8.hpp"
 
 #include <cerrno>
 #include <charconv>
@@ -46,10 +47,10 @@ nlohmann::ordered_json to_json(const ThermometerData& data) {
 ThermometerData get_temperature(const std::string& folder) {
     const std::filesystem::path file = newest_numbered_csv(folder);
 
-    const UnicodeRegex pattern = [] {
+    const text::UnicodeRegex pattern = [] {
         try {
-            return UnicodeRegex(kThermometerLinePattern);
-        } catch (const RegexError& e) {
+            return text::UnicodeRegex(kThermometerLinePattern);
+        } catch (const text::RegexError& e) {
             throw std::runtime_error(std::string("Failed to compile regex: ") + e.what());
         }
     }();
@@ -61,7 +62,7 @@ ThermometerData get_temperature(const std::string& folder) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (find_utf8_fault(line)) throw std::runtime_error("Failed to read line: stream did not contain valid UTF-8");
+        if (text::find_utf8_fault(line)) throw std::runtime_error("Failed to read line: stream did not contain valid UTF-8");
         if (line.empty()) continue;
         const auto match = pattern.search(line);
         if (!match) continue;

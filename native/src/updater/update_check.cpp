@@ -1,6 +1,6 @@
-#include "update_check.hpp"
+#include "quorvel/updater/update_check.hpp"
 
-#include "config/totem_config.hpp"
+#include "quorvel/config/totem_config.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 
 #include <cstdio>

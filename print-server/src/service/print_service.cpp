@@ -1,9 +1,9 @@
-#include "print_service.hpp"
+#include "quorvel/print-server/print_service.hpp"
 
-#include "printer/image_label.hpp"
-#include "printer/printer_query.hpp"
-#include "printer/raw_send.hpp"
-#include "wristband/wristband_zpl.hpp"
+#include "quorvel/core-print/printer/image_label.hpp"
+#include "quorvel/core-print/printer/printer_query.hpp"
+#include "quorvel/core-print/printer/raw_send.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 
 namespace quorvel {
 

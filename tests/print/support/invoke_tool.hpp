@@ -1,7 +1,7 @@
 #pragma once
 // Runs build/native/quorvel-invoke as a child process, as a script would.
 
-#include "process/child_process.hpp"
+#include "quorvel/core-print/process/child_process.hpp"
 
 #include <nlohmann/json.hpp>
 

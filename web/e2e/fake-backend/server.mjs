@@ -1,13 +1,14 @@
 // A stand-in for the remote GraphQL back-end: a plain Node server on 127.0.0.1.
-// It validates every document against the hand-written schema (all e2e/schema/*.graphql),
-// records every request, answers seeded operations and executes the rest with null
-// resolvers. Control endpoints: POST /__control/seed, POST /__control/reset,
-// GET /__control/requests.
+// Every request runs through the hand-written schema (all e2e/schema/*.graphql): the document
+// is validated, the variables are coerced to their declared input types, and a seeded answer's
+// data is served by field resolvers, so it is cut to the selection and checked against the
+// result types. Unseeded operations execute with null resolvers. Control endpoints:
+// POST /__control/seed, POST /__control/reset, GET /__control/requests.
 import { createServer } from "node:http";
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
-import { buildSchema, execute, getOperationAST, parse, validate } from "graphql";
+import { buildSchema, execute, getOperationAST, getVariableValues, parse, validate } from "graphql";
 
 const SCHEMA_DIR = fileURLToPath(new URL("../schema/", import.meta.url));
 
@@ -49,6 +50,17 @@ function send(res, status, body, contentType = "application/json") {
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 /**
+ * Serves a seeded value: the member named by the response key (an alias) or else by the
+ * field's name; a function member is called with the field's arguments.
+ */
+function seededField(source, args, context, info) {
+  if (source === null || typeof source !== "object") return undefined;
+  const key = info.path.key;
+  const value = Object.hasOwn(source, key) ? source[key] : source[info.fieldName];
+  return typeof value === "function" ? value(args, context, info) : value;
+}
+
+/**
  * Starts a fake back-end. Seeds per operation name are either canned answers
  * `{ data?, errors?, status?, body?, delayMs? }` (a list is answered in turn, the last
  * one repeating) or, in-process, a resolver `(request) => answer`.
@@ -88,25 +100,50 @@ export async function startFakeBackend({ port = 0, schema = loadSchema() } = {})
       return send(res, 200, { errors: problems.map((p) => errorEntry(p.message, "GRAPHQL_VALIDATION_FAILED")) });
     }
     const operation = getOperationAST(document, body.operationName ?? undefined);
-    entry.valid = true;
-    entry.operationName = operation?.name?.value ?? entry.operationName;
-
-    const seed = seeds.get(entry.operationName);
-    let answer;
-    if (typeof seed === "function") answer = await seed(entry);
-    else if (Array.isArray(seed)) answer = seed.length > 1 ? seed.shift() : seed[0];
-    else answer = seed;
-
-    if (answer?.delayMs) await sleep(answer.delayMs);
-    if (answer) {
-      if (answer.body !== undefined) return send(res, answer.status ?? 200, answer.body, answer.contentType);
-      const payload = {};
-      if ("data" in answer) payload.data = answer.data;
-      if (answer.errors) payload.errors = answer.errors;
-      return send(res, answer.status ?? 200, payload);
+    if (!operation) {
+      entry.validationErrors = ["the document names no single operation to run"];
+      return send(res, 200, { errors: [errorEntry(entry.validationErrors[0], "GRAPHQL_VALIDATION_FAILED")] });
     }
-    const result = await execute({ schema, document, variableValues: body.variables ?? {}, operationName: body.operationName });
-    return send(res, 200, result);
+    entry.operationName = operation.name?.value ?? entry.operationName;
+    // Variables are checked before any seed is looked at: a wrong input member fails the
+    // request as the real back-end would, whatever the test seeded.
+    const coerced = getVariableValues(schema, operation.variableDefinitions ?? [], body.variables ?? {}, { maxErrors: 50 });
+    if (coerced.errors) {
+      entry.variableErrors = coerced.errors.map((e) => e.message);
+      return send(res, 200, { errors: coerced.errors.map((e) => errorEntry(e.message, "BAD_USER_INPUT")) });
+    }
+    entry.valid = true;
+
+    const answer = await seededAnswer(entry);
+    if (answer?.delayMs) await sleep(answer.delayMs);
+    if (answer?.body !== undefined) return send(res, answer.status ?? 200, answer.body, answer.contentType);
+
+    const payload = {};
+    if (answer?.errors && !("data" in answer)) payload.errors = answer.errors;
+    else {
+      const result = await execute({
+        schema,
+        document,
+        operationName: operation.name?.value,
+        variableValues: body.variables ?? {},
+        rootValue: answer?.data ?? undefined,
+        fieldResolver: seededField,
+      });
+      if (result.errors && answer) entry.seedErrors = result.errors.map((e) => `${e.path?.join(".") ?? ""}: ${e.message}`);
+      payload.data = answer && answer.data === null ? null : (result.data ?? null);
+      const errors = [...(answer?.errors ?? []), ...(result.errors ?? []).map((e) => errorEntry(e.message))];
+      if (errors.length > 0) payload.errors = errors;
+    }
+    // Recorded as the page reads it: plain JSON, not the executor's null-prototype objects.
+    entry.response = JSON.parse(JSON.stringify(payload));
+    return send(res, answer?.status ?? 200, payload);
+  }
+
+  async function seededAnswer(entry) {
+    const seed = seeds.get(entry.operationName);
+    if (typeof seed === "function") return seed(entry);
+    if (Array.isArray(seed)) return seed.length > 1 ? seed.shift() : seed[0];
+    return seed;
   }
 
   async function control(req, res, path) {
@@ -152,8 +189,13 @@ export async function startFakeBackend({ port = 0, schema = loadSchema() } = {})
     requests(operation) {
       return operation ? requests.filter((r) => r.operationName === operation) : [...requests];
     },
+    /** Requests the schema refused: a document or variables that do not fit it. */
     invalidRequests() {
       return requests.filter((r) => !r.valid);
+    },
+    /** Requests whose seeded data did not fit the result types (a missing non-null field, an unknown enum value). */
+    seedMismatches() {
+      return requests.filter((r) => r.seedErrors);
     },
     close() {
       server.closeAllConnections?.();

@@ -28,8 +28,9 @@ export function printedLabels(bridge) {
 /** Closes the on-screen keyboard with its own key, as a person does before pressing what it covers. */
 export async function closeKeyboard(page) {
   const close = page.locator(".hg-button", { hasText: "Fechar" });
-  if (await close.isVisible()) await close.click();
-  await close.waitFor({ state: "hidden" });
+  if (!(await close.isVisible())) return;
+  await close.click();
+  await page.locator('[data-testid="keyboard-panel"][data-open="false"]').waitFor({ state: "attached" });
 }
 
 /**

@@ -15,6 +15,9 @@ import { ListHeader } from "../../src/ui/lists/ListHeader";
 import { Paginator } from "../../src/ui/lists/Paginator";
 import { DEFAULT_ORDER_BY } from "../../src/ui/lists/orderOptions";
 import { Stepper } from "../../src/ui/wizard/Stepper";
+import { StepperContent } from "../../src/ui/wizard/StepperContent";
+import { StepperFooter } from "../../src/ui/wizard/StepperFooter";
+import { StepperProvider } from "../../src/ui/wizard/StepperProvider";
 import { useStepperContext } from "../../src/ui/wizard/stepperContext";
 import { PRINTING_PAGE_ROUTES } from "./PrintingPages";
 
@@ -65,6 +68,52 @@ function WizardPage() {
         { component: <PlainStep name="final" /> },
       ]}
     />
+  );
+}
+
+declare global {
+  interface Window {
+    __stepMounts?: string[];
+  }
+}
+
+/** Records its mount in `window.__stepMounts`; "double" moves on twice, 100 ms apart; "footer" brings its own footer. */
+function RecordedStep({ name }: { name: string }) {
+  const { goToNextStep, setCustomFooter } = useStepperContext();
+  useEffect(() => {
+    (window.__stepMounts ??= []).push(name);
+    if (name === "footer") setCustomFooter(<Text data-testid="custom-footer">{name}</Text>);
+  }, [name, setCustomFooter]);
+  const twice = () => {
+    goToNextStep();
+    window.setTimeout(goToNextStep, 100);
+  };
+  return (
+    <Button data-testid={`screen-${name}`} onClick={twice}>
+      {name}
+    </Button>
+  );
+}
+
+/** A flow that jumps to a stored step from its own mount effect, as a resumed draft does. */
+function JumpOnMount({ to }: { to: number }) {
+  const { setStep } = useStepperContext();
+  useEffect(() => setStep(to), [setStep, to]);
+  return null;
+}
+
+function WizardRacePage() {
+  const jump = new URLSearchParams(useLocation().search).get("jump");
+  return (
+    <StepperProvider
+      steps={["double", "footer", "plain", "last"].map((name) => ({ component: <RecordedStep name={name} /> }))}
+      h="100svh"
+      data-testid="stepper"
+    >
+      {jump ? <JumpOnMount to={Number(jump)} /> : null}
+      <StepperContent />
+      <StepperFooter />
+    </StepperProvider>
   );
 }
 
@@ -157,6 +206,14 @@ function Throwing(): never {
   throw new Error("Broken screen for the error page");
 }
 
+/** Fails the way a refused request does: the error carries the request with its variables. */
+function ThrowingRequest(): never {
+  throw Object.assign(new Error("Request failed: {\"variables\":{\"password\":\"s3cret\"}}"), {
+    request: { query: "mutation TotemLogin", variables: { password: "s3cret" } },
+    response: { status: 500 },
+  });
+}
+
 function NewTicketProbe() {
   const location = useLocation();
   return <pre data-testid="new-ticket-state">{JSON.stringify(location.state)}</pre>;
@@ -164,9 +221,11 @@ function NewTicketProbe() {
 
 export const SHELL_PAGE_ROUTES: RouteObject[] = [
   { path: "__shell/wizard", element: <WizardPage /> },
+  { path: "__shell/wizard-race", element: <WizardRacePage /> },
   { path: "__shell/list", element: <ListPage /> },
   { path: "__shell/cards", element: <CardsPage /> },
   { path: "__shell/throws", element: <Throwing /> },
+  { path: "__shell/throws-request", element: <ThrowingRequest /> },
   { path: "support/new-ticket", element: <NewTicketProbe /> },
   ...PRINTING_PAGE_ROUTES,
 ];

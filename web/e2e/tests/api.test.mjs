@@ -3,7 +3,7 @@
 // what went on the wire and against what the hook hands the caller.
 import { execute, parse } from "graphql";
 import { loadSchema } from "../fake-backend/server.mjs";
-import { assert, eventually } from "../harness/expect.mjs";
+import { assert, assertServedFrom, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { openProbe, probeMutate, probeState } from "../probe/probe.mjs";
 
@@ -27,6 +27,12 @@ async function onlyRequest(backend, operation, count = 1) {
 }
 
 const countOf = (text, needle) => text.split(needle).length - 1;
+
+/** The hook hands over the root field of the answer on the wire, which the back-end served from the seed. */
+function assertHandedOver(value, request, rootField, seeded) {
+  assert.deepEqual(value, request.response.data[rootField], "the hook hands over the root field's value");
+  assertServedFrom(value, seeded, rootField);
+}
 
 /** The query hook's state once it succeeded. */
 function succeeded(page, what) {
@@ -137,8 +143,8 @@ export default [
       backend.seed("GlpiTickets", { data: { glpiTickets: page_ } });
       const page = await probe(launch, "useSuggestions", [{ searchInput: { skip: 0, take: 12, criteria: "CADEIRA" } }]);
       const state = await succeeded(page, "the suggestion list");
-      assert.deepEqual(state.data, page_);
       const request = await onlyRequest(backend, "GlpiTickets");
+      assertHandedOver(state.data, request, "glpiTickets", page_);
       assert.deepEqual(request.variables, { searchInput: { skip: 0, take: 12, criteria: "CADEIRA", category: 2 }, source: KIOSK_NAME });
     },
   },
@@ -164,8 +170,8 @@ export default [
       const variables = { skip: 12, take: 12, where: { locationId: 4, name: { contains: "CAIXA" } }, orderBy: { name: "asc" } };
       const page = await probe(launch, "useKitsWithPagination", [variables]);
       const state = await succeeded(page, "the kit list");
-      assert.deepEqual(state.data, kits);
       const request = await onlyRequest(backend, "KitsWithPagination");
+      assertHandedOver(state.data, request, "kitsWithPagination", kits);
       assert.deepEqual(request.variables, {
         skip: 12,
         take: 12,
@@ -182,8 +188,8 @@ export default [
       backend.seed("EquipmentWithBatches", { data: { equipment } });
       const page = await probe(launch, "useEquipmentWithBatches", [{ id: 3 }]);
       const state = await succeeded(page, "the equipment");
-      assert.deepEqual(state.data, equipment);
       const request = await onlyRequest(backend, "EquipmentWithBatches");
+      assertHandedOver(state.data, request, "equipment", equipment);
       assert.deepEqual(request.variables, { id: 3, batchInclude: {}, source: KIOSK_NAME });
       for (const fragment of ["EquipmentFullFields", "EquipmentCommonFields", "EquipmentBatchCommonFields", "MaterialFullFields", "MaterialCommonFields"]) {
         assert.equal(countOf(request.query, `fragment ${fragment} on`), 1, `${fragment} once`);
@@ -214,10 +220,11 @@ export default [
         patient: { cpf: "12345678909", name: "JOSÉ LIMA", birthDate: "1950-03-04", hasPlan: false, plan: null },
         surgery: { surgeryTypeId: 2, eye: "LEFT_SIDE" },
       };
-      assert.deepEqual(await probeMutate(page, { createPatientWithSurgeryInput: input }), { data: patient });
+      const created = await probeMutate(page, { createPatientWithSurgeryInput: input });
       const fault = await probeMutate(page, { createPatientWithSurgeryInput: input });
       assert.deepEqual(fault.error, { message: "Unknown error", code: "UNKNOWN_ERROR", data: {}, status: 502, raisedAs: "ClientError" });
       const request = await onlyRequest(backend, "CreatePatientWithSurgery", 2);
+      assertHandedOver(created.data, request, "createPatientWithSurgery", patient);
       assert.deepEqual(request.variables, { createPatientWithSurgeryInput: input, source: KIOSK_NAME });
     },
   },

@@ -79,6 +79,30 @@ export default [
     },
   },
   {
+    name: "wizard: only the step that stays for its whole delay mounts (two moves 100 ms apart, a jump from the flow's mount)",
+    async run({ launch }) {
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.clock.install();
+      const mounts = () => page.evaluate(() => window.__stepMounts ?? []);
+
+      await page.goto(at("/__shell/wizard-race"));
+      await page.getByTestId("screen-double").click();
+      await page.clock.runFor(100);
+      await page.clock.runFor(200);
+      await page.getByTestId("screen-plain").waitFor();
+      assert.deepEqual(await mounts(), ["double", "plain"], "the step passed through never mounts");
+      assert.equal(await page.getByTestId("custom-footer").count(), 0, "no footer of the step passed through");
+      await page.getByTestId("stepper-next").waitFor();
+
+      await page.goto(at("/__shell/wizard-race?jump=3"));
+      await page.clock.runFor(200);
+      await page.getByTestId("screen-last").waitFor();
+      assert.deepEqual(await mounts(), ["last"], "the first step never mounts under the jump");
+      assert.equal(await page.getByTestId("stepper").getAttribute("data-step"), "3");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "wizard: the leave dialog keeps the step and shared data when dismissed and goes home when confirmed",
     async run({ launch }) {
       const { page } = await launch({ authUser: signedInUser() });
@@ -256,7 +280,7 @@ export default [
   {
     name: "marathon banner follows the polled marathon",
     async run({ launch, backend }) {
-      const location = { id: 1, code: "HC", name: "Hospital Central" };
+      const location = { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" };
       backend.seed("CurrentSurgeryMarathon", [
         { data: { currentSurgeryMarathon: null } },
         { data: { currentSurgeryMarathon: { id: 9, startedAt: null, finishedAt: null, location } } },
@@ -307,6 +331,22 @@ export default [
       assert.equal(state.error.message, "An unexpected error occurred");
       assert.equal(state.error.error.message, "Broken screen for the error page");
       assert.match(state.error.error.stack, /Broken screen/);
+    },
+  },
+  {
+    name: "the route error page logs only what a ticket keeps: no request variables reach the console",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      const logged = [];
+      page.on("console", async (message) => {
+        if (message.type() !== "error") return;
+        const args = await Promise.all(message.args().map((arg) => arg.evaluate((value) => JSON.stringify(value) ?? String(value)).catch(() => "")));
+        logged.push(`${message.text()} ${args.join(" ")}`);
+      });
+      await page.goto(at("/__shell/throws-request"));
+      await page.getByRole("dialog").getByText("Por favor, entre em contato com o suporte").waitFor();
+      await eventually(() => logged.some((line) => line.includes("Request failed")), { message: `the logged error: ${logged}` });
+      assert.ok(logged.every((line) => !line.includes("s3cret")), logged.join("\n"));
     },
   },
   {

@@ -3,7 +3,7 @@
  * contract tests and by nothing at run time.
  */
 import type { DocumentNode, OperationDefinitionNode } from "graphql";
-import * as sessionDocuments from "../app/session/sessionDocuments";
+import * as sessionDocuments from "./session/sessionDocuments";
 
 export interface RegisteredDocument {
   /** The operation's name. */

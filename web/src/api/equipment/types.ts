@@ -19,8 +19,8 @@ export type UpdateEquipmentInput = Partial<CreateEquipmentInput> & {
 
 export type CreateEquipmentBatchInput = {
   equipmentId: Int;
-  /** The batch number as entered. */
-  batch: Int | string;
+  /** The batch number as entered, sent as a whole number (the form reads it as one). */
+  batch: Int;
   /** Generic material identifiers, in reading order; empty for a routine test. */
   materialIds: Int[];
   previousBatchId?: Int;

@@ -248,7 +248,7 @@ export interface MedicalRecord {
   hadHepatitisB?: boolean | null;
   eyeDropsApplied?: boolean | null;
   arterialPressure?: string | null;
-  spo2Percent?: string | number | null;
+  spo2Percent?: string | null;
   hgt?: string | null;
   createdAt?: DateTime | null;
   updatedAt?: DateTime | null;

@@ -1,5 +1,6 @@
 import type { Resource } from "i18next";
-import { FALLBACK_LANGUAGE, resourcesFromModules } from "./setup";
+import { FALLBACK_LANGUAGE } from "./languages";
+import { resourcesFromModules } from "./setup";
 
 /**
  * Portuguese, the fallback of every text, is part of the page's first script; the other

@@ -1,5 +1,5 @@
 import i18next from "i18next";
-import { capitalize, lowerFirst } from "../helpers/text";
+import { capitalize, lowerFirst } from "./letterCase";
 
 const LOOKUP_NAMESPACES = ["common", "entity", "label"] as const;
 const DEFAULT_FORMAT = /^default:(.*)$/;

@@ -2,22 +2,8 @@ import i18next, { type i18n, type Resource, type TOptions } from "i18next";
 import { initReactI18next } from "react-i18next";
 import { formatInterpolation } from "./formatInterpolation";
 import { DEFAULT_NAMESPACE, missingKeyText, parseKey } from "./keys";
-
-export const SUPPORTED_LANGUAGES = ["pt", "en", "es"] as const;
-export type Language = (typeof SUPPORTED_LANGUAGES)[number];
-export const FALLBACK_LANGUAGE: Language = "pt";
-export const LANGUAGE_STORAGE_KEY = "lang";
-
-/** The language chosen on this kiosk; a stored value we do not support reads as Portuguese. */
-export function storedLanguage(): Language {
-  let value: string | null = null;
-  try {
-    value = localStorage.getItem(LANGUAGE_STORAGE_KEY);
-  } catch {
-    value = null;
-  }
-  return (SUPPORTED_LANGUAGES as readonly string[]).includes(value ?? "") ? (value as Language) : FALLBACK_LANGUAGE;
-}
+import { FALLBACK_LANGUAGE, SUPPORTED_LANGUAGES, storedLanguage } from "./languages";
+import { type TFunction } from "./t";
 
 /** Catalogue modules keyed by path ".../<language>/<namespace>.json" → i18next resources. */
 export function resourcesFromModules(modules: Record<string, unknown>): Resource {
@@ -33,7 +19,6 @@ export function resourcesFromModules(modules: Record<string, unknown>): Resource
   return resources;
 }
 
-type TFunction = (key: string | string[], options?: TOptions) => unknown;
 
 /** Applies the key rules to the instance's `t` and `exists` (also used by the React binding). */
 function applyKeyRules(instance: i18n): void {
@@ -87,17 +72,4 @@ export function setupTranslations(resources: Resource, language: string = stored
   } as Parameters<i18n["init"]>[0]);
   applyKeyRules(instance);
   return instance;
-}
-
-/** The global translation function of the one instance. */
-export function t(key: string, values?: Record<string, unknown>): string {
-  return (i18next.t as unknown as TFunction)(key, values as TOptions) as string;
-}
-
-export function keyExists(key: string): boolean {
-  return i18next.exists(key);
-}
-
-export function currentLanguage(): string {
-  return i18next.language ?? FALLBACK_LANGUAGE;
 }

@@ -1,4 +1,4 @@
-import { keyExists, t } from "./setup";
+import { keyExists, t } from "./t";
 
 /** The key in the namespace, else the bare key, else the key itself; a fallback key stands in for an empty key. */
 export function translateWithFallback(key: string | undefined | null, namespace: string, fallbackKey?: string): string {

@@ -1,10 +1,10 @@
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import i18next from "i18next";
 import { setupFixtureTranslations } from "../../test-fixtures/translations";
-import { t } from "./setup";
+import { t } from "./t";
 import { formatInterpolation } from "./formatInterpolation";
 import { fillPlaceholder, findPlaceholders, joinList, translateWithFallback } from "./translate";
-import { storedLanguage } from "./setup";
+import { storedLanguage } from "./languages";
 
 beforeAll(() => {
   setupFixtureTranslations("pt");

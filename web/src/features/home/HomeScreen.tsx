@@ -1,8 +1,8 @@
 import { Flex, Heading, SimpleGrid } from "@chakra-ui/react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { useSessionContext } from "../../app/session/sessionContext";
 import { MenuCard } from "../../ui/shell/MenuCard";
-import { TouchTerminalBadge } from "../sign-in/login/TouchTerminalBadge";
+import { TouchTerminalBadge } from "../../ui/shell/TouchTerminalBadge";
 import { homeMenuOf } from "./homeMenus";
 import { MiniDashboardPanel } from "./MiniDashboardPanel";
 

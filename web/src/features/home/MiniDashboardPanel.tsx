@@ -1,5 +1,5 @@
 import { Flex, Heading, Spinner, Text } from "@chakra-ui/react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { useSessionContext } from "../../app/session/sessionContext";
 import { useMiniDashboard } from "../../api/dashboard/hooks";
 import { homeMenuOf } from "./homeMenus";

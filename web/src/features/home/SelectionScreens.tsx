@@ -1,6 +1,6 @@
 import { Flex, SimpleGrid } from "@chakra-ui/react";
 import { Archive, Boxes, Briefcase, Building, PackagePlus, ScanQrCode, Stethoscope, type LucideIcon } from "lucide-react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { FooterBar } from "../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../ui/buttons/OutlineButton";
 import { PageHeader } from "../../ui/layout/PageHeader";

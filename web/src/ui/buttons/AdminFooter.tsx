@@ -1,4 +1,4 @@
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { ActionButton } from "./ActionButton";
 import { FooterBar } from "./FooterBar";
 import { OutlineButton } from "./OutlineButton";

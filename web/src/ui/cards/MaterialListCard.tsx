@@ -1,8 +1,8 @@
 import { Badge, Box, Card, type CardRootProps, Flex, IconButton, Image, Text } from "@chakra-ui/react";
 import { Trash2 } from "lucide-react";
 import type { ReactNode } from "react";
-import { imageOrPlaceholder } from "../../app/helpers/images";
-import { t } from "../../app/i18n/setup";
+import { imageOrPlaceholder } from "../helpers/images";
+import { t } from "../../app/i18n/t";
 import { ImageViewer } from "../images/ImageViewer";
 import { PreviewButton } from "../images/PreviewButton";
 import { useMaterialPreview } from "../images/useMaterialPreview";

@@ -1,5 +1,5 @@
-import { isExternalMaterial, isItem, isKit, isRespiratoryItem, isRespiratoryKit } from "../../app/helpers/materials";
-import { t } from "../../app/i18n/setup";
+import { isExternalMaterial, isItem, isKit, isRespiratoryItem, isRespiratoryKit } from "../helpers/materials";
+import { t } from "../../app/i18n/t";
 import type { MaterialRecord } from "./materialRecord";
 
 const lengthOf = (list: unknown) => (Array.isArray(list) ? list.length : 0);

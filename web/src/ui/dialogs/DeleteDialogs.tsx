@@ -1,4 +1,4 @@
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { ErrorDialog, SuccessDialog } from "./StatusDialogs";
 
 export interface DeleteDialogsProps {

@@ -1,6 +1,6 @@
 import type { ComponentType, ReactNode } from "react";
 import { Trans } from "react-i18next";
-import { keyExists } from "../../app/i18n/setup";
+import { keyExists } from "../../app/i18n/t";
 import { TransText } from "../../app/i18n/TransText";
 import { TitleBlock, type TitleBlockProps } from "../titles/TitleBlock";
 import { FullScreenDialog, type FullScreenDialogProps } from "./FullScreenDialog";

@@ -1,5 +1,5 @@
 import { CircleAlert } from "lucide-react";
-import { keyExists, t } from "../../app/i18n/setup";
+import { keyExists, t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { ErrorDialog } from "../dialogs/StatusDialogs";
 import { TitleBlock } from "../titles/TitleBlock";

@@ -1,6 +1,6 @@
 import DatePicker from "react-datepicker";
 import "react-datepicker/dist/react-datepicker.css";
-import { currentDateLocale } from "../../app/helpers/dates";
+import { currentDateLocale } from "../helpers/dates";
 
 export interface InlineCalendarProps {
   selected?: Date | null;

@@ -1,7 +1,7 @@
 import { Box } from "@chakra-ui/react";
 import { InputMask, format, type Replacement } from "@react-input/mask";
 import { useRef, useState, type FocusEvent } from "react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { FormField, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { KeyboardLayout } from "../keyboard/layouts";

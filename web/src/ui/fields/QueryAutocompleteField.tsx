@@ -3,7 +3,7 @@ import { AutoComplete, AutoCompleteInput, AutoCompleteItem, AutoCompleteList } f
 import type { DocumentNode } from "graphql";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useGqlQuery, type Variables } from "../../api/client";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { FieldFrame, FIELD_INPUT_STYLE, useFieldError, useKeyboardOnFocus, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";

@@ -2,7 +2,7 @@ import type { DocumentNode } from "graphql";
 import { useEffect, useMemo } from "react";
 import { useGqlQuery, type Variables } from "../../api/client";
 import { getTotemConfigValue } from "../../app/config/totemConfigStore";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import type { Option } from "../form/options";
 import { KitSelect } from "./selectParts";

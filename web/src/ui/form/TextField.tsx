@@ -1,5 +1,5 @@
 import { Box, Input, Text, Textarea, type InputProps } from "@chakra-ui/react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { FormField, type FieldFrameProps } from "./FormField";
 import { digitsOnlyInput } from "./inputHelpers";
 

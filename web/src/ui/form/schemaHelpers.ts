@@ -1,5 +1,5 @@
 import { number, object, string, type AnyObjectSchema, type ObjectShape, type Schema } from "yup";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 
 /** "location_2" → "location": a trailing "_" and digit do not change the label. */
 export function labelNameOf(fieldName: string): string {

@@ -1,6 +1,6 @@
 import { setLocale } from "yup";
 import { en, es, pt } from "yup-locales";
-import { storedLanguage } from "../../app/i18n/setup";
+import { storedLanguage } from "../../app/i18n/languages";
 
 /** The message pack for a date locale code: English, Spanish, else Portuguese. */
 export function messagePackFor(localeCode: string | undefined) {

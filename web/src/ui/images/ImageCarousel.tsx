@@ -3,7 +3,7 @@ import { ChevronLeft, ChevronRight, X, ZoomIn, ZoomOut } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import SlickSlider from "react-slick";
 import "slick-carousel/slick/slick.css";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { ActionButton } from "../buttons/ActionButton";
 import type { ImageViewerProps } from "./ImageViewer";
 import { applyZoom, wheelFactor, ZOOM_DEBOUNCE_MS, ZOOM_STEP } from "./zoom";

@@ -1,6 +1,6 @@
 import { Box, Float, Image, type ImageProps } from "@chakra-ui/react";
 import type { MouseEvent } from "react";
-import { imageOrPlaceholder } from "../../app/helpers/images";
+import { imageOrPlaceholder } from "../helpers/images";
 import { ImageViewer } from "./ImageViewer";
 import { PreviewButton } from "./PreviewButton";
 import type { PreviewImage } from "./previewImages";

@@ -1,6 +1,6 @@
-import { materialTypeCode } from "../../app/helpers/materials";
-import { toCamelCase } from "../../app/helpers/text";
-import { t } from "../../app/i18n/setup";
+import { materialTypeCode } from "../helpers/materials";
+import { toCamelCase } from "../helpers/text";
+import { t } from "../../app/i18n/t";
 
 /** One image of the viewer. */
 export interface PreviewImage {

@@ -1,5 +1,5 @@
 import { useCallback, useState } from "react";
-import { imageOrPlaceholder } from "../../app/helpers/images";
+import { imageOrPlaceholder } from "../helpers/images";
 import { previewSelection, type PreviewImage, type PreviewSelection } from "./previewImages";
 
 /** Opens the image viewer on a list of images (empty ones dropped) and closes it. */

@@ -1,6 +1,6 @@
 import { EmptyState as KitEmptyState, VStack } from "@chakra-ui/react";
 import type { ReactNode } from "react";
-import { capitalize } from "../../app/helpers/text";
+import { capitalize } from "../../app/i18n/letterCase";
 
 export interface EmptyStateProps {
   title?: string;

@@ -1,6 +1,6 @@
 import { Button, Flex, NativeSelect, Tag, Text } from "@chakra-ui/react";
 import { useState, type ReactNode } from "react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { selectTypePlaceholder } from "../../app/i18n/translate";
 import { CustomFooter, FooterLabel } from "../dialogs/footerSlots";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";

@@ -1,6 +1,6 @@
 import { Button, CloseButton, Flex, Tag, Text } from "@chakra-ui/react";
 import { Ellipsis } from "lucide-react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { useFilterContext } from "./filterContext";
 import { orderLabelText } from "./orderLabel";
 

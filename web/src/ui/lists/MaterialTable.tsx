@@ -1,7 +1,7 @@
 import { Table } from "@chakra-ui/react";
-import { capitalize } from "../../app/helpers/text";
-import { materialEntityLabel } from "../../app/helpers/materials";
-import { t } from "../../app/i18n/setup";
+import { capitalize } from "../../app/i18n/letterCase";
+import { materialEntityLabel } from "../helpers/materials";
+import { t } from "../../app/i18n/t";
 import type { MaterialRecord } from "../cards/materialRecord";
 import { DataTable, DataTableBody, DataTableHeader, type DataTableProps } from "./DataTable";
 import { materialTableColumns } from "./materialColumns";

@@ -1,9 +1,9 @@
 import { Box, Flex, IconButton, Image, Table, Text } from "@chakra-ui/react";
 import { Pencil, QrCode, Trash2 } from "lucide-react";
 import type { MouseEvent } from "react";
-import { imageOrPlaceholder } from "../../app/helpers/images";
-import { isKitItem, materialEntityLabel } from "../../app/helpers/materials";
-import { t } from "../../app/i18n/setup";
+import { imageOrPlaceholder } from "../helpers/images";
+import { isKitItem, materialEntityLabel } from "../helpers/materials";
+import { t } from "../../app/i18n/t";
 import type { MaterialRecord } from "../cards/materialRecord";
 import { ImageViewer } from "../images/ImageViewer";
 import { PreviewButton } from "../images/PreviewButton";

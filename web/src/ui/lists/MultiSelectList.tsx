@@ -1,7 +1,7 @@
 import { Button, Flex, Tag, Text } from "@chakra-ui/react";
 import { memo, useState } from "react";
 import { useGqlQuery } from "../../api/client";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { LoadingSpinner } from "../LoadingSpinner";
 import { Checkbox } from "../fields/Checkbox";
 import { applySearchTo, DEFAULT_SEARCH_FIELDS, type FilterOption, type FilterSelection } from "./filterQuery";

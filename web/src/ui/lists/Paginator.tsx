@@ -1,7 +1,7 @@
 import { Button, Flex, IconButton, NativeSelect, Text } from "@chakra-ui/react";
 import { ChevronLeft, ChevronRight } from "lucide-react";
-import { toCamelCase } from "../../app/helpers/text";
-import { keyExists, t } from "../../app/i18n/setup";
+import { toCamelCase } from "../helpers/text";
+import { keyExists, t } from "../../app/i18n/t";
 import { useFilterContext } from "./filterContext";
 import { pageNumbers } from "./pageNumbers";
 import type { PaginationState } from "./usePagination";

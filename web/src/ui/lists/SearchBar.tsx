@@ -1,7 +1,7 @@
 import { Input, InputGroup, type InputProps } from "@chakra-ui/react";
 import { Search } from "lucide-react";
 import { useEffect } from "react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 
 export interface SearchBarProps extends Omit<InputProps, "onChange"> {
   handleSearchChange: (text: string) => void;

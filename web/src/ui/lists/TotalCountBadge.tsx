@@ -1,4 +1,4 @@
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { Tag } from "../layout/Tag";
 
 export interface TotalCountBadgeProps {

@@ -1,5 +1,5 @@
 import type { DocumentNode } from "graphql";
-import { containsText } from "../../app/helpers/text";
+import { containsText } from "../helpers/text";
 
 /** One chosen value of a filter: the row's id (or a code), its name, and what else the row carried. */
 export interface FilterSelection {

@@ -1,4 +1,4 @@
-import { isKitItem } from "../../app/helpers/materials";
+import { isKitItem } from "../helpers/materials";
 import type { MaterialRecord } from "../cards/materialRecord";
 
 /** The optional columns of a material table. */

@@ -1,4 +1,4 @@
-import { keyExists, t } from "../../app/i18n/setup";
+import { keyExists, t } from "../../app/i18n/t";
 import type { OrderOption } from "./orderOptions";
 
 /** The text of a chosen order: "placeholder:order:<key>" when it exists, else "label:<key>". */

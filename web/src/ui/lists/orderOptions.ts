@@ -1,4 +1,4 @@
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 
 /** One entry of a list's order choice: its key, its text and the `orderBy` it sends. */
 export interface OrderOption {

@@ -3,7 +3,7 @@ import { Cog, RotateCcw } from "lucide-react";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { USER_PROFILES } from "../../api/users/documents";
 import { getTotemConfig, resetTotemConfig, saveTotemConfig } from "../../app/config/totemConfigStore";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { selectTypePlaceholder } from "../../app/i18n/translate";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { QuerySelectField } from "../fields/QuerySelectField";

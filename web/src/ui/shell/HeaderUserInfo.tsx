@@ -1,5 +1,5 @@
 import { Flex, Text } from "@chakra-ui/react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { useSessionContext } from "../../app/session/sessionContext";
 import { UserAvatar } from "./UserAvatar";
 import { ClockLine, LocationAndProfileLine } from "./UserInfoLines";

@@ -2,7 +2,7 @@ import { Box, Flex, Text } from "@chakra-ui/react";
 import { lazy, Suspense, useEffect, useState } from "react";
 import { Outlet, useLocation } from "react-router";
 import { getTotemConfigValue, readTotemConfigFile } from "../../app/config/totemConfigStore";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { Logo } from "../Logo";
 import { settingsPasswordHash } from "./deviceSettings";
 import { useAppVersion } from "./useAppVersion";

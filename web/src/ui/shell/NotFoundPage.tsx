@@ -1,6 +1,6 @@
 import { Flex, Text } from "@chakra-ui/react";
 import { Frown } from "lucide-react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { OutlineButton } from "../buttons/OutlineButton";
 import { useAppNavigation } from "../navigation/useAppNavigation";
 

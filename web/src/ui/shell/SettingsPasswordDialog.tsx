@@ -1,7 +1,7 @@
 import { Box, Field, Input } from "@chakra-ui/react";
 import { LockKeyhole } from "lucide-react";
 import { useState } from "react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { FIELD_INPUT_STYLE } from "../form/FormField";
 import { TitleBlock } from "../titles/TitleBlock";

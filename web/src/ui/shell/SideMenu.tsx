@@ -3,7 +3,7 @@ import { Menu, X } from "lucide-react";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useLocation } from "react-router";
 import { getTotemConfigValue } from "../../app/config/totemConfigStore";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { useSessionContext } from "../../app/session/sessionContext";
 import { visibleEntry } from "./menuTree";
 import { MENU_DIVIDER, sideMenuEntries } from "./sideMenuEntries";

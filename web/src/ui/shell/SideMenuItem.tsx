@@ -2,7 +2,7 @@ import { Box, Flex, Text } from "@chakra-ui/react";
 import { ChevronDown, ChevronUp } from "lucide-react";
 import { useState } from "react";
 import { useNavigate } from "react-router";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import type { VisibleMenuEntry } from "./menuTree";
 
 /** One entry of the side menu: opens its sub-entries, runs its action or follows its address. */

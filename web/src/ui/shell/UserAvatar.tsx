@@ -1,5 +1,5 @@
 import { Avatar } from "@chakra-ui/react";
-import { imageUrl } from "../../app/helpers/images";
+import { imageUrl } from "../helpers/images";
 
 /** Initials of a name: first letters of its first and last words. */
 export function initialsOf(name?: string): string {

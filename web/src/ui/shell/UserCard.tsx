@@ -1,5 +1,5 @@
 import { Flex, Text } from "@chakra-ui/react";
-import { capitalize } from "../../app/helpers/text";
+import { capitalize } from "../../app/i18n/letterCase";
 import { useSessionContext } from "../../app/session/sessionContext";
 import { UserAvatar } from "./UserAvatar";
 import { ClockLine, LocationAndProfileLine } from "./UserInfoLines";

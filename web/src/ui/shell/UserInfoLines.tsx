@@ -1,6 +1,6 @@
 import { Flex, Text, type TextProps } from "@chakra-ui/react";
 import { CalendarClock, MapPin } from "lucide-react";
-import { useCurrentTime } from "../../app/helpers/useCurrentTime";
+import { useCurrentTime } from "../helpers/useCurrentTime";
 import { useSessionContext } from "../../app/session/sessionContext";
 
 /** "<marathon location> - <profile name>" (the location only while there is a current marathon). */

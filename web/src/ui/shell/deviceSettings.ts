@@ -1,6 +1,6 @@
 import { mixed, string, type AnyObjectSchema } from "yup";
 import { getTotemConfig, readTotemConfigFile } from "../../app/config/totemConfigStore";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { schemaWithLabels } from "../form/schemaHelpers";
 import type { Option } from "../form/options";
 

@@ -1,7 +1,7 @@
 import { Box, Flex, Tabs } from "@chakra-ui/react";
 import { Children, isValidElement, useEffect, type ReactNode } from "react";
 import { useNavigate } from "react-router";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar, FooterCaption } from "../buttons/FooterBar";
 import { CloseIconButton } from "../buttons/IconButtons";

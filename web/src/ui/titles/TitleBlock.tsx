@@ -1,7 +1,7 @@
 import { Box, Heading, Image, VStack, type StackProps } from "@chakra-ui/react";
 import { CircleAlert, type LucideIcon } from "lucide-react";
 import { isValidElement, type ComponentType, type ReactNode } from "react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { Subtitle } from "./Subtitle";
 
 export type TitleBlockVariant = "default" | "solid" | "contrast";

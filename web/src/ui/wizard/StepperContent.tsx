@@ -1,17 +1,11 @@
 import { Box, Flex, Spinner } from "@chakra-ui/react";
-import { useEffect, useState } from "react";
 import { LoadingSpinner } from "../LoadingSpinner";
 import { useStepperContext } from "./stepperContext";
 
 /** The current step's screen, mounted only once the step is ready; hidden (still mounted) while it loads. */
 export function StepperContent() {
   const { steps, value, isInitialized, isStepLoading } = useStepperContext();
-  const [displayed, setDisplayed] = useState(value);
-  useEffect(() => {
-    if (isInitialized) setDisplayed(value);
-  }, [isInitialized, value]);
-
-  const step = steps[displayed];
+  const step = steps[value];
   if (!isInitialized || !step) {
     return (
       <Flex flex="1" align="center" justify="center" data-testid="stepper-waiting">
@@ -23,9 +17,9 @@ export function StepperContent() {
     <Flex flex="1" direction="column" minH="0" position="relative">
       {isStepLoading ? <LoadingSpinner full data-testid="stepper-loading" /> : null}
       <Box
-        key={displayed}
+        key={value}
         data-testid="stepper-step"
-        data-step-index={displayed}
+        data-step-index={value}
         flex="1"
         overflowY="auto"
         px={{ base: 6, xl: 10 }}

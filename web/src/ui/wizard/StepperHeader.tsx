@@ -1,7 +1,7 @@
 import { Box, Flex, Text } from "@chakra-ui/react";
 import { Check, CircleAlert } from "lucide-react";
 import { Fragment, type ReactNode } from "react";
-import { t } from "../../app/i18n/setup";
+import { t } from "../../app/i18n/t";
 import { BackIconButton, CloseIconButton } from "../buttons/IconButtons";
 import { keepFocusOnMouseDown } from "./keepFocusOnMouseDown";
 import { useStepperContext } from "./stepperContext";

@@ -37,7 +37,10 @@ export function StepperProvider({
   const navigate = useNavigate();
   const count = steps.length;
   const [value, setValue] = useState(defaultStep);
-  const [isInitialized, setIsInitialized] = useState(false);
+  // The step whose screen may mount; readiness is derived from it, so a step left before its
+  // delay ran out is never ready, not even for one render.
+  const [readyStep, setReadyStep] = useState<number | null>(null);
+  const isInitialized = readyStep === value;
   const [isStepLoading, setIsStepLoading] = useState(false);
   const [prevLabel, setPrevLabel] = useState("back");
   const [nextLabel, setNextLabel] = useState("next");
@@ -72,7 +75,6 @@ export function StepperProvider({
   // Step change: report it, reset the footer, and mount the step's screen 150 ms later.
   useEffect(() => {
     setDraftStep?.(value);
-    setIsInitialized(false);
     setPrevLabel("back");
     setNextLabel("next");
     setIsPrevButtonDisabled(value === 0);
@@ -82,7 +84,7 @@ export function StepperProvider({
     setHandleNextAction(undefined);
     setCustomFooterState(undefined);
     setAdditionalFooterButtonState(undefined);
-    const timer = window.setTimeout(() => setIsInitialized(true), STEP_READY_DELAY_MS);
+    const timer = window.setTimeout(() => setReadyStep(value), STEP_READY_DELAY_MS);
     return () => window.clearTimeout(timer);
     // Only a new step index restarts this; the draft setter may be a new function each render.
     // eslint-disable-next-line react-hooks/exhaustive-deps

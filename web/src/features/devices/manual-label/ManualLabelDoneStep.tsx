@@ -1,6 +1,6 @@
 import { Flex } from "@chakra-ui/react";
 import { useEffect } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { SuccessAnimation } from "../../../ui/animations/animatedIcons";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { useFormContext } from "../../../ui/form/formContext";

@@ -1,7 +1,7 @@
 import { Flex, IconButton, Text } from "@chakra-ui/react";
 import { Trash2 } from "lucide-react";
 import type { ManualLabelItemInput } from "../../../api/manualLabels/types";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 
 export interface ManualLabelItemListProps {
   items: ManualLabelItemInput[];

@@ -1,7 +1,7 @@
 import { Flex } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { LabelImagesProvider, useLabelImagesReady } from "../../../ui/devices/printing/labelImages";
 import { ManualLabelSheet } from "../../../ui/devices/printing/ManualLabelSheet";

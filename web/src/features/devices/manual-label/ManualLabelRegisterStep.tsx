@@ -1,7 +1,7 @@
 import { Flex } from "@chakra-ui/react";
 import { useEffect } from "react";
 import { MANUAL_LABEL_NAMES } from "../../../api/manualLabels/documents";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { QueryAutocompleteField } from "../../../ui/fields/QueryAutocompleteField";
 import { useFormContext } from "../../../ui/form/formContext";

@@ -1,6 +1,6 @@
 import { FilePen, Printer } from "lucide-react";
 import { useMemo } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { FormAction } from "../../../ui/drafts/FormAction";
 import { useFormContext } from "../../../ui/form/formContext";
 import { FormProvider } from "../../../ui/form/FormProvider";

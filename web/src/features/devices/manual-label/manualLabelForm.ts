@@ -1,7 +1,7 @@
 import { array, object, string } from "yup";
 import type { ManualLabel } from "../../../api/fragments/materials";
 import type { ManualLabelItemInput } from "../../../api/manualLabels/types";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { schemaWithLabels } from "../../../ui/form/schemaHelpers";
 
 export const MANUAL_LABEL_FIELDS = {

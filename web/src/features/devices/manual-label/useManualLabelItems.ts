@@ -1,6 +1,6 @@
 import { useCreateManualLabels } from "../../../api/manualLabels/hooks";
 import type { ManualLabelItemInput } from "../../../api/manualLabels/types";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useFormContext } from "../../../ui/form/formContext";
 import { isRefusal, MANUAL_LABEL_FIELDS, typedEntry, type ManualLabelFormValues } from "./manualLabelForm";
 

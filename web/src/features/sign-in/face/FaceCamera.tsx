@@ -1,7 +1,7 @@
 import { Box, Flex, Spinner, Text } from "@chakra-ui/react";
 import Webcam from "react-webcam";
 import { CAMERA_LOGIN_AT_LOAD } from "../../../app/config/loadTimeSwitches";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { ScanFrame } from "../../../ui/layout/ScanFrame";
 import { useScreen } from "../../../ui/shell/useScreen";

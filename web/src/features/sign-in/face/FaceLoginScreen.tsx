@@ -1,7 +1,7 @@
 import { Flex, Text } from "@chakra-ui/react";
 import { useCallback, useEffect, useReducer, useRef } from "react";
 import { TOTEM_PROFILE_CODE } from "../../../app/config/loadTimeSwitches";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useFacialLogin } from "../../../api/users/hooks";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";

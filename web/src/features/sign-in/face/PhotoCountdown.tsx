@@ -1,5 +1,5 @@
 import { Text } from "@chakra-ui/react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 
 /** "Your photo will be taken in: N", the seconds in bold red. */
 export function PhotoCountdown({ remaining }: { remaining: number }) {

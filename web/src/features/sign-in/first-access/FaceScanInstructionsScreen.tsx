@@ -1,5 +1,5 @@
 import { Image, Text } from "@chakra-ui/react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 

@@ -1,6 +1,6 @@
 import { Flex, Heading, Spinner } from "@chakra-ui/react";
 import { useCallback, useState } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useSelfUpdateUser } from "../../../api/users/hooks";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";

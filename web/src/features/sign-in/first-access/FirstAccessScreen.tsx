@@ -1,5 +1,5 @@
 import { Flex, SimpleGrid } from "@chakra-ui/react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { FormProvider } from "../../../ui/form/FormProvider";

@@ -1,7 +1,7 @@
 import { Menu, Portal } from "@chakra-ui/react";
 import i18next from "i18next";
 import type { ReactElement } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { LANGUAGE_CHOICES, storeLanguage } from "./languages";
 
 function choose(code: string) {

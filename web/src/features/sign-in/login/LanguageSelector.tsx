@@ -1,7 +1,7 @@
 import { Button } from "@chakra-ui/react";
 import { Globe } from "lucide-react";
 import { lazy, Suspense, useState } from "react";
-import { currentLanguage } from "../../../app/i18n/setup";
+import { currentLanguage } from "../../../app/i18n/t";
 import { languageShortCode } from "./languages";
 
 // The menu and its positioning code load on the first press; the login screen shows the button alone.

@@ -4,7 +4,7 @@ import { useEffect } from "react";
 import type { UseFormReturn } from "react-hook-form";
 import { string } from "yup";
 import { getTotemConfigValue } from "../../../app/config/totemConfigStore";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useTotemLogin } from "../../../api/users/hooks";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
@@ -18,7 +18,7 @@ import { authErrorMessageKey } from "./authErrorMessage";
 import { LanguageSelector } from "./LanguageSelector";
 import { PasswordField } from "./PasswordField";
 import { enterSignedIn } from "./signInLanding";
-import { TouchTerminalBadge } from "./TouchTerminalBadge";
+import { TouchTerminalBadge } from "../../../ui/shell/TouchTerminalBadge";
 
 interface SignInValues {
   username: string;

@@ -1,4 +1,4 @@
-import { keyExists, t } from "../../../app/i18n/setup";
+import { keyExists, t } from "../../../app/i18n/t";
 
 const UNKNOWN_ERROR_KEY = "response:unknownError";
 

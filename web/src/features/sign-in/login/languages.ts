@@ -1,4 +1,4 @@
-import { LANGUAGE_STORAGE_KEY } from "../../../app/i18n/setup";
+import { LANGUAGE_STORAGE_KEY } from "../../../app/i18n/languages";
 
 export const LANGUAGE_CHOICES = [
   { code: "pt", labelKey: "language:portuguese" },

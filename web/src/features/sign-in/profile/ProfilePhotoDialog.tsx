@@ -1,6 +1,6 @@
 import { Flex, Heading, Spinner, Text } from "@chakra-ui/react";
 import { useCallback, useEffect, useState } from "react";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useSelfUpdateUserPhoto } from "../../../api/users/hooks";
 import type { SelfUpdatedUser } from "../../../api/users/types";

@@ -1,7 +1,7 @@
 import { Avatar, Flex, SimpleGrid } from "@chakra-ui/react";
 import { useState } from "react";
-import { imageUrl } from "../../../app/helpers/images";
-import { t } from "../../../app/i18n/setup";
+import { imageUrl } from "../../../ui/helpers/images";
+import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useSelfUpdateUserProfile, useSelfUser } from "../../../api/users/hooks";
 import type { SelfUpdatedUser } from "../../../api/users/types";

@@ -1,5 +1,5 @@
 import { object, string } from "yup";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 
 export const PROFILE_NAME_MAX_LENGTH = 70;
 export const PROFILE_NAME_TYPED_LENGTH = 25;

@@ -1,6 +1,6 @@
 import { Box, Flex } from "@chakra-ui/react";
 import type { ManualLabel } from "../../../api/fragments/materials";
-import { t } from "../../../app/i18n/setup";
+import { t } from "../../../app/i18n/t";
 import { labelDate, labelExpiry } from "./labelDates";
 import { QrImage } from "./labelImages";
 import { LABEL_HEIGHT, LABEL_WIDTH } from "./labelSize";

@@ -1,5 +1,5 @@
 import { addMonths } from "date-fns";
-import { DateFormatKey, formatDate } from "../../../app/helpers/dates";
+import { DateFormatKey, formatDate } from "../../helpers/dates";
 
 /** A label's expiry: one calendar month on (31 January expires on the last day of February). */
 export function labelExpiry(start: Date): Date {
