@@ -14,9 +14,10 @@ import { APP_THEME } from "../../src/app/theme";
 export function mountTestApp(extraRoutes: RouteObject[]) {
   setupTranslations(CATALOGUES);
   const [signedIn, signIn] = APP_ROUTES;
+  // Extra routes come first: where one has the same rank as a product route, it is the one matched.
   const own = new Set(extraRoutes.map((route) => route.path));
   const routes: RouteObject[] = [
-    { ...signedIn, children: [...(signedIn.children ?? []).filter((route) => !own.has(route.path)), ...extraRoutes] } as RouteObject,
+    { ...signedIn, children: [...extraRoutes, ...(signedIn.children ?? []).filter((route) => !own.has(route.path))] } as RouteObject,
     signIn,
   ];
   const router = createBrowserRouter(routes);
