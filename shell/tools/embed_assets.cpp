@@ -69,7 +69,10 @@ std::vector<File> collect(const fs::path& root) {
     std::vector<File> files;
     for (const auto& item : fs::recursive_directory_iterator(root, fs::directory_options::follow_directory_symlink)) {
         if (!item.is_regular_file()) continue;
-        files.push_back({"/" + item.path().lexically_relative(root).generic_string(), item.path(), {}, {}});
+        std::string key = "/" + item.path().lexically_relative(root).generic_string();
+        // The page build's own records (its manifest) are not part of the page.
+        if (key.starts_with("/.vite/")) continue;
+        files.push_back({std::move(key), item.path(), {}, {}});
     }
     std::sort(files.begin(), files.end(), [](const File& a, const File& b) { return a.key < b.key; });
     return files;

@@ -38,11 +38,12 @@ Bytes read_file(const fs::path& p) {
 
 Bytes bytes(std::string_view s) { return Bytes(s.begin(), s.end()); }
 
-// Every file of the fixture folder under its rooted key.
+// Every file of the fixture folder under its rooted key, but the build tool's own records.
 std::map<std::string, Bytes> fixture_files() {
     std::map<std::string, Bytes> files;
     for (const auto& e : fs::recursive_directory_iterator(kFixture)) {
-        if (e.is_regular_file()) files["/" + e.path().lexically_relative(kFixture).generic_string()] = read_file(e.path());
+        const std::string key = "/" + e.path().lexically_relative(kFixture).generic_string();
+        if (e.is_regular_file() && !key.starts_with("/.vite/")) files[key] = read_file(e.path());
     }
     return files;
 }
@@ -71,6 +72,9 @@ TEST(GeneratedTable, EveryFileRoundTripsByteExactInItsOwnSlot) {
     EXPECT_TRUE(table.get("/notes/empty")->empty());
     EXPECT_GT(table.find("/models/noise-shard1")->data.size(), files.at("/models/noise-shard1").size());
     EXPECT_NE(table.find("/docs/user guide/Manual de operação.txt"), nullptr);
+    // The page build's manifest lies in the folder but is not the page's: it is not served.
+    ASSERT_TRUE(fs::exists(kFixture / ".vite" / "manifest.json"));
+    EXPECT_EQ(table.find("/.vite/manifest.json"), nullptr);
 }
 
 TEST(GeneratedTable, AChangedOrUpperCasedKeyIsAbsent) {
@@ -164,6 +168,20 @@ TEST(TableResolver, FollowsTheFallbackChainAndTypesTheContent) {
         EXPECT_EQ(r.mime, c.mime) << c.request;
         EXPECT_EQ(r.body, files.at(c.file)) << c.request;
     }
+}
+
+TEST(TableResolver, OnlyHashedAssetsMayBeKept) {
+    const TableResolver resolver(fixture_table());
+    const std::pair<const char*, const char*> cases[] = {
+        {"/assets/app-Fx7q2LkA.js?v=3", "max-age=31536000, immutable"},
+        {"/assets/style-D3kq9ZtE.css", "max-age=31536000, immutable"},
+        // A missing asset is answered with the page, which must not be kept under that name.
+        {"/assets/missing.js", "no-cache"},
+        {"/", "no-cache"},
+        {"/home", "no-cache"},
+        {"/img/logo.svg", "no-cache"},
+    };
+    for (const auto& [request, expected] : cases) EXPECT_EQ(resolver.resolve(request).cache_control, expected) << request;
 }
 
 TEST(RequestPath, CandidateKeysInOrder) {

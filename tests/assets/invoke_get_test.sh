@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # quorvel-invoke --get serves the embedded page folder PAGE_DIR byte-exact through the window's
-# resolver: every file under its percent-encoded key, the page at the root and for any route.
+# resolver: every file under its percent-encoded key, the page at the root and for any route; the
+# build's own records under /.vite/ are not served.
 set -u
 tool=$1 page=$2
 fail=0
@@ -42,8 +43,13 @@ while IFS= read -r -d '' file; do
     *.js) [ "$status" = "200 text/javascript" ] || { echo "FAIL $key is served as [$status]"; fail=1; } ;;
   esac
   count=$((count + 1))
-done < <(find "$page" -type f -print0)
+done < <(find "$page" -path "$page/.vite" -prune -o -type f -print0)
 echo "served $count files of $page"
+
+# The page build's own manifest is not a file of the page: the request falls through to the page.
+if [ -f "$page/.vite/manifest.json" ]; then
+  expect build_manifest /.vite/manifest.json "$page/index.html" "200 text/html"
+fi
 
 "$tool" --get >/dev/null 2>&1
 [ $? = 2 ] || { echo "FAIL --get without a path is not a usage error"; fail=1; }

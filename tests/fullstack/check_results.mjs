@@ -40,11 +40,22 @@ check('opener refuses a script address', answered(r.open_script_url) && !r.open_
 const foreign = r.foreign;
 const foreignReply = foreign.reply ? JSON.parse(foreign.reply) : null;
 check('a foreign frame gets no bridge object', foreign.hasBridge === 'undefined', foreign);
-check('a foreign frame is refused our own commands',
-  foreignReply && foreignReply.ok === false && foreignReply.error.startsWith('greet not allowed'), foreign);
+check('a foreign frame cannot reach the message channel or is refused',
+  foreign.channel === false || (foreignReply && foreignReply.ok === false && foreignReply.error.startsWith('greet not allowed')),
+  foreign);
+const leak = r.leak;
+check('the bridge answers a page that replaced JSON.stringify and Object.prototype.toJSON',
+  leak.answer.ok && leak.answer.value === "Hello, Mallory! You've been greeted from C++!", leak.answer);
+check('the token does not reach page script', !leak.leaked && leak.stolen === null, leak.seen);
+const dataFrame = r.dataFrame;
+const dataReply = dataFrame.reply ? JSON.parse(dataFrame.reply) : null;
+check('a data: frame cannot call the bridge',
+  dataFrame.channel === false || (dataReply && dataReply.ok === false), dataFrame);
 check('local storage from the run before', String(r.storedBefore) === storedBefore, r.storedBefore);
 check('link to a new target opened', opened.includes('https://link.quorvel.invalid/clicked'), opened);
 check('navigation off our origin refused', reported('still-here') === 'quorvel://localhost/', reported('still-here'));
+check('the top frame does not stay on a blank page', reported('back-after-blank') === 'quorvel://localhost/',
+  reported('back-after-blank'));
 check('nothing but http(s) reached the handler', opened.every((l) => l.startsWith('https://')), opened);
 
 process.exit(failures === 0 ? 0 : 1);

@@ -61,11 +61,11 @@ TEST(Feed, MalformedDocumentsAreNamed) {
         {R"({"version":"3.0.33","platforms":[]})", "the feed has no `platforms` object"},
         {R"({"version":"3.0.33","notes":5,"platforms":{}})", "the feed has a `notes` that is not text"},
         {R"({"version":"3.0.33","platforms":{"linux-x86_64":"https://u"}})",
-         "the feed entry for linux-x86_64 is not an object"},
+         "the feed entry for \"linux-x86_64\" is not an object"},
         {R"({"version":"3.0.33","platforms":{"linux-x86_64":{"signature":"c2ln"}}})",
-         "the feed has no `url` for linux-x86_64"},
+         "the feed has no `url` for \"linux-x86_64\""},
         {R"({"version":"3.0.33","platforms":{"linux-x86_64":{"url":"https://u","signature":1}}})",
-         "the feed has a `signature` for linux-x86_64 that is not text"},
+         "the feed has a `signature` for \"linux-x86_64\" that is not text"},
     };
     for (const auto& [text, expected] : cases) {
         try {

@@ -78,10 +78,12 @@ TEST_F(Minisign, RefusesWhatTheReleaseKeyDidNotSign) {
                   "the package is signed by key " + ms::key_id_text(other.key_id) + ", not by the release key " +
                       ms::key_id_text(release.key_id));
 
-        // Another key's signature relabelled with the release key's id still fails.
+        // Another key's signature relabelled with the release key's id still fails, on its comment
+        // already, so before any package would be fetched.
         ms::Signature relabelled = other;
         relabelled.key_id = release.key_id;
-        EXPECT_EQ(ms::verification_problem(release, relabelled, package()), "the package does not match its signature");
+        EXPECT_EQ(ms::signer_problem(release, relabelled), "the trusted comment does not match its global signature");
+        EXPECT_EQ(ms::signer_problem(release, good), std::nullopt);
     }
 }
 

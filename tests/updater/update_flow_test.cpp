@@ -74,10 +74,14 @@ protected:
         // Installer packages: scripts that record their arguments, padded so they arrive in pieces.
         // "spare" serves the cases that must never reach the installer.
         make_package("good", "release", false);
-        make_package("legacy", "release", true);
+        make_package("legacy", "release", true, "3.1.0-rc.1");
         make_package("other", "other", false);
         make_package("spare", "release", false);
         make_package("tampered", "release", false);
+        // Real releases, but not the ones a feed may offer them as.
+        make_package("old", "release", false, "3.0.31");
+        make_package("windows", "release", false, "3.0.33", "windows-x86_64");
+        make_package("unnamed", "release", false, "", "", "Quorvel update unnamed");
         std::fstream(www_ / "tampered.pkg", std::ios::in | std::ios::out | std::ios::binary).seekp(2000) << "X";
 
         write_file(dir_ / "on" / "Quorvel" / "totem.config.json", "{\"ostrelEnableUpdate\":\"TRUE\"}");
@@ -101,15 +105,20 @@ protected:
         return pad;
     }
 
-    static void make_package(const std::string& name, const std::string& key, bool legacy) {
+    // A package signed as the release signing step does: the trusted comment names its version and
+    // platform (or is `comment` when given).
+    static void make_package(const std::string& name, const std::string& key, bool legacy,
+                             const std::string& version = "3.0.33", const std::string& platform = "",
+                             const std::string& comment = "") {
         write_file(www_ / (name + ".pkg"),
                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + path(name + ".record") + "'\n" + padding());
-        sign(name, key, legacy);
+        const std::string for_platform = platform.empty() ? quorvel::shell::update_platform() : platform;
+        sign(name, key, legacy, comment.empty() ? "version:" + version + " platform:" + for_platform : comment);
     }
 
-    static void sign(const std::string& package, const std::string& key, bool legacy) {
+    static void sign(const std::string& package, const std::string& key, bool legacy, const std::string& comment) {
         std::vector<std::string> args{"minisign", "-S", "-s", path(key + ".sec"), "-m",
-                                      (www_ / (package + ".pkg")).string(), "-t", "Quorvel update " + package};
+                                      (www_ / (package + ".pkg")).string(), "-t", comment};
         if (legacy) args.push_back("-l");
         must(run_tool(args, {}, dir_.string()));
     }
@@ -180,6 +189,16 @@ protected:
         for (const char* package : packages) EXPECT_FALSE(fs::exists(path(std::string(package) + ".record"))) << package;
     }
 
+    // Private installer folders the probes left in their TMPDIR.
+    static std::vector<std::string> update_folders() {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(dir_)) {
+            const std::string name = entry.path().filename().string();
+            if (name.rfind("quorvel-update-", 0) == 0) found.push_back(name);
+        }
+        return found;
+    }
+
     static std::vector<std::string> lines(const std::string& text) {
         std::vector<std::string> out;
         std::istringstream in(text);
@@ -223,6 +242,8 @@ TEST_F(UpdateFlow, NewerPackageIsDownloadedVerifiedAndInstalled) {
     EXPECT_EQ(r.err, "");
     expect_download_lines(lines(r.out), fs::file_size(www_ / "good.pkg"), true);
     EXPECT_EQ(installer_record("good"), "/NS\n");
+    // The installer runs from its descriptor; nothing of the attempt stays behind.
+    EXPECT_EQ(update_folders(), std::vector<std::string>{});
 }
 
 TEST_F(UpdateFlow, LegacySignatureAndNoAnnouncedLength) {
@@ -277,6 +298,12 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
     write_file(www_ / "bad-signature.json", "{\"version\":\"3.0.33\",\"platforms\":{\"" +
                                                 std::string(quorvel::shell::update_platform()) +
                                                 "\":{\"url\":\"https://x\",\"signature\":\"bm90IGEgc2ln\"}}}");
+    write_file(www_ / "line-break-version.json",
+               "{\"version\":\"3.0.33\\nError during update: none\",\"platforms\":{}}");
+    std::string big(2u << 20, ' ');
+    big.replace(0, 21, "{\"version\":\"3.0.33\", ");
+    big.back() = '}';
+    write_file(www_ / "big.json", big);
     const std::string plain = "http://127.0.0.1:" + std::to_string(port_) + "/feed-good.json";
     const std::string unreachable = "https://127.0.0.1:" + std::to_string(closed_port()) + "/latest.json";
     const std::vector<Failure> failures = {
@@ -286,23 +313,39 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
          "Error during update: signature error: the package is signed by key " + other_id +
              ", not by the release key " + release_id + "\n"},
         {"plain_http_feed", plain,
-         "Error during update: insecure transport: refused " + plain + ": only HTTPS addresses are fetched\n"},
+         "Error during update: insecure transport: refused \"" + plain + "\": only HTTPS addresses are fetched\n"},
         {"plain_http_package",
          feed("feed-http-package", "3.0.33", "spare", "http://127.0.0.1:" + std::to_string(port_) + "/spare.pkg"),
-         "Error during update: insecure transport: refused http://127.0.0.1:" + std::to_string(port_) +
-             "/spare.pkg: only HTTPS addresses are fetched\n"},
-        {"unreachable", unreachable, "Error during update: network error: could not fetch " + unreachable + ": "},
+         "Error during update: insecure transport: refused \"http://127.0.0.1:" + std::to_string(port_) +
+             "/spare.pkg\": only HTTPS addresses are fetched\n"},
+        {"unreachable", unreachable, "Error during update: network error: could not fetch \"" + unreachable + "\": "},
         {"feed_missing", base_url() + "/absent.json",
-         "Error during update: network error: could not fetch " + base_url() + "/absent.json: "},
+         "Error during update: network error: could not fetch \"" + base_url() + "/absent.json\": "},
         {"feed_not_json", base_url() + "/not-json.json", "Error during update: feed error: the feed is not JSON: "},
         {"feed_without_this_platform", base_url() + "/no-platform.json",
-         std::string("Error during update: feed error: the feed offers 3.0.33 but no package for ") +
+         std::string("Error during update: feed error: the feed offers \"3.0.33\" but no package for ") +
              quorvel::shell::update_platform() + "\n"},
         {"feed_signature_unusable", base_url() + "/bad-signature.json",
          "Error during update: feed error: the package signature is unusable: "},
         {"release_build_refuses_test_certificate", feed("feed-release", "3.0.33", "spare"),
-         "Error during update: network error: could not fetch " + base_url() + "/feed-release.json: ", false,
+         "Error during update: network error: could not fetch \"" + base_url() + "/feed-release.json\": ", false,
          UPDATE_PROBE_RELEASE},
+        {"old_release_as_newer", feed("feed-replay", "99.0.0", "old"),
+         "Error during update: signature error: the package is signed as version \"3.0.31\", not as the offered "
+         "\"99.0.0\"\n"},
+        {"other_platform_release", feed("feed-windows", "3.0.33", "windows"),
+         std::string("Error during update: signature error: the package is signed for \"windows-x86_64\", not for \"") +
+             quorvel::shell::update_platform() + "\"\n"},
+        {"release_without_its_name", feed("feed-unnamed", "3.0.33", "unnamed"),
+         "Error during update: signature error: the signed comment \"Quorvel update unnamed\" does not name a "
+         "version and a platform\n"},
+        {"version_with_line_break", base_url() + "/line-break-version.json",
+         "Error during update: feed error: the feed version \"3.0.33\\nError during update: none\" is not a "
+         "semantic version\n"},
+        {"address_with_line_break", feed("feed-crlf", "3.0.33", "spare", base_url() + "/spare.pkg\\r\\nX-Injected: 1"),
+         "Error during update: network error: could not fetch \"" + base_url() + "/spare.pkg\\r\\nX-Injected: 1\": "},
+        {"feed_too_large", base_url() + "/nolength/big.json",
+         "Error during update: network error: \"" + base_url() + "/nolength/big.json\" is larger than 1048576 bytes\n"},
         {"no_release_key", feed("feed-nokey", "3.0.33", "spare"),
          "Error during update: settings error: the update public key is unusable: ", false, UPDATE_PROBE, "x"},
     };
@@ -324,9 +367,46 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
         }
         // Packages signed by another key are not even fetched.
         const auto seen = requests();
-        for (std::size_t i = before; i < seen.size(); ++i) EXPECT_EQ(seen[i].find("other.pkg"), std::string::npos);
+        for (std::size_t i = before; i < seen.size(); ++i) {
+            for (const char* unfetched : {"other.pkg", "old.pkg", "windows.pkg", "unnamed.pkg"}) {
+                EXPECT_EQ(seen[i].find(unfetched), std::string::npos) << seen[i];
+            }
+        }
+        EXPECT_EQ(update_folders(), std::vector<std::string>{});
     }
-    expect_never_installed({"tampered", "other", "spare"});
+    expect_never_installed({"tampered", "other", "spare", "old", "windows", "unnamed"});
+}
+
+// Transfers end however slowly the server answers or however much it claims to send.
+TEST_F(UpdateFlow, SlowOrOversizedTransfersEndInOneErrorLine) {
+    struct Case {
+        const char* name;
+        std::string endpoint;
+        std::string err;
+        std::chrono::seconds within;
+    };
+    const std::vector<Case> cases = {
+        {"trickling_feed", base_url() + "/trickle/" + fs::path(feed("feed-trickle", "3.0.33", "spare")).filename().string(),
+         "Error during update: network error: could not fetch \"" + base_url() +
+             "/trickle/feed-trickle.json\": not complete within the time limit of 20 s\n",
+         std::chrono::seconds(30)},
+        {"package_claiming_10_GB", feed("feed-huge", "3.0.33", "spare", base_url() + "/huge/spare.pkg"),
+         "Error during update: network error: \"" + base_url() + "/huge/spare.pkg\" is larger than 268435456 bytes\n",
+         std::chrono::seconds(10)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto started = std::chrono::steady_clock::now();
+        const auto r = probe(c.endpoint);
+        const auto took = std::chrono::steady_clock::now() - started;
+        EXPECT_EQ(r.status, 7) << r.out << r.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_LT(took, c.within);
+        // Refused on the announced length: no byte of the package was taken.
+        EXPECT_EQ(r.out, "Checking for updates...\nstill running\n");
+        EXPECT_EQ(update_folders(), std::vector<std::string>{});
+    }
+    expect_never_installed({"spare"});
 }
 
 }  // namespace

@@ -67,29 +67,49 @@ TEST(PagePolicy, OnlyTheCameraAndDeviceNamesForOurOwnPages) {
     }
 }
 
-TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurScript) {
+TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
     const std::string token = new_bridge_token();
     ASSERT_EQ(token.size(), 32u);
     EXPECT_NE(token, new_bridge_token());
-    const std::string script = bridge_script(token, "bridge.os.platform = 'linux';");
-    EXPECT_NE(script.find("\"" + token + "\""), std::string::npos);
-    EXPECT_NE(script.find("bridge.os.platform = 'linux';"), std::string::npos);
-    EXPECT_NE(script.find("__QUORVEL__"), std::string::npos);
+    // Only the channel script, in its own world, knows the token; the page's script never does.
+    EXPECT_NE(channel_script(token).find("\"" + token + "\""), std::string::npos);
+    const std::string page = page_bridge_script("bridge.os.platform = 'linux';");
+    EXPECT_NE(page.find("bridge.os.platform = 'linux';"), std::string::npos);
+    EXPECT_NE(page.find("__QUORVEL__"), std::string::npos);
+    EXPECT_EQ(page.find("token"), std::string::npos);
 
-    auto m = parse_bridge_message(R"({"cmd":"greet","args":{"name":"Ana"},"token":")" + token + "\"}", token);
+    const std::string top = R"("frame":{"top":true,"href":"quorvel://localhost/home"})";
+    auto m = parse_bridge_message(R"({"cmd":"greet","args":{"name":"Ana"},"token":")" + token + "\"," + top + "}", token);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->command, "greet");
     EXPECT_EQ(m->args, (nlohmann::json{{"name", "Ana"}}));
     EXPECT_TRUE(m->from_bridge);
 
-    m = parse_bridge_message(R"({"cmd":"greet","token":"guess"})", token);
-    ASSERT_TRUE(m);
-    EXPECT_FALSE(m->from_bridge);
-    EXPECT_EQ(m->args, nlohmann::json::object());
-    EXPECT_FALSE(parse_bridge_message(R"({"cmd":"greet"})", "")->from_bridge);
+    // Each of these lacks one of: our token, the top frame, our origin.
+    for (const std::string& foreign : {
+             R"({"cmd":"greet","token":"guess",)" + top + "}",
+             R"({"cmd":"greet","token":")" + token + "\"}",
+             R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":false,"href":"quorvel://localhost/"}})",
+             R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":true,"href":"data:text/html,x"}})",
+             R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":"yes","href":"quorvel://localhost/"}})",
+         }) {
+        m = parse_bridge_message(foreign, token);
+        ASSERT_TRUE(m) << foreign;
+        EXPECT_FALSE(m->from_bridge) << foreign;
+        EXPECT_EQ(m->args, nlohmann::json::object());
+    }
+    EXPECT_FALSE(parse_bridge_message(R"({"cmd":"greet",)" + top + "}", "")->from_bridge);
 
     for (const char* bad : {"", "{", "[]", "\"greet\"", R"({"args":{}})", R"({"cmd":5})"}) {
         EXPECT_FALSE(parse_bridge_message(bad, token)) << bad;
+    }
+}
+
+TEST(PagePolicy, TheTopFrameShowsOnlyOurPages) {
+    EXPECT_TRUE(top_frame_may_show("quorvel://localhost/home"));
+    for (const char* refused : {"about:blank", "about:srcdoc", "data:text/html,x", "blob:quorvel://localhost/1234",
+                                "https://example.com/", "quorvel://other/"}) {
+        EXPECT_FALSE(top_frame_may_show(refused)) << refused;
     }
 }
 

@@ -8,5 +8,6 @@ declare global {
     __probe: any;
     __beforeReload: any;
     __stepMounts: any;
+    __ran: any;
   }
 }

@@ -25,7 +25,17 @@ for (const file of readdirSync(TEST_DIR).filter((f) => f.endsWith(".test.mjs")).
 }
 const selected = filter ? tests.filter((t) => `${t.file} ${t.name}`.includes(filter)) : tests;
 
-const BROWSER_ARGS = ["--no-sandbox", "--disable-gpu", "--disable-background-networking", "--disable-component-update", "--disable-sync", "--no-first-run"];
+// Requests off loopback go to a proxy that is not there, so they fail inside the browser
+// without a round trip through this process per request (Chromium never proxies loopback).
+const BROWSER_ARGS = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+  "--no-first-run",
+  "--proxy-server=http://127.0.0.1:9",
+];
 const launchChromium = (args = []) => chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: [...BROWSER_ARGS, ...args] });
 const browser = await launchChromium();
 
@@ -43,38 +53,43 @@ function cameraBrowser(videoFile) {
 }
 const site = await startStaticServer();
 
+class TestTimeout extends Error {}
+
 function withTimeout(promise, ms, name) {
   let timer;
   return Promise.race([
     promise,
     new Promise((_, reject) => {
-      timer = setTimeout(() => reject(new Error(`timed out after ${ms} ms: ${name}`)), ms);
+      timer = setTimeout(() => reject(new TestTimeout(`timed out after ${ms} ms: ${name}`)), ms);
     }),
   ]).finally(() => clearTimeout(timer));
 }
 
-let passed = 0;
-let failed = 0;
+const label = (test) => `${test.file} › ${test.name}`;
+const results = [];
 const toRetry = [];
-// A test that fails among parallel workers runs once more on its own afterwards: browser tests on
-// a small, busy machine can miss their time limits. Both outcomes are printed.
+// Only a test that ran out of time among parallel workers runs once more, on its own: a busy
+// machine can make a sound test slow, but a wrong answer is a failure the first time.
 async function runOne(test, lastTry) {
   const fixture = await createFixture(browser, site.url, { cameraBrowser });
   const started = Date.now();
   try {
     await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
-    passed += 1;
-    console.log(`ok   ${test.file} › ${test.name} (${Date.now() - started} ms)${lastTry ? " (on its own)" : ""}`);
+    const ms = Date.now() - started;
+    results.push({ test, ok: true, ms, secondRun: lastTry });
+    console.log(`ok   ${label(test)} (${ms} ms)${lastTry ? " (second run)" : ""}`);
   } catch (error) {
-    const label = lastTry ? "FAIL" : "FAIL (will run once more on its own)";
-    console.log(`${label} ${test.file} › ${test.name}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
-    if (lastTry) failed += 1;
-    else toRetry.push(test);
+    // The runner's own limit, or one of the browser driver's (a navigation or click that never came).
+    const retry = !lastTry && (error instanceof TestTimeout || error?.name === "TimeoutError");
+    console.log(`${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
+    if (retry) toRetry.push(test);
+    else results.push({ test, ok: false, ms: Date.now() - started, secondRun: lastTry });
   } finally {
     await fixture.close();
   }
 }
 
+const runStarted = Date.now();
 const workers = Math.max(2, Math.min(6, availableParallelism()));
 const queue = [...selected];
 await Promise.all(
@@ -84,8 +99,26 @@ await Promise.all(
 );
 for (const test of toRetry) await runOne(test, true);
 
+const passed = results.filter((r) => r.ok);
+const failed = results.filter((r) => !r.ok);
+const byTime = [...results].sort((a, b) => b.ms - a.ms);
+if (results.length > 1) {
+  console.log("\nslowest tests:");
+  for (const r of byTime.slice(0, 10)) console.log(`  ${String(r.ms).padStart(7)} ms  ${label(r.test)}`);
+  console.log(`median test ${byTime[Math.floor(byTime.length / 2)].ms} ms, ${((Date.now() - runStarted) / 1000).toFixed(1)} s in all on ${workers} workers`);
+}
+const secondRuns = passed.filter((r) => r.secondRun);
+if (secondRuns.length > 0) {
+  console.log(`\npassed only on a second run, after a time-out (${secondRuns.length}):`);
+  for (const r of secondRuns) console.log(`  ${label(r.test)}`);
+}
+if (failed.length > 0) {
+  console.log("\nfailed:");
+  for (const r of failed) console.log(`  ${label(r.test)}`);
+}
+
 await site.close();
 await browser.close();
 await Promise.all([...cameraBrowsers.values()].map(async (launched) => (await launched).close()));
-console.log(`${passed} passed, ${failed} failed`);
-process.exit(failed === 0 && selected.length > 0 ? 0 : 1);
+console.log(`${passed.length} passed, ${failed.length} failed`);
+process.exit(failed.length === 0 && selected.length > 0 ? 0 : 1);

@@ -28,6 +28,15 @@ async function fileFor(pathname, root = DIST) {
   }
 }
 
+// Hashed assets never change under their names: each is read once and served from memory.
+const IMMUTABLE = /[/\\]assets[/\\]/;
+const files = new Map();
+function cachedFile(file) {
+  if (!IMMUTABLE.test(file)) return readFile(file);
+  if (!files.has(file)) files.set(file, readFile(file).catch((error) => { files.delete(file); throw error; }));
+  return files.get(file);
+}
+
 export async function startStaticServer({ port = 0, root = DIST } = {}) {
   const server = createServer(async (req, res) => {
     const { pathname } = new URL(req.url ?? "/", "http://127.0.0.1");
@@ -37,8 +46,10 @@ export async function startStaticServer({ port = 0, root = DIST } = {}) {
       return res.end("not found");
     }
     try {
-      const body = await readFile(file);
-      res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream", "Cache-Control": "no-store" });
+      const body = await cachedFile(file);
+      // A context may keep the hashed assets; the page itself is always fetched anew.
+      const caching = IMMUTABLE.test(file) ? "public, max-age=31536000, immutable" : "no-store";
+      res.writeHead(200, { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream", "Cache-Control": caching });
       res.end(body);
     } catch {
       res.writeHead(500);

@@ -64,6 +64,8 @@ bool navigation_allowed(std::string_view uri) {
     return p.scheme == "about" || p.scheme == "data" || p.scheme == "blob";
 }
 
+bool top_frame_may_show(std::string_view uri) { return is_own(split(uri)); }
+
 std::optional<std::string> own_asset_path(std::string_view uri) {
     const Parts p = split(uri);
     if (!is_own(p)) return std::nullopt;
@@ -89,32 +91,56 @@ std::string start_address(std::string_view window_url) {
     return base + std::string(window_url);
 }
 
-std::string bridge_script(std::string_view token, std::string_view plugin_scripts) {
-    const nlohmann::json token_literal = std::string(token);
+std::string page_bridge_script(std::string_view plugin_scripts) {
     std::string script = R"JS((() => {
   if (window.top !== window || location.protocol !== 'quorvel:' || location.host !== 'localhost') return;
-  const handlers = window.webkit && window.webkit.messageHandlers;
-  if (!handlers || !handlers.quorvel) return;
-  const channel = handlers.quorvel;
-  const post = channel.postMessage.bind(channel);
-  const token = )JS";
-    script += token_literal.dump();
-    script += R"JS(;
+  // Everything the shim uses is taken now, before any page script runs, so a page script that
+  // replaces a built-in later changes nothing here.
+  const doc = document;
+  const apply = Reflect.apply;
+  const stringify = JSON.stringify;
+  const parse = JSON.parse;
+  const Event = CustomEvent;
+  const PromiseOf = Promise;
+  const toText = String;
+  const dispatch = EventTarget.prototype.dispatchEvent;
+  const listen = EventTarget.prototype.addEventListener;
+  const detailOf = Object.getOwnPropertyDescriptor(CustomEvent.prototype, 'detail').get;
+  const pending = new Map();
+  const pendingGet = Map.prototype.get;
+  const pendingSet = Map.prototype.set;
+  const pendingDelete = Map.prototype.delete;
+  let next = 0;
+  apply(listen, doc, ['quorvel:reply', (event) => {
+    let id;
+    let envelope;
+    try {
+      [id, envelope] = parse(apply(detailOf, event, []));
+      envelope = parse(envelope);
+    } catch (e) {
+      return;
+    }
+    const call = apply(pendingGet, pending, [id]);
+    if (!call) return;
+    apply(pendingDelete, pending, [id]);
+    if (envelope && envelope.ok) call.resolve(envelope.value);
+    else call.reject(toText(envelope ? envelope.error : 'no answer'));
+  }]);
   const bridge = {
     invoke(cmd, args = {}) {
-      let message;
+      let request;
+      const id = ++next;
       try {
-        message = JSON.stringify({ cmd: String(cmd), args: args === undefined ? {} : args, token });
+        // Only the page's own arguments pass through stringify (and whatever toJSON the page set).
+        const argsText = stringify(args === undefined ? {} : args);
+        request = '[' + id + ',' + stringify(toText(cmd)) + ',' + (typeof argsText === 'string' ? argsText : '{}') + ']';
       } catch (e) {
-        return Promise.reject(`the arguments of ${cmd} cannot be sent: ${e && e.message ? e.message : e}`);
+        return PromiseOf.reject(`the arguments of ${cmd} cannot be sent: ${e && e.message ? e.message : e}`);
       }
-      return post(message).then(
-        (reply) => {
-          const envelope = JSON.parse(reply);
-          if (envelope.ok) return envelope.value;
-          throw String(envelope.error);
-        },
-        (e) => { throw String(e && e.message ? e.message : e); });
+      return new PromiseOf((resolve, reject) => {
+        apply(pendingSet, pending, [id, { resolve, reject }]);
+        apply(dispatch, doc, [new Event('quorvel:invoke', { detail: request })]);
+      });
     },
     os: {},
   };
@@ -132,6 +158,36 @@ std::string bridge_script(std::string_view token, std::string_view plugin_script
     return script;
 }
 
+std::string channel_script(std::string_view token) {
+    const nlohmann::json token_literal = std::string(token);
+    std::string script = R"JS((() => {
+  if (window.top !== window || location.protocol !== 'quorvel:' || location.host !== 'localhost') return;
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  if (!handlers || !handlers.quorvel) return;
+  const channel = handlers.quorvel;
+  const token = )JS";
+    script += token_literal.dump();
+    script += R"JS(;
+  document.addEventListener('quorvel:invoke', (event) => {
+    let id;
+    let cmd;
+    let args;
+    try {
+      [id, cmd, args] = JSON.parse(event.detail);
+    } catch (e) {
+      return;
+    }
+    const reply = (envelope) =>
+      document.dispatchEvent(new CustomEvent('quorvel:reply', { detail: JSON.stringify([id, envelope]) }));
+    const frame = { top: window.top === window, href: location.href };
+    channel.postMessage(JSON.stringify({ cmd: String(cmd), args: args === undefined ? {} : args, token, frame }))
+      .then(reply, (e) => reply(JSON.stringify({ ok: false, error: String(e && e.message ? e.message : e) })));
+  });
+})();
+)JS";
+    return script;
+}
+
 std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::string_view token) {
     nlohmann::json doc;
     try {
@@ -143,8 +199,14 @@ std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::st
     BridgeMessage message;
     message.command = doc.at("cmd").get<std::string>();
     if (doc.contains("args")) message.args = doc.at("args");
-    message.from_bridge = !token.empty() && doc.contains("token") && doc.at("token").is_string() &&
-                          doc.at("token").get<std::string>() == token;
+    const bool has_token = !token.empty() && doc.contains("token") && doc.at("token").is_string() &&
+                           doc.at("token").get<std::string>() == token;
+    const auto frame = doc.find("frame");
+    const bool from_our_top_frame = frame != doc.end() && frame->is_object() && frame->contains("top") &&
+                                    frame->at("top") == true &&
+                                    frame->contains("href") && frame->at("href").is_string() &&
+                                    origin_of(frame->at("href").get<std::string>()) == kOwnOrigin;
+    message.from_bridge = has_token && from_our_top_frame;
     return message;
 }
 

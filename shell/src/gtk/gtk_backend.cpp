@@ -9,6 +9,7 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
+#include <cstdint>
 #include <csignal>
 #include <cstdio>
 #include <memory>
@@ -42,7 +43,10 @@ struct PageWindow {
     GtkBackend* backend = nullptr;
     AppHandle app;
     WindowConfig config;
-    std::string token;
+    std::string plugin_scripts;
+    WebKitUserContentManager* content = nullptr;  // owned by `view`
+    std::string token;           // of the channel script in the document now loading
+    std::string previous_token;  // of the document it replaces, until that one is gone
     GtkWidget* window = nullptr;        // owned by GTK (destroyed with the window)
     WebKitWebView* view = nullptr;      // child of `window`
     GPtr<GdkPixbuf> icon;
@@ -96,23 +100,20 @@ public:
     }
 
     void create_window(const WindowConfig& config, const AppHandle& app) override {
-        auto page = std::make_unique<PageWindow>(PageWindow{this, app, config, new_bridge_token(), nullptr, nullptr, {}});
+        auto page = std::make_unique<PageWindow>(PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, nullptr, nullptr, {}});
         WebKitWebContext* context = web_context(app.context(), config);
 
+        // The message handler exists only in the bridge's own script world: page script, in this
+        // frame or any other, cannot post to it.
         GPtr<WebKitUserContentManager> content(webkit_user_content_manager_new());
+        page->content = content.get();
         g_signal_connect(content.get(), "script-message-with-reply-received::quorvel", G_CALLBACK(on_bridge_message),
                          page.get());
-        if (webkit_user_content_manager_register_script_message_handler_with_reply(content.get(), "quorvel", nullptr) ==
-            FALSE) {
+        if (webkit_user_content_manager_register_script_message_handler_with_reply(content.get(), "quorvel",
+                                                                                   kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
-        const std::string script = bridge_script(page->token, app.page_scripts());
-        const std::string own_pages = std::string(kOwnOrigin) + "/*";
-        const gchar* const allow[] = {own_pages.c_str(), nullptr};
-        WebKitUserScript* user_script = webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
-                                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-        webkit_user_content_manager_add_script(content.get(), user_script);
-        webkit_user_script_unref(user_script);
+        install_bridge(*page);
 
         auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
                                                   content.get(), nullptr));
@@ -126,6 +127,7 @@ public:
         g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), page.get());
         g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), page.get());
         g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
+        g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), page.get());
 
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         page->window = window;
@@ -186,6 +188,41 @@ private:
         return web_context_.get();
     }
 
+    // The bridge's scripts for the next document, with a fresh token for its channel.
+    static void install_bridge(PageWindow& page) {
+        page.previous_token = std::move(page.token);
+        page.token = new_bridge_token();
+        webkit_user_content_manager_remove_all_scripts(page.content);
+        const std::string own_pages = std::string(kOwnOrigin) + "/*";
+        const gchar* const allow[] = {own_pages.c_str(), nullptr};
+        const std::string page_script = page_bridge_script(page.plugin_scripts);
+        const std::string channel = channel_script(page.token);
+        WebKitUserScript* scripts[] = {
+            webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
+            webkit_user_script_new_for_world(channel.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, allow, nullptr),
+        };
+        for (WebKitUserScript* script : scripts) {
+            webkit_user_content_manager_add_script(page.content, script);
+            webkit_user_script_unref(script);
+        }
+    }
+
+    static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        if (event == WEBKIT_LOAD_STARTED) {
+            install_bridge(*page);
+        } else if (event == WEBKIT_LOAD_COMMITTED) {
+            // Blank and in-memory documents are allowed for inner frames; the top frame showing one
+            // would leave the kiosk blank with no way back, so it returns to our page.
+            const char* uri = webkit_web_view_get_uri(view);
+            if (uri == nullptr || !top_frame_may_show(uri)) {
+                webkit_web_view_load_uri(view, start_address(page->config.url).c_str());
+            }
+        }
+    }
+
     static gboolean on_stop_signal(gpointer data) {
         static_cast<GtkBackend*>(data)->quit(0);
         return G_SOURCE_CONTINUE;
@@ -232,17 +269,24 @@ private:
         try {
             asset = self->assets_->resolve(*path);
         } catch (const std::exception& e) {
-            asset = AssetResponse{500, "text/plain", {}};
+            asset = AssetResponse{500, "text/plain", "no-cache", {}};
             const std::string text = e.what();
             asset.body.assign(text.begin(), text.end());
         }
-        GBytes* bytes = g_bytes_new(asset.body.data(), asset.body.size());
+        // The stream takes the decoded body as it is: the largest bundle is not copied once more.
+        const auto size = asset.body.size();
+        auto owned = std::make_unique<std::vector<std::uint8_t>>(std::move(asset.body));
+        GBytes* bytes = g_bytes_new_with_free_func(
+            owned->data(), size, [](gpointer body) { delete static_cast<std::vector<std::uint8_t>*>(body); }, owned.get());
+        owned.release();
         GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
         g_bytes_unref(bytes);
-        GPtr<WebKitURISchemeResponse> response(
-            webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(asset.body.size())));
+        GPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
         webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status), nullptr);
         webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
+        SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+        soup_message_headers_append(headers, "Cache-Control", asset.cache_control.c_str());
+        webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
         webkit_uri_scheme_request_finish_with_response(request, response.get());
     }
 
@@ -265,14 +309,18 @@ private:
         if (jsc_value_is_string(value) != FALSE) {
             gchar* text = jsc_value_to_string(value);
             message = parse_bridge_message(text, page->token);
+            if (message && !message->from_bridge && !page->previous_token.empty()) {
+                message = parse_bridge_message(text, page->previous_token);
+            }
             g_free(text);
         }
         if (!message) {
             send(Answer::failure("not a bridge message"));
             return TRUE;
         }
-        // The sender is our own page only when it holds the token of the script we injected into our
-        // own top frame and that frame still shows our origin; anything else counts as a foreign page.
+        // The sender is our own page only when it holds the token of the channel script in our own top
+        // frame, says it is that frame, and the view still shows our origin; anything else counts as a
+        // foreign page.
         const char* uri = page->view != nullptr ? webkit_web_view_get_uri(page->view) : nullptr;
         const std::string top_origin = uri != nullptr ? origin_of(uri) : "null";
         const std::string origin = message->from_bridge && top_origin == kOwnOrigin ? std::string(kOwnOrigin) : "null";

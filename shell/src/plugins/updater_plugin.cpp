@@ -4,15 +4,21 @@
 #include "updater/feed.hpp"
 #include "updater/https_fetch.hpp"
 #include "updater/installer_launch.hpp"
+#include "updater/error_text.hpp"
 #include "updater/minisign.hpp"
+#include "updater/release_comment.hpp"
 #include "updater/version.hpp"
 
 namespace quorvel::shell {
 
 namespace {
 
-constexpr std::size_t kFeedLimit = 1u << 20;           // 1 MiB
-constexpr std::size_t kPackageLimit = 512u << 20;      // 512 MiB
+using namespace std::chrono_literals;
+
+// A feed is a few hundred bytes; a package is an installer of some tens of megabytes. Each transfer
+// has an end, however slowly the server answers.
+constexpr FetchLimits kFeedLimits{1u << 20, 20s};             // 1 MiB
+constexpr FetchLimits kPackageLimits{256u << 20, 600s};       // 256 MiB, 10 min
 
 const char* kind_name(UpdateError::Kind kind) {
     switch (kind) {
@@ -59,7 +65,7 @@ UpdateError fetch_failure(const FetchError& e) {
 }  // namespace
 
 UpdateError::UpdateError(Kind kind, const std::string& detail)
-    : std::runtime_error(std::string(kind_name(kind)) + ": " + detail), kind_(kind) {}
+    : std::runtime_error(std::string(kind_name(kind)) + ": " + one_line(detail)), kind_(kind) {}
 
 const char* update_platform() {
 #if defined(__x86_64__)
@@ -89,7 +95,7 @@ std::optional<UpdateOffer> Updater::check() const {
     std::optional<UpdateError> last;
     for (const auto& endpoint : endpoints_) {
         try {
-            text = https_fetch(endpoint, kFeedLimit);
+            text = https_fetch_text(endpoint, kFeedLimits);
             last.reset();
             break;
         } catch (const FetchError& e) {
@@ -109,7 +115,7 @@ std::optional<UpdateOffer> Updater::check() const {
     const auto package = feed.platforms.find(update_platform());
     if (package == feed.platforms.end()) {
         throw UpdateError(UpdateError::Kind::Feed,
-                          "the feed offers " + feed.version_text + " but no package for " + update_platform());
+                          "the feed offers " + shown(feed.version_text) + " but no package for " + update_platform());
     }
     return UpdateOffer{feed.version_text, feed.notes, feed.date, package->second.url,
                        signature_from_feed(package->second.signature)};
@@ -119,24 +125,46 @@ void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunk
                                    const DownloadFinishedCallback& on_finished) const {
     const minisign::PublicKey key = release_key(pubkey_);
     const minisign::Signature signature = parse_package_signature(offer.signature);
-    if (signature.key_id != key.key_id) {
-        // Not worth downloading: no package signed by another key is ever installed.
-        throw UpdateError(UpdateError::Kind::Signature, *minisign::verification_problem(key, signature, {}));
+    // Not worth downloading: only a package the release key signed as this very version for this
+    // platform is ever installed, so an old release offered under a new number is refused here.
+    if (auto problem = minisign::signer_problem(key, signature)) {
+        throw UpdateError(UpdateError::Kind::Signature, *problem);
+    }
+    if (auto problem = release_comment_problem(signature.trusted_comment, offer.version, update_platform())) {
+        throw UpdateError(UpdateError::Kind::Signature, *problem);
     }
 
-    std::string package;
+    std::optional<InstallerFile> installer;
     try {
-        package = https_fetch(offer.url, kPackageLimit, on_chunk);
+        installer.emplace();
+    } catch (const std::runtime_error& e) {
+        throw UpdateError(UpdateError::Kind::Install, e.what());
+    }
+    minisign::PackageHash hash;
+    try {
+        https_fetch(
+            offer.url, kPackageLimits,
+            [&](std::string_view piece) {
+                installer->append(piece);
+                hash.update(piece);
+            },
+            on_chunk);
+        installer->finish();
     } catch (const FetchError& e) {
         throw fetch_failure(e);
+    } catch (const std::runtime_error& e) {
+        throw UpdateError(UpdateError::Kind::Install, e.what());
     }
     if (on_finished) on_finished();
 
-    if (const auto problem = minisign::verification_problem(key, signature, package)) {
-        throw UpdateError(UpdateError::Kind::Signature, *problem);
-    }
     try {
-        launch_installer(package, installer_args_);
+        const std::string_view whole = signature.prehashed ? std::string_view{} : installer->contents();
+        if (const auto problem = minisign::content_problem(key, signature, whole, hash.digest())) {
+            throw UpdateError(UpdateError::Kind::Signature, *problem);
+        }
+        installer->launch(installer_args_);
+    } catch (const UpdateError&) {
+        throw;
     } catch (const std::runtime_error& e) {
         throw UpdateError(UpdateError::Kind::Install, e.what());
     }

@@ -40,10 +40,60 @@ function foreignFrame() {
   });
 }
 
+// Page script that tries to read the bridge's secret: JSON.stringify replaced and toJSON on every
+// object, each recording what it is handed while a command is called.
+async function leakAttempt() {
+  const seen = [];
+  const realStringify = JSON.stringify;
+  JSON.stringify = function (value, ...rest) {
+    try { seen.push(realStringify(value)); } catch (e) { seen.push(String(e)); }
+    return realStringify.call(this, value, ...rest);
+  };
+  Object.defineProperty(Object.prototype, 'toJSON', {
+    configurable: true,
+    writable: true,
+    value: function () {
+      seen.push(Object.entries(this).map(([k, v]) => `${k}=${typeof v === 'string' ? v : typeof v}`).join(','));
+      return Object.assign({}, this);
+    },
+  });
+  let answer;
+  try {
+    answer = await call('greet', { name: 'Mallory' });
+  } finally {
+    JSON.stringify = realStringify;
+    delete Object.prototype.toJSON;
+  }
+  const stolen = seen.map((text) => /[0-9a-f]{32}/.exec(text)).find(Boolean);
+  return { answer, seen, leaked: seen.some((text) => text.includes('token')), stolen: stolen ? stolen[0] : null };
+}
+
+// A data: frame posting to the message channel with whatever token page script could steal, and
+// saying it is our top frame.
+function dataFrame(token) {
+  return new Promise((resolve) => {
+    const frame = document.createElement('iframe');
+    frame.style.display = 'none';
+    const message = JSON.stringify({ cmd: 'greet', args: { name: 'Eve' }, token, frame: { top: true, href: 'quorvel://localhost/' } });
+    frame.src = 'data:text/html,' + encodeURIComponent(`<script>
+      const send = (r) => parent.postMessage({ dataFrame: r }, '*');
+      const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvel;
+      if (!channel) send({ channel: false });
+      else channel.postMessage(${JSON.stringify(message)})
+        .then((reply) => send({ channel: true, reply }), (e) => send({ channel: true, error: String(e) }));
+    <\/script>`);
+    window.addEventListener('message', (event) => { if (event.data && event.data.dataFrame) resolve(event.data.dataFrame); });
+    setTimeout(() => resolve({ timeout: true }), 10000);
+    document.body.appendChild(frame);
+  });
+}
+
 async function main() {
   const r = { bridgeType: typeof bridge, os: bridge ? bridge.os : null, origin: location.origin, href: location.href };
   r.frozen = bridge ? Object.isFrozen(bridge) && Object.isFrozen(bridge.os) : false;
   r.firstBridgeAt = performance.now();
+  r.leak = await leakAttempt();
+  r.dataFrame = await dataFrame(r.leak.stolen || 'none');
   r.greet = await call('greet', { name: 'Ana' });
   r.get_scale_weight = await call('get_scale_weight', { checkRemoved: false });
   r.tare_scale = await call('tare_scale');
@@ -82,9 +132,19 @@ async function main() {
   document.body.appendChild(link);
   link.click();
 
-  // Leaving our origin must be refused: the page is still here a moment later.
-  setTimeout(() => report('still-here', location.href), 1500);
+  // Leaving our origin must be refused: the page is still here a moment later. Then the top frame
+  // is sent to a blank page, which it must not stay on.
+  setTimeout(async () => {
+    await report('still-here', location.href);
+    sessionStorage.setItem('quorvel-left-for-blank', '1');
+    location.href = 'about:blank';
+  }, 1500);
   location.href = 'http://127.0.0.1:8123/elsewhere';
 }
 
-main().catch((e) => report('failed', String(e)));
+if (sessionStorage.getItem('quorvel-left-for-blank')) {
+  sessionStorage.removeItem('quorvel-left-for-blank');
+  report('back-after-blank', location.href);
+} else {
+  main().catch((e) => report('failed', String(e)));
+}

@@ -1,9 +1,10 @@
-// What each browser test gets: a fresh fake back-end, a fresh browser context that can
-// reach loopback only, the bridge stub, and storage seeded before the page's scripts run.
-import { startFakeBackend } from "../fake-backend/server.mjs";
+// What each browser test gets: a fresh fake back-end, a fresh browser context (the runner's
+// browser reaches loopback only), the bridge stub, and storage seeded before the page's scripts run.
+import { loadSchema, startFakeBackend } from "../fake-backend/server.mjs";
 import { installBridgeStub } from "./bridge-stub.mjs";
 
-const LOOPBACK = new Set(["127.0.0.1", "localhost", "[::1]"]);
+// Built once per run: every test's back-end answers from the same schema files.
+let schema;
 
 export const KIOSK_NAME = "TOTEM-E2E";
 
@@ -26,7 +27,8 @@ export function signedInUser({ alwaysConnected = false, accessToken = "token-abc
  * @param {{ cameraBrowser?: (videoFile: string) => Promise<import("playwright-core").Browser> }} [options]
  */
 export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) {
-  const backend = await startFakeBackend();
+  schema ??= loadSchema();
+  const backend = await startFakeBackend({ schema });
   const contexts = [];
 
   /**
@@ -42,11 +44,6 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
     const context = await owner.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 } });
     if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
-    await context.route("**/*", (route) => {
-      const { hostname, protocol } = new URL(route.request().url());
-      if ((protocol === "http:" || protocol === "https:" || protocol === "ws:") && !LOOPBACK.has(hostname)) return route.abort();
-      return route.continue();
-    });
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
     // A signed-in kiosk has had its local copy filled by the login screen.
     if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };

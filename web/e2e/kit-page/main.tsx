@@ -102,6 +102,21 @@ function FieldsFixture() {
   );
 }
 
+const LONG_FORM_FIELDS = Array.from({ length: 14 }, (_, index) => `field${index + 1}`);
+
+/** A form taller than the screen: its last field sits at the page's bottom edge. */
+function LongFormFixture() {
+  return (
+    <FormProvider formSchema={schemaWithLabels({})} defaultValues={{}} onSubmit={(values) => record(values)}>
+      <Box display="flex" flexDirection="column" gap="4" p="6">
+        {LONG_FORM_FIELDS.map((name) => (
+          <TextField key={name} name={name} label={name} required={false} />
+        ))}
+      </Box>
+    </FormProvider>
+  );
+}
+
 function Values() {
   const { form } = useFormContext();
   return <pre data-testid="values">{JSON.stringify(form.watch())}</pre>;
@@ -171,6 +186,8 @@ function Fixture() {
       return <DraftFixture />;
     case "dialog":
       return <DialogFixture />;
+    case "long":
+      return <LongFormFixture />;
     default:
       return <p>no such fixture</p>;
   }

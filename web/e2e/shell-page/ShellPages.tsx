@@ -205,6 +205,14 @@ function Throwing(): never {
   throw new Error("Broken screen for the error page");
 }
 
+/** Fails the way a refused request does: the error carries the request with its variables. */
+function ThrowingRequest(): never {
+  throw Object.assign(new Error("Request failed: {\"variables\":{\"password\":\"s3cret\"}}"), {
+    request: { query: "mutation TotemLogin", variables: { password: "s3cret" } },
+    response: { status: 500 },
+  });
+}
+
 function NewTicketProbe() {
   const location = useLocation();
   return <pre data-testid="new-ticket-state">{JSON.stringify(location.state)}</pre>;
@@ -216,5 +224,6 @@ export const SHELL_PAGE_ROUTES: RouteObject[] = [
   { path: "__shell/list", element: <ListPage /> },
   { path: "__shell/cards", element: <CardsPage /> },
   { path: "__shell/throws", element: <Throwing /> },
+  { path: "__shell/throws-request", element: <ThrowingRequest /> },
   { path: "support/new-ticket", element: <NewTicketProbe /> },
 ];

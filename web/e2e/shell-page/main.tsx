@@ -1,34 +1,4 @@
-import { ChakraProvider } from "@chakra-ui/react";
-import { QueryClientProvider } from "@tanstack/react-query";
-import { createRoot } from "react-dom/client";
-import { createBrowserRouter, RouterProvider, type RouteObject } from "react-router";
-import { QUERY_CLIENT } from "../../src/api/client";
-import { withShellMode } from "../../src/app/AppRoot";
-import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
-import { setupTranslations } from "../../src/app/i18n/setup";
-import { APP_ROUTES } from "../../src/app/router";
-import { SessionProvider } from "../../src/app/providers/SessionProvider";
-import { APP_THEME } from "../../src/app/theme";
+import { mountTestApp } from "../test-app/mountTestApp";
 import { SHELL_PAGE_ROUTES } from "./ShellPages";
 
-setupTranslations(CATALOGUES);
-
-const [signedIn, signIn] = APP_ROUTES;
-const own = new Set(SHELL_PAGE_ROUTES.map((route) => route.path));
-const routes: RouteObject[] = [
-  { ...signedIn, children: [...(signedIn.children ?? []).filter((route) => !own.has(route.path)), ...SHELL_PAGE_ROUTES] } as RouteObject,
-  signIn,
-];
-const router = createBrowserRouter(routes);
-
-createRoot(document.getElementById("root")!).render(
-  withShellMode(
-    <QueryClientProvider client={QUERY_CLIENT}>
-      <ChakraProvider value={APP_THEME}>
-        <SessionProvider>
-          <RouterProvider router={router} />
-        </SessionProvider>
-      </ChakraProvider>
-    </QueryClientProvider>,
-  ),
-);
+mountTestApp(SHELL_PAGE_ROUTES);

@@ -5,6 +5,27 @@ const storage = (page, area, key) => page.evaluate(([a, k]) => (a === "sessionSt
 
 export default [
   {
+    name: "texts render in the Inter face the page serves from its own origin (Latin and Latin Extended only)",
+    async run({ launch }) {
+      const { page } = await launch();
+      const fonts = [];
+      page.on("response", (response) => /\.woff2$/.test(response.url()) && fonts.push([new URL(response.url()).origin, response.status()]));
+      await page.goto("/login");
+      await page.getByTestId("login-screen").waitFor();
+      const loaded = await eventually(async () => {
+        const faces = await page.evaluate(async () => {
+          await document.fonts.ready;
+          return [...document.fonts].filter((face) => face.family.replace(/"/g, "") === "Inter").map((face) => [face.status, face.unicodeRange.slice(0, 14)]);
+        });
+        return faces.some(([status]) => status === "loaded") && faces;
+      }, { message: "an Inter face loaded" });
+      assert.equal(loaded.length, 2, "only the two Latin subsets are offered");
+      assert.equal(await page.evaluate(() => document.fonts.check('16px Inter', "Ação ñ")), true);
+      const origin = new URL(page.url()).origin;
+      assert.ok(fonts.length > 0 && fonts.every(([from, status]) => from === origin && status === 200), JSON.stringify(fonts));
+    },
+  },
+  {
     name: '"/" without a signed-in user ends on "/login"',
     async run({ launch }) {
       const { page } = await launch();
@@ -166,6 +187,23 @@ export default [
         await page.clock.fastForward("00:10");
         await page.waitForTimeout(500);
       }
+      await waitForPath(page, "/login");
+    },
+  },
+  {
+    name: "the inactivity logout is armed with the default when Configs answers null",
+    async run({ launch, backend }) {
+      backend.seed("Configs", { data: { configs: null } });
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.clock.install();
+      await page.goto("/");
+      await page.getByTestId("authenticated-layout").waitFor({ state: "attached" });
+      await eventually(() => backend.requests("Configs").length === 1, { message: "the Configs answer" });
+      await page.waitForTimeout(200);
+      await page.clock.fastForward("09:50");
+      await page.waitForTimeout(200);
+      assert.equal(new URL(page.url()).pathname, "/", "not before the default ten minutes");
+      await page.clock.fastForward("00:20");
       await waitForPath(page, "/login");
     },
   },

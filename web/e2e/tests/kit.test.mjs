@@ -125,6 +125,31 @@ export default [
     },
   },
   {
+    name: "on-screen keyboard: the focused lowest field of a long form stays visible above the open keyboard",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/long"));
+      const panel = page.getByTestId("keyboard-panel");
+      const lowest = page.locator('input[name="field14"]');
+      await lowest.click();
+      const viewport = page.viewportSize();
+      const panelTop = await eventually(async () => {
+        const box = await panel.boundingBox();
+        return Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
+      }, { message: "the keyboard slid in" });
+      assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("root")).paddingBottom), "288px");
+      await eventually(async () => {
+        const field = await lowest.boundingBox();
+        return field.y >= 0 && field.y + field.height <= panelTop;
+      }, { message: `the lowest field above the keyboard's top ${panelTop}: ${JSON.stringify(await lowest.boundingBox())}` });
+      const hit = await page.evaluate(() => {
+        const box = document.querySelector('input[name="field14"]').getBoundingClientRect();
+        return document.elementFromPoint(box.x + 5, box.y + box.height / 2)?.getAttribute("name");
+      });
+      assert.equal(hit, "field14", "nothing covers the field");
+    },
+  },
+  {
     name: "a multiple select of five choices shows two labels, then a count beyond three",
     async run({ launch }) {
       const { page } = await launch({ lang: "en" });

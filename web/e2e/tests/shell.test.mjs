@@ -225,6 +225,31 @@ export default [
     },
   },
   {
+    name: "device settings: a reset whose file cannot be read shows a failure and keeps the form and the stored copy",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const file = { serverAddress: backend.url, name: "FILE-NAME", printServerAddress: "http://print.local" };
+      let fileReadable = true;
+      const local = { serverAddress: backend.url, name: "LOCAL-NAME", printServerAddress: "http://local.print", profile: "CME" };
+      const { page } = await launch({
+        fileConfig: file,
+        localConfig: local,
+        answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Config file not found: totem.config.json" }) },
+      });
+      await page.goto("/login");
+      await openDeviceSettings(page);
+      const form = page.getByTestId("device-settings-form");
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the stored profile preset" });
+      fileReadable = false;
+      await page.getByTestId("device-settings-reset").click();
+      await page.getByText("Um erro ocorreu").first().waitFor();
+      assert.equal(await page.getByText("Configurações Resetadas").count(), 0);
+      const fields = async () => Promise.all(["name", "serverAddress", "printServerAddress"].map((name) => form.locator(`input[name="${name}"]`).inputValue()));
+      assert.deepEqual(await fields(), ["LOCAL-NAME", backend.url, "http://local.print"]);
+      assert.deepEqual(await storedCopy(page), local);
+    },
+  },
+  {
     name: "device settings: a password hash in the file asks for the password first",
     async run({ launch, backend }) {
       backend.seed("UserProfiles", PROFILES);
@@ -332,6 +357,22 @@ export default [
       assert.equal(state.error.message, "An unexpected error occurred");
       assert.equal(state.error.error.message, "Broken screen for the error page");
       assert.match(state.error.error.stack, /Broken screen/);
+    },
+  },
+  {
+    name: "the route error page logs only what a ticket keeps: no request variables reach the console",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      const logged = [];
+      page.on("console", async (message) => {
+        if (message.type() !== "error") return;
+        const args = await Promise.all(message.args().map((arg) => arg.evaluate((value) => JSON.stringify(value) ?? String(value)).catch(() => "")));
+        logged.push(`${message.text()} ${args.join(" ")}`);
+      });
+      await page.goto(at("/__shell/throws-request"));
+      await page.getByRole("dialog").getByText("Por favor, entre em contato com o suporte").waitFor();
+      await eventually(() => logged.some((line) => line.includes("Request failed")), { message: `the logged error: ${logged}` });
+      assert.ok(logged.every((line) => !line.includes("s3cret")), logged.join("\n"));
     },
   },
   {

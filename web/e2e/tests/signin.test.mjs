@@ -72,12 +72,19 @@ export default [
       assert.equal(await field(page, "username").inputValue(), "ana.souza");
       assert.equal(new URL(page.url()).pathname, "/login");
 
-      // A message without a catalogue text and a failure without an answer show the general text.
-      backend.seed("TotemLogin", { status: 500, body: "down" });
-      await field(page, "password").press("Enter");
-      await eventually(async () => (await errorTexts(page)).every((text) => text === "Um erro ocorreu"), {
-        message: "the unknown-error text",
-      });
+      // An answer without a user, a message without a catalogue text and a failure without an
+      // answer all show the general text, and nothing is stored.
+      for (const answer of [{ data: { totemLogin: null } }, { status: 500, body: "down" }]) {
+        const before = backend.requests("TotemLogin").length;
+        backend.seed("TotemLogin", answer);
+        await field(page, "password").press("Enter");
+        await eventually(() => backend.requests("TotemLogin").length === before + 1, { message: "one more TotemLogin" });
+        await eventually(async () => (await errorTexts(page)).every((text) => text === "Um erro ocorreu"), {
+          message: `the unknown-error text for ${JSON.stringify(answer)}`,
+        });
+        assert.equal(await page.evaluate(() => sessionStorage.getItem("authUser")), null);
+        assert.equal(new URL(page.url()).pathname, "/login");
+      }
       // The face models and TensorFlow.js never load with the login screen.
       assert.deepEqual(urls.filter((path) => /\/models\/|FaceCamera|FaceLogin|es6-/.test(path)), []);
       assert.deepEqual(pageErrors, []);

@@ -1,5 +1,5 @@
 import { StrictMode, type ReactNode } from "react";
-import { createRoot } from "react-dom/client";
+import { createRoot, type RootOptions } from "react-dom/client";
 import { ChakraProvider } from "@chakra-ui/react";
 import { QueryClientProvider } from "@tanstack/react-query";
 import { RouterProvider } from "react-router";
@@ -8,13 +8,14 @@ import { SHELL_MODE } from "./config/loadTimeSwitches";
 import { APP_ROUTER } from "./router";
 import { SessionProvider } from "./providers/SessionProvider";
 import { APP_THEME } from "./theme";
+import { routeErrorForTicket } from "../ui/shell/routeErrorReport";
 
 export function AppTree() {
   return (
     <QueryClientProvider client={QUERY_CLIENT}>
       <ChakraProvider value={APP_THEME}>
         <SessionProvider>
-          <RouterProvider router={APP_ROUTER} />
+          <RouterProvider router={APP_ROUTER} onError={ROUTER_ERROR_LOG} />
         </SessionProvider>
       </ChakraProvider>
     </QueryClientProvider>
@@ -26,9 +27,17 @@ export function withShellMode(tree: ReactNode, mode: string = SHELL_MODE): React
   return mode === "production" ? tree : <StrictMode>{tree}</StrictMode>;
 }
 
+/** React's own report of an error a boundary caught, in the form a ticket keeps: a failed request's text holds its variables. */
+export const ROOT_OPTIONS: RootOptions = {
+  onCaughtError: (error) => console.error(routeErrorForTicket(error)),
+};
+
+/** The router's own report of a route error is left out: the route error page logs it, without request variables. */
+export const ROUTER_ERROR_LOG = (): void => undefined;
+
 export function mountAppRoot(): void {
   const element = document.getElementById("root");
   if (!element) throw new Error('The page has no element with id "root"');
   element.dataset.shellMode = SHELL_MODE;
-  createRoot(element).render(withShellMode(<AppTree />));
+  createRoot(element, ROOT_OPTIONS).render(withShellMode(<AppTree />));
 }

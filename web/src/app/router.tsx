@@ -9,7 +9,7 @@ import {
   STOCK_LIST_ROUTES,
   STOCK_VIEW_ROUTES,
 } from "../features/materials/routes";
-import { SUPPORT_ROUTES } from "../features/support/routes";
+import { SUPPORT_HOME_ROUTES, SUPPORT_ROUTES } from "../features/support/routes";
 import { MARATHON_ROUTES, PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patients/routes";
 import { AUTH_ROUTES, USER_PROFILE_ROUTES } from "../features/sign-in/routes";
 import { AuthenticatedLayout } from "../ui/shell/AuthenticatedLayout";
@@ -31,6 +31,7 @@ export const APP_ROUTES: RouteObject[] = [
       ...DASHBOARD_ROUTES,
       ...EDIT_ROUTES,
       ...HOME_ROUTES,
+      ...SUPPORT_HOME_ROUTES,
       ...INSPECTION_ROUTES,
       ...MANUAL_LABEL_ROUTES,
       ...STOCK_LIST_ROUTES,

@@ -1,5 +1,6 @@
 import { createSystem, defaultConfig, defineConfig, defineRecipe, defineSlotRecipe } from "@chakra-ui/react";
 import { dialogAnatomy } from "@chakra-ui/react/anatomy";
+import { registerInterFont } from "./interFont";
 
 const buttonRecipe = defineRecipe({
   base: {
@@ -44,8 +45,15 @@ const dialogRecipe = defineSlotRecipe({
 const palette = (steps: Record<string, string>) =>
   Object.fromEntries(Object.entries(steps).map(([step, value]) => [step, { value }]));
 
+registerInterFont();
+
 const config = defineConfig({
-  globalCss: { html: { fontFamily: "Inter, serif", colorPalette: "primary" } },
+  globalCss: {
+    html: { fontFamily: "Inter, serif", colorPalette: "primary" },
+    // The on-screen keyboard's class: the page scrolls clear of the 18rem panel while it is open.
+    "#root.pb-72": { paddingBottom: "18rem" },
+    "html:has(#root.pb-72), html:has(#root.pb-72) *": { scrollPaddingBottom: "18rem" },
+  },
   theme: {
     tokens: {
       colors: {

@@ -11,6 +11,7 @@ namespace quorvel::shell {
 struct AssetResponse {
     int status = 404;
     std::string mime = "text/plain";
+    std::string cache_control = "no-cache";
     std::vector<std::uint8_t> body;
 };
 

@@ -18,6 +18,9 @@ std::string origin_of(std::string_view uri);
 // blob:). Everything else is refused.
 bool navigation_allowed(std::string_view uri);
 
+// The top frame shows our pages only; the blank and in-memory documents are for frames inside them.
+bool top_frame_may_show(std::string_view uri);
+
 // The path (with its query, without the fragment) our scheme serves for `uri`; nothing for an
 // address that is not on our origin.
 std::optional<std::string> own_asset_path(std::string_view uri);
@@ -25,10 +28,16 @@ std::optional<std::string> own_asset_path(std::string_view uri);
 // The address the web view starts at for a window's `url`: "index.html" is the page's root.
 std::string start_address(std::string_view window_url);
 
-// Script injected at document start in our own top frame: defines `window.__QUORVEL__` with
-// `invoke(cmd, args = {})` posting `{cmd, args, token}` to the message handler `quorvel` and
-// unwrapping the `{ok, value|error}` envelope, then runs the plug-ins' scripts and freezes it.
-std::string bridge_script(std::string_view token, std::string_view plugin_scripts);
+// The bridge lives in two scripts, both injected at document start in our own top frame only.
+// The page's script (the page's own world) defines `window.__QUORVEL__` with `invoke(cmd, args = {})`
+// and `os`, runs the plug-ins' scripts and freezes it; it holds no secret, and takes every built-in
+// it uses before the page runs. It hands each call as a DOM event to the channel script, which runs
+// in the script world `kBridgeWorld`, where page script cannot reach: only there is the message
+// handler `quorvel` registered, and only there is the token. Its answer (the `{ok, value|error}`
+// envelope) comes back the same way.
+inline constexpr const char* kBridgeWorld = "quorvel-bridge";
+std::string page_bridge_script(std::string_view plugin_scripts);
+std::string channel_script(std::string_view token);
 
 // A permission the page asks for: the camera (user media, with what it wants) or the names of the
 // media devices. Only our own pages get them, and of user media only the camera alone.
@@ -43,7 +52,7 @@ bool permission_granted(const PermissionAsk& ask, std::string_view page_uri);
 struct BridgeMessage {
     std::string command;
     nlohmann::json args = nlohmann::json::object();  // `{}` when none
-    bool from_bridge = false;  // carried our token
+    bool from_bridge = false;  // carried our token, from a top frame showing our origin
 };
 
 // Reads one posted message; nothing when it is not a bridge message at all.

@@ -1,5 +1,7 @@
 #include "feed.hpp"
 
+#include "error_text.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <stdexcept>
@@ -35,14 +37,14 @@ Feed parse_feed(std::string_view text) {
     Feed feed;
     feed.version_text = text_member(document, "version", "", true);
     const auto version = SemanticVersion::parse(feed.version_text);
-    if (!version) malformed("version \"" + feed.version_text + "\" is not a semantic version");
+    if (!version) malformed("version " + shown(feed.version_text) + " is not a semantic version");
     feed.version = *version;
     feed.notes = text_member(document, "notes", "", false);
     feed.date = text_member(document, "date", "", false);
     const auto platforms = document.find("platforms");
     if (platforms == document.end() || !platforms->is_object()) malformed("has no `platforms` object");
     for (const auto& [name, entry] : platforms->items()) {
-        const std::string where = " for " + name;
+        const std::string where = " for " + shown(name);
         if (!entry.is_object()) malformed("entry" + where + " is not an object");
         feed.platforms[name] = FeedPackage{text_member(entry, "url", where, true),
                                            text_member(entry, "signature", where, true)};

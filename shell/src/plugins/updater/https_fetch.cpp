@@ -1,5 +1,7 @@
 #include "https_fetch.hpp"
 
+#include "error_text.hpp"
+
 #include <curl/curl.h>
 
 #include <cstdlib>
@@ -22,20 +24,28 @@ bool is_https(const std::string& url) {
 
 struct Transfer {
     CURL* curl = nullptr;
-    std::string body;
-    std::size_t limit = 0;
+    std::uint64_t received = 0;
+    std::uint64_t limit = 0;
     bool too_large = false;
+    std::optional<std::string> sink_failure;
+    const BodySink* sink = nullptr;
     const PieceCallback* on_piece = nullptr;
 };
 
 std::size_t write_piece(char* data, std::size_t size, std::size_t count, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const std::size_t n = size * count;
-    if (t->body.size() + n > t->limit) {
+    if (t->received + n > t->limit) {
         t->too_large = true;
         return 0;
     }
-    t->body.append(data, n);
+    t->received += n;
+    try {
+        (*t->sink)(std::string_view(data, n));
+    } catch (const std::runtime_error& e) {
+        t->sink_failure = e.what();
+        return 0;
+    }
     if (t->on_piece && *t->on_piece) {
         curl_off_t announced = -1;
         std::optional<std::uint64_t> total;
@@ -53,13 +63,16 @@ struct CurlDeleter {
 
 }  // namespace
 
-std::string https_fetch(const std::string& url, std::size_t limit, const PieceCallback& on_piece) {
-    if (!is_https(url)) throw FetchError(true, "refused " + url + ": only HTTPS addresses are fetched");
+void https_fetch(const std::string& url, const FetchLimits& limits, const BodySink& sink,
+                 const PieceCallback& on_piece) {
+    const std::string where = shown(url);
+    if (!is_https(url)) throw FetchError(true, "refused " + where + ": only HTTPS addresses are fetched");
     std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
     if (!curl) throw FetchError(false, "could not start a transfer");
     Transfer t;
     t.curl = curl.get();
-    t.limit = limit;
+    t.limit = limits.max_bytes;
+    t.sink = &sink;
     t.on_piece = &on_piece;
     char error[CURL_ERROR_SIZE] = {0};
     CURL* c = curl.get();
@@ -71,6 +84,9 @@ std::string https_fetch(const std::string& url, std::size_t limit, const PieceCa
     curl_easy_setopt(c, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, 15L);
+    curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time_limit.count() * 1000));
+    // An announced length over the limit ends the transfer before any of the body is taken.
+    curl_easy_setopt(c, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits.max_bytes));
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_LIMIT, 1L);  // give up on a transfer stalled for 60 s
     curl_easy_setopt(c, CURLOPT_LOW_SPEED_TIME, 60L);
     curl_easy_setopt(c, CURLOPT_USERAGENT, "Quorvel-updater");
@@ -82,12 +98,24 @@ std::string https_fetch(const std::string& url, std::size_t limit, const PieceCa
     if (const char* ca = std::getenv("QUORVEL_UPDATER_TEST_CA")) curl_easy_setopt(c, CURLOPT_CAINFO, ca);
 #endif
     const CURLcode rc = curl_easy_perform(c);
-    if (t.too_large) throw FetchError(false, url + " is larger than " + std::to_string(limit) + " bytes");
+    if (t.sink_failure) throw FetchError(false, "could not keep " + where + ": " + *t.sink_failure);
+    if (t.too_large || rc == CURLE_FILESIZE_EXCEEDED) {
+        throw FetchError(false, where + " is larger than " + std::to_string(limits.max_bytes) + " bytes");
+    }
+    if (rc == CURLE_OPERATION_TIMEDOUT && std::string_view(error).starts_with("Operation timed out")) {
+        throw FetchError(false, "could not fetch " + where + ": not complete within the time limit of " +
+                                    std::to_string(limits.time_limit.count()) + " s");
+    }
     if (rc != CURLE_OK) {
         const bool insecure = rc == CURLE_UNSUPPORTED_PROTOCOL;
-        throw FetchError(insecure, "could not fetch " + url + ": " + (error[0] ? error : curl_easy_strerror(rc)));
+        throw FetchError(insecure, "could not fetch " + where + ": " + one_line(error[0] ? error : curl_easy_strerror(rc)));
     }
-    return std::move(t.body);
+}
+
+std::string https_fetch_text(const std::string& url, const FetchLimits& limits) {
+    std::string body;
+    https_fetch(url, limits, [&body](std::string_view piece) { body.append(piece); });
+    return body;
 }
 
 }  // namespace quorvel::shell

@@ -1,17 +1,17 @@
 #include "installer_launch.hpp"
 
 #include <fcntl.h>
-#include <spawn.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <stdexcept>
-#include <thread>
 
 extern char** environ;
 
@@ -30,67 +30,111 @@ std::filesystem::path private_folder() {
     return pattern;
 }
 
-void write_executable(const std::filesystem::path& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
-    if (fd < 0) fail("could not write the installer", errno);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            const int err = errno;
-            ::close(fd);
-            fail("could not write the installer", err);
-        }
-        done += static_cast<std::size_t>(n);
+// In the child between fork and exec: only calls that are safe there.
+[[noreturn]] void exec_child(int fd, char* const* argv, int report) {
+    ::setsid();
+    const int null = ::open("/dev/null", O_RDONLY);
+    if (null >= 0 && null != 0) {
+        ::dup2(null, 0);
+        ::close(null);
     }
-    if (::fsync(fd) != 0 || ::close(fd) != 0) fail("could not write the installer", errno);
+    // A script's interpreter reads it through /dev/fd, so the descriptor must survive the exec.
+    ::fcntl(fd, F_SETFD, 0);
+    int err = 0;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        ::fexecve(fd, argv, environ);
+        err = errno;
+        if (err != ETXTBSY) break;  // another thread's child may briefly hold the file open for writing
+        const timespec pause{0, 25'000'000};
+        ::nanosleep(&pause, nullptr);
+    }
+    (void)!::write(report, &err, sizeof err);
+    ::_exit(127);
 }
-
-struct SpawnSetup {
-    posix_spawn_file_actions_t actions{};
-    posix_spawnattr_t attr{};
-    SpawnSetup() {
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawnattr_init(&attr);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSID);
-    }
-    ~SpawnSetup() {
-        posix_spawn_file_actions_destroy(&actions);
-        posix_spawnattr_destroy(&attr);
-    }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
-};
 
 }  // namespace
 
-void launch_installer(const std::string& package, const std::vector<std::string>& args) {
-    const std::filesystem::path folder = private_folder();
-    const std::filesystem::path installer = folder / "installer";
-    try {
-        write_executable(installer, package);
-        std::vector<std::string> argv_text{installer.string()};
-        argv_text.insert(argv_text.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (auto& a : argv_text) argv.push_back(a.data());
-        argv.push_back(nullptr);
-        SpawnSetup setup;
-        pid_t pid = 0;
-        int err = 0;
-        // Another thread's fork may briefly hold the file open for writing.
-        for (int attempt = 0; attempt < 20; ++attempt) {
-            err = ::posix_spawn(&pid, installer.c_str(), &setup.actions, &setup.attr, argv.data(), environ);
-            if (err != ETXTBSY) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
-        if (err != 0) fail("could not start the installer", err);
-    } catch (...) {
+InstallerFile::InstallerFile() : folder_(private_folder()), path_(folder_ / "installer") {
+    write_fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0700);
+    if (write_fd_ < 0) {
+        const int err = errno;
         std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
-        throw;
+        std::filesystem::remove_all(folder_, ignored);
+        fail("could not write the installer", err);
     }
+}
+
+InstallerFile::~InstallerFile() {
+    if (map_ != nullptr) ::munmap(map_, size_);
+    if (write_fd_ >= 0) ::close(write_fd_);
+    if (read_fd_ >= 0) ::close(read_fd_);
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
+}
+
+void InstallerFile::append(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(write_fd_, bytes.data(), bytes.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) fail("could not write the installer", n < 0 ? errno : ENOSPC);
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+        size_ += static_cast<std::size_t>(n);
+    }
+}
+
+void InstallerFile::finish() {
+    if (::fsync(write_fd_) != 0) fail("could not write the installer", errno);
+    const int closing = write_fd_;
+    write_fd_ = -1;
+    if (::close(closing) != 0) fail("could not write the installer", errno);
+    read_fd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (read_fd_ < 0) fail("could not open the installer", errno);
+}
+
+std::string_view InstallerFile::contents() {
+    if (size_ == 0) return {};
+    if (map_ == nullptr) {
+        void* map = ::mmap(nullptr, size_, PROT_READ, MAP_PRIVATE, read_fd_, 0);
+        if (map == MAP_FAILED) fail("could not read the installer", errno);
+        map_ = map;
+    }
+    return {static_cast<const char*>(map_), size_};
+}
+
+void InstallerFile::launch(const std::vector<std::string>& args) {
+    std::vector<std::string> argv_text{path_.string()};
+    argv_text.insert(argv_text.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : argv_text) argv.push_back(a.data());
+    argv.push_back(nullptr);
+
+    int report[2];
+    if (::pipe2(report, O_CLOEXEC) != 0) fail("could not start the installer", errno);
+    std::fflush(nullptr);
+    const pid_t pid = ::fork();
+    if (pid < 0) {
+        const int err = errno;
+        ::close(report[0]);
+        ::close(report[1]);
+        fail("could not start the installer", err);
+    }
+    if (pid == 0) exec_child(read_fd_, argv.data(), report[1]);
+    ::close(report[1]);
+    int err = 0;
+    ssize_t got = 0;
+    do {
+        got = ::read(report[0], &err, sizeof err);
+    } while (got < 0 && errno == EINTR);
+    ::close(report[0]);
+    if (got > 0) {
+        ::waitpid(pid, nullptr, 0);
+        fail("could not start the installer", err);
+    }
+    // The installer runs from its descriptor: its folder is not needed any more.
+    if (map_ != nullptr) ::munmap(map_, size_);
+    map_ = nullptr;
+    std::error_code ignored;
+    std::filesystem::remove_all(folder_, ignored);
     std::fflush(nullptr);
     std::_Exit(0);
 }

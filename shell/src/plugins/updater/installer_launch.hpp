@@ -1,14 +1,42 @@
 #pragma once
-// Starting a verified update package as the installer.
+// The update package on its way to becoming the installer: streamed into a private folder while it
+// downloads, checked, then started from its descriptor.
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace quorvel::shell {
 
-// Writes `package` to a private folder, starts it with `args` (argument vector, no shell, standard
-// input from /dev/null, in a session of its own so it outlives the kiosk) and ends this process
-// with status 0. Throws std::runtime_error, having started nothing, when that cannot be done.
-[[noreturn]] void launch_installer(const std::string& package, const std::vector<std::string>& args);
+// A private folder (mode 0700 under TMPDIR) with one file, the package. The folder goes with this
+// object, whatever became of the attempt; a started installer runs on from its descriptor.
+class InstallerFile {
+public:
+    InstallerFile();  // throws std::runtime_error
+    ~InstallerFile();
+    InstallerFile(const InstallerFile&) = delete;
+    InstallerFile& operator=(const InstallerFile&) = delete;
+
+    // Throws std::runtime_error when the bytes cannot be written.
+    void append(std::string_view bytes);
+    // Ends writing: the file is flushed and reopened read-only. Throws std::runtime_error.
+    void finish();
+    // The finished file, mapped in place of being read into memory.
+    std::string_view contents();
+
+    // Starts the finished file with `args` (argument vector, no shell, standard input from
+    // /dev/null, in a session of its own so it outlives the kiosk) and ends this process with
+    // status 0. Throws std::runtime_error, having started nothing, when that cannot be done.
+    [[noreturn]] void launch(const std::vector<std::string>& args);
+
+private:
+    std::filesystem::path folder_;
+    std::filesystem::path path_;
+    int write_fd_ = -1;
+    int read_fd_ = -1;
+    void* map_ = nullptr;
+    std::size_t size_ = 0;
+};
 
 }  // namespace quorvel::shell

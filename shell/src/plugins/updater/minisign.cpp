@@ -112,23 +112,11 @@ std::string key_id_text(const KeyId& id) {
     return out;
 }
 
-std::optional<std::string> verification_problem(const PublicKey& key, const Signature& signature,
-                                                std::string_view message) {
+std::optional<std::string> signer_problem(const PublicKey& key, const Signature& signature) {
     ensure_sodium();
     if (signature.key_id != key.key_id) {
         return "the package is signed by key " + key_id_text(signature.key_id) + ", not by the release key " +
                key_id_text(key.key_id);
-    }
-    std::array<unsigned char, crypto_generichash_BYTES_MAX> digest{};
-    const unsigned char* signed_bytes = reinterpret_cast<const unsigned char*>(message.data());
-    std::size_t signed_length = message.size();
-    if (signature.prehashed) {
-        crypto_generichash(digest.data(), digest.size(), signed_bytes, signed_length, nullptr, 0);
-        signed_bytes = digest.data();
-        signed_length = digest.size();
-    }
-    if (crypto_sign_verify_detached(signature.signature.data(), signed_bytes, signed_length, key.key.data()) != 0) {
-        return std::string("the package does not match its signature");
     }
     std::string global(signature.signature.begin(), signature.signature.end());
     global += signature.trusted_comment;
@@ -138,6 +126,44 @@ std::optional<std::string> verification_problem(const PublicKey& key, const Sign
         return std::string("the trusted comment does not match its global signature");
     }
     return std::nullopt;
+}
+
+PackageHash::PackageHash() {
+    ensure_sodium();
+    crypto_generichash_init(&state_, nullptr, 0, digest_.size());
+}
+
+void PackageHash::update(std::string_view bytes) {
+    crypto_generichash_update(&state_, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+}
+
+const PackageHash::Digest& PackageHash::digest() {
+    if (!finished_) {
+        crypto_generichash_final(&state_, digest_.data(), digest_.size());
+        finished_ = true;
+    }
+    return digest_;
+}
+
+std::optional<std::string> content_problem(const PublicKey& key, const Signature& signature,
+                                           std::string_view message, const PackageHash::Digest& digest) {
+    ensure_sodium();
+    const unsigned char* signed_bytes = signature.prehashed
+                                            ? digest.data()
+                                            : reinterpret_cast<const unsigned char*>(message.data());
+    const std::size_t signed_length = signature.prehashed ? digest.size() : message.size();
+    if (crypto_sign_verify_detached(signature.signature.data(), signed_bytes, signed_length, key.key.data()) != 0) {
+        return std::string("the package does not match its signature");
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> verification_problem(const PublicKey& key, const Signature& signature,
+                                                std::string_view message) {
+    if (auto problem = signer_problem(key, signature)) return problem;
+    PackageHash hash;
+    hash.update(message);
+    return content_problem(key, signature, message, hash.digest());
 }
 
 }  // namespace quorvel::shell::minisign

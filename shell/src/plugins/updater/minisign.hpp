@@ -3,6 +3,8 @@
 // signature ("Ed" over the file, or "ED" over its BLAKE2b-512 hash) must verify, and so must the
 // global signature over the signature and the trusted comment.
 
+#include <sodium.h>
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -37,6 +39,29 @@ Signature parse_signature(std::string_view text);
 
 // Key id as minisign prints it (16 upper-case hexadecimal digits).
 std::string key_id_text(const KeyId& id);
+
+// Why the signature is not one of the release key: another key id, or a trusted comment that its
+// global signature does not cover. Needs no package, so it is checked before anything is fetched.
+std::optional<std::string> signer_problem(const PublicKey& key, const Signature& signature);
+
+// BLAKE2b-512 of a package, fed piece by piece as it arrives (what an "ED" signature signs).
+class PackageHash {
+public:
+    using Digest = std::array<unsigned char, 64>;
+    PackageHash();
+    void update(std::string_view bytes);
+    const Digest& digest();
+
+private:
+    crypto_generichash_state state_{};
+    Digest digest_{};
+    bool finished_ = false;
+};
+
+// Why the package is not the one signed: an "ED" signature is checked against `digest`, an "Ed"
+// one against the whole `message`.
+std::optional<std::string> content_problem(const PublicKey& key, const Signature& signature,
+                                           std::string_view message, const PackageHash::Digest& digest);
 
 // Why `message` is not signed by `key` under `signature`; absent when it is.
 std::optional<std::string> verification_problem(const PublicKey& key, const Signature& signature,

@@ -53,7 +53,7 @@ describe("failures", () => {
     localStorage.setItem("totem_config", JSON.stringify({ name: "LOCAL" }));
     await expect(readTotemConfigFile()).rejects.toThrow("Could not load config file.");
     expect(await getTotemConfig()).toEqual({});
-    await resetTotemConfig();
+    expect(await resetTotemConfig()).toBe(false);
     expect(stored()).toEqual({ name: "LOCAL" });
     expect(console.error).toHaveBeenCalledWith("Failed to read config file:", "Failed to read config file: no such file");
   });
@@ -64,7 +64,7 @@ describe("failures", () => {
     expect(getTotemConfigValue("serverAddress")).toBeUndefined();
     expect(() => saveTotemConfig({ name: "X" })).toThrow();
     expect(await getTotemConfig()).toEqual({});
-    await expect(resetTotemConfig()).resolves.toBeUndefined();
+    await expect(resetTotemConfig()).resolves.toBe(false);
   });
 
   it("without the bridge the read fails like an unreadable file", async () => {

@@ -63,12 +63,14 @@ export function getTotemConfigValue<K extends keyof TotemConfig>(key: K): TotemC
 }
 
 /** Copies the file over the local copy (file members win). Never raises. */
-export async function resetTotemConfig(): Promise<void> {
+export async function resetTotemConfig(): Promise<boolean> {
   try {
     const local = getLocalTotemConfig();
     const file = asObject(await readTotemConfigFile());
     localStorage.setItem(TOTEM_CONFIG_STORAGE_KEY, JSON.stringify({ ...local, ...file }));
+    return true;
   } catch (error) {
     console.error("Error reseting totem configuration:", error);
+    return false;
   }
 }

@@ -62,7 +62,9 @@ export function SessionProvider({ children }: { children: ReactNode }) {
   }, [totemConfig]);
 
   const alwaysConnected = authUser?.user?.currentProfile?.alwaysConnected === true;
-  const configsFailed = signedIn && configs.isError;
+  // A failed read and an answer that holds no values (null, not an object) both leave the default.
+  const configsUnreadable =
+    signedIn && (configs.isError || (configs.isSuccess && (configs.data === null || typeof configs.data !== "object")));
   // Without the server's values the timer is still armed, from the local copy or the default.
   const timeout = inactivityTimeoutMs((totemConfig ?? readLocalCopy()).inactivityMinutes);
   const idle = useIdleTimer({
@@ -75,12 +77,12 @@ export function SessionProvider({ children }: { children: ReactNode }) {
 
   useEffect(() => {
     if (!signedIn || alwaysConnected) return;
-    if (!totemConfig && !configsFailed) return;
+    if (!totemConfig && !configsUnreadable) return;
     idle.reset();
     idle.start();
     // `idle` is a new object on every render; only these changes re-arm the timer.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [totemConfig, configsFailed, signedIn, alwaysConnected]);
+  }, [totemConfig, configsUnreadable, signedIn, alwaysConnected]);
 
   const setAuthUser = useCallback((record: AuthUser) => {
     setAuthUserState(record);

@@ -1,7 +1,8 @@
 import { Box } from "@chakra-ui/react";
-import { lazy, Suspense } from "react";
+import { lazy, Suspense, useState } from "react";
 import type { OnScreenKeyboardState } from "./useOnScreenKeyboard";
 
+// The keyboard library is a quarter of a megabyte: it loads when a field is first focused, after the first paint.
 const OnScreenKeyboard = lazy(() => import("./OnScreenKeyboard"));
 
 export interface KeyboardPanelProps {
@@ -9,8 +10,10 @@ export interface KeyboardPanelProps {
   onEnter: () => void;
 }
 
-/** The keyboard's place at the bottom edge: slid out of sight while closed, never unmounted. */
+/** The keyboard's place at the bottom edge: slid out of sight while closed; once opened, never unmounted. */
 export function KeyboardPanel({ keyboard, onEnter }: KeyboardPanelProps) {
+  const [opened, setOpened] = useState(false);
+  if (keyboard.isKeyboardOpen && !opened) setOpened(true);
   return (
     <Box
       position="fixed"
@@ -26,17 +29,19 @@ export function KeyboardPanel({ keyboard, onEnter }: KeyboardPanelProps) {
       data-open={keyboard.isKeyboardOpen ? "true" : "false"}
       aria-hidden={!keyboard.isKeyboardOpen}
     >
-      <Suspense fallback={null}>
-        <OnScreenKeyboard
-          inputName={keyboard.focusedFieldName}
-          layout={keyboard.currentLayout}
-          defaultValue={keyboard.defaultValue}
-          handleChange={keyboard.handleChange}
-          handleClose={keyboard.closeKeyboard}
-          handleEnter={onEnter}
-          handleKeyPress={keyboard.handleKeyPress}
-        />
-      </Suspense>
+      {opened && (
+        <Suspense fallback={null}>
+          <OnScreenKeyboard
+            inputName={keyboard.focusedFieldName}
+            layout={keyboard.currentLayout}
+            defaultValue={keyboard.defaultValue}
+            handleChange={keyboard.handleChange}
+            handleClose={keyboard.closeKeyboard}
+            handleEnter={onEnter}
+            handleKeyPress={keyboard.handleKeyPress}
+          />
+        </Suspense>
+      )}
     </Box>
   );
 }

@@ -7,7 +7,7 @@ import { t } from "../../app/i18n/t";
 import { selectTypePlaceholder } from "../../app/i18n/translate";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { QuerySelectField } from "../fields/QuerySelectField";
-import { SuccessDialog } from "../dialogs/StatusDialogs";
+import { ErrorDialog, SuccessDialog } from "../dialogs/StatusDialogs";
 import { FormProvider } from "../form/FormProvider";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
@@ -33,6 +33,7 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
   const [listAddress, setListAddress] = useState(startValues.serverAddress);
   const [saved, setSaved] = useState(false);
   const [resetDone, setResetDone] = useState(false);
+  const [resetFailed, setResetFailed] = useState(false);
   const options = useRef<ProfileOption[]>([]);
 
   // Each time the list has loaded: the configuration's profile, else the only option, else none.
@@ -56,7 +57,11 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
   );
 
   const reset = async () => {
-    await resetTotemConfig();
+    // An unreadable file resets nothing: say so and keep what the form holds.
+    if (!(await resetTotemConfig())) {
+      setResetFailed(true);
+      return;
+    }
     setResetDone(true);
     const config = await getTotemConfig();
     for (const key of ["name", "serverAddress", "printServerAddress"] as const) {
@@ -110,6 +115,13 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
         message="resetSettings:message"
         onConfirm={() => setResetDone(false)}
         onClose={() => setResetDone(false)}
+      />
+      <ErrorDialog
+        open={resetFailed}
+        message="response:unknownError"
+        onConfirm={() => setResetFailed(false)}
+        onClose={() => setResetFailed(false)}
+        data-testid="device-settings-reset-failed"
       />
       <SavedSignal onSaved={setSaved} />
     </>

@@ -12,7 +12,8 @@ export function RouteErrorPage() {
   const error = useRouteError();
   const navigate = useNavigate();
   useEffect(() => {
-    console.error(error);
+    // Only what a ticket may carry: a failed request's text holds its variables.
+    console.error(routeErrorForTicket(error));
   }, [error]);
 
   return (

@@ -7,7 +7,7 @@ import { useFacialLogin } from "../../../api/users/hooks";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
-import { enterSignedIn } from "../login/signInLanding";
+import { enterSignedIn, requireSignedInUser } from "../login/signInLanding";
 import { FaceCamera } from "./FaceCamera";
 import { FACE_LOGIN_PAUSE_MS, INITIAL_ATTEMPTS, nextAttempts, shouldDetect } from "./faceLoginAttempts";
 import { FaceCameraMode } from "./faceRules";
@@ -43,7 +43,7 @@ export function FaceLoginScreen() {
       facialLogin
         .mutateAsync({ input: { photoDescriptor: descriptor ?? [], profile: TOTEM_PROFILE_CODE } })
         .then((authUser) => {
-          if (live.current) enterSignedIn(authUser, setAuthUser);
+          if (live.current) enterSignedIn(requireSignedInUser(authUser), setAuthUser);
         })
         .catch(() => {
           if (!live.current) return;

@@ -17,7 +17,7 @@ import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { authErrorMessageKey } from "./authErrorMessage";
 import { LanguageSelector } from "./LanguageSelector";
 import { PasswordField } from "./PasswordField";
-import { enterSignedIn } from "./signInLanding";
+import { enterSignedIn, requireSignedInUser } from "./signInLanding";
 import { TouchTerminalBadge } from "../../../ui/shell/TouchTerminalBadge";
 
 interface SignInValues {
@@ -45,7 +45,7 @@ export function LoginScreen() {
     // Read when sending: a profile set in the device settings counts at once.
     const profile = getTotemConfigValue("profile");
     try {
-      const authUser = await login.mutateAsync({ input: { username, password, profile } });
+      const authUser = requireSignedInUser(await login.mutateAsync({ input: { username, password, profile } }));
       enterSignedIn(authUser, setAuthUser);
     } catch (failure) {
       const message = authErrorMessageKey((failure as { message?: string })?.message);

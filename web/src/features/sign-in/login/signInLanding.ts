@@ -10,3 +10,9 @@ export function enterSignedIn(authUser: AuthUser, setAuthUser: (authUser: AuthUs
   setAuthUser(authUser);
   window.location.assign(landingPath(authUser));
 }
+
+/** A sign-in answer that holds no signed-in user is a failure, never an empty success. */
+export function requireSignedInUser(answer: AuthUser | null | undefined): AuthUser {
+  if (!answer?.accessToken || !answer.user) throw new Error("Unknown error");
+  return answer;
+}

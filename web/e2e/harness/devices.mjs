@@ -1,0 +1,77 @@
+// Person-level steps with the kiosk's devices: a scripted scale, a keyboard-wedge scanner and
+// the photo capture (countdown, crop, save).
+import { eventually } from "./expect.mjs";
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/**
+ * Bridge answers of a scale. `readings` are answered in turn by `get_scale_weight` (the last one
+ * repeats); a reading is a number or `{ error }`. `removalReadings` answer the removal polls
+ * (`checkRemoved` true) the same way. `state` counts calls in flight.
+ * @param {{ readings?: (number | { error: string })[], removalReadings?: (number | { error: string })[], tare?: number, readDelayMs?: number, removalDelayMs?: number, port?: { value: boolean } }} [options]
+ */
+export function scriptedScale({ readings = [0], removalReadings, tare = 0, readDelayMs = 0, removalDelayMs = 0, port = { value: true } } = {}) {
+  const state = { inFlight: 0, maxInFlight: 0, weightCalls: [], tareCalls: 0 };
+  const queues = { read: [...readings], removal: [...(removalReadings ?? readings)] };
+  const next = (queue) => (queue.length > 1 ? queue.shift() : queue[0]);
+  const asAnswer = (reading) => (typeof reading === "object" ? reading : { value: reading });
+  const answers = {
+    is_scale_port_available: port,
+    get_scale_weight: async (args) => {
+      state.weightCalls.push(args);
+      state.inFlight += 1;
+      state.maxInFlight = Math.max(state.maxInFlight, state.inFlight);
+      const removal = args?.checkRemoved === true;
+      await sleep(removal ? removalDelayMs : readDelayMs);
+      state.inFlight -= 1;
+      return asAnswer(next(removal ? queues.removal : queues.read));
+    },
+    tare_scale: async () => {
+      state.tareCalls += 1;
+      return asAnswer(tare);
+    },
+  };
+  return { answers, state };
+}
+
+/** Types a code and Enter outside any field, as a keyboard-wedge scanner does (a few ms a key). */
+export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) {
+  await page.keyboard.type(code, { delay: delayMs });
+  if (enter) await page.keyboard.press("Enter");
+}
+
+/**
+ * Waits for the live camera, presses the photograph button, lets the countdown run and saves the crop.
+ * @param {import("playwright-core").Page} page
+ * @param {{ photographButton?: import("playwright-core").Locator }} [options]
+ */
+export async function takePhoto(page, { photographButton } = {}) {
+  const button = photographButton ?? page.getByTestId("stepper-next");
+  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
+  await eventually(async () => !(await button.isDisabled()), { message: "the photograph button" });
+  await button.click();
+  await page.getByTestId("camera-countdown").waitFor();
+  const dialog = page.getByRole("dialog");
+  await dialog.locator(".cropper-crop-box").waitFor({ timeout: 15000 });
+  await dialog.getByRole("button", { name: "Salvar" }).click();
+  await dialog.waitFor({ state: "detached" });
+}
+
+/** Width and height of the images behind data URLs, decoded in the page. */
+export async function imageSizes(page, dataUrls) {
+  return page.evaluate(
+    (urls) =>
+      Promise.all(
+        urls.map(
+          (url) =>
+            new Promise((resolve, reject) => {
+              const image = new Image();
+              image.onload = () => resolve({ width: image.naturalWidth, height: image.naturalHeight, png: url.startsWith("data:image/png;base64,") });
+              image.onerror = reject;
+              image.src = url;
+            }),
+        ),
+      ),
+    dataUrls,
+  );
+}

@@ -1,0 +1,59 @@
+// A person's steps on the support desk and the dashboard.
+import { signedInUser } from "./fixture.mjs";
+import { eventually } from "./expect.mjs";
+
+/**
+ * Opens a signed-in page of a CME kiosk at `path`; `serverConfig` is what `Configs` answers
+ * (the session merges the kiosk configuration only once it has that answer).
+ * @param {any} launch
+ * @param {string} path
+ * @param {{ backend?: any, serverConfig?: object, [option: string]: any }} [options]
+ */
+export async function openSignedIn(launch, path, { backend, serverConfig = {}, ...options } = {}) {
+  backend?.seed("Configs", { data: { configs: serverConfig } });
+  const opened = await launch({ authUser: signedInUser(), ...options });
+  await opened.page.goto(path);
+  return opened;
+}
+
+/** Types the subject and the description of a new ticket or suggestion. */
+export async function fillSupportForm(page, { subject, description }) {
+  await page.locator('input[name="subject"]').fill(subject);
+  await page.locator('textarea[name="description"]').fill(description);
+}
+
+/** Submits the support form as the subject field's Enter does (the on-screen keyboard covers the footer). */
+export async function saveSupportForm(page) {
+  await page.locator('input[name="subject"]').press("Enter");
+}
+
+/** The conversation's messages, each its side and its text. */
+export async function conversation(page) {
+  const messages = page.getByTestId("message");
+  const count = await messages.count();
+  const shown = [];
+  for (let index = 0; index < count; index += 1) {
+    const message = messages.nth(index);
+    shown.push([await message.getAttribute("data-side"), (await message.getByTestId("message-text").innerText()).trim()]);
+  }
+  return shown;
+}
+
+/** Waits until the conversation reads `expected`. */
+export async function waitForConversation(page, expected) {
+  await eventually(async () => JSON.stringify(await conversation(page)) === JSON.stringify(expected), {
+    message: `conversation ${JSON.stringify(expected)} (shown ${JSON.stringify(await conversation(page).catch(() => []))})`,
+  });
+}
+
+/** The one `CreateTicket` input the back-end received. */
+export function sentTicket(backend) {
+  const sent = backend.requests("CreateTicket");
+  if (sent.length !== 1) throw new Error(`expected one CreateTicket, got ${sent.length}`);
+  return sent[0].variables;
+}
+
+/** Operations the page sent that a screen asked for (the session's own reads left out). */
+export function screenRequests(backend) {
+  return backend.requests().filter((r) => !["Configs", "CurrentSurgeryMarathon"].includes(r.operationName)).map((r) => r.operationName);
+}

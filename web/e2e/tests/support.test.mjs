@@ -1,0 +1,252 @@
+// The support desk in a real browser: a failed form's ticket, the conversation, suggestions
+// and their ratings, and the compliance checklist.
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { conversation, fillSupportForm, openSignedIn, saveSupportForm, screenRequests, sentTicket, waitForConversation } from "../harness/support.mjs";
+
+const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
+const LONG_MESSAGE = "Falha ao atualizar o perfil do usuario neste momento, tente de novo";
+const SECRET = "Segredo#2026";
+const PHOTO = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+
+const ticketRecord = (extra = {}) => ({ id: 77, name: "IMPRESSORA PARADA", content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime", status: 2, date: "2026-12-15T09:00:00Z", documents: [], ...extra });
+
+export default [
+  {
+    name: "a failed form opens a new ticket: subject, description and error.txt from the error; CreateTicket carries exact variables and no personal data",
+    async run({ launch, backend }) {
+      backend.seed("SelfUser", { data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: "(11) 9 1111-2222", username: "ana.souza", photo: null, isFirstAccess: false } } });
+      backend.seed("SelfUpdateUserProfile", { errors: [{ message: LONG_MESSAGE, code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-42" }] });
+      backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 91 } } });
+      const { page, pageErrors } = await openSignedIn(launch, "/user-profile", { backend });
+      await page.getByTestId("user-profile-screen").waitFor();
+      await page.locator('input[name="name"]').press("Enter");
+      await page.getByRole("button", { name: "Abrir novo chamado" }).click();
+      await waitForPath(page, "/support/new-ticket");
+      await page.getByTestId("new-ticket-screen").waitFor();
+      assert.equal(await page.locator('input[name="subject"]').inputValue(), LONG_MESSAGE.slice(0, 50));
+      assert.equal(await page.locator('textarea[name="description"]').inputValue(), "Detalhes do erro EXC-42 em anexo.");
+      await page.getByTestId("ticket-attachment").waitFor();
+
+      await saveSupportForm(page);
+      await page.getByText("Chamado enviado", { exact: false }).first().waitFor();
+      const variables = sentTicket(backend);
+      const errorText = JSON.stringify({ exceptionId: "EXC-42", message: LONG_MESSAGE, code: "INTERNAL_SERVER_ERROR", data: {}, status: 200 }, null, 2);
+      assert.deepEqual(variables, {
+        input: {
+          name: LONG_MESSAGE.slice(0, 50).toUpperCase(),
+          content: `DETALHES DO ERRO EXC-42 EM ANEXO.${FOOTER}`,
+          priority: 3,
+          type: 1,
+          category: 1,
+          documents: [{ filename: "error.txt", content: errorText, mimeType: "text/plain" }],
+        },
+        source: KIOSK_NAME,
+      });
+      assert.doesNotMatch(variables.input.documents[0].content, /ana@example|1111-2222|ana\.souza/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a carried error that still holds its failed request: error.txt keeps no password or photo and gets a generated exception id",
+    async run({ launch, backend }) {
+      backend.seed("CreateTicket", [{ errors: [{ message: "GLPI offline", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-9" }] }, { data: { createGlpiTicket: { id: 92 } } }]);
+      const { page } = await openSignedIn(launch, "/home", { backend });
+      // A sign-in-like request that failed, carried whole as a careless sender would.
+      await page.evaluate(
+        ({ secret, photo }) => {
+          const error = {
+            message: "Invalid credentials",
+            code: "UNAUTHENTICATED",
+            data: {},
+            error: { name: "ClientError", message: "Invalid credentials", request: { query: "mutation TotemLogin", variables: { input: { username: "ana", password: secret, photo } } } },
+            variables: { password: secret },
+          };
+          history.pushState({ usr: { error }, key: "carried", idx: history.length }, "", "/support/new-ticket");
+          dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
+        },
+        { secret: SECRET, photo: PHOTO },
+      );
+      await page.getByTestId("new-ticket-screen").waitFor();
+      const description = await page.locator('textarea[name="description"]').inputValue();
+      const [, generated] = /^Detalhes do erro (TOTEM-TOTEM-E2E-\d{13}) em anexo\.$/.exec(description) ?? [];
+      assert.ok(generated, description);
+
+      // The first try fails: the error dialog retries with the same values.
+      await saveSupportForm(page);
+      await page.getByRole("button", { name: "Tentar novamente" }).click();
+      await eventually(() => backend.requests("CreateTicket").length === 2, { message: "the retry" });
+      const [first, second] = backend.requests("CreateTicket").map((r) => r.variables);
+      assert.deepEqual(first, second);
+      const attached = first.input.documents[0];
+      assert.equal(attached.filename, "error.txt");
+      assert.doesNotMatch(attached.content, new RegExp(`${SECRET.replace(/[#]/g, "\\$&")}|base64|variables|request`));
+      assert.deepEqual(JSON.parse(attached.content), {
+        message: "Invalid credentials",
+        code: "UNAUTHENTICATED",
+        data: {},
+        error: { name: "ClientError", message: "Invalid credentials" },
+        exceptionId: generated,
+      });
+    },
+  },
+  {
+    name: "a ticket conversation: polling (every 2 s) brings the helpdesk's follow-up on the other side; one sent here stays on the user's side after a reload; markup runs and loads nothing",
+    async run({ launch, backend }) {
+      let followups = [{ id: 500, content: "<p>Recebemos o seu chamado</p>", users_id: 3, date: "2026-12-15T09:05:00Z" }];
+      backend.seed("GetTicket", { data: { glpiTicket: ticketRecord() } });
+      backend.seed("GetTicketFollowups", () => ({ data: { glpiTicketFollowups: followups } }));
+      backend.seed("CreateGlpiTicketFollowup", { data: { createGlpiTicketFollowup: { id: 502 } } });
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      const offPage = [];
+      page.on("request", (request) => {
+        const { pathname } = new URL(request.url());
+        if (pathname !== "/graphql" && /\/x$|onerror/.test(pathname)) offPage.push(pathname);
+      });
+      await page.goto("/support/ticket-details?id=77");
+      await page.getByTestId("ticket-details-screen").waitFor();
+      await waitForConversation(page, [
+        ["user", "A impressora não imprime"],
+        ["other", "Recebemos o seu chamado"],
+      ]);
+      assert.equal(await page.getByTestId("message-author").first().innerText(), "Ana Souza");
+
+      followups = [
+        ...followups,
+        { id: 501, content: 'Veja<img src=x onerror="window.__ran=1"> agora&lt;img src=x onerror=window.__ran=2&gt;', users_id: 3, date: "2026-12-15T09:10:00Z" },
+      ];
+      await waitForConversation(page, [
+        ["user", "A impressora não imprime"],
+        ["other", "Recebemos o seu chamado"],
+        ["other", "Veja agora"],
+      ]);
+      assert.equal(await page.evaluate(() => window.__ran), undefined);
+      assert.equal(await page.locator("[data-testid=message-area] img").count(), 0);
+
+      // Blanks only cannot be sent; a real text goes trimmed and upper-cased.
+      await page.getByTestId("composer-text").fill("   ");
+      assert.equal(await page.getByTestId("composer-send").isDisabled(), true);
+      await page.getByTestId("composer-text").fill("  obrigada, aguardo  ");
+      await page.getByTestId("composer-send").click();
+      await eventually(async () => (await page.getByTestId("composer-text").inputValue()) === "", { message: "the composer emptied" });
+      assert.deepEqual(backend.requests("CreateGlpiTicketFollowup").map((r) => r.variables), [
+        { addFollowupInput: { ticketId: 77, content: "OBRIGADA, AGUARDO" }, source: KIOSK_NAME },
+      ]);
+      // The helpdesk files it under its own user, not the kiosk user's id.
+      followups = [...followups, { id: 502, content: "OBRIGADA, AGUARDO", users_id: 99, date: "2026-12-15T09:12:00Z" }];
+      const expected = [
+        ["user", "A impressora não imprime"],
+        ["other", "Recebemos o seu chamado"],
+        ["other", "Veja agora"],
+        ["user", "OBRIGADA, AGUARDO"],
+      ];
+      await waitForConversation(page, expected);
+      await page.reload();
+      await page.getByTestId("ticket-details-screen").waitFor();
+      await waitForConversation(page, expected);
+      assert.deepEqual(offPage, []);
+      assert.deepEqual(pageErrors, []);
+      assert.ok((await conversation(page)).length === 4);
+    },
+  },
+  {
+    name: "a ticket that cannot be read shows only the not-found text",
+    async run({ launch, backend }) {
+      backend.seed("GetTicket", { data: { glpiTicket: null } });
+      backend.seed("GetTicketFollowups", { data: { glpiTicketFollowups: [] } });
+      const { page } = await openSignedIn(launch, "/support/ticket-details?id=5", { backend });
+      await page.getByText("Chamado não encontrado").waitFor();
+      assert.equal(await page.getByTestId("composer-text").count(), 0);
+    },
+  },
+  {
+    name: "the support entry offers tickets and suggestions, or the unavailable notice with the e-mail when the helpdesk fails",
+    async run({ launch, backend }) {
+      backend.seed("CheckGlpiService", { data: { checkGlpiService: { status: "ok" } } });
+      const { page } = await openSignedIn(launch, "/home/support-select-view", { backend });
+      await page.getByTestId("support-select-view").waitFor();
+      await eventually(async () => (await page.getByTestId("menu-card").count()) === 2, { message: "two cards" });
+      await page.getByTestId("menu-card").first().click();
+      await waitForPath(page, "/support/tickets");
+
+      backend.seed("CheckGlpiService", { status: 500, body: "down" });
+      const other = await openSignedIn(launch, "/support", { backend });
+      await other.page.getByTestId("support-unavailable").waitFor({ timeout: 30000 });
+      assert.match(await other.page.getByTestId("support-unavailable").innerText(), /suporte@quorvel\.com\.br/);
+    },
+  },
+  {
+    name: "the ticket list: search and paging reach GlpiTickets; the open tab filters the loaded page only",
+    async run({ launch, backend }) {
+      const list = [ticketRecord({ id: 1, status: 5, name: "" }), ticketRecord({ id: 2, status: 6 })];
+      backend.seed("GlpiTickets", { data: { glpiTickets: { total: 20, list } } });
+      const { page } = await openSignedIn(launch, "/support/tickets", { backend });
+      await eventually(async () => (await page.getByTestId("ticket-card").count()) === 2, { message: "two cards" });
+      assert.equal(await page.getByTestId("ticket-subject").first().innerText(), "Ticket #1");
+      await page.getByTestId("status-tab-open").click();
+      await page.getByText("Nenhum", { exact: false }).first().waitFor();
+      assert.equal(await page.getByTestId("ticket-card").count(), 0);
+      await page.locator("#search-input").fill("impressora");
+      await eventually(() => backend.requests("GlpiTickets").some((r) => r.variables.searchInput.criteria === "impressora"), { message: "the search" });
+      const last = backend.requests("GlpiTickets").at(-1).variables;
+      assert.deepEqual(last, { searchInput: { skip: 0, take: 9, criteria: "impressora", category: 1 }, source: KIOSK_NAME });
+    },
+  },
+  {
+    name: "a suggestion: created, then liked and disliked; the rating records are sent as given and the look-ups carry no source",
+    async run({ launch, backend }) {
+      backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 93 } } });
+      const { page, pageErrors } = await openSignedIn(launch, "/support/new-suggestion", { backend });
+      await page.getByTestId("new-suggestion-screen").waitFor();
+      await fillSupportForm(page, { subject: "Mais cadeiras", description: "Na sala de espera" });
+      await saveSupportForm(page);
+      await page.getByText("Sugestão enviada", { exact: false }).first().waitFor();
+      assert.deepEqual(sentTicket(backend), {
+        input: { name: "MAIS CADEIRAS", content: `NA SALA DE ESPERA${FOOTER}`, priority: 3, category: 2 },
+        source: KIOSK_NAME,
+      });
+
+      let rate = null;
+      const suggestion = ticketRecord({ id: 40, name: "MAIS CADEIRAS", likes: 1, dislikes: 0 });
+      backend.seed("GlpiTickets", () => ({ data: { glpiTickets: { total: 1, list: [{ ...suggestion, likes: rate === "LIKE" ? 2 : 1, dislikes: rate === "DISLIKE" ? 1 : 0 }] } } }));
+      backend.seed("GetRateSuggestionByUser", () => ({ data: { rateSuggestionByUser: rate ? { id: 1, rate, userId: 7, suggestionId: 40 } : null } }));
+      backend.seed("CreateRateSuggestion", (request) => {
+        rate = request.variables.input.rate;
+        return { data: { createRateSuggestion: { id: 1, rate, userId: 7, suggestionId: 40 } } };
+      });
+      await page.goto("/support/suggestions");
+      await page.getByTestId("ticket-card").waitFor();
+      await page.getByTestId("like-button").click();
+      await eventually(async () => (await page.getByTestId("like-button").getAttribute("data-active")) === "true" && (await page.getByTestId("like-button").innerText()).includes("2"), { message: "liked" });
+      await page.getByTestId("dislike-button").click();
+      await eventually(async () => (await page.getByTestId("dislike-button").getAttribute("data-active")) === "true", { message: "disliked" });
+      assert.equal(await page.getByTestId("like-button").getAttribute("data-active"), "false");
+      assert.deepEqual(backend.requests("CreateRateSuggestion").map((r) => r.variables), [
+        { input: { userId: 7, suggestionId: 40, rate: "LIKE" }, source: KIOSK_NAME },
+        { input: { userId: 7, suggestionId: 40, rate: "DISLIKE" }, source: KIOSK_NAME },
+      ]);
+      for (const lookup of backend.requests("GetRateSuggestionByUser")) assert.deepEqual(lookup.variables, { userId: 7, suggestionId: 40 });
+      // The rating press never opened the suggestion.
+      assert.equal(new URL(page.url()).pathname, "/support/suggestions");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "compliance: 27 items, one open at a time, a second press closes; nothing is sent",
+    async run({ launch, backend }) {
+      const { page } = await openSignedIn(launch, "/compliance", { backend });
+      await page.getByTestId("compliance-screen").waitFor();
+      assert.equal(await page.getByTestId("compliance-item").count(), 27);
+      const headers = page.getByTestId("compliance-item-header");
+      const open = () => page.locator('[data-testid=compliance-item][data-state=open]').count();
+      assert.equal(await open(), 0);
+      await headers.nth(0).click();
+      await page.getByTestId("compliance-item-content").first().waitFor();
+      await headers.nth(1).click();
+      await eventually(async () => (await open()) === 1 && (await page.getByTestId("compliance-item").nth(1).getAttribute("data-state")) === "open", { message: "second open alone" });
+      await headers.nth(1).click();
+      await eventually(async () => (await open()) === 0, { message: "all closed" });
+      assert.deepEqual(screenRequests(backend), []);
+    },
+  },
+];

@@ -1,0 +1,100 @@
+import { Box, Flex, Text } from "@chakra-ui/react";
+import { Paperclip } from "lucide-react";
+import { useMemo, useState } from "react";
+import { useLocation } from "react-router";
+import { useCreateTicket } from "../../../api/helpdesk/hooks";
+import type { TicketAttachmentInput } from "../../../api/helpdesk/types";
+import { getTotemConfigValue } from "../../../app/config/totemConfigStore";
+import { t } from "../../../app/i18n/t";
+import { FormProvider } from "../../../ui/form/FormProvider";
+import { ResultDialog } from "../../../ui/form/ResultDialog";
+import { useSupportContent } from "./supportContent";
+import { SupportTextForm, supportTextSchema, SUBJECT_MAX, type SupportTextValues } from "./SupportTextForm";
+import { errorAttachment, generatedExceptionId, TicketPriority, TicketType, ticketErrorRecord } from "./ticketModel";
+
+type CarriedError = Record<string, unknown> & { message?: unknown; exceptionId?: unknown };
+
+/** The carried error made safe to send, with an exception id of its own when it has none. */
+export function carriedTicketError(error: unknown): CarriedError | undefined {
+  if (error === null || error === undefined) return undefined;
+  const record = ticketErrorRecord(error);
+  const carried: CarriedError = record !== null && typeof record === "object" && !Array.isArray(record) ? (record as CarriedError) : { message: String(record) };
+  if (!carried.exceptionId) carried.exceptionId = generatedExceptionId(getTotemConfigValue("name"));
+  return carried;
+}
+
+function startValues(error: CarriedError | undefined): SupportTextValues {
+  if (!error) return { subject: "", description: "" };
+  const message = typeof error.message === "string" ? error.message : "";
+  return { subject: message.slice(0, SUBJECT_MAX), description: `Detalhes do erro ${String(error.exceptionId)} em anexo.` };
+}
+
+/** The carried error as the attachment box shows it: compact JSON, at most seven lines. */
+function AttachmentBox({ error }: { error: CarriedError }) {
+  return (
+    <Box borderWidth="1px" rounded="xl" p="4" data-testid="ticket-attachment">
+      <Flex align="center" gap="2" mb="2">
+        <Paperclip size={18} />
+        <Text fontWeight="semibold">{t("label:attachment")}</Text>
+      </Flex>
+      <Text fontFamily="mono" fontSize="sm" lineClamp={7} wordBreak="break-all">
+        {JSON.stringify(error)}
+      </Text>
+    </Box>
+  );
+}
+
+/** A new helpdesk ticket, carrying the failure that led here when there was one. */
+export function NewTicketScreen() {
+  const { state } = useLocation();
+  const rawError = (state as { error?: unknown } | null)?.error;
+  const error = useMemo(() => carriedTicketError(rawError), [rawError]);
+  const [photo] = useState<TicketAttachmentInput>();
+  const create = useCreateTicket({ onError: (failure) => console.error(t("error:createTicket"), failure.message, failure.code) });
+  const content = useSupportContent();
+
+  const submit = async (values: SupportTextValues) => {
+    const documents = [...(error ? [errorAttachment(error)] : []), ...(photo ? [photo] : [])];
+    await create
+      .mutateAsync({
+        input: {
+          name: values.subject.toUpperCase(),
+          content: content(values.description),
+          priority: TicketPriority.MEDIUM,
+          type: TicketType.INCIDENT,
+          category: 1,
+          documents,
+        },
+      })
+      .catch(() => undefined);
+  };
+
+  return (
+    <FormProvider<SupportTextValues>
+      key={String(error?.exceptionId ?? "")}
+      formSchema={supportTextSchema()}
+      defaultValues={startValues(error)}
+      onSubmit={submit}
+      display="flex"
+      flexDirection="column"
+      flex="1"
+      mb="0"
+      data-testid="new-ticket-screen"
+    >
+      <SupportTextForm title="menu:support:newTicket:label" busy={create.isPending}>
+        {error ? <AttachmentBox error={error} /> : null}
+      </SupportTextForm>
+      <ResultDialog
+        isSuccess={create.isSuccess}
+        isError={create.isError}
+        error={create.error}
+        canOpenTicket={false}
+        title="success:ticketSent:title"
+        message="success:ticketSent:message"
+        confirmButtonLabel="leave"
+        disabledConfirmButton={create.isPending}
+        noCloseButton
+      />
+    </FormProvider>
+  );
+}

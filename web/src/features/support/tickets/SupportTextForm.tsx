@@ -1,0 +1,47 @@
+import { Flex } from "@chakra-ui/react";
+import type { ReactNode } from "react";
+import { object, string } from "yup";
+import { t } from "../../../app/i18n/t";
+import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FooterBar } from "../../../ui/buttons/FooterBar";
+import { OutlineButton } from "../../../ui/buttons/OutlineButton";
+import { TextAreaField, TextField } from "../../../ui/form/TextField";
+import { PageHeader } from "../../../ui/layout/PageHeader";
+import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
+
+export const SUBJECT_MAX = 50;
+export const DESCRIPTION_MAX = 140;
+
+export interface SupportTextValues {
+  subject: string;
+  description: string;
+}
+
+export const supportTextSchema = () =>
+  object({
+    subject: string().required().max(SUBJECT_MAX),
+    description: string().required().max(DESCRIPTION_MAX),
+  });
+
+/** The body of the new-ticket and new-suggestion forms: subject, description, extras, footer. */
+export function SupportTextForm({ title, busy, leaveDisabled, children }: { title: string; busy: boolean; leaveDisabled?: boolean; children?: ReactNode }) {
+  const { goBack } = useAppNavigation();
+  return (
+    <Flex direction="column" flex="1" minH="0">
+      <PageHeader title={t(title)} />
+      <Flex direction="column" flex="1" minH="0" overflowY="auto" gap="4" px={{ base: 6, xl: 16 }} py="4">
+        <TextField name="subject" label="subject" placeholder={t("label:subject")} maxLength={SUBJECT_MAX} />
+        <TextAreaField name="description" label="description" placeholder={t("label:description")} maxLength={DESCRIPTION_MAX} />
+        {children}
+      </Flex>
+      <FooterBar justify="space-between" px={{ base: 6, xl: 16 }}>
+        <OutlineButton onClick={goBack} disabled={leaveDisabled} data-testid="support-form-leave">
+          {t("action:leave")}
+        </OutlineButton>
+        <ActionButton type="submit" loading={busy} data-testid="support-form-save">
+          {t("action:save")}
+        </ActionButton>
+      </FooterBar>
+    </Flex>
+  );
+}
