@@ -55,11 +55,11 @@ TEST(Utf8Lossy, OneReplacementPerMaximalBadSubpart) {
         {"valid_unchanged", "Impressora \xC3\x81rea 1", "Impressora \xC3\x81rea 1"},
         {"latin1_byte", "Jos\xE9", "Jos" + r},
         {"truncated_three", "a\xE2\x82", "a" + r},
-        {"truncated_then_ascii", "\xE2\x82" "b", r + "b"},
+        {"truncated_then_ascii", std::string("\xE2\x82") + "b", r + "b"},
         {"two_lone_continuations", "\x80\x80", r + r},
         {"surrogate_is_three", "\xED\xA0\x80", r + r + r},
         {"overlong_is_two", "\xC0\xAF", r + r},
-        {"bad_fourth_byte", "\xF0\x9F\x98" "A", r + "A"},
+        {"bad_fourth_byte", std::string("\xF0\x9F\x98") + "A", r + "A"},
         {"nul_kept", std::string("a\0b", 3), std::string("a\0b", 3)},
     };
     for (const auto& c : cases) {
@@ -77,7 +77,8 @@ TEST(Utf8Trim, RemovesUnicodeWhiteSpaceOnly) {
         {"empty", "", "", ""},
         {"only_blanks", " \t\r\n", "", ""},
         {"ascii", "  Ana Lima \n", "Ana Lima", "  Ana Lima"},
-        {"no_break_and_ideographic", "\xC2\xA0" "Ana\xE3\x80\x80", "Ana", "\xC2\xA0" "Ana"},
+        {"no_break_and_ideographic", std::string("\xC2\xA0") + "Ana\xE3\x80\x80", "Ana",
+         std::string("\xC2\xA0") + "Ana"},
         {"en_quad_and_line_separator", "\xE2\x80\x80x\xE2\x80\xA8", "x", "\xE2\x80\x80x"},
         {"next_line_and_vertical_tab", "\xC2\x85\x0Bx\x0B", "x", "\xC2\x85\x0Bx"},
         {"zero_width_space_is_not_white", "\xE2\x80\x8Bx\xE2\x80\x8B", "\xE2\x80\x8Bx\xE2\x80\x8B",
@@ -104,7 +105,10 @@ TEST(Utf8Length, CountsAndCutsScalarValues) {
         {"accents_are_one_each", "\xC3\x81gata", 5, 1, "\xC3\x81"},
         {"emoji_is_one", "\xF0\x9F\x98\x80!", 2, 1, "\xF0\x9F\x98\x80"},
         {"more_than_there_is", "ab", 2, 10, "ab"},
-        {"broken_byte_counts_as_one", "a\xFF" "b", 3, 2, "a\xFF"},
+        {"broken_byte_counts_as_one",
+         "a\xFF"
+         "b",
+         3, 2, "a\xFF"},
         {"zero_kept", "abc", 3, 0, ""},
     };
     for (const auto& c : cases) {

@@ -86,8 +86,10 @@ std::string utf8_lossy(std::string_view bytes) {
     out.reserve(bytes.size());
     for (std::size_t i = 0; i < bytes.size();) {
         const Step step = decode_at(bytes, i);
-        if (step.valid) out.append(bytes.substr(i, step.length));
-        else out += "\xEF\xBF\xBD";
+        if (step.valid)
+            out.append(bytes.substr(i, step.length));
+        else
+            out += "\xEF\xBF\xBD";
         i += step.length;
     }
     return out;

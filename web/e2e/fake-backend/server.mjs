@@ -171,8 +171,8 @@ export async function startFakeBackend({ port = 0, schema = loadSchema() } = {})
     if (!handler) return send(res, 404, { error: "not found" });
     handler.catch((error) => send(res, 500, { errors: [errorEntry(String(error?.message ?? error))] }));
   });
-  await new Promise((resolve) => server.listen(port, "127.0.0.1", resolve));
-  const address = server.address();
+  await new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(null)));
+  const address = /** @type {import("node:net").AddressInfo} */ (server.address());
   const url = `http://127.0.0.1:${address.port}`;
 
   return {

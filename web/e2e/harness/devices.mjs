@@ -8,6 +8,7 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
  * Bridge answers of a scale. `readings` are answered in turn by `get_scale_weight` (the last one
  * repeats); a reading is a number or `{ error }`. `removalReadings` answer the removal polls
  * (`checkRemoved` true) the same way. `state` counts calls in flight.
+ * @param {{ readings?: (number | { error: string })[], removalReadings?: (number | { error: string })[], tare?: number, readDelayMs?: number, removalDelayMs?: number, port?: { value: boolean } }} [options]
  */
 export function scriptedScale({ readings = [0], removalReadings, tare = 0, readDelayMs = 0, removalDelayMs = 0, port = { value: true } } = {}) {
   const state = { inFlight: 0, maxInFlight: 0, weightCalls: [], tareCalls: 0 };
@@ -39,7 +40,11 @@ export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) 
   if (enter) await page.keyboard.press("Enter");
 }
 
-/** Waits for the live camera, presses the photograph button, lets the countdown run and saves the crop. */
+/**
+ * Waits for the live camera, presses the photograph button, lets the countdown run and saves the crop.
+ * @param {import("playwright-core").Page} page
+ * @param {{ photographButton?: import("playwright-core").Locator }} [options]
+ */
 export async function takePhoto(page, { photographButton } = {}) {
   const button = photographButton ?? page.getByTestId("stepper-next");
   await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();

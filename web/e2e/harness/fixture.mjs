@@ -21,6 +21,11 @@ export function signedInUser({ alwaysConnected = false, accessToken = "token-abc
   };
 }
 
+/**
+ * @param {import("playwright-core").Browser} browser
+ * @param {string} staticUrl
+ * @param {{ cameraBrowser?: (videoFile: string) => Promise<import("playwright-core").Browser> }} [options]
+ */
 export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) {
   schema ??= loadSchema();
   const backend = await startFakeBackend({ schema });
@@ -31,6 +36,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
    * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
    * user: this test's back-end and kiosk name), `authUser` a stored user, `camera` a video
    * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera).
+   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string }} [options]
    */
   async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera } = {}) {
     if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");

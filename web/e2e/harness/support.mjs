@@ -5,6 +5,9 @@ import { eventually } from "./expect.mjs";
 /**
  * Opens a signed-in page of a CME kiosk at `path`; `serverConfig` is what `Configs` answers
  * (the session merges the kiosk configuration only once it has that answer).
+ * @param {any} launch
+ * @param {string} path
+ * @param {{ backend?: any, serverConfig?: object, [option: string]: any }} [options]
  */
 export async function openSignedIn(launch, path, { backend, serverConfig = {}, ...options } = {}) {
   backend?.seed("Configs", { data: { configs: serverConfig } });

@@ -28,7 +28,7 @@ import { SwitchField } from "../../src/ui/fields/SwitchField";
 setupTranslations(CATALOGUES);
 
 type KitWindow = Window & { __kit: Record<string, unknown> };
-const kit = ((window as unknown as KitWindow).__kit = { submits: 0, submitted: [] as unknown[] });
+const kit: Record<string, unknown> = ((window as unknown as KitWindow).__kit = { submits: 0, submitted: [] as unknown[] });
 kit.readDraft = (key: string) => DRAFT_STORES.items.getItem(key);
 kit.writeDraft = (key: string, value: unknown) => DRAFT_STORES.items.setItem(key, value);
 

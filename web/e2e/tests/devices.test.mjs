@@ -207,7 +207,7 @@ export default [
       const { page } = await openCodeReading(launch);
       await page.getByTestId("plain-field").click();
       await typeCode(page, "typed-into-a-field");
-      await page.evaluate(() => document.activeElement?.blur());
+      await page.evaluate(() => /** @type {HTMLElement | null} */ (document.activeElement)?.blur());
       assert.equal(await page.getByTestId("plain-field").inputValue(), "typed-into-a-field");
       await typeCode(page, "kit-1");
       await eventually(() => lookups(backend).length === 1, { message: "the look-up" });
@@ -235,7 +235,7 @@ export default [
         ["UNKNOWN_ERROR", {}, "Tente novamente e se o erro persistir contate o suporte.", "OK"],
       ];
       backend.seed("Material", ({ variables }) => {
-        const row = refusals.find(([code]) => variables.barcode === code.replace(/_/g, "-"));
+        const row = refusals.find(([code]) => variables.barcode === String(code).replace(/_/g, "-"));
         return row ? refusal(row[0], row[1]) : { data: { material: variables.barcode === "EMPTY-1" ? null : material(variables.barcode) } };
       });
       const { page } = await openCodeReading(launch);

@@ -1,7 +1,7 @@
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 
-const storage = (page, area, key) => page.evaluate(([a, k]) => window[a].getItem(k), [area, key]);
+const storage = (page, area, key) => page.evaluate(([a, k]) => (a === "sessionStorage" ? sessionStorage : localStorage).getItem(k), [area, key]);
 
 export default [
   {

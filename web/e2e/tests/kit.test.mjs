@@ -3,6 +3,7 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { field } from "../harness/screen.mjs";
 import { startStaticServer } from "../static-server.mjs";
 
 const KIT_ROOT = fileURLToPath(new URL("../../build-e2e-kit/", import.meta.url));
@@ -89,7 +90,7 @@ export default [
       assert.equal(await page.locator("label", { hasText: "Nome:" }).getByTestId("required-mark").count(), 0);
       await page.getByTestId("submit").click();
       await page.getByText("Observação é obrigatório").waitFor();
-      assert.equal(await page.locator('input[name="observation"]').getAttribute("aria-invalid"), "true");
+      assert.equal(await field(page, "observation").getAttribute("aria-invalid"), "true");
       assert.equal(await kit(page, "submits"), 0);
 
       const quiet = (await launch()).page;
@@ -107,7 +108,7 @@ export default [
       await page.goto(at("/kit/fields"));
       const panel = page.getByTestId("keyboard-panel");
       assert.equal(await panel.getAttribute("data-open"), "false");
-      await page.locator('input[name="observation"]').click();
+      await field(page, "observation").click();
       await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
       assert.ok(await page.evaluate(() => document.getElementById("root").classList.contains("pb-72")));
       const key = (name) => panel.locator(`.hg-button[data-skbtn="${name}"]`).first().click();
@@ -115,8 +116,8 @@ export default [
         if (name === "1") await key("{numchars}");
         await key(name);
       }
-      assert.equal(await page.locator('input[name="observation"]').inputValue(), "oK 1");
-      assert.equal(await page.locator('input[name="observation"]').evaluate((el) => getComputedStyle(el).textTransform), "uppercase");
+      assert.equal(await field(page, "observation").inputValue(), "oK 1");
+      assert.equal(await field(page, "observation").evaluate((el) => getComputedStyle(el).textTransform), "uppercase");
       await key("{ent}");
       await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
       assert.equal((await kit(page, "submitted"))[0].observation, "oK 1");
@@ -172,11 +173,11 @@ export default [
       await page.goto(at("/kit/fields"));
       const phone = page.locator("#masked\\.phone");
       await phone.pressSequentially("119", { delay: HUMAN_KEY_DELAY_MS });
-      await page.locator('input[name="name"]').click();
+      await field(page, "name").click();
       await page.getByText("Formato inválido").waitFor();
       await phone.fill("");
       await phone.pressSequentially("11987654321", { delay: HUMAN_KEY_DELAY_MS });
-      await page.locator('input[name="name"]').click();
+      await field(page, "name").click();
       assert.equal((await formValues(page)).phone, "(11) 98765-4321");
       assert.equal(await page.getByText("Formato inválido").count(), 0);
 
@@ -187,16 +188,16 @@ export default [
       assert.equal(await panel.locator('.hg-button[data-skbtn="q"]').count(), 0);
       await eventually(async () => (await formValues(page)).phone === "(21", { message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})` });
 
-      const birth = page.locator('input[name="birthDate"]');
+      const birth = field(page, "birthDate");
       await birth.pressSequentially("2503199", { delay: HUMAN_KEY_DELAY_MS });
       assert.equal((await formValues(page)).birthDate, "");
       await birth.pressSequentially("0");
       await eventually(async () => (await formValues(page)).birthDate === "1990-03-25", { message: `the birth date (${await birth.inputValue()})` });
-      await page.locator('input[name="name"]').click();
+      await field(page, "name").click();
       assert.equal(await birth.inputValue(), "25/03/1990");
       await birth.fill("");
       await birth.pressSequentially("31021990", { delay: HUMAN_KEY_DELAY_MS });
-      await page.locator('input[name="name"]').click();
+      await field(page, "name").click();
       assert.equal((await formValues(page)).birthDate, "");
       assert.equal(await birth.inputValue(), "");
     },
@@ -225,7 +226,7 @@ export default [
       const { page } = await launch();
       await page.clock.install();
       await page.goto(at("/kit/draft"));
-      const name = page.locator('input[name="name"]');
+      const name = field(page, "name");
       await name.pressSequentially("k");
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "k", { message: "the first save" });
       await name.pressSequentially("it");
@@ -236,7 +237,7 @@ export default [
       const offer = dialog(page);
       await offer.getByText("Cadastro já iniciado!").waitFor();
       await offer.getByRole("button", { name: "Continuar Cadastro" }).click();
-      await eventually(async () => (await page.locator('input[name="name"]').inputValue()) === "kit", { message: "the restored value" });
+      await eventually(async () => (await field(page, "name").inputValue()) === "kit", { message: "the restored value" });
       await page.getByTestId("submit").click();
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation"))) === null, { message: "the draft deleted" });
 
@@ -244,7 +245,7 @@ export default [
       await page.reload();
       await dialog(page).getByRole("button", { name: ACTION.beginNew.creation }).click();
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation"))) === null, { message: "the draft discarded" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
     },
   },
 ];

@@ -4,6 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 
@@ -12,7 +13,6 @@ mkdirSync(SHOTS, { recursive: true });
 const SECRET_HASH = "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b"; // "secret"
 
 const storedCopy = async (page) => JSON.parse((await page.evaluate(() => localStorage.getItem("totem_config"))) ?? "{}");
-const text = async (locator) => (await locator.innerText()).trim();
 
 function withModules(...paths) {
   const user = signedInUser();
@@ -35,11 +35,6 @@ async function footerState(page) {
 
 const PROFILES = { data: { userProfiles: [{ id: 2, name: "CME", code: "CME" }, { id: 1, name: "Administrador", code: "ADMIN" }] } };
 
-async function openSettings(page) {
-  await page.getByTestId("kiosk-footer").click();
-  await page.getByTestId("device-settings-form").waitFor();
-}
-
 export default [
   {
     name: "wizard: labels, actions and disabled states across steps",
@@ -59,7 +54,7 @@ export default [
       assert.equal(await page.getByTestId("stepper-step").isVisible(), false, "the step hides behind the spinner");
       assert.deepEqual(await footerState(page), { prev: "Sair", next: "Confirmar", prevDisabled: true, nextDisabled: true, backIconDisabled: true });
       await page.getByTestId("stepper-loading").evaluate(() => null);
-      await page.evaluate(() => document.querySelector('[data-testid="toggle-loading"]').click());
+      await page.evaluate(() => /** @type {HTMLElement} */ (document.querySelector('[data-testid="toggle-loading"]')).click());
       await eventually(async () => !(await page.getByTestId("stepper-next").isDisabled()), { message: "loading over enables next" });
       assert.equal(await page.getByTestId("stepper-prev").isDisabled(), false);
       // The step's own previous action (back to step 0): now the previous controls are disabled.
@@ -174,9 +169,9 @@ export default [
       backend.seed("UserProfiles", PROFILES);
       const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
       await page.goto("/login");
-      await openSettings(page);
+      await openDeviceSettings(page);
       const form = page.getByTestId("device-settings-form");
-      assert.equal(await form.locator('input[name="name"]').inputValue(), KIOSK_NAME);
+      assert.equal(await field(form, "name").inputValue(), KIOSK_NAME);
       await eventually(() => backend.requests("UserProfiles").length > 0, { message: "the profile list" });
       assert.deepEqual(backend.requests("UserProfiles")[0].variables, { where: { modules: { some: {} } }, orderBy: { name: "asc" }, source: KIOSK_NAME });
       const chooseCme = async () => {
@@ -185,13 +180,13 @@ export default [
         await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "CME chosen" });
       };
       await chooseCme();
-      await form.locator('input[name="serverAddress"]').fill("ftp://elsewhere");
+      await field(form, "serverAddress").fill("ftp://elsewhere");
       await page.getByRole("button", { name: "Salvar" }).click();
       await form.getByText("Formato inválido").waitFor();
       assert.equal((await storedCopy(page)).serverAddress, backend.url, "nothing stored");
       // Leaving the server field empties the choice and asks the new address for the list.
-      await form.locator('input[name="serverAddress"]').fill(`${backend.url}/`);
-      await form.locator('input[name="serverAddress"]').blur();
+      await field(form, "serverAddress").fill(`${backend.url}/`);
+      await field(form, "serverAddress").blur();
       await eventually(() => backend.requests("UserProfiles").length >= 2, { message: "the list asked anew" });
       await eventually(async () => (await text(page.getByTestId("select-value-profile"))) !== "CME", { message: "the choice emptied" });
       await chooseCme();
@@ -210,13 +205,13 @@ export default [
       const file = { serverAddress: backend.url, name: "FILE-NAME", printServerAddress: "http://print.local", profile: "ADMIN" };
       const { page } = await launch({ fileConfig: file, localConfig: { serverAddress: backend.url, name: "LOCAL-NAME", profile: "CME" } });
       await page.goto("/login");
-      await openSettings(page);
+      await openDeviceSettings(page);
       const form = page.getByTestId("device-settings-form");
-      assert.equal(await form.locator('input[name="name"]').inputValue(), "LOCAL-NAME");
+      assert.equal(await field(form, "name").inputValue(), "LOCAL-NAME");
       await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the stored profile preset" });
       await page.getByTestId("device-settings-reset").click();
       await page.getByText("Configurações Resetadas").waitFor();
-      await eventually(async () => (await form.locator('input[name="name"]').inputValue()) === "FILE-NAME", { message: "the file's name in the form" });
+      await eventually(async () => (await field(form, "name").inputValue()) === "FILE-NAME", { message: "the file's name in the form" });
       await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "ADMINISTRADOR", { message: "the file's profile" });
       const stored = await storedCopy(page);
       assert.equal(stored.name, "FILE-NAME");
@@ -236,7 +231,7 @@ export default [
         answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Config file not found: totem.config.json" }) },
       });
       await page.goto("/login");
-      await openSettings(page);
+      await openDeviceSettings(page);
       const form = page.getByTestId("device-settings-form");
       await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the stored profile preset" });
       fileReadable = false;

@@ -2,6 +2,7 @@
 // browser. Face tests run against Chromium's fake camera showing a framed face of a photo
 // the face package ships; on a loaded machine each detection can take a second or more.
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { errorTexts, field, menuCardTitles, signIn, texts } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 
@@ -11,7 +12,6 @@ const BATCH_INSPECTION = "Inspeção em Lote";
 const ENGLISH_SIGN_IN = "Sign in";
 
 const kioskCopy = (backend, extra = {}) => ({ serverAddress: backend.url, name: KIOSK_NAME, profile: "CME", ...extra });
-const texts = async (locator) => (await locator.allInnerTexts()).map((text) => text.trim());
 
 function authUserOf({ code = "CME", isFirstAccess = false } = {}) {
   return {
@@ -43,13 +43,6 @@ const HOME_LABELS = {
   SURGERY: ["Cirurgias Realizadas", "Aguardando Cirurgia"],
 };
 
-async function typeSignIn(page, username, password) {
-  await page.locator('input[name="username"]').fill(username);
-  await page.locator('input[name="password"]').fill(password);
-  // The on-screen keyboard covers the button now; Enter submits as its own key does.
-  await page.locator('input[name="password"]').press("Enter");
-}
-
 function isDescriptor(value) {
   return Array.isArray(value) && value.length === 128 && value.every((n) => typeof n === "number" && Number.isFinite(n));
 }
@@ -65,18 +58,18 @@ export default [
       await page.goto("/login");
       await page.getByTestId("login-screen").waitFor();
       await page.getByTestId("login-submit").click();
-      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).length === 2, { message: "required messages" });
+      await eventually(async () => (await errorTexts(page)).length === 2, { message: "required messages" });
       assert.equal(backend.requests("TotemLogin").length, 0);
 
-      await typeSignIn(page, "ana.souza", "Wrong Pass 1");
-      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).every((text) => text === "Credenciais inválidas"), {
+      await signIn(page, "ana.souza", "Wrong Pass 1");
+      await eventually(async () => (await errorTexts(page)).every((text) => text === "Credenciais inválidas"), {
         message: "the mapped message under both fields",
       });
-      assert.deepEqual(await texts(page.locator('[data-part="error-text"]')), ["Credenciais inválidas", "Credenciais inválidas"]);
+      assert.deepEqual(await errorTexts(page), ["Credenciais inválidas", "Credenciais inválidas"]);
       const [sent] = backend.requests("TotemLogin");
       assert.deepEqual(sent.variables, { input: { username: "ana.souza", password: "Wrong Pass 1", profile: "CME" }, source: KIOSK_NAME });
       // The form stays filled, the page stays on "/login".
-      assert.equal(await page.locator('input[name="username"]').inputValue(), "ana.souza");
+      assert.equal(await field(page, "username").inputValue(), "ana.souza");
       assert.equal(new URL(page.url()).pathname, "/login");
 
       // An answer without a user, a message without a catalogue text and a failure without an
@@ -84,9 +77,9 @@ export default [
       for (const answer of [{ data: { totemLogin: null } }, { status: 500, body: "down" }]) {
         const before = backend.requests("TotemLogin").length;
         backend.seed("TotemLogin", answer);
-        await page.locator('input[name="password"]').press("Enter");
+        await field(page, "password").press("Enter");
         await eventually(() => backend.requests("TotemLogin").length === before + 1, { message: "one more TotemLogin" });
-        await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).every((text) => text === "Um erro ocorreu"), {
+        await eventually(async () => (await errorTexts(page)).every((text) => text === "Um erro ocorreu"), {
           message: `the unknown-error text for ${JSON.stringify(answer)}`,
         });
         assert.equal(await page.evaluate(() => sessionStorage.getItem("authUser")), null);
@@ -109,13 +102,13 @@ export default [
         backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [5, 3] } } });
         const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend) });
         await page.goto("/login");
-        await typeSignIn(page, "ana.souza", "right");
+        await signIn(page, "ana.souza", "right");
         await waitForPath(page, landing);
         const stored = JSON.parse(await page.evaluate(() => sessionStorage.getItem("authUser")));
         assert.equal(stored.accessToken, "token-xyz");
         if (landing === "/home") {
           await page.getByTestId("home-screen").waitFor();
-          assert.deepEqual(await texts(page.locator('[data-testid="menu-card"] p:first-child')), HOME_CARDS.CME);
+          assert.deepEqual(await menuCardTitles(page), HOME_CARDS.CME);
           await eventually(async () => (await texts(page.getByTestId("mini-dashboard-value"))).join() === "5,3", { message: "counters" });
           // Full page loads: the blank start page, "/login", then the landing page.
           assert.equal(await page.evaluate(() => history.length), 3);
@@ -135,7 +128,7 @@ export default [
         const { page } = await launch({ authUser: signedInUser({ code }) });
         await page.goto("/home");
         await page.getByTestId("home-screen").waitFor();
-        assert.deepEqual(await texts(page.locator('[data-testid="menu-card"] p:first-child')), HOME_CARDS[code], code);
+        assert.deepEqual(await menuCardTitles(page), HOME_CARDS[code], code);
         await eventually(async () => (await texts(page.getByTestId("mini-dashboard-value"))).length === 3, { message: `${code} counters` });
         assert.deepEqual(backend.requests("MiniDashboard").map((r) => r.variables), [{ types: HOME_TYPES[code], source: KIOSK_NAME }]);
         // Three indicators: three tiles, the third without a label.
@@ -166,7 +159,7 @@ export default [
       await page.locator('[data-testid="menu-card"]', { hasText: "Inspecionar" }).click();
       await waitForPath(page, "/home/inspection-select-view");
       await page.getByTestId("selection-screen").waitFor();
-      assert.deepEqual(await texts(page.locator('[data-testid="menu-card"] p:first-child')), ["Inspeção Completa", BATCH_INSPECTION]);
+      assert.deepEqual(await menuCardTitles(page), ["Inspeção Completa", BATCH_INSPECTION]);
       const length = await page.evaluate(() => history.length);
       await page.getByTestId("selection-leave").click();
       await waitForPath(page, "/home");
@@ -258,19 +251,19 @@ export default [
       await page.clock.install();
       await page.goto("/first-access");
       await page.getByTestId("first-access-screen").waitFor();
-      assert.equal(await page.locator('input[name="email"]').inputValue(), "ana@example.test");
-      await page.locator('input[name="email"]').fill("nova@example.test");
+      assert.equal(await field(page, "email").inputValue(), "ana@example.test");
+      await field(page, "email").fill("nova@example.test");
       // Typed key by key: the masked input loses keys typed faster than the on-screen keyboard follows.
-      await page.locator('input[name="phone"]').pressSequentially("11987654321", { delay: 100 });
-      await page.locator('input[name="password"]').fill("segredo1");
-      await page.locator('input[name="confirmPassword"]').fill("segredo2");
+      await field(page, "phone").pressSequentially("11987654321", { delay: 100 });
+      await field(page, "password").fill("segredo1");
+      await field(page, "confirmPassword").fill("segredo2");
       await page.getByRole("button", { name: "Continuar" }).click();
-      await eventually(async () => (await texts(page.locator('[data-part="error-text"]'))).join("|") === "As senhas não conferem", {
+      await eventually(async () => (await errorTexts(page)).join("|") === "As senhas não conferem", {
         message: "the password message under the confirmation",
       });
       // Eleven digits show and are kept in the mask's form.
-      assert.equal(await page.locator('input[name="phone"]').inputValue(), "(11) 9 8765-4321");
-      await page.locator('input[name="confirmPassword"]').fill("segredo1");
+      assert.equal(await field(page, "phone").inputValue(), "(11) 9 8765-4321");
+      await field(page, "confirmPassword").fill("segredo1");
       await page.getByRole("button", { name: "Continuar" }).click();
       await waitForPath(page, "/first-access/face-scan-instructions");
       await page.getByTestId("face-scan-instructions").waitFor();
@@ -328,18 +321,18 @@ export default [
       const { page, pageErrors } = await launch({ authUser: signedInUser() });
       await page.goto("/user-profile");
       await page.getByTestId("user-profile-screen").waitFor();
-      assert.equal(await page.locator('input[name="username"]').inputValue(), "ana.souza");
-      assert.equal(await page.locator('input[name="username"]').isDisabled(), true);
+      assert.equal(await field(page, "username").inputValue(), "ana.souza");
+      assert.equal(await field(page, "username").isDisabled(), true);
       // A name is cut at 25 characters as it is typed; an empty one is refused.
-      await page.locator('input[name="name"]').fill("");
-      await page.locator('input[name="name"]').pressSequentially("A".repeat(26));
-      assert.equal((await page.locator('input[name="name"]').inputValue()).length, 25);
-      await page.locator('input[name="name"]').fill("");
-      await page.locator('input[name="name"]').press("Enter");
+      await field(page, "name").fill("");
+      await field(page, "name").pressSequentially("A".repeat(26));
+      assert.equal((await field(page, "name").inputValue()).length, 25);
+      await field(page, "name").fill("");
+      await field(page, "name").press("Enter");
       await page.getByText("Campo obrigatório").waitFor();
-      await page.locator('input[name="name"]').fill("Ana Lima");
+      await field(page, "name").fill("Ana Lima");
       // The on-screen keyboard covers the footer now; Enter submits as its own key does.
-      await page.locator('input[name="name"]').press("Enter");
+      await field(page, "name").press("Enter");
       await page.getByText("Dados atualizados com sucesso!").first().waitFor();
       assert.deepEqual(backend.requests("SelfUpdateUserProfile")[0].variables.input, { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" });
       await eventually(async () => (await page.getByTestId("header-user-info").innerText()).includes("Ana Lima"), { message: "new name in the header" });

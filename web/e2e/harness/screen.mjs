@@ -1,0 +1,33 @@
+// A person's steps and what they read on the screen, shared by the browser tests.
+
+/** @typedef {import("playwright-core").Page} Page */
+/** @typedef {import("playwright-core").Locator} Locator */
+
+/** The text box of a form field, by the field's name. @param {Page | Locator} scope @param {string} name */
+export const field = (scope, name) => scope.locator(`input[name="${name}"]`);
+
+/** @param {Locator} locator */
+export const text = async (locator) => (await locator.innerText()).trim();
+
+/** @param {Locator} locator */
+export const texts = async (locator) => (await locator.allInnerTexts()).map((entry) => entry.trim());
+
+/** The validation and refusal messages under the fields. @param {Page | Locator} scope */
+export const errorTexts = (scope) => texts(scope.locator('[data-part="error-text"]'));
+
+/** The titles of the menu cards a screen offers. @param {Page} page */
+export const menuCardTitles = (page) => texts(page.locator('[data-testid="menu-card"] p:first-child'));
+
+/** Types the user name and password and sends them. @param {Page} page @param {string} username @param {string} password */
+export async function signIn(page, username, password) {
+  await field(page, "username").fill(username);
+  await field(page, "password").fill(password);
+  // The on-screen keyboard covers the button now; Enter submits as its own key does.
+  await field(page, "password").press("Enter");
+}
+
+/** Opens the device settings from the kiosk footer. @param {Page} page */
+export async function openDeviceSettings(page) {
+  await page.getByTestId("kiosk-footer").click();
+  await page.getByTestId("device-settings-form").waitFor();
+}
