@@ -1,4 +1,5 @@
 import { Box, Text } from "@chakra-ui/react";
+import type { ComponentProps } from "react";
 import { materialEntityKey, materialEntityLabel } from "../../helpers/materials";
 import { t } from "../../../app/i18n/t";
 import { TransText } from "../../../app/i18n/TransText";
@@ -15,6 +16,11 @@ interface ClosingProps {
   onConfirm?: () => void;
 }
 
+/** Every refusal here offers only "back"; its icon closes like the dialog does. */
+function BackErrorDialog({ onClose, ...props }: Omit<ComponentProps<typeof ErrorDialog>, "noCloseButton" | "confirmButtonLabel" | "onCloseFromIcon">) {
+  return <ErrorDialog {...props} noCloseButton confirmButtonLabel="back" onClose={onClose} onCloseFromIcon={onClose} />;
+}
+
 function MaterialPhotoCard({ material }: { material: MaterialRecord }) {
   return <ImageCard image={material.photo} title={material.name} previewItems={{ name: material.name, photo: material.photo }} />;
 }
@@ -22,15 +28,12 @@ function MaterialPhotoCard({ material }: { material: MaterialRecord }) {
 /** "QR Code inexistente". */
 export function UnknownQrCodeDialog({ open, onClose, onConfirm }: ClosingProps) {
   return (
-    <ErrorDialog
+    <BackErrorDialog
       open={open}
-      noCloseButton
-      confirmButtonLabel="back"
       title="qrcode:unexisting:title"
       message="qrcode:unexisting:message"
       onConfirm={onConfirm}
       onClose={onClose}
-      onCloseFromIcon={onClose}
       data-testid="unknown-code-dialog"
     />
   );
@@ -52,42 +55,36 @@ export function AlreadyScannedDialog({ open, material, titleKey = "qrcode:qrAlre
   if (!material) return null;
   const entity = materialEntityKey(material);
   return (
-    <ErrorDialog
+    <BackErrorDialog
       open={open}
-      noCloseButton
       noBackIcon
-      confirmButtonLabel="back"
       title={title ?? t(titleKey, { entity })}
       message={description ?? t(messageKey, { entity })}
       onConfirm={onClose}
       onClose={onClose}
-      onCloseFromIcon={onClose}
     >
       <MaterialPhotoCard material={material} />
-    </ErrorDialog>
+    </BackErrorDialog>
   );
 }
 
 /** A material that does not belong to the surgery being worked on. */
 export function SurgeryMaterialMismatchDialog({ open, data, onClose }: { open: boolean; data?: MaterialRecord; onClose: () => void }) {
   return (
-    <ErrorDialog
+    <BackErrorDialog
       open={open}
-      noCloseButton
       noBackIcon
-      confirmButtonLabel="back"
       title={t("surgery:entityMismatch", { entity: t("equipment:label:material") })}
       message="qrcode:invalidForSurgery"
       onConfirm={onClose}
       onClose={onClose}
-      onCloseFromIcon={onClose}
     >
       {data && Object.keys(data).length > 0 ? (
         <Box w="20rem">
           <MaterialSummaryCard data={data as never} showItemCount />
         </Box>
       ) : null}
-    </ErrorDialog>
+    </BackErrorDialog>
   );
 }
 
@@ -95,29 +92,24 @@ export function SurgeryMaterialMismatchDialog({ open, data, onClose }: { open: b
 export function MaterialNotAllowedDialog({ open, material, onClose, onConfirm }: ClosingProps & { material?: MaterialRecord }) {
   const materialType = materialEntityLabel(material ?? null);
   return (
-    <ErrorDialog
+    <BackErrorDialog
       open={open}
-      noCloseButton
-      confirmButtonLabel="back"
       title={t("qrcode:materialNotAllowed:default:title", { materialType })}
       onConfirm={onConfirm ?? reload}
       onClose={onClose ?? reload}
-      onCloseFromIcon={onClose ?? reload}
     >
       <Text fontSize="2xl" color="gray.400" textAlign="center" fontWeight="200" lineHeight="1.15" px="16">
         <TransText i18nKey="qrcode:materialNotAllowed:default:message" values={{ materialType, name: material?.name ?? "" }} components={{ italic: <i /> }} />
       </Text>
-    </ErrorDialog>
+    </BackErrorDialog>
   );
 }
 
 /** A material another surgery is using. */
 export function MaterialInUseDialog({ open, material, surgery, onClose, onConfirm }: ClosingProps & { material?: MaterialRecord | null; surgery?: MaterialInUseData["surgery"] }) {
   return (
-    <ErrorDialog
+    <BackErrorDialog
       open={open}
-      noCloseButton
-      confirmButtonLabel="back"
       title={t("qrcode:materialInUse:title", { entityType: materialEntityKey(material ?? null) })}
       message={t("qrcode:materialInUse:message", {
         entityType: "",
@@ -127,9 +119,8 @@ export function MaterialInUseDialog({ open, material, surgery, onClose, onConfir
       })}
       onConfirm={onConfirm}
       onClose={onClose}
-      onCloseFromIcon={onClose}
     >
       {material ? <MaterialPhotoCard material={material} /> : null}
-    </ErrorDialog>
+    </BackErrorDialog>
   );
 }
