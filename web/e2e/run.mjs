@@ -90,7 +90,8 @@ async function runOne(test, lastTry) {
 }
 
 const runStarted = Date.now();
-const workers = Math.max(2, Math.min(6, availableParallelism()));
+// E2E_WORKERS lets a developer sharing the machine run fewer browsers at once.
+const workers = Number(process.env.E2E_WORKERS) || Math.max(2, Math.min(6, availableParallelism()));
 const queue = [...selected];
 await Promise.all(
   Array.from({ length: workers }, async () => {
