@@ -24,6 +24,9 @@ import { DateTimeField } from "../../src/ui/fields/DateTimeField";
 import { MaskedField } from "../../src/ui/fields/MaskedField";
 import { SelectField } from "../../src/ui/fields/SelectField";
 import { SwitchField } from "../../src/ui/fields/SwitchField";
+import { FilterProvider } from "../../src/ui/lists/FilterProvider";
+import { ListBody } from "../../src/ui/lists/ListBody";
+import { ViewModeToggle } from "../../src/ui/lists/ViewModeToggle";
 
 setupTranslations(CATALOGUES);
 
@@ -171,6 +174,33 @@ function DialogFixture() {
   );
 }
 
+const LIST_ROWS = ["Pinça", "Tesoura", "Bisturi", "Afastador", "Cuba"];
+
+/** Five rows under the view-mode button: cards in a grid, or the table. */
+function ListFixture() {
+  return (
+    <FilterProvider>
+      <ViewModeToggle />
+      <ListBody
+        rows={LIST_ROWS}
+        rowKey={(name) => name}
+        card={(name) => <Box data-testid="list-card">{name}</Box>}
+        table={() => (
+          <table data-testid="list-table">
+            <tbody>
+              {LIST_ROWS.map((name) => (
+                <tr key={name}>
+                  <td>{name}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      />
+    </FilterProvider>
+  );
+}
+
 function TicketPage() {
   return <pre data-testid="ticket-state">{JSON.stringify(useLocation().state)}</pre>;
 }
@@ -188,6 +218,8 @@ function Fixture() {
       return <DialogFixture />;
     case "long":
       return <LongFormFixture />;
+    case "list":
+      return <ListFixture />;
     default:
       return <p>no such fixture</p>;
   }

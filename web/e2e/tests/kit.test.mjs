@@ -26,6 +26,31 @@ const dialog = (page) => page.getByRole("dialog");
 
 export default [
   {
+    name: "list body follows the view mode: 3 then 2 card columns (one more on xl), then a table, then back to 3",
+    async run({ launch }) {
+      const { page } = await launch();
+      const columnsAt = async (width) => {
+        await page.setViewportSize({ width, height: 900 });
+        return page.evaluate(() => {
+          const card = document.querySelector('[data-testid="list-card"]');
+          return card ? getComputedStyle(card.parentElement).gridTemplateColumns.split(" ").length : 0;
+        });
+      };
+      await page.goto(at("/kit/list"));
+      await page.getByTestId("list-card").first().waitFor();
+      assert.deepEqual([await columnsAt(1000), await columnsAt(1400)], [3, 4]);
+      const toggle = page.getByRole("button", { name: "Toggle view mode" });
+      await toggle.click();
+      assert.deepEqual([await columnsAt(1000), await columnsAt(1400)], [2, 3]);
+      await toggle.click();
+      await page.getByTestId("list-table").waitFor();
+      assert.equal(await page.getByTestId("list-card").count(), 0);
+      assert.equal(await page.getByTestId("list-table").getByRole("row").count(), 5);
+      await toggle.click();
+      assert.equal(await columnsAt(1000), 3);
+    },
+  },
+  {
     name: "result dialog: texts, exception id, retry submits again, new ticket carries the error without request variables",
     async run({ launch }) {
       const { page } = await launch();
