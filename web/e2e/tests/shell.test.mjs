@@ -150,6 +150,19 @@ export default [
       await page.getByTestId("filter-apply").click();
       await eventually(() => last().where.locationId, { message: "the location filter" });
       assert.deepEqual(last(), { where: { locationId: { in: [3, 5] }, name: { contains: "serra" } }, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
+      // The close icon of one option's list returns to the main view; the order choice applies at once.
+      await page.getByTestId("filter-button").click();
+      await page.getByTestId("filter-option-locationId").click();
+      await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
+      await page.getByTestId("filter-option-locationId").waitFor();
+      await page.getByTestId("select-trigger-order").click();
+      await page.getByRole("option", { name: "De A a Z" }).click();
+      await eventually(() => last().orderBy.name === "asc", { message: "the order by name" });
+      await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
+      await page.getByRole("dialog").waitFor({ state: "detached" });
+      await page.getByTestId("filter-button").click();
+      await page.getByTestId("filter-option-locationId").waitFor();
+      await page.getByTestId("filter-apply").click();
       await page.getByTestId("paginator-size").selectOption("48");
       await eventually(() => last().take === 48, { message: "48 a page" });
       assert.equal(last().skip, 0);

@@ -16,6 +16,7 @@ export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "c
   onConfirm?: () => void;
   onClose?: () => void;
   onCloseFromIcon?: () => void;
+  closeIconKeepsOpen?: boolean;
   onBack?: () => void;
   confirmButtonLabel?: string;
   closeButtonLabel?: string;
@@ -51,6 +52,7 @@ export function FullScreenDialog({
   onConfirm,
   onClose,
   onCloseFromIcon,
+  closeIconKeepsOpen,
   onBack,
   confirmButtonLabel,
   closeButtonLabel,
@@ -128,6 +130,7 @@ export function FullScreenDialog({
               onBack={onBack}
               onClose={onClose}
               onCloseFromIcon={onCloseFromIcon}
+              closeIconKeepsOpen={closeIconKeepsOpen}
               hideHeader={hideHeader}
             />
             <Dialog.Body
