@@ -273,6 +273,11 @@ export default [
       await page.getByTestId("kiosk-footer").click();
       const dialog = page.getByTestId("settings-password-dialog");
       await dialog.waitFor();
+      // Escape closes it; the footer opens it again.
+      await page.keyboard.press("Escape");
+      await dialog.waitFor({ state: "detached" });
+      await page.getByTestId("kiosk-footer").click();
+      await dialog.waitFor();
       await dialog.locator('input[type="password"]').fill("wrong");
       await page.getByRole("button", { name: "Confirmar" }).click();
       await dialog.getByText("Credenciais inválidas").waitFor();
@@ -283,6 +288,24 @@ export default [
       const storage = await page.evaluate(() => JSON.stringify({ ...localStorage }) + JSON.stringify({ ...sessionStorage }));
       assert.ok(!storage.includes("secret") && !logged.some((line) => line.includes("secret")), "the password is neither stored nor logged");
       assert.ok(bridge.callsOf("read_totem_config").length >= 1);
+    },
+  },
+  {
+    name: "device settings: a file that cannot be read keeps them shut with a failure, and opens them once readable",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      let fileReadable = false;
+      const file = { serverAddress: backend.url, name: KIOSK_NAME };
+      const { page } = await launch({ answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Failed to read config file: denied" }) } });
+      await page.goto("/login");
+      await page.getByTestId("kiosk-footer").click();
+      await page.getByText("Um erro ocorreu").first().waitFor();
+      assert.equal(await page.getByTestId("device-settings-form").count(), 0);
+      assert.equal(await page.getByTestId("settings-password-dialog").count(), 0);
+      await page.getByRole("dialog").getByRole("button").last().click();
+      await page.getByRole("dialog").waitFor({ state: "detached" });
+      fileReadable = true;
+      await openDeviceSettings(page);
     },
   },
   {

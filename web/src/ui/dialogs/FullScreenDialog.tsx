@@ -96,6 +96,8 @@ export function FullScreenDialog({
       onOpenChange={(details) => {
         if (!details.open) setIsOpen(false);
       }}
+      // Escape closes like the close button, so a parent that keeps `open` true learns of it.
+      onEscapeKeyDown={() => onClose?.()}
       size="full"
       scrollBehavior="inside"
       modal={!hideHeader}
