@@ -142,8 +142,18 @@ function DraftFixture() {
       <TextField name="code" required={false} />
       <SubmitButton />
       <CloseButton />
+      <StepTwoButton />
       <ResultDialog isSuccess={isSuccess} onConfirm={() => setIsSuccess(false)} />
     </FormProvider>
+  );
+}
+
+function StepTwoButton() {
+  const { draftForm } = useFormContext();
+  return (
+    <Button data-testid="draft-step-two" onClick={() => draftForm?.setDraftStep(2)}>
+      step 2
+    </Button>
   );
 }
 

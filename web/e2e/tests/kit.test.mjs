@@ -257,6 +257,11 @@ export default [
       await name.pressSequentially("it");
       await page.clock.runFor(5000);
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "kit", { message: "the periodic save" });
+      // A step change keeps the values the form holds, never an older stored record's.
+      await page.evaluate(() => window.__kit.writeDraft("creation", { name: "older", code: "" }));
+      await page.getByTestId("draft-step-two").click();
+      await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.draftStep === 2, { message: "the step stored" });
+      assert.equal((await page.evaluate(() => window.__kit.readDraft("creation"))).name, "kit");
 
       await page.reload();
       const offer = dialog(page);
