@@ -120,6 +120,23 @@ function LongFormFixture() {
   );
 }
 
+/** A submit that throws, as a screen's failing write can. */
+function ThrowingFixture() {
+  return (
+    <FormProvider
+      formSchema={schemaWithLabels({ name: string().required() })}
+      defaultValues={{ name: "" }}
+      onSubmit={(values) => {
+        record(values);
+        throw new Error("write refused");
+      }}
+    >
+      <TextField name="name" />
+      <SubmitButton />
+    </FormProvider>
+  );
+}
+
 function Values() {
   const { form } = useFormContext();
   return <pre data-testid="values">{JSON.stringify(form.watch())}</pre>;
@@ -230,6 +247,8 @@ function Fixture() {
       return <LongFormFixture />;
     case "list":
       return <ListFixture />;
+    case "throwing":
+      return <ThrowingFixture />;
     default:
       return <p>no such fixture</p>;
   }

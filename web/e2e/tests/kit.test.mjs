@@ -127,6 +127,22 @@ export default [
     },
   },
   {
+    name: "a submit that throws closes the keyboard, keeps the typed value and escapes nowhere",
+    async run({ launch }) {
+      const { page, pageErrors } = await launch();
+      await page.goto(at("/kit/throwing"));
+      const panel = page.getByTestId("keyboard-panel");
+      await field(page, "name").click();
+      await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
+      await field(page, "name").fill("Kit 9");
+      await field(page, "name").press("Enter");
+      await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
+      await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+      assert.equal(await field(page, "name").inputValue(), "Kit 9");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "on-screen keyboard opens on focus, types into the field, clears, and Enter submits",
     async run({ launch }) {
       const { page } = await launch();
