@@ -198,8 +198,11 @@ export default [
           failuresLeft -= 1;
           return { errors: [{ message: "User not found", code: "NOT_FOUND" }] };
         }
-        return signedIn("facialLogin");
+        // The answer that signs in waits until the test has seen the face being checked.
+        return answerHeld.then(() => signedIn("facialLogin"));
       });
+      let releaseAnswer;
+      const answerHeld = new Promise((resolve) => (releaseAnswer = resolve));
       const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good") });
       await page.goto("/login");
       await page.getByTestId("face-login-button").click();
@@ -217,6 +220,9 @@ export default [
       await page.waitForTimeout(1500);
       assert.equal(backend.requests("FacialLogin").length, 21, "nothing is sent while the dialog is open");
       await page.getByRole("button", { name: "Tentar novamente" }).click();
+      await eventually(() => backend.requests("FacialLogin").length === 22, { ...FACE_WAIT, message: "the request that signs in" });
+      assert.equal(await page.getByTestId("face-instruction").getAttribute("data-key"), "auth:scanInstructions:holdStill", "hold still while the face is checked");
+      releaseAnswer();
       await waitForPath(page, "/home", FACE_WAIT.timeoutMs);
       await page.getByTestId("home-screen").waitFor();
       assert.equal(backend.requests("FacialLogin").length, 22);
