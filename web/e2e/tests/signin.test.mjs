@@ -201,7 +201,8 @@ export default [
         // The answer that signs in waits until the test has seen the face being checked.
         return answerHeld.then(() => signedIn("facialLogin"));
       });
-      let releaseAnswer;
+      /** @type {(value?: unknown) => void} */
+      let releaseAnswer = () => {};
       const answerHeld = new Promise((resolve) => (releaseAnswer = resolve));
       const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good") });
       await page.goto("/login");
