@@ -11,8 +11,8 @@ export function readLabelImage(base64Image) {
   const luminance = new Uint8ClampedArray(png.width * png.height);
   for (let i = 0; i < luminance.length; i += 1) {
     const [r, g, b, a] = png.data.subarray(i * 4, i * 4 + 4);
-    // Transparent pixels print as paper.
-    luminance[i] = a === 0 ? 255 : Math.round(0.299 * r + 0.587 * g + 0.114 * b);
+    // Laid over white paper, as the printer sees it: a transparent pixel is paper.
+    luminance[i] = Math.round(((0.299 * r + 0.587 * g + 0.114 * b) * a) / 255 + (255 - a));
   }
   const bitmap = new BinaryBitmap(new HybridBinarizer(new RGBLuminanceSource(luminance, png.width, png.height)));
   /** @type {Map<import("@zxing/library").DecodeHintType, unknown>} */

@@ -1,10 +1,11 @@
 // Printing from the page in a real browser: the printer picker, manual labels from the side
 // menu to the bridge, the label layouts (decoded from the PNG the page hands over) and wristbands.
-import { mkdirSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
+import { field, pickSuggestion } from "../harness/screen.mjs";
 import { shellPageAt } from "../harness/shellSite.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
@@ -46,8 +47,16 @@ async function openManualLabelsFromHome(page) {
   await page.getByTestId("manual-label-register").waitFor();
 }
 
-async function typeEntry(page, name, observation) {
-  await page.locator('input[name="name"]').fill(name);
+/**
+ * Types a name, or the start of one and picks the suggestion, and an observation.
+ * @param {import("playwright-core").Page} page
+ * @param {string} name
+ * @param {string} [observation]
+ * @param {{ pick?: string }} [options]
+ */
+async function typeEntry(page, name, observation, { pick } = {}) {
+  if (pick) await pickSuggestion(page, "name", name, pick);
+  else await field(page, "name").fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
   await closeKeyboard(page);
 }
@@ -115,10 +124,10 @@ export default [
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
 
       // A name with an observation; then one typed and not added.
-      await typeEntry(page, "Pinça Kelly", "  curva ");
+      await typeEntry(page, "pin", "  curva ", { pick: "Pinça Kelly" });
       await page.getByTestId("manual-label-add").click();
       await eventually(async () => (await page.getByTestId("manual-label-item").count()) === 1, { message: "one entry" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.match(await page.getByTestId("manual-label-item").innerText(), /PINÇA KELLY\s+CURVA/i);
       await typeEntry(page, " Cuba rim ");
       await stepperNext(page);
@@ -150,7 +159,7 @@ export default [
       assert.equal((await page.getByTestId("stepper-prev").innerText()).trim(), "Sair");
       await stepperNext(page);
       await page.getByTestId("manual-label-register").waitFor();
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.equal(await page.getByTestId("manual-label-item").count(), 0);
       assert.deepEqual(pageErrors, []);
     },
@@ -179,7 +188,7 @@ export default [
       await typeEntry(page, "Cuba", "x");
       await page.getByTestId("manual-label-item").filter({ hasText: "BACIA" }).getByRole("button", { name: "Remover" }).click();
       await eventually(async () => (await page.getByTestId("manual-label-item").count()) === 1, { message: "one entry left" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.equal(await page.locator('textarea[name="observation"]').inputValue(), "");
 
       await stepperNext(page);
@@ -354,6 +363,8 @@ export default [
 
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
+      // What the printer receives, beside the screenshot of what the screen shows.
+      bridge.callsOf("print_zpl").forEach(({ args }, index) => writeFileSync(`${ARTIFACTS}label-printed-${index + 1}.png`, Buffer.from(args.base64Image, "base64")));
       assert.deepEqual(
         printedLabels(bridge).map(({ labelWidth, labelHeight, image }) => [labelWidth, labelHeight, image.width, image.height, image.text]),
         [
