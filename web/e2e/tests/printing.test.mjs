@@ -3,6 +3,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { inkExtent } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
 import { field, pickSuggestion } from "../harness/screen.mjs";
@@ -314,10 +315,19 @@ export default [
             context.drawImage(qr, 0, 0);
             cornerDark = context.getImageData(0, 0, 1, 1).data[0] < 64;
           }
-          const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => ({
-            text: line.textContent,
-            oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
-          }));
+          const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => {
+            const row = line.parentElement.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(line);
+            const ink = range.getBoundingClientRect();
+            return {
+              text: line.textContent,
+              oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
+              // Where the row sits in the label and where its text reaches across, on screen.
+              row: { top: Math.ceil(row.top - box.top), bottom: Math.floor(row.bottom - box.top) },
+              across: { left: ink.left - box.left, right: ink.right - box.left },
+            };
+          });
           return {
             width: Math.round(box.width),
             height: Math.round(box.height),
@@ -363,6 +373,13 @@ export default [
 
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
+      assert.deepEqual(await page.locator("[data-print-text]").evaluateAll((marked) => marked.filter((element) => element.style.transform !== "").length), 0);
+      // Printed in the screen's font: each manual line but the clamped first one spans what it spans on screen.
+      const printedManual = bridge.callsOf("print_zpl")[2].args.base64Image;
+      for (const { text: lineText, row, across } of manual.lines.slice(1)) {
+        const ink = inkExtent(printedManual, row.top, row.bottom);
+        assert.ok(ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3, `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`);
+      }
       // What the printer receives, beside the screenshot of what the screen shows.
       bridge.callsOf("print_zpl").forEach(({ args }, index) => writeFileSync(`${ARTIFACTS}label-printed-${index + 1}.png`, Buffer.from(args.base64Image, "base64")));
       assert.deepEqual(
