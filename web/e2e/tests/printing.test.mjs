@@ -238,18 +238,22 @@ export default [
   })),
   {
     timeoutMs: 150_000,
-    name: "printer picker: development mode shows the simulator and prints without any command",
+    name: "printer picker: development mode shows the simulator and prints without any command; leaving returns home",
     async run({ launch, backend }) {
       // Development mode: one simulated printer, printing succeeds, no command is sent.
       const { page, bridge } = await launch({
         authUser: manualLabelUser(),
         localConfig: kioskCopy(backend, { environment: { printer: "development" } }),
       });
+      await page.goto("/home");
       await reachPrintStep(page, backend);
       assert.deepEqual(await printerCaptions(page), ["Simulador"]);
       await pickPrinter(page, "Simulador");
       await page.getByTestId("manual-label-done").waitFor();
       assert.deepEqual(bridge.calls.filter((c) => /print|printers/.test(c.cmd)), []);
+      // Leaving goes back to where the person came from.
+      await page.getByTestId("stepper-prev").click();
+      await waitForPath(page, "/home");
     },
   },
   ...[
