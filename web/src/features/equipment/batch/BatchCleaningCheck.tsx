@@ -26,7 +26,7 @@ export function BatchCleaningCheck() {
   };
   if (query.isFetching || !query.data) return <LoadingSpinner full h="100vh" />;
   return (
-    <FullScreenDialog open animation={false} onClose={goBack} data-testid="batch-cleaning-check">
+    <FullScreenDialog open animation={false} onClose={goBack} contentProps={{ "data-testid": "batch-cleaning-check" }}>
       <TitleBlock title={t("equipment:batch:checkCleaning:title")}>{t("equipment:batch:checkCleaning:message")}</TitleBlock>
       <Flex w="full" px="8">
         <BatchPanel equipment={query.data.equipment} equipmentBatch={query.data} hideSearch hideLastBatchTitle />

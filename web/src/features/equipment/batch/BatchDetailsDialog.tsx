@@ -13,7 +13,7 @@ export interface BatchDetailsDialogProps extends FullScreenDialogProps {
 export function BatchDetailsDialog({ equipmentBatch, ...dialogProps }: BatchDetailsDialogProps) {
   const { goBack } = useAppNavigation();
   return (
-    <FullScreenDialog open onClose={goBack} data-testid="batch-details-dialog" {...dialogProps}>
+    <FullScreenDialog open onClose={goBack} contentProps={{ "data-testid": "batch-details-dialog" }} {...dialogProps}>
       <Heading fontSize={{ base: "4xl", xl: "3xl" }} fontWeight="normal" textAlign="center">
         {t("equipment:batch:details")}
       </Heading>

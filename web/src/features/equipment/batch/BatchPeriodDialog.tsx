@@ -53,7 +53,7 @@ function PeriodForm({ batch, minutes, initialMinEnd, save, onClose }: PeriodForm
         onConfirm={() => void submitForm()}
         onClose={onClose}
         onCloseFromIcon={onClose}
-        data-testid="batch-period-dialog"
+        contentProps={{ "data-testid": "batch-period-dialog" }}
       >
         <Text fontSize={{ base: "4xl", xl: "3xl" }} textAlign="center">
           {t("common:selectDateAndHour")}

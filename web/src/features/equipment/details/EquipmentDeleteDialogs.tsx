@@ -32,7 +32,7 @@ export function EquipmentDeleteDialogs({ dialogState, onDeleteConfirm, onDialogC
         closeButtonLabel="cancel"
         onConfirm={onDeleteConfirm}
         onClose={onDialogClose}
-        data-testid="equipment-delete-dialog"
+       
       />
       <ErrorDialog
         open={!!deletionError}
@@ -42,7 +42,7 @@ export function EquipmentDeleteDialogs({ dialogState, onDeleteConfirm, onDialogC
         onClose={onDeleteConfirm}
         onCloseFromIcon={onDeletionErrorClose}
         onConfirm={() => void navigate(NEW_TICKET_PATH, { state: { error: reportableError(deletionError) } })}
-        data-testid="equipment-delete-failure"
+       
       >
         {deletionError?.exceptionId ? (
           <Text color="gray.400" fontSize="xl" mt="auto" data-testid="exception-id">

@@ -13,6 +13,9 @@ import { BatchLinkStep } from "./batchLinkSteps";
 import { BatchMaterialReadStep } from "./BatchMaterialReadStep";
 import { LinkedMaterialsGrid } from "./LinkedMaterialsGrid";
 
+// Under the wizard's header the reading dialog's body leaves room for its own footer.
+const READING_BODY = { maxH: { base: "calc(100vh - 182px - 16rem)", lg: "calc(100vh - 230px - 22rem)", xl: "calc(100vh - 123px - 10rem)" } };
+
 function ReadCount({ count }: { count: number }) {
   return <span data-testid="materials-read-count">{t("plural:materialReadWithCount", { count })}</span>;
 }
@@ -21,7 +24,7 @@ function ReadCount({ count }: { count: number }) {
 export function BatchFirstReadStep() {
   const { sharedData, closePanelSteps } = useStepperContext<BatchMaterialEntry[]>();
   return (
-    <FullScreenDialog open hideHeader noCloseIcon noConfirmButton animation={false} closeButtonLabel="leave" onClose={closePanelSteps} data-testid="batch-first-read">
+    <FullScreenDialog open hideHeader noCloseIcon noConfirmButton animation={false} closeButtonLabel="leave" onClose={closePanelSteps} contentProps={{ ...READING_BODY, "data-testid": "batch-first-read" }}>
       <BatchMaterialReadStep />
       <FooterLabel>
         <ReadCount count={sharedData?.length ?? 0} />
@@ -61,7 +64,7 @@ export function BatchReadMoreStep() {
         setStep(BatchLinkStep.INPUT_STEP);
       }}
       onConfirm={() => setStep(BatchLinkStep.CONFERENCE_STEP)}
-      data-testid="batch-read-more"
+      contentProps={{ ...READING_BODY, "data-testid": "batch-read-more" }}
     >
       <Flex direction="column" gap="6" w="full" px="8">
         <BatchMaterialReadStep title={t("qrcode:continueReading")} subtitle={t("qrcode:materials:linkMore")} />

@@ -21,7 +21,8 @@ export function LinkedMaterialsGrid({ materials, onDelete }: { materials: (Mater
   const target = deleting === undefined ? undefined : materials[deleting];
   return (
     <>
-      <SimpleGrid columns={3} gap="4" w="full" data-testid="linked-materials">
+      {/* The scanner types its Enter into the page: no card button may hold the focus to receive it. */}
+      <SimpleGrid columns={3} gap="4" w="full" onFocusCapture={(event) => (event.target as HTMLElement).blur?.()} data-testid="linked-materials">
         {materials.map((material, index) =>
           material ? (
             <MaterialSummaryCard
@@ -45,7 +46,7 @@ export function LinkedMaterialsGrid({ materials, onDelete }: { materials: (Mater
             setDeleting(undefined);
           }}
           onClose={() => setDeleting(undefined)}
-          data-testid="linked-material-delete-dialog"
+         
         />
       ) : null}
     </>
