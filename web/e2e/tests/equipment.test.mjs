@@ -326,6 +326,37 @@ export default [
       await waitForPath(page, `/equipment/batch-details/${AUTOCLAVE_A.id}/3`);
     },
   },
+  {
+    name: "the list filters by sterilisation type and opens details; an equipment without batches has only the empty history; the home card opens the batch choice",
+    async run(fixture) {
+      const { backend } = fixture;
+      const noLastBatch = { ...AUTOCLAVE_B, id: 5, name: "Autoclave C", lastBatch: null };
+      const { page, pageErrors } = await openEquipmentPage(fixture, "/equipment", { equipments: [AUTOCLAVE_A, AUTOCLAVE_B, noLastBatch] });
+      const rows = page.getByTestId("equipment-row");
+      await eventually(async () => (await rows.count()) === 3, { message: "three equipment" });
+      assert.deepEqual(await page.getByTestId("equipment-row-last-batch").allInnerTexts(), ["40", "10", "-"]);
+      assert.deepEqual(lastListVariables(backend, "EquipmentsWithPagination"), { where: {}, orderBy: { createdAt: "desc" } });
+      await page.getByTestId("filter-button").click();
+      await page.getByTestId("filter-option-sterilizationTypeId").click();
+      await page.getByTestId("choice-row").filter({ hasText: "Plasma" }).click();
+      await page.getByTestId("filter-option-save").click();
+      await page.getByTestId("filter-apply").click();
+      await eventually(async () => (await rows.count()) === 2, { message: "the plasma equipment" });
+      assert.deepEqual(lastListVariables(backend, "EquipmentsWithPagination").where, { sterilizationTypeId: { in: [2] } });
+      await rows.first().click();
+      await waitForPath(page, `/equipment/details/${AUTOCLAVE_B.id}`);
+      assert.deepEqual(sentOnce(backend, "EquipmentWithBatches"), { id: AUTOCLAVE_B.id, batchInclude: { orderBy: { createdAt: "desc" }, take: 1 }, source: KIOSK_NAME });
+      await page.getByTestId("tab-equipment:history").click();
+      await page.getByTestId("equipment-empty-history").getByText("Nenhum lote registrado para este equipamento").waitFor();
+
+      await page.goto("/home/equipment-select-view");
+      await page.getByText("Rotinas de teste").waitFor();
+      await page.getByTestId("link-select-leave").click();
+      await waitForPath(page, "/home");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+
 ];
 
 /** Opens a date-time picker, steps its time once and saves it. */

@@ -1,5 +1,5 @@
-import { IconButton, Table, Text } from "@chakra-ui/react";
-import { ChevronRight, Search } from "lucide-react";
+import { Table, Text } from "@chakra-ui/react";
+import { Search } from "lucide-react";
 import type { Equipment, EquipmentBatch } from "../../../api/fragments/equipment";
 import { t } from "../../../app/i18n/t";
 import { formatDate, formatTime } from "../../../ui/helpers/dates";
@@ -8,6 +8,7 @@ import { Tag } from "../../../ui/layout/Tag";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";
 import { Paginator } from "../../../ui/lists/Paginator";
 import { batchStatusPalette } from "../cards/batchStatusColors";
+import { OpenRowButton } from "../OpenRowButton";
 
 export interface BatchHistoryTableProps {
   equipmentBatch: EquipmentBatch[];
@@ -52,15 +53,7 @@ export function BatchHistoryTable({ equipmentBatch: rows, equipment, onClick }: 
               </Table.Cell>
               <Table.Cell>{row.materials?.length ?? 0}</Table.Cell>
               <Table.Cell>
-                <IconButton
-                  variant="outline"
-                  borderRadius="full"
-                  aria-label="Open"
-                  onClick={() => onClick(Number(row.equipment?.id ?? row.equipmentId ?? equipment?.id), row.id)}
-                  data-testid="batch-row-open"
-                >
-                  <ChevronRight />
-                </IconButton>
+                <OpenRowButton onClick={() => onClick(Number(row.equipment?.id ?? row.equipmentId ?? equipment?.id), row.id)} data-testid="batch-row-open" />
               </Table.Cell>
             </Table.Row>
           ))}

@@ -4,7 +4,7 @@ import { t } from "../../../app/i18n/t";
 import { selectTypePlaceholder } from "../../../app/i18n/translate";
 import { digitsOnlyInput } from "../../../ui/form/inputHelpers";
 import type { FilterOption, SearchField } from "../../../ui/lists/filterQuery";
-import type { OrderOption, OrderOptions } from "../../../ui/lists/orderOptions";
+import { orderOption, type OrderOptions } from "../../../ui/lists/orderOptions";
 
 // Labels are read once, when the page loads, as the list kit expects.
 export const BATCH_FILTER_OPTIONS: FilterOption[] = [
@@ -16,14 +16,6 @@ export const BATCH_HISTORY_FILTER_OPTIONS: FilterOption[] = [
   ...BATCH_FILTER_OPTIONS,
   { name: "equipmentId", label: "equipment", placeholder: selectTypePlaceholder("label:one:masc", "label:equipment"), query: EQUIPMENTS_LIGHT },
 ];
-
-const orderOption = (value: string, query: Record<string, unknown>): OrderOption => ({
-  value,
-  query,
-  get label() {
-    return t(`placeholder:order:${value}`);
-  },
-});
 
 export const BATCH_ORDER_OPTIONS: OrderOptions = {
   createdAtDesc: orderOption("createdAtDesc", { createdAt: "desc" }),

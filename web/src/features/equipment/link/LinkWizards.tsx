@@ -1,8 +1,8 @@
 import { CheckCheck, Microwave } from "lucide-react";
 import { t } from "../../../app/i18n/t";
-import type { ReactNode } from "react";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { Stepper } from "../../../ui/wizard/Stepper";
+import type { StepDescriptor } from "../../../ui/wizard/stepperContext";
 import { BATCH_LINK_SCHEMA, type BatchLinkValues } from "../data/batchSchemas";
 import { FormStepFrame } from "../FormStepFrame";
 import { BatchEquipmentStep } from "./BatchEquipmentStep";
@@ -11,62 +11,42 @@ import { BatchLinkVariant } from "./batchLinkSteps";
 import { BatchFirstReadStep, BatchReadMoreStep } from "./BatchReadSteps";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 
-function LinkForm({ children }: { children: ReactNode }) {
+function equipmentStep(isTestRoutine: boolean) {
+  return {
+    title: t("entity:equipment"),
+    icon: <Microwave />,
+    component: (
+      <FormStepFrame>
+        <BatchEquipmentStep isTestRoutine={isTestRoutine} />
+      </FormStepFrame>
+    ),
+  };
+}
+
+function LinkWizard({ steps }: { steps: StepDescriptor[] }) {
+  const { goBack } = useAppNavigation();
   return (
     <FormProvider<BatchLinkValues> action="creation" formSchema={BATCH_LINK_SCHEMA} mode="onChange" shouldFocusError={false}>
-      {children}
+      <Stepper onClose={goBack} initialSharedData={[]} steps={steps} />
     </FormProvider>
   );
 }
 
 /** A new batch of materials read by code, or the redo of a failed one. */
 export function LinkMaterialsWizard() {
-  const { goBack } = useAppNavigation();
   return (
-    <LinkForm>
-      <Stepper
-        onClose={goBack}
-        initialSharedData={[]}
-        steps={[
-          {
-            title: t("entity:equipment"),
-            icon: <Microwave />,
-            component: (
-              <FormStepFrame>
-                <BatchEquipmentStep />
-              </FormStepFrame>
-            ),
-          },
-          { title: t("label:input"), icon: <CheckCheck />, component: <BatchFirstReadStep /> },
-          { title: t("step:equipment:inspectionAndVerification"), icon: <CheckCheck />, component: <BatchReadMoreStep /> },
-          { component: <BatchLinkConferenceStep variant={BatchLinkVariant.AUTOCLAVE} /> },
-        ]}
-      />
-    </LinkForm>
+    <LinkWizard
+      steps={[
+        equipmentStep(false),
+        { title: t("label:input"), icon: <CheckCheck />, component: <BatchFirstReadStep /> },
+        { title: t("step:equipment:inspectionAndVerification"), icon: <CheckCheck />, component: <BatchReadMoreStep /> },
+        { component: <BatchLinkConferenceStep variant={BatchLinkVariant.AUTOCLAVE} /> },
+      ]}
+    />
   );
 }
 
 /** A routine test of an equipment: a batch without materials. */
 export function LinkTestRoutineWizard() {
-  const { goBack } = useAppNavigation();
-  return (
-    <LinkForm>
-      <Stepper
-        onClose={goBack}
-        initialSharedData={[]}
-        steps={[
-          {
-            title: t("entity:equipment"),
-            icon: <Microwave />,
-            component: (
-              <FormStepFrame>
-                <BatchEquipmentStep isTestRoutine />
-              </FormStepFrame>
-            ),
-          },
-          { component: <BatchLinkConferenceStep variant={BatchLinkVariant.TEST_ROUTINE} /> },
-        ]}
-      />
-    </LinkForm>
-  );
+  return <LinkWizard steps={[equipmentStep(true), { component: <BatchLinkConferenceStep variant={BatchLinkVariant.TEST_ROUTINE} /> }]} />;
 }

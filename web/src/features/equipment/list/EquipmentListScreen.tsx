@@ -1,5 +1,5 @@
 import { Flex, IconButton, Table, Text } from "@chakra-ui/react";
-import { ChevronRight, Plus, Search } from "lucide-react";
+import { Plus, Search } from "lucide-react";
 import { useEffect } from "react";
 import { STERILIZATION_TYPES } from "../../../api/choiceLists/documents";
 import { useEquipmentsWithPagination } from "../../../api/equipment/hooks";
@@ -18,6 +18,7 @@ import { DEFAULT_ORDER_BY } from "../../../ui/lists/orderOptions";
 import { Paginator } from "../../../ui/lists/Paginator";
 import { TotalCountBadge } from "../../../ui/lists/TotalCountBadge";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
+import { OpenRowButton } from "../OpenRowButton";
 
 // Labels are read once, when the page loads, as the list kit expects.
 const EQUIPMENT_FILTER_OPTIONS: FilterOption[] = [
@@ -69,9 +70,7 @@ function EquipmentList() {
                   <Table.Cell>{equipment.sterilizationType?.name}</Table.Cell>
                   <Table.Cell data-testid="equipment-row-last-batch">{equipment.lastBatch || "-"}</Table.Cell>
                   <Table.Cell>
-                    <IconButton variant="outline" borderRadius="full" aria-label="Open">
-                      <ChevronRight />
-                    </IconButton>
+                    <OpenRowButton />
                   </Table.Cell>
                 </Table.Row>
               ))}

@@ -82,31 +82,22 @@ export function BatchOutcomeFinalStep({ isSuccess }: { isSuccess: boolean }) {
         </>
       ) : null}
       {/* Shown whether or not the batch could be read: a save always reports its outcome. */}
-      {isSuccess ? (
-        <ResultDialog
-          isSuccess={update.isSuccess}
-          isError={update.isError}
-          error={update.error}
-          onSubmit={save}
-          title="success:equipment:successFlow:title"
-          message="success:equipment:successFlow:message"
-          noCloseButton
-          onConfirm={() => navigate("/equipment/history")}
-        />
-      ) : (
-        <ResultDialog
-          isSuccess={update.isSuccess}
-          isError={update.isError}
-          error={update.error}
-          onSubmit={save}
-          title="success:equipment:failureFlow:title"
-          message="success:equipment:failureFlow:message"
-          closeButtonLabel="leave"
-          onClose={goToHome}
-          confirmButtonLabel={t("action:redo", { label: "batch" })}
-          onConfirm={redo}
-        />
-      )}
+      <ResultDialog
+        isSuccess={update.isSuccess}
+        isError={update.isError}
+        error={update.error}
+        onSubmit={save}
+        {...(isSuccess
+          ? { title: "success:equipment:successFlow:title", message: "success:equipment:successFlow:message", noCloseButton: true, onConfirm: () => navigate("/equipment/history") }
+          : {
+              title: "success:equipment:failureFlow:title",
+              message: "success:equipment:failureFlow:message",
+              closeButtonLabel: "leave",
+              onClose: goToHome,
+              confirmButtonLabel: t("action:redo", { label: "batch" }),
+              onConfirm: redo,
+            })}
+      />
     </Flex>
   );
 }
