@@ -39,7 +39,9 @@ export async function choose(page, name, label) {
   await eventually(async () => !(await trigger.isDisabled()), { message: `the ${name} select` });
   await trigger.click();
   await page.getByRole("option", { name: label, exact: true }).click();
-  await eventually(async () => (await page.getByTestId(`select-value-${name}`).innerText()).toUpperCase() === label.toUpperCase(), { message: `${label} chosen` });
+  await eventually(async () => (await page.getByTestId(`select-value-${name}`).innerText()).toUpperCase() === label.toUpperCase(), {
+    message: `${label} chosen`,
+  });
 }
 
 /** The wizard's next button, once it can be pressed. @param {Page} page */

@@ -28,7 +28,14 @@ export const BATCH_STATUSES = [
   { id: 4, name: "Falha", code: "FAILURE" },
 ];
 
-const material = (id, barcode, name, code) => ({ id, barcode, name, photo: null, materialType: { id: code === "KIT" ? 1 : 2, name: code, code }, reference: code === "KIT" ? { kitItems: [{ id: 1 }, { id: 2 }] } : null });
+const material = (id, barcode, name, code) => ({
+  id,
+  barcode,
+  name,
+  photo: null,
+  materialType: { id: code === "KIT" ? 1 : 2, name: code, code },
+  reference: code === "KIT" ? { kitItems: [{ id: 1 }, { id: 2 }] } : null,
+});
 
 export const MATERIALS = [
   material(101, "KIT-1", "Kit Laparotomia", "KIT"),
@@ -37,8 +44,24 @@ export const MATERIALS = [
   material(103, "KIT-BUSY", "Kit Ortopedia", "KIT"),
 ];
 
-export const AUTOCLAVE_A = { id: 3, name: "Autoclave A", license: "555", photo: null, lastBatch: 40, createdAt: "2026-11-01T09:00:00.000Z", sterilizationType: STERILIZATION_TYPES[0] };
-export const AUTOCLAVE_B = { id: 4, name: "Autoclave B", license: "777", photo: null, lastBatch: 10, createdAt: "2026-11-02T09:00:00.000Z", sterilizationType: STERILIZATION_TYPES[1] };
+export const AUTOCLAVE_A = {
+  id: 3,
+  name: "Autoclave A",
+  license: "555",
+  photo: null,
+  lastBatch: 40,
+  createdAt: "2026-11-01T09:00:00.000Z",
+  sterilizationType: STERILIZATION_TYPES[0],
+};
+export const AUTOCLAVE_B = {
+  id: 4,
+  name: "Autoclave B",
+  license: "777",
+  photo: null,
+  lastBatch: 10,
+  createdAt: "2026-11-02T09:00:00.000Z",
+  sterilizationType: STERILIZATION_TYPES[1],
+};
 
 /**
  * A batch record as a seed: `materialIds` are the ids of `MATERIALS`.
@@ -73,8 +96,15 @@ export function installEquipmentBackend(backend, { equipments = [AUTOCLAVE_A, AU
   const state = { equipments: equipments.map((e) => ({ ...e })), batches: batches.map((b) => ({ ...b })), nextEquipmentId: 50, nextBatchId: 500, clock: 0 };
   const equipmentOf = (id) => state.equipments.find((e) => e.id === Number(id));
   const batchesOf = (equipmentId) => state.batches.filter((b) => b.equipmentId === Number(equipmentId));
-  const materialView = (b) => b.materialIds.map((materialId, index) => ({ id: b.id * 100 + index, sequence: index + 1, material: materials.find((m) => m.id === materialId) }));
-  const batchView = (b) => b && { ...b, equipment: equipmentOf(b.equipmentId), materials: materialView(b), photos: b.photos.map((path, index) => ({ id: index + 1, equipmentBatchId: b.id, path })) };
+  const materialView = (b) =>
+    b.materialIds.map((materialId, index) => ({ id: b.id * 100 + index, sequence: index + 1, material: materials.find((m) => m.id === materialId) }));
+  const batchView = (b) =>
+    b && {
+      ...b,
+      equipment: equipmentOf(b.equipmentId),
+      materials: materialView(b),
+      photos: b.photos.map((path, index) => ({ id: index + 1, equipmentBatchId: b.id, path })),
+    };
   const equipmentView = (e, take) => {
     if (!e) return null;
     const sorted = batchesOf(e.id).sort(byCreatedAt("desc")).map(batchView);
@@ -96,14 +126,18 @@ export function installEquipmentBackend(backend, { equipments = [AUTOCLAVE_A, AU
     Configs: () => ({ data: { configs: state.serverConfig ?? {} } }),
     SterilizationTypes: { data: { sterilizationTypes: STERILIZATION_TYPES } },
     TestTypes: { data: { testTypes: TEST_TYPES } },
-    TestResults: ({ variables }) => ({ data: { testResults: TEST_RESULTS.filter((r) => !variables.where?.testTypeId || r.testTypeId === variables.where.testTypeId) } }),
+    TestResults: ({ variables }) => ({
+      data: { testResults: TEST_RESULTS.filter((r) => !variables.where?.testTypeId || r.testTypeId === variables.where.testTypeId) },
+    }),
     TestRoutines: { data: { testRoutines: TEST_ROUTINES } },
     EquipmentBatchStatuses: { data: { equipmentBatchStatuses: BATCH_STATUSES } },
     EquipmentsLight: () => ({ data: { equipments: state.equipments.map(({ id, name }) => ({ id, name })) } }),
     EquipmentsWithPagination: ({ variables }) => {
       let rows = state.equipments;
       if (variables.where?.sterilizationTypeId?.in) rows = rows.filter((e) => variables.where.sterilizationTypeId.in.includes(e.sterilizationType?.id));
-      return { data: { equipmentsWithPagination: { total: rows.length, list: rows.slice(variables.skip ?? 0, (variables.skip ?? 0) + (variables.take ?? 12)) } } };
+      return {
+        data: { equipmentsWithPagination: { total: rows.length, list: rows.slice(variables.skip ?? 0, (variables.skip ?? 0) + (variables.take ?? 12)) } },
+      };
     },
     Equipment: ({ variables }) => ({ data: { equipment: equipmentView(equipmentOf(variables.id)) } }),
     EquipmentWithBatches: ({ variables }) => ({ data: { equipment: equipmentView(equipmentOf(variables.id), variables.batchInclude?.take) } }),
@@ -117,7 +151,12 @@ export function installEquipmentBackend(backend, { equipments = [AUTOCLAVE_A, AU
     BatchesByEquipmentWithPagination: ({ variables }) => ({ data: { batchesByEquipmentWithPagination: filtered(batchesOf(variables.id), variables) } }),
     CreateEquipment: ({ variables }) => {
       const { sterilizationTypeId, ...input } = variables.input;
-      const created = { id: state.nextEquipmentId++, ...input, createdAt: stamp(), sterilizationType: STERILIZATION_TYPES.find((s) => s.id === sterilizationTypeId) };
+      const created = {
+        id: state.nextEquipmentId++,
+        ...input,
+        createdAt: stamp(),
+        sterilizationType: STERILIZATION_TYPES.find((s) => s.id === sterilizationTypeId),
+      };
       state.equipments.push(created);
       return { data: { createEquipment: { ...created, sterilizationTypeId } } };
     },
@@ -163,9 +202,16 @@ export function installEquipmentBackend(backend, { equipments = [AUTOCLAVE_A, AU
       const found = materials.find((m) => m.barcode === variables.barcode.toUpperCase());
       if (!found) return { errors: [errorEntry("QR code not found", "UNEXISTING_QR_CODE", "EXC-QR")] };
       const holder = state.batches.filter((b) => b.materialIds.includes(found.id)).sort(byCreatedAt("desc"))[0];
-      const details = { batch: holder?.batch ?? null, batchStatus: holder?.status ?? null, equipmentName: equipmentOf(holder?.equipmentId)?.name ?? null, isRetried: holder?.isRetried ?? null, material: found };
+      const details = {
+        batch: holder?.batch ?? null,
+        batchStatus: holder?.status ?? null,
+        equipmentName: equipmentOf(holder?.equipmentId)?.name ?? null,
+        isRetried: holder?.isRetried ?? null,
+        material: found,
+      };
       if (holder?.status === "CLEANING") return { errors: [errorEntry("Material in a batch being cleaned", "BATCH_IN_CLEANING", "EXC-CL", details)] };
-      if (holder?.status === "FAILURE" && !holder.isRetried) return { errors: [errorEntry("Material in a failed batch", "BATCH_IN_FAILURE", "EXC-FL", details)] };
+      if (holder?.status === "FAILURE" && !holder.isRetried)
+        return { errors: [errorEntry("Material in a failed batch", "BATCH_IN_FAILURE", "EXC-FL", details)] };
       return { data: { materialDetailsByBarcode: details } };
     },
   };

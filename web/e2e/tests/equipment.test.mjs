@@ -7,7 +7,17 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
-import { choose, fillFields, lastListVariables, openEquipmentPage, pressInDialog, sentOnce, stepperNext, topDialog, waitForStep } from "../harness/equipment.mjs";
+import {
+  choose,
+  fillFields,
+  lastListVariables,
+  openEquipmentPage,
+  pressInDialog,
+  sentOnce,
+  stepperNext,
+  topDialog,
+  waitForStep,
+} from "../harness/equipment.mjs";
 
 const DATA_URL = /^data:image\/png;base64,[A-Za-z0-9+/=]+$/;
 
@@ -40,7 +50,13 @@ export default [
       await fillFields(page, { name: "Autoclave Renomeada" });
       await page.getByTestId("tabs-next").click();
       await topDialog(page).getByText("Equipamento Atualizado").waitFor();
-      assert.deepEqual(sentOnce(backend, "UpdateEquipment").input, { id: created.id, name: "Autoclave Renomeada", license: "9876", lastBatch: 12, sterilizationTypeId: 2 });
+      assert.deepEqual(sentOnce(backend, "UpdateEquipment").input, {
+        id: created.id,
+        name: "Autoclave Renomeada",
+        license: "9876",
+        lastBatch: 12,
+        sterilizationTypeId: 2,
+      });
       assert.deepEqual(pageErrors, []);
     },
   },
@@ -54,7 +70,9 @@ export default [
       assert.equal(await page.getByTestId("equipment-delete").count(), 0);
 
       const deleteAnswers = [{ errors: [errorEntry("Database busy", "INTERNAL_SERVER_ERROR", "EXC-DEL-1")] }];
-      backend.seed("DeleteEquipment", (request) => (deleteAnswers.length ? deleteAnswers.shift() : { data: { deleteEquipment: { id: request.variables.id, name: "Autoclave B" } } }));
+      backend.seed("DeleteEquipment", (request) =>
+        deleteAnswers.length ? deleteAnswers.shift() : { data: { deleteEquipment: { id: request.variables.id, name: "Autoclave B" } } },
+      );
       await page.goto(`/equipment/details/${AUTOCLAVE_B.id}`);
       await page.getByTestId("new-batch-button").waitFor();
       await page.getByTestId("equipment-delete").click();
@@ -62,10 +80,13 @@ export default [
       await topDialog(page).getByTestId("exception-id").getByText("EXC-DEL-1").waitFor();
       await pressInDialog(page, "Tentar novamente");
       await topDialog(page).getByText("Equipamento Excluído").waitFor();
-      assert.deepEqual(backend.requests("DeleteEquipment").map((r) => r.variables), [
-        { id: AUTOCLAVE_B.id, source: KIOSK_NAME },
-        { id: AUTOCLAVE_B.id, source: KIOSK_NAME },
-      ]);
+      assert.deepEqual(
+        backend.requests("DeleteEquipment").map((r) => r.variables),
+        [
+          { id: AUTOCLAVE_B.id, source: KIOSK_NAME },
+          { id: AUTOCLAVE_B.id, source: KIOSK_NAME },
+        ],
+      );
       await pressInDialog(page, "Sair");
       await waitForPath(page, "/equipment");
     },
@@ -93,7 +114,9 @@ export default [
       for (const code of ["kit-2", "item-1"]) {
         const before = await page.getByTestId("linked-materials").getByTestId("material-card").count();
         await typeCode(page, code);
-        await eventually(async () => (await page.getByTestId("linked-materials").getByTestId("material-card").count()) === before + 1, { message: `${code} listed` });
+        await eventually(async () => (await page.getByTestId("linked-materials").getByTestId("material-card").count()) === before + 1, {
+          message: `${code} listed`,
+        });
       }
       await typeCode(page, "kit-busy");
       const refusal = topDialog(page);
@@ -109,7 +132,10 @@ export default [
       await page.getByTestId("batch-link-conference").waitFor();
       await page.getByTestId("stepper-next").dblclick();
       await topDialog(page).getByText("Os materiais foram vinculados com sucesso!").waitFor();
-      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch"), { input: { equipmentId: AUTOCLAVE_B.id, batch: 11, materialIds: [101, 102, 201] }, source: KIOSK_NAME });
+      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch"), {
+        input: { equipmentId: AUTOCLAVE_B.id, batch: 11, materialIds: [101, 102, 201] },
+        source: KIOSK_NAME,
+      });
       await pressInDialog(page, "OK");
       await waitForPath(page, "/equipment/history");
       assert.deepEqual(pageErrors, []);
@@ -130,7 +156,10 @@ export default [
       assert.equal(await page.getByTestId("stepper-prev").isDisabled(), true, "a chosen routine cannot go back");
       await stepperNext(page);
       await topDialog(page).getByText("O teste de rotina foi vinculado com sucesso").waitFor();
-      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch"), { input: { equipmentId: AUTOCLAVE_A.id, batch: 41, materialIds: [], testRoutineId: 1 }, source: KIOSK_NAME });
+      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch"), {
+        input: { equipmentId: AUTOCLAVE_A.id, batch: 41, materialIds: [], testRoutineId: 1 },
+        source: KIOSK_NAME,
+      });
     },
   },
   {
@@ -138,7 +167,10 @@ export default [
     async run(fixture) {
       const { backend } = fixture;
       const batches = [batchRecord({ id: 20, batch: 40, materialIds: [101] })];
-      const { page, pageErrors, state } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/20`, { batches, clock: new Date(2026, 11, 15, 14, 3) });
+      const { page, pageErrors, state } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/20`, {
+        batches,
+        clock: new Date(2026, 11, 15, 14, 3),
+      });
       await pressInDialog(page, "Finalizar");
       await page.getByTestId("batch-period-dialog").waitFor();
       await eventually(async () => (await page.locator('[name="endHour"]').inputValue()) === "14:40", { message: "the proposed end" });
@@ -173,7 +205,10 @@ export default [
     async run(fixture) {
       const { backend } = fixture;
       const batches = [batchRecord({ id: 30, batch: 40, status: "CLEANING", isCycleFinished: true, materialIds: [101, 102] })];
-      const { page, pageErrors, state } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/30`, { batches, camera: faceVideo("good") });
+      const { page, pageErrors, state } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/30`, {
+        batches,
+        camera: faceVideo("good"),
+      });
       await page.getByTestId("batch-cleaning-check").waitFor();
       await page.getByTestId("cleaning-report-failure").click();
       await waitForPath(page, `/equipment/failure-flow/${AUTOCLAVE_A.id}/30`);
@@ -195,7 +230,10 @@ export default [
       const { input } = sentOnce(backend, "UpdateBatchStatus");
       assert.equal(input.photos.length, 2);
       for (const photo of input.photos) assert.match(photo.path, DATA_URL);
-      assert.deepEqual({ ...input, photos: input.photos.length }, { id: 30, isSuccess: false, reason: "Indicador biológico positivo", testTypeId: 1, testResultId: 12, photos: 2 });
+      assert.deepEqual(
+        { ...input, photos: input.photos.length },
+        { id: 30, isSuccess: false, reason: "Indicador biológico positivo", testTypeId: 1, testResultId: 12, photos: 2 },
+      );
 
       await pressInDialog(page, "Refazer Lote");
       await waitForPath(page, "/equipment/link/30");
@@ -217,11 +255,18 @@ export default [
       await stepperNext(page);
       // A redo skips the first reading and starts from the failed batch's materials.
       await page.getByTestId("batch-read-more").waitFor();
-      await eventually(async () => (await page.getByTestId("linked-materials").getByTestId("material-card").count()) === 2, { message: "the failed batch's materials" });
+      await eventually(async () => (await page.getByTestId("linked-materials").getByTestId("material-card").count()) === 2, {
+        message: "the failed batch's materials",
+      });
       await pressInDialog(page, "Próximo");
       await stepperNext(page);
       await topDialog(page).getByText("Os materiais foram vinculados com sucesso!").waitFor();
-      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch").input, { equipmentId: AUTOCLAVE_A.id, batch: 41, materialIds: [101, 102], previousBatchId: 30 });
+      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch").input, {
+        equipmentId: AUTOCLAVE_A.id,
+        batch: 41,
+        materialIds: [101, 102],
+        previousBatchId: 30,
+      });
       assert.equal(state.batches.find((b) => b.id === 30).isRetried, true);
 
       const redone = state.batches.find((b) => b.previousBatchId === 30);
@@ -252,7 +297,14 @@ export default [
       await page.getByTestId("batch-outcome-final").waitFor();
       await stepperNext(page);
       await topDialog(page).getByText("Registro feito com sucesso!").waitFor();
-      assert.deepEqual(sentOnce(backend, "UpdateBatchStatus").input, { id: 31, isSuccess: true, reason: "Sem ocorrências", testTypeId: 2, testResultId: 21, photos: [] });
+      assert.deepEqual(sentOnce(backend, "UpdateBatchStatus").input, {
+        id: 31,
+        isSuccess: true,
+        reason: "Sem ocorrências",
+        testTypeId: 2,
+        testResultId: 21,
+        photos: [],
+      });
       await pressInDialog(page, "OK");
       await waitForPath(page, "/equipment/history");
     },
@@ -297,7 +349,10 @@ export default [
       const search = page.locator("#search-input");
       await search.pressSequentially("A12-3", { delay: 20 });
       assert.equal(await search.inputValue(), "123");
-      await eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify({ batch: { contains: "123" } }), { message: "the batch search" });
+      await eventually(
+        async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify({ batch: { contains: "123" } }),
+        { message: "the batch search" },
+      );
       await search.fill("");
 
       const filterBy = async (option, labels) => {
@@ -307,7 +362,10 @@ export default [
         await page.getByTestId("filter-option-save").click();
         await page.getByTestId("filter-apply").click();
       };
-      const whereIs = (where) => eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify(where), { message: `where ${JSON.stringify(where)}` });
+      const whereIs = (where) =>
+        eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify(where), {
+          message: `where ${JSON.stringify(where)}`,
+        });
       await filterBy("status", ["Falha"]);
       await whereIs({ status: { in: ["FAILURE"] } });
       await page.getByTestId("filter-tags-clear").click();
@@ -321,7 +379,10 @@ export default [
       await page.getByTestId("filter-button").click();
       await page.getByTestId("order-select").selectOption("createdAtAsc");
       await page.getByTestId("filter-apply").click();
-      await eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").orderBy) === JSON.stringify({ createdAt: "asc" }), { message: "oldest first" });
+      await eventually(
+        async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").orderBy) === JSON.stringify({ createdAt: "asc" }),
+        { message: "oldest first" },
+      );
       await page.getByTestId("batch-row-open").first().click();
       await waitForPath(page, `/equipment/batch-details/${AUTOCLAVE_A.id}/3`);
     },
@@ -345,7 +406,12 @@ export default [
       assert.deepEqual(lastListVariables(backend, "EquipmentsWithPagination").where, { sterilizationTypeId: { in: [2] } });
       await rows.first().click();
       await waitForPath(page, `/equipment/details/${AUTOCLAVE_B.id}`);
-      assert.deepEqual(sentOnce(backend, "EquipmentWithBatches"), { id: AUTOCLAVE_B.id, batchInclude: { orderBy: { createdAt: "desc" }, take: 1 }, source: KIOSK_NAME });
+      await page.getByTestId("new-batch-button").waitFor();
+      assert.deepEqual(sentOnce(backend, "EquipmentWithBatches"), {
+        id: AUTOCLAVE_B.id,
+        batchInclude: { orderBy: { createdAt: "desc" }, take: 1 },
+        source: KIOSK_NAME,
+      });
       await page.getByTestId("tab-equipment:history").click();
       await page.getByTestId("equipment-empty-history").getByText("Nenhum lote registrado para este equipamento").waitFor();
 
@@ -356,7 +422,6 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   },
-
 ];
 
 /** Opens a date-time picker, steps its time once and saves it. */

@@ -20,7 +20,14 @@ export function EquipmentFormFields() {
         label={t("label:sterilizationType")}
         placeholder={t("placeholder:selectType", { article: t("label:article:masc"), entity: t("common:type").toLowerCase() })}
       />
-      <TextField name="license" type="number" min={1} label={t("label:license")} placeholder={t("placeholder:enterNameOfLicense")} onKeyDown={blockNonNumericKeys} />
+      <TextField
+        name="license"
+        type="number"
+        min={1}
+        label={t("label:license")}
+        placeholder={t("placeholder:enterNameOfLicense")}
+        onKeyDown={blockNonNumericKeys}
+      />
       <TextField
         name="lastBatch"
         type="number"

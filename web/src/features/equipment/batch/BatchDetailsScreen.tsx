@@ -15,7 +15,8 @@ export function BatchDetailsScreen() {
   const [periodOpen, setPeriodOpen] = useState(false);
   if (!batch) return null;
   if (batch.status === "FAILURE" && !batch.isRetried) return <FailedBatchDetails equipmentBatch={batch} />;
-  if ((batch.status === "FAILURE" && batch.isRetried) || batch.isSuccess) return <BatchDetailsDialog equipmentBatch={batch} closeButtonLabel="leave" onClose={goBack} />;
+  if ((batch.status === "FAILURE" && batch.isRetried) || batch.isSuccess)
+    return <BatchDetailsDialog equipmentBatch={batch} closeButtonLabel="leave" onClose={goBack} />;
   if (batch.isCycleFinished) return <BatchCleaningCheck />;
   return (
     <>

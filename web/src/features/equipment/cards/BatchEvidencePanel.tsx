@@ -18,7 +18,18 @@ export function PhotoGrid({ photos, maxH = "235px" }: { photos: string[]; maxH?:
   return (
     <SimpleGrid columns={Math.min(photos.length, 3)} gap="4" w="full" justifyItems="center" data-testid="evidence-photos">
       {photos.map((photo, index) => (
-        <Image key={`${index}-${photo.length}`} src={imageUrl(photo)} alt="" maxW="400px" maxH={maxH} w="full" h={maxH} objectFit="cover" borderRadius="xl" data-testid="evidence-photo" />
+        <Image
+          key={`${index}-${photo.length}`}
+          src={imageUrl(photo)}
+          alt=""
+          maxW="400px"
+          maxH={maxH}
+          w="full"
+          h={maxH}
+          objectFit="cover"
+          borderRadius="xl"
+          data-testid="evidence-photo"
+        />
       ))}
     </SimpleGrid>
   );

@@ -65,7 +65,12 @@ export function BatchPanel({ equipment, equipmentBatch, hideLastBatchTitle = fal
     return (
       <BatchEvidencePanel equipment={equipment}>
         <Flex justify="center">
-          <Button variant="outline" size="xl" onClick={() => navigate(`/equipment/link-select-view?equipmentId=${equipment?.id ?? ""}`)} data-testid="new-batch-button">
+          <Button
+            variant="outline"
+            size="xl"
+            onClick={() => navigate(`/equipment/link-select-view?equipmentId=${equipment?.id ?? ""}`)}
+            data-testid="new-batch-button"
+          >
             <Link2 />
             {t("equipment:link:newBatch")}
           </Button>

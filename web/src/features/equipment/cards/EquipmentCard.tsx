@@ -93,7 +93,10 @@ export function EquipmentCard(props: EquipmentCardProps) {
         {factRows(props).map((row) => (
           <GridItem key={row.key} colSpan={row.key === "reason" ? { base: 2, xl: 4 } : 2} data-testid={`equipment-card-${row.key}`}>
             <Text truncate>
-              {row.label}: <Text as="span" textTransform="uppercase">{String(row.value)}</Text>
+              {row.label}:{" "}
+              <Text as="span" textTransform="uppercase">
+                {String(row.value)}
+              </Text>
             </Text>
           </GridItem>
         ))}

@@ -54,7 +54,12 @@ describe("batch period and outcome", () => {
   });
 
   it("the outcome drops empty photos and sends the option ids", () => {
-    const input = BatchPeriodConverter.updateStatusInput("12", false, { reason: "R", testType: { label: "A", value: 1 }, testResult: { label: "B", value: 3 }, photos: ["data:x", ""] });
+    const input = BatchPeriodConverter.updateStatusInput("12", false, {
+      reason: "R",
+      testType: { label: "A", value: 1 },
+      testResult: { label: "B", value: 3 },
+      photos: ["data:x", ""],
+    });
     expect(input).toEqual({ id: 12, isSuccess: false, reason: "R", testTypeId: 1, testResultId: 3, photos: [{ path: "data:x" }] });
     expect(BatchPeriodConverter.updateStatusInput(12, true, { reason: "R" }).photos).toEqual([]);
   });

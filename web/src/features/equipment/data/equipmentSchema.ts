@@ -33,4 +33,3 @@ export interface EquipmentFormValues {
 export function isLastBatchLocked(values: Pick<EquipmentFormValues, "equipmentBatches">): boolean {
   return Array.isArray(values.equipmentBatches) && values.equipmentBatches.length > 0;
 }
-

@@ -17,7 +17,14 @@ export interface EquipmentDeleteDialogsProps {
 }
 
 /** The confirmation, the success and the failure of a deletion. */
-export function EquipmentDeleteDialogs({ dialogState, onDeleteConfirm, onDialogClose, onSuccessConfirm, deletionError, onDeletionErrorClose }: EquipmentDeleteDialogsProps) {
+export function EquipmentDeleteDialogs({
+  dialogState,
+  onDeleteConfirm,
+  onDialogClose,
+  onSuccessConfirm,
+  deletionError,
+  onDeletionErrorClose,
+}: EquipmentDeleteDialogsProps) {
   const navigate = useNavigate();
   const label = t("entity:equipment").toLowerCase();
   return (
@@ -32,7 +39,6 @@ export function EquipmentDeleteDialogs({ dialogState, onDeleteConfirm, onDialogC
         closeButtonLabel="cancel"
         onConfirm={onDeleteConfirm}
         onClose={onDialogClose}
-       
       />
       <ErrorDialog
         open={!!deletionError}
@@ -42,7 +48,6 @@ export function EquipmentDeleteDialogs({ dialogState, onDeleteConfirm, onDialogC
         onClose={onDeleteConfirm}
         onCloseFromIcon={onDeletionErrorClose}
         onConfirm={() => void navigate(NEW_TICKET_PATH, { state: { error: reportableError(deletionError) } })}
-       
       >
         {deletionError?.exceptionId ? (
           <Text color="gray.400" fontSize="xl" mt="auto" data-testid="exception-id">

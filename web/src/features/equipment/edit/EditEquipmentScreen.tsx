@@ -46,7 +46,13 @@ export function EditEquipmentScreen() {
   if (edit.isFetched && !edit.isFetching && !edit.data) return <NotFoundPage />;
   if (!edit.defaultValues) return <LoadingSpinner full h="100vh" />;
   return (
-    <FormProvider<EquipmentFormValues> action="edition" defaultValues={edit.defaultValues} formSchema={EQUIPMENT_SCHEMA} mode="onChange" onSubmit={edit.handleSubmit}>
+    <FormProvider<EquipmentFormValues>
+      action="edition"
+      defaultValues={edit.defaultValues}
+      formSchema={EQUIPMENT_SCHEMA}
+      mode="onChange"
+      onSubmit={edit.handleSubmit}
+    >
       <EditTabs />
       <ResultDialog
         isSuccess={edit.response.isSuccess}

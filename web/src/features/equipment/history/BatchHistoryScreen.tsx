@@ -29,7 +29,10 @@ function BatchHistory() {
       {query.isPending ? (
         <LoadingSpinner full h="full" />
       ) : (
-        <BatchHistoryTable equipmentBatch={query.data?.list ?? []} onClick={(equipmentId, batchId) => navigate(`/equipment/batch-details/${equipmentId}/${batchId}`)} />
+        <BatchHistoryTable
+          equipmentBatch={query.data?.list ?? []}
+          onClick={(equipmentId, batchId) => navigate(`/equipment/batch-details/${equipmentId}/${batchId}`)}
+        />
       )}
     </Flex>
   );

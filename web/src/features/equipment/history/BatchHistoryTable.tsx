@@ -19,7 +19,9 @@ export interface BatchHistoryTableProps {
 /** The batches, one a row, each opening its details. */
 export function BatchHistoryTable({ equipmentBatch: rows, equipment, onClick }: BatchHistoryTableProps) {
   if (rows.length === 0) {
-    return <EmptyState icon={<Search />} title={t("common:empty:default", { entity: t("entity:history").toLowerCase() })} description={t("common:empty:filters")} />;
+    return (
+      <EmptyState icon={<Search />} title={t("common:empty:default", { entity: t("entity:history").toLowerCase() })} description={t("common:empty:filters")} />
+    );
   }
   return (
     <>

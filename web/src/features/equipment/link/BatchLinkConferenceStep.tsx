@@ -56,7 +56,13 @@ export function BatchLinkConferenceStep({ variant = BatchLinkVariant.AUTOCLAVE }
         {t(isRoutine ? "success:materialLinked:linkCompletedMessage" : "success:materialLinked:materialsLinkedToAutoclave")}
       </SuccessTitleBlock>
       {record ? (
-        <EquipmentCard name={record.name} license={record.license} photo={record.photo} sterilizationType={record.sterilizationType} createdAt={record.createdAt} />
+        <EquipmentCard
+          name={record.name}
+          license={record.license}
+          photo={record.photo}
+          sterilizationType={record.sterilizationType}
+          createdAt={record.createdAt}
+        />
       ) : null}
       <LinkedMaterialsGrid materials={list.map((entry) => entry.material)} />
       <ResultDialog

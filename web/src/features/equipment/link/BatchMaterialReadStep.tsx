@@ -87,7 +87,15 @@ export function BatchMaterialReadStep({ title, subtitle = t("qrcode:instructions
   return (
     <Flex direction="column" align="stretch" gap={{ base: 8, xl: 6 }} w="full" data-testid="batch-read-step">
       {isAndroid ? (
-        <LazyQrCameraReader showResponse enabled={!errors.hasError && !linked} title={heading} subtitle={subtitle} boxSize="200px" direction="column-reverse" onReadQRCode={setCameraCode} />
+        <LazyQrCameraReader
+          showResponse
+          enabled={!errors.hasError && !linked}
+          title={heading}
+          subtitle={subtitle}
+          boxSize="200px"
+          direction="column-reverse"
+          onReadQRCode={setCameraCode}
+        />
       ) : (
         <TitleBlock title={heading} gap={{ base: 7, xl: 2 }} mt="6" px="0" animatedIcon={<QrReadAnimation width={{ base: "120px", xl: "120px" } as never} />}>
           {subtitle}
@@ -96,7 +104,11 @@ export function BatchMaterialReadStep({ title, subtitle = t("qrcode:instructions
       {children}
       <QrCodeDialogs
         {...errors}
-        existingQRCodeDialog={linked ? { material: linked.material as unknown as MaterialRecord, title: texts?.title, description: texts?.description, onClose: closeLinked } : undefined}
+        existingQRCodeDialog={
+          linked
+            ? { material: linked.material as unknown as MaterialRecord, title: texts?.title, description: texts?.description, onClose: closeLinked }
+            : undefined
+        }
       />
     </Flex>
   );

@@ -24,7 +24,16 @@ function ReadCount({ count }: { count: number }) {
 export function BatchFirstReadStep() {
   const { sharedData, closePanelSteps } = useStepperContext<BatchMaterialEntry[]>();
   return (
-    <FullScreenDialog open hideHeader noCloseIcon noConfirmButton animation={false} closeButtonLabel="leave" onClose={closePanelSteps} contentProps={{ ...READING_BODY, "data-testid": "batch-first-read" }}>
+    <FullScreenDialog
+      open
+      hideHeader
+      noCloseIcon
+      noConfirmButton
+      animation={false}
+      closeButtonLabel="leave"
+      onClose={closePanelSteps}
+      contentProps={{ ...READING_BODY, "data-testid": "batch-first-read" }}
+    >
       <BatchMaterialReadStep />
       <FooterLabel>
         <ReadCount count={sharedData?.length ?? 0} />

@@ -17,7 +17,12 @@ export function LinkSelectView() {
       <PageHeader title={t("common:whatYouWantToDo")} />
       <Flex flex="1" direction="column" align="center" overflowY="auto" py="6">
         <SimpleGrid columns={{ base: 1, xl: 2 }} gap="6" w={{ base: "90vw", lg: "80vw" }}>
-          <MenuCard icon={<Archive size={48} />} label={t("equipment:link:batchMaterials")} description={t("equipment:link:batchMaterialsDescription")} url={`/equipment/link${search}`} />
+          <MenuCard
+            icon={<Archive size={48} />}
+            label={t("equipment:link:batchMaterials")}
+            description={t("equipment:link:batchMaterialsDescription")}
+            url={`/equipment/link${search}`}
+          />
           <MenuCard
             icon={<WashingMachine size={48} />}
             label={t("equipment:link:testRoutines")}

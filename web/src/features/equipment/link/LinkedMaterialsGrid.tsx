@@ -46,7 +46,6 @@ export function LinkedMaterialsGrid({ materials, onDelete }: { materials: (Mater
             setDeleting(undefined);
           }}
           onClose={() => setDeleting(undefined)}
-         
         />
       ) : null}
     </>

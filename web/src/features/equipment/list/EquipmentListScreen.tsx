@@ -79,7 +79,11 @@ function EquipmentList() {
           <Paginator label="equipment" />
         </>
       ) : (
-        <EmptyState icon={<Search />} title={t("common:empty:default", { entity: t("entity:equipment").toLowerCase() })} description={t("common:empty:filters")} />
+        <EmptyState
+          icon={<Search />}
+          title={t("common:empty:default", { entity: t("entity:equipment").toLowerCase() })}
+          description={t("common:empty:filters")}
+        />
       )}
     </Flex>
   );

@@ -32,7 +32,13 @@ export function BatchOutcomeDetailsStep({ isSuccess }: { isSuccess: boolean }) {
   const AnimatedIcon = isSuccess ? SuccessAnimation : ErrorAnimation;
   return (
     <Flex direction="column" gap="4" w="full" h="full" data-testid="batch-outcome-details">
-      <TitleBlock colorPalette={isSuccess ? "green" : "red"} variant="solid" animatedIcon={<AnimatedIcon />} title={t(isSuccess ? "equipment:success:title" : "equipment:failure:title")} mt="4">
+      <TitleBlock
+        colorPalette={isSuccess ? "green" : "red"}
+        variant="solid"
+        animatedIcon={<AnimatedIcon />}
+        title={t(isSuccess ? "equipment:success:title" : "equipment:failure:title")}
+        mt="4"
+      >
         {t(isSuccess ? "equipment:success:message" : "equipment:failure:message")}
       </TitleBlock>
       <FormStepFrame>

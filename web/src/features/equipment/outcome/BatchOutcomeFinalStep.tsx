@@ -32,7 +32,10 @@ export function BatchOutcomeFinalStep({ isSuccess }: { isSuccess: boolean }) {
   const save = () => {
     if (saving.current) return;
     saving.current = true;
-    update.mutate({ input: BatchPeriodConverter.updateStatusInput(batchId ?? "", isSuccess, form.getValues()) }, { onSettled: () => void (saving.current = false) });
+    update.mutate(
+      { input: BatchPeriodConverter.updateStatusInput(batchId ?? "", isSuccess, form.getValues()) },
+      { onSettled: () => void (saving.current = false) },
+    );
   };
 
   useEffect(() => {
@@ -88,7 +91,12 @@ export function BatchOutcomeFinalStep({ isSuccess }: { isSuccess: boolean }) {
         error={update.error}
         onSubmit={save}
         {...(isSuccess
-          ? { title: "success:equipment:successFlow:title", message: "success:equipment:successFlow:message", noCloseButton: true, onConfirm: () => navigate("/equipment/history") }
+          ? {
+              title: "success:equipment:successFlow:title",
+              message: "success:equipment:successFlow:message",
+              noCloseButton: true,
+              onConfirm: () => navigate("/equipment/history"),
+            }
           : {
               title: "success:equipment:failureFlow:title",
               message: "success:equipment:failureFlow:message",

@@ -20,7 +20,13 @@ function OutcomeSteps({ isSuccess }: { isSuccess: boolean }) {
           title: t("step:equipment:photos"),
           icon: <Camera />,
           component: (
-            <PhotoStep isMultiPhotos fieldName="photos" isStepOptional entityTranslationKey="entity:evidence" multiPhotoEmptyMessageKey="register:photo:takeEquipmentPhoto" />
+            <PhotoStep
+              isMultiPhotos
+              fieldName="photos"
+              isStepOptional
+              entityTranslationKey="entity:evidence"
+              multiPhotoEmptyMessageKey="register:photo:takeEquipmentPhoto"
+            />
           ),
         },
         { component: <BatchOutcomeFinalStep isSuccess={isSuccess} /> },

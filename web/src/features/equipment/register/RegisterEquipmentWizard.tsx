@@ -50,8 +50,16 @@ function RegisterEquipmentSteps() {
               </FormStepFrame>
             ),
           },
-          { title: t("step:common:photo"), icon: <Camera />, component: <PhotoStep fieldName="photo" defaultPhoto={DEFAULT_EQUIPMENT_PHOTO} entityTranslationKey="entity:equipment" /> },
-          { title: t("step:common:review"), icon: <ClipboardCheck />, component: <EquipmentReviewStep onSave={() => void save()} isSaving={creation.isPending} /> },
+          {
+            title: t("step:common:photo"),
+            icon: <Camera />,
+            component: <PhotoStep fieldName="photo" defaultPhoto={DEFAULT_EQUIPMENT_PHOTO} entityTranslationKey="entity:equipment" />,
+          },
+          {
+            title: t("step:common:review"),
+            icon: <ClipboardCheck />,
+            component: <EquipmentReviewStep onSave={() => void save()} isSaving={creation.isPending} />,
+          },
         ]}
       />
       <ResultDialog
@@ -60,7 +68,12 @@ function RegisterEquipmentSteps() {
         error={creation.error}
         onSubmit={save}
         title={`${t("success:entityCreated:title", { entity })}!`}
-        message={<TransText i18nKey="success:entityCreated:messageBold" values={{ name: String(form.getValues("name") ?? "").toUpperCase(), entity: entity.toLowerCase() }} />}
+        message={
+          <TransText
+            i18nKey="success:entityCreated:messageBold"
+            values={{ name: String(form.getValues("name") ?? "").toUpperCase(), entity: entity.toLowerCase() }}
+          />
+        }
         noCloseButton
         confirmButtonLabel="leave"
         onConfirm={goToHome}
