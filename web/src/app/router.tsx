@@ -13,6 +13,7 @@ import { SUPPORT_HOME_ROUTES, SUPPORT_ROUTES } from "../features/support/routes"
 import { MARATHON_ROUTES, PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patients/routes";
 import { AUTH_ROUTES, USER_PROFILE_ROUTES } from "../features/sign-in/routes";
 import { AuthenticatedLayout } from "../ui/shell/AuthenticatedLayout";
+import { loadSignedInCatalogues } from "./i18n/signedInCatalogues";
 import { LoginAreaLayout } from "../ui/shell/LoginAreaLayout";
 import { NotFoundPage } from "../ui/shell/NotFoundPage";
 import { RouteErrorPage } from "../ui/shell/RouteErrorPage";
@@ -22,6 +23,8 @@ export const APP_ROUTES: RouteObject[] = [
   {
     path: "",
     element: <AuthenticatedLayout />,
+    loader: () => loadSignedInCatalogues().then(() => null),
+    HydrateFallback: () => null,
     errorElement: <RouteErrorPage />,
     children: [
       ...EQUIPMENT_ROUTES,

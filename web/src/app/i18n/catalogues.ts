@@ -5,9 +5,10 @@ import { resourcesFromModules } from "./setup";
 /**
  * Portuguese, the fallback of every text, is part of the page's first script; the other
  * languages' catalogues ("<language>/<namespace>.json") load before the page mounts, and
- * only for the language the kiosk uses.
+ * only for the language the kiosk uses. The signed-in screens' own namespaces load later
+ * (signedInCatalogues.ts).
  */
-const PORTUGUESE: Resource = resourcesFromModules(import.meta.glob("../../locales/pt/*.json", { eager: true, import: "default" }));
+const PORTUGUESE: Resource = resourcesFromModules(import.meta.glob(["../../locales/pt/*.json", "!../../locales/pt/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json"], { eager: true, import: "default" }));
 
 const OTHER_LANGUAGES: Record<string, () => Promise<{ CATALOGUES: Resource }>> = {
   en: () => import("./cataloguesEnglish"),

@@ -1,0 +1,36 @@
+import i18next from "i18next";
+import { FALLBACK_LANGUAGE } from "./languages";
+
+// The namespaces only signed-in screens read stay out of the page's first script: they load
+// with the signed-in branch of the router, before any of its screens renders.
+const MODULES = import.meta.glob("../../locales/*/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json", { import: "default" });
+
+const loaded = new Map<string, Promise<void>>();
+
+async function load(language: string): Promise<void> {
+  const files = Object.entries(MODULES).filter(([path]) => path.includes(`/locales/${language}/`));
+  await Promise.all(
+    files.map(async ([path, read]) => {
+      const namespace = /\/([^/]+)\.json$/.exec(path)?.[1];
+      if (namespace) i18next.addResourceBundle(language, namespace, (await read()) as object, true, true);
+    }),
+  );
+}
+
+/** Portuguese (every text's fallback) and the language's own; each language is read once. */
+export function loadSignedInCatalogues(language: string = i18next.language): Promise<void> {
+  const languages = language === FALLBACK_LANGUAGE ? [FALLBACK_LANGUAGE] : [FALLBACK_LANGUAGE, language];
+  return Promise.all(
+    languages.map((lang) => {
+      let pending = loaded.get(lang);
+      if (!pending) {
+        pending = load(lang).catch((error: unknown) => {
+          loaded.delete(lang);
+          console.error("Catalogues could not be loaded:", lang, error instanceof Error ? error.message : String(error));
+        });
+        loaded.set(lang, pending);
+      }
+      return pending;
+    }),
+  ).then(() => undefined);
+}
