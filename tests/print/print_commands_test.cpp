@@ -16,7 +16,7 @@
 namespace quorvel {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using namespace print_testing;
 
 const json kZebra = {{"id", "USB001"}, {"name", "Zebra"}, {"shareName", nullptr},

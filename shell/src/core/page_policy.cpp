@@ -191,10 +191,10 @@ std::string channel_script(std::string_view token) {
 }
 
 std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::string_view token) {
-    nlohmann::json doc;
+    Json doc;
     try {
         check_json_depth(text);
-        doc = nlohmann::json::parse(text);
+        doc = Json::parse(text);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -67,7 +67,7 @@ std::string OpenerPlugin::page_script() const {
 
 bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
     if (command != "open") return false;
-    const auto* args = std::get_if<nlohmann::json>(&call.payload);
+    const auto* args = std::get_if<Json>(&call.payload);
     if (args == nullptr || !args->is_object() || !args->contains("path")) {
         call.responder.reject("invalid args `path` for command `open`: command open missing required key path");
         return true;

@@ -2,7 +2,7 @@
 // What the web view may do, decided from addresses alone (no GTK here, so it is tested headless):
 // which navigations stay, which requests our scheme serves, and the bridge script and messages.
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <optional>
 #include <string>
@@ -51,7 +51,7 @@ bool permission_granted(const PermissionAsk& ask, std::string_view page_uri);
 
 struct BridgeMessage {
     std::string command;
-    nlohmann::json args = nlohmann::json::object();  // `{}` when none
+    Json args = Json::object();  // `{}` when none
     bool from_bridge = false;  // carried our token, from a top frame showing our origin
 };
 
