@@ -13,7 +13,6 @@
 #include <cstring>
 #include <stdexcept>
 
-
 namespace quorvel::shell {
 
 namespace {
