@@ -19,6 +19,8 @@ std::string origin_of(std::string_view uri);
 bool navigation_allowed(std::string_view uri);
 
 // The top frame shows our pages only; the blank and in-memory documents are for frames inside them.
+// The bridge's channel script refuses them for the top frame before they load; this is the check
+// for one that arrives anyway.
 bool top_frame_may_show(std::string_view uri);
 
 // The path (with its query, without the fragment) our scheme serves for `uri`; nothing for an
