@@ -1,13 +1,12 @@
 // Image labels: Base64 and image decoding, grey threshold, bit packing, centring, program lines.
 
 #include "quorvel/core-print/printer/image_label.hpp"
+#include "../shell/captured_stdout.hpp"
 #include "support/label_pictures.hpp"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 #include <zlib.h>
 
-#include <cstdio>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -197,47 +196,11 @@ TEST(PictureSize, AnOversizedLabelPictureIsRefusedBeforeAnythingIsSent) {
                                "label allows (at most 4096x4096 and 16000000 pixels)");
 }
 
-// Standard output into a pipe for the life of the object; `text()` ends the capture.
-class CapturedStdout {
-public:
-    CapturedStdout() {
-        std::fflush(stdout);
-        saved_ = ::dup(1);
-        int fds[2];
-        if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-        ::dup2(fds[1], 1);
-        ::close(fds[1]);
-        reader_ = std::thread([this, fd = fds[0]] {
-            char buf[4096];
-            for (ssize_t n; (n = ::read(fd, buf, sizeof buf)) > 0;) text_.append(buf, static_cast<std::size_t>(n));
-            ::close(fd);
-        });
-    }
-    CapturedStdout(const CapturedStdout&) = delete;
-    CapturedStdout& operator=(const CapturedStdout&) = delete;
-    ~CapturedStdout() { text(); }
-    const std::string& text() {
-        if (saved_ >= 0) {
-            std::fflush(stdout);
-            ::dup2(saved_, 1);
-            ::close(saved_);
-            saved_ = -1;
-            reader_.join();
-        }
-        return text_;
-    }
-
-private:
-    int saved_ = -1;
-    std::thread reader_;
-    std::string text_;
-};
-
 TEST(ImageLabel, ConsoleLinesOfConcurrentJobsStayWhole) {
     // Each job decodes its Base64, says so, and fails on the picture: one progress line per job.
     const Printer printer{"p", "Zebra", std::nullopt, true, false, "127.0.0.1"};
     const std::vector<std::string> images = {"AAAA", "AAAAAAAA", "AAAAAAAAAAAA"};
-    CapturedStdout out;
+    testing::CapturedStdout out;
     std::vector<std::thread> jobs;
     for (int t = 0; t < 12; ++t) {
         jobs.emplace_back([&, t] {

@@ -152,6 +152,7 @@ public:
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), page.get());
 
         webkit_web_view_load_uri(view, start_address(config.url).c_str());
+        app.log(LogLevel::Info, "window", "window " + config.label + " opens " + start_address(config.url));
         if (config.visible) {
             gtk_widget_show_all(window);
             gtk_widget_grab_focus(GTK_WIDGET(view));
@@ -345,7 +346,7 @@ private:
     }
 
     static gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
-                                     WebKitPolicyDecisionType type, gpointer /*data*/) {
+                                     WebKitPolicyDecisionType type, gpointer data) {
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
             webkit_policy_decision_ignore(decision);
             return TRUE;
@@ -355,6 +356,8 @@ private:
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             if (uri == nullptr || !navigation_allowed(uri)) {
+                static_cast<PageWindow*>(data)->app.log(LogLevel::Warn, "window",
+                                                        std::string("refused navigation to ") + (uri ? uri : "nothing"));
                 webkit_policy_decision_ignore(decision);
                 return TRUE;
             }
@@ -362,7 +365,7 @@ private:
         return FALSE;  // the web view's own handling
     }
 
-    static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer /*data*/) {
+    static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer data) {
         PermissionAsk ask;
         if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
             auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
@@ -377,6 +380,8 @@ private:
         if (uri != nullptr && permission_granted(ask, uri)) {
             webkit_permission_request_allow(request);
         } else {
+            static_cast<PageWindow*>(data)->app.log(LogLevel::Warn, "window",
+                                                    std::string("refused a permission to ") + (uri ? uri : "nothing"));
             webkit_permission_request_deny(request);
         }
         return TRUE;
