@@ -10,17 +10,25 @@ export interface MaterialLike {
   materialType?: TypeRecord | null;
 }
 
-/** The material-type code of a material (its type wins), a type record, or a code. */
+/**
+ * The material-type code of a material or view (read through its `materialType`, even when that is
+ * null), of a material-type record (its `code`), or a plain code.
+ */
 export function materialTypeCode(value: MaterialLike | string | null | undefined): string | undefined {
   if (!value) return undefined;
-  if (typeof value === "string") return value;
-  if (value.materialType?.code) return value.materialType.code;
+  if (typeof value !== "object") return String(value);
+  if ("materialType" in value) return value.materialType?.code ?? undefined;
   return value.code ?? undefined;
 }
 
-const isType = (code: string) => (value: MaterialLike | string | null | undefined) => materialTypeCode(value) === code;
+export function isMaterialType(value: MaterialLike | string | null | undefined, code: string): boolean {
+  return Boolean(code) && materialTypeCode(value) === code;
+}
+
+const isType = (code: string) => (value: MaterialLike | string | null | undefined) => isMaterialType(value, code);
 
 export const isKit = isType("KIT");
+export const isManualLabel = isType("MANUAL_LABEL");
 export const isItem = isType("ITEM");
 export const isKitItem = isType("KIT_ITEM");
 export const isExternalMaterial = isType("EXTERNAL_MATERIAL");
