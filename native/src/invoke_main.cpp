@@ -33,10 +33,10 @@ int main(int argc, char** argv) {
                      "       quorvel-invoke --get PATH\n";
         return 2;
     }
-    nlohmann::json args = nlohmann::json::object();
+    quorvel::shell::Json args = quorvel::shell::Json::object();
     if (argc == 3 && !get) {
         try {
-            args = nlohmann::json::parse(argv[2]);
+            args = quorvel::shell::Json::parse(argv[2]);
         } catch (const std::exception& e) {
             std::cerr << "the arguments are not JSON: " << e.what() << '\n';
             return 2;

@@ -17,7 +17,7 @@
 namespace {
 
 namespace fs = std::filesystem;
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 // Where the file sits, or what stands in its place.
 enum class Place {

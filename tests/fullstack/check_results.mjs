@@ -54,8 +54,9 @@ check('a data: frame cannot call the bridge',
 check('local storage from the run before', String(r.storedBefore) === storedBefore, r.storedBefore);
 check('link to a new target opened', opened.includes('https://link.quorvel.invalid/clicked'), opened);
 check('navigation off our origin refused', reported('still-here') === 'quorvel://localhost/', reported('still-here'));
-check('the top frame does not stay on a blank page', reported('back-after-blank') === 'quorvel://localhost/',
-  reported('back-after-blank'));
+check('the top frame is never navigated to a blank or in-memory page',
+  reported('top-frame-stayed') === 'quorvel://localhost/' && reported('top-frame-reloaded') === undefined,
+  { stayed: reported('top-frame-stayed'), reloaded: reported('top-frame-reloaded') });
 check('nothing but http(s) reached the handler', opened.every((l) => l.startsWith('https://')), opened);
 
 process.exit(failures === 0 ? 0 : 1);

@@ -32,7 +32,7 @@ window_id() {  # the window whose title is exactly "Quorvel" (xdotool matches wi
 has_window() { [ -n "$(window_id)" ]; }
 is_fullscreen() { xprop -id "$(window_id)" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 fills_screen() { xwininfo -id "$(window_id)" | grep -q -- '-geometry 1280x800+0+0'; }
-page_done() { grep -q '^https://results.quorvel.invalid/back-after-blank#' "$work/opened.log" 2>/dev/null; }
+page_done() { grep -Eq '^https://results.quorvel.invalid/top-frame-(stayed|reloaded)#' "$work/opened.log" 2>/dev/null; }
 
 pid=
 start_kiosk() {  # label, binary
@@ -52,6 +52,11 @@ wm=$!
 wait_for 30 bash -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || fail "the window manager did not start"
 
 for run in 1 2; do
+  # The second run has the update switch on; the built-in release feed cannot be reached from here.
+  if [ "$run" = 2 ]; then
+    mkdir -p "$work/data/Quorvel"
+    printf '{"ostrelEnableUpdate":"TRUE"}' > "$work/data/Quorvel/totem.config.json"
+  fi
   start_kiosk "run$run" "$testpage_kiosk"
   wait_for 60 has_window && ok "run $run: window titled Quorvel" || fail "run $run: no window titled Quorvel"
   wait_for 20 is_fullscreen && ok "run $run: full screen" || fail "run $run: not full screen ($(xprop -id "$(window_id)" _NET_WM_STATE))"
@@ -69,6 +74,14 @@ for run in 1 2; do
     [ "${colours:-0}" -gt 16 ] && ok "screenshot $shot has $colours colours" || fail "blank screenshot ($colours colours)"
   fi
   stop_kiosk "run $run"
+  updates=$(grep -c '^Error during update: ' "$work/run$run.err")
+  checks=$(grep -c '^Checking for updates\.\.\.$' "$work/run$run.out")
+  if [ "$run" = 1 ]; then
+    [ "$updates$checks" = 00 ] && ok "run 1: update switched off, nothing about updates" || fail "run 1: update lines: $updates errors, $checks checks"
+  else
+    [ "$updates$checks" = 11 ] && ok "run 2: unreachable feed: one check, one line $(grep '^Error during update: ' "$work/run2.err")" ||
+      fail "run 2: $updates error lines, $checks checks: $(cat "$work/run2.err")"
+  fi
 done
 
 # The shipped program opens the same window whatever page its table holds.

@@ -1,12 +1,15 @@
 // Image labels: Base64 and image decoding, grey threshold, bit packing, centring, program lines.
 
 #include "quorvel/core-print/printer/image_label.hpp"
+#include "../shell/captured_stdout.hpp"
 #include "support/label_pictures.hpp"
 
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace quorvel {
@@ -191,6 +194,28 @@ TEST(PictureSize, AnOversizedLabelPictureIsRefusedBeforeAnythingIsSent) {
     ASSERT_FALSE(refused.ok());
     EXPECT_EQ(refused.error(), "Failed to decode image bytes: the picture is 16000x16000 pixels, larger than the "
                                "label allows (at most 4096x4096 and 16000000 pixels)");
+}
+
+TEST(ImageLabel, ConsoleLinesOfConcurrentJobsStayWhole) {
+    // Each job decodes its Base64, says so, and fails on the picture: one progress line per job.
+    const Printer printer{"p", "Zebra", std::nullopt, true, false, "127.0.0.1"};
+    const std::vector<std::string> images = {"AAAA", "AAAAAAAA", "AAAAAAAAAAAA"};
+    testing::CapturedStdout out;
+    std::vector<std::thread> jobs;
+    for (int t = 0; t < 12; ++t) {
+        jobs.emplace_back([&, t] {
+            for (int i = 0; i < 150; ++i) (void)print_image_as_zpl(printer, images[(t + i) % 3], 560, 280);
+        });
+    }
+    for (auto& job : jobs) job.join();
+    std::istringstream lines(out.text());
+    int count = 0;
+    for (std::string l; std::getline(lines, l); ++count) {
+        ASSERT_TRUE(l == "Base64 decoded. Size: 3 bytes" || l == "Base64 decoded. Size: 6 bytes" ||
+                    l == "Base64 decoded. Size: 9 bytes")
+            << "line " << count << ": " << l;
+    }
+    EXPECT_EQ(count, 12 * 150);
 }
 
 }  // namespace

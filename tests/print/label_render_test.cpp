@@ -14,7 +14,7 @@
 namespace quorvel {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using namespace print_testing;
 
 struct RenderCase {

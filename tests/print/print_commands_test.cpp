@@ -7,6 +7,7 @@
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"
 #include "quorvel/core-print/wristband/wristband_zpl.hpp"
+#include "fake_scale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +17,7 @@
 namespace quorvel {
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using namespace print_testing;
 
 const json kZebra = {{"id", "USB001"}, {"name", "Zebra"}, {"shareName", nullptr},
@@ -203,6 +204,42 @@ TEST(PrintCommands, ConcurrentJobsEachArriveWhole) {
     EXPECT_EQ(labels.size(), 4u);
     EXPECT_EQ(std::count(labels.begin(), labels.end(), expected_label_program(first, 600, 300)), 1);
     EXPECT_EQ(std::count(labels.begin(), labels.end(), expected_label_program(second, 600, 300)), 1);
+}
+
+// The real dispatcher runs scale commands as tasks of their own: while a silent scale holds every
+// weighing for its read time-out, commands of the delivering thread and prints answer at once.
+TEST(PrintCommands, BlockedScaleReadsDelayNeitherGreetNorAPrint) {
+    using Clock = std::chrono::steady_clock;
+    PrintSandbox sandbox;
+    sandbox.add_share("localhost", "Zebra");
+    testing::FakeScale silent;  // answers nothing
+    std::filesystem::create_directories(sandbox.root() / "data" / "Quorvel");
+    write_file(sandbox.root() / "data" / "Quorvel" / "totem.config.json", json{{"scalePort", silent.port()}, {"environment", {{"scale", "production"}}}}.dump());
+    sandbox.set_env("LOCALAPPDATA", (sandbox.root() / "data").string());
+
+    testing::RunningApp app(make_builder());
+    const auto start = Clock::now();
+    std::vector<std::future<shell::Answer>> scale;
+    for (int i = 0; i < 6; ++i) scale.push_back(app.send(i % 2 == 0 ? "get_scale_weight" : "tare_scale"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the reads are under way
+
+    const auto greeted = app.call("greet", json{{"name", "Ana"}});
+    const auto greet_time = Clock::now() - start;
+    const auto printed = app.call("print_zpl", label_args(label_picture(100, 50), 560, 280));
+    const auto print_time = Clock::now() - start;
+    EXPECT_TRUE(greeted.ok) << greeted.error;
+    EXPECT_TRUE(printed.ok) << printed.error;
+    EXPECT_EQ(scale.front().wait_for(std::chrono::seconds(0)), std::future_status::timeout)
+        << "the scale should still be blocked when the print has answered";
+    EXPECT_LT(greet_time, std::chrono::milliseconds(400));
+    EXPECT_LT(print_time, std::chrono::milliseconds(1000));  // a silent read takes 1,100 ms
+
+    for (auto& f : scale) {
+        ASSERT_EQ(f.wait_for(std::chrono::seconds(20)), std::future_status::ready);
+        const auto answer = f.get();
+        EXPECT_FALSE(answer.ok);
+    }
+    EXPECT_EQ(sandbox.jobs("localhost", "Zebra").size(), 1u);
 }
 
 }  // namespace

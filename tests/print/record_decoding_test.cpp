@@ -23,7 +23,7 @@ std::string case_name(const ::testing::TestParamInfo<Case>& info) {
     return name;
 }
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 
 const Printer kZebra{"USB001", "Zebra", std::nullopt, true, false, "KIOSK-1"};
 const std::string kZebraKeys = R"("id":"USB001","name":"Zebra","isShared":true,"isNetwork":false,"address":"KIOSK-1")";

@@ -2,13 +2,14 @@
 
 #include "lib/command_dispatcher.hpp"
 #include "quorvel/lib/run_application.hpp"
+#include "quorvel/shell/page_policy.hpp"
 #include "test_app.hpp"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using nlohmann::json;
+using json = nlohmann::ordered_json;
 using quorvel::testing::RunningApp;
 
 const json kPrinter = {{"id", "1"},       {"name", "Zebra"},     {"shareName", "ZEBRA"},
@@ -104,6 +105,39 @@ TEST(Decoding, AcceptedArgumentsReachTheBody) {
     for (const json& args : {json::object(), json{{"checkRemoved", nullptr}}, json{{"checkRemoved", false}}}) {
         const auto answer = app.call("get_scale_weight", args);
         EXPECT_TRUE(answer.ok || answer.error.rfind("invalid args", 0) != 0) << answer.error;
+    }
+}
+
+// The page's message as the web view hands it over: with two bad members in a record, the one the
+// page wrote first is reported, whatever the keys' alphabetical order.
+TEST(Decoding, FirstBadRecordMemberInThePagesOrderIsReported) {
+    RunningApp app(quorvel::make_builder());
+    struct Sent {
+        const char* command;
+        std::string args;
+        const char* error;
+    };
+    const std::string printer_tail = R"("name":"Zebra","address":"PC01")";
+    const std::string patient_tail = R"("eye":"OD","surgeryTypeName":"Cataract","birth":"01/01/1970")";
+    const std::vector<Sent> sent = {
+        {"print_wristband", R"({"printer":{"isShared":"yes","id":1,)" + printer_tail + R"(,"isNetwork":false},"params":{}})",
+         "invalid args `printer` for command `print_wristband`: invalid type: string \"yes\", expected a boolean"},
+        {"print_wristband", R"({"printer":{"id":1,"isShared":"yes",)" + printer_tail + R"(,"isNetwork":false},"params":{}})",
+         "invalid args `printer` for command `print_wristband`: invalid type: integer `1`, expected a string"},
+        {"print_wristband",
+         R"({"printer":{"id":"1","isShared":true,"isNetwork":false,)" + printer_tail + R"(},"params":{"qrCode":7,"name":null,)" +
+             patient_tail + "}}",
+         "invalid args `params` for command `print_wristband`: invalid type: integer `7`, expected a string"},
+        {"print_zpl", R"({"printer":{"shareName":5,"address":null,"id":"1","name":"Z","isShared":true,"isNetwork":false}})",
+         "invalid args `printer` for command `print_zpl`: invalid type: integer `5`, expected a string"},
+    };
+    for (const Sent& s : sent) {
+        const std::string text = R"({"cmd":")" + std::string(s.command) + R"(","args":)" + s.args + "}";
+        auto message = quorvel::shell::parse_bridge_message(text, "");
+        ASSERT_TRUE(message) << text;
+        const auto answer = app.call(s.command, std::move(message->args));
+        ASSERT_FALSE(answer.ok) << text;
+        EXPECT_EQ(answer.error, s.error) << text;
     }
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 void BM_GreetRoundTrip(benchmark::State& state) {
     quorvel::testing::RunningApp app(quorvel::make_builder());
-    const nlohmann::json args = {{"name", "Ana"}};
+    const nlohmann::ordered_json args = {{"name", "Ana"}};
     for (auto _ : state) {
         auto answer = app.send("greet", args).get();
         benchmark::DoNotOptimize(answer);

@@ -28,14 +28,14 @@ public:
         return c;
     }
 
-    shell::Answer call(const std::string& command, shell::Payload payload = nlohmann::json::object(),
+    shell::Answer call(const std::string& command, shell::Payload payload = nlohmann::ordered_json::object(),
                        std::chrono::milliseconds limit = std::chrono::seconds(10)) {
         auto future = send(command, std::move(payload));
         if (future.wait_for(limit) != std::future_status::ready) return shell::Answer::failure("<no answer in time>");
         return future.get();
     }
 
-    std::future<shell::Answer> send(const std::string& command, shell::Payload payload = nlohmann::json::object()) {
+    std::future<shell::Answer> send(const std::string& command, shell::Payload payload = nlohmann::ordered_json::object()) {
         return shell::send_command(*app_, command, std::move(payload));
     }
 

@@ -160,17 +160,17 @@ TEST(ThermometerFile, ResultAsTheCommandAnswersIt) {
     TempFolder folder;
     folder.add({"1.csv", line("2024-05-01 10:20:30", "23,0", "45,2") + "\n"});
     testing::RunningApp app(make_builder());
-    const auto answer = app.call("get_temperature", nlohmann::json{{"filePath", folder.path().string()}});
+    const auto answer = app.call("get_temperature", nlohmann::ordered_json{{"filePath", folder.path().string()}});
     ASSERT_TRUE(answer.ok) << answer.error;
     // The record reaches the page with its fields in declaration order.
     EXPECT_EQ(answer.value.dump(), R"({"datetime":"2024-05-01 10:20:30","temperature":23.0,"humidity":45.2})");
 
-    const auto missing = app.call("get_temperature", nlohmann::json{{"filePath", (folder.path() / "gone").string()}});
+    const auto missing = app.call("get_temperature", nlohmann::ordered_json{{"filePath", (folder.path() / "gone").string()}});
     EXPECT_EQ(missing.error, "Failed to read directory: No such file or directory");
 
     // A temperature too large for a 64-bit float is infinity, written as null.
     folder.add({"2.csv", line("2024-05-01 10:20:30", std::string(400, '9') + ",0", "45,2")});
-    const auto huge = app.call("get_temperature", nlohmann::json{{"filePath", folder.path().string()}});
+    const auto huge = app.call("get_temperature", nlohmann::ordered_json{{"filePath", folder.path().string()}});
     ASSERT_TRUE(huge.ok) << huge.error;
     EXPECT_EQ(huge.value.dump(),
               std::string(R"({"datetime":"2024-05-01 10:20:30","temperature":null,"humidity":45.2})"));

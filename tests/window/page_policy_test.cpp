@@ -82,7 +82,7 @@ TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
     auto m = parse_bridge_message(R"({"cmd":"greet","args":{"name":"Ana"},"token":")" + token + "\"," + top + "}", token);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->command, "greet");
-    EXPECT_EQ(m->args, (nlohmann::json{{"name", "Ana"}}));
+    EXPECT_EQ(m->args, (nlohmann::ordered_json{{"name", "Ana"}}));
     EXPECT_TRUE(m->from_bridge);
 
     // Each of these lacks one of: our token, the top frame, our origin.
@@ -96,7 +96,7 @@ TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
         m = parse_bridge_message(foreign, token);
         ASSERT_TRUE(m) << foreign;
         EXPECT_FALSE(m->from_bridge) << foreign;
-        EXPECT_EQ(m->args, nlohmann::json::object());
+        EXPECT_EQ(m->args, nlohmann::ordered_json::object());
     }
     EXPECT_FALSE(parse_bridge_message(R"({"cmd":"greet",)" + top + "}", "")->from_bridge);
 

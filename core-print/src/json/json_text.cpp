@@ -63,9 +63,9 @@ void TextReader::fail_at_peek(const std::string& reason) const {
     fail_at(std::min(index_ + 1, text_.size()), reason);
 }
 
-nlohmann::json TextReader::read_value() { return read_value(0); }
+shell::Json TextReader::read_value() { return read_value(0); }
 
-nlohmann::json TextReader::read_value(int depth) {
+shell::Json TextReader::read_value(int depth) {
     const auto c = peek_after_blanks();
     if (!c) fail_at_peek("EOF while parsing a value");
     switch (*c) {
@@ -86,7 +86,7 @@ nlohmann::json TextReader::read_value(int depth) {
         case '[': {
             if (depth + 1 > kDepthLimit) fail_at_peek("recursion limit exceeded");
             eat();
-            nlohmann::json out = nlohmann::json::array();
+            shell::Json out = shell::Json::array();
             auto p = peek_after_blanks();
             if (p == ']') {
                 eat();
@@ -109,7 +109,7 @@ nlohmann::json TextReader::read_value(int depth) {
         case '{': {
             if (depth + 1 > kDepthLimit) fail_at_peek("recursion limit exceeded");
             eat();
-            nlohmann::json out = nlohmann::json::object();
+            shell::Json out = shell::Json::object();
             auto p = peek_after_blanks();
             if (p == '}') {
                 eat();
@@ -151,7 +151,7 @@ void TextReader::read_ident(std::string_view rest) {
     }
 }
 
-nlohmann::json TextReader::read_number() {
+shell::Json TextReader::read_number() {
     const std::size_t start = index_;
     bool integral = true;
     if (text_[index_] == '-') eat();

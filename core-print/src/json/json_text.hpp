@@ -4,7 +4,7 @@
 
 #include "quorvel/shell/json_reader.hpp"
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <cstddef>
 #include <optional>
@@ -22,7 +22,7 @@ public:
     void eat() { ++index_; }
 
     // Reads one whole value (for skipping and for scalar fields).
-    nlohmann::json read_value();
+    shell::Json read_value();
     std::string read_string();  // the next byte must be the opening quote
 
     // Fails at the last byte consumed (errors met after reading something).
@@ -31,8 +31,8 @@ public:
     [[noreturn]] void fail_at_peek(const std::string& reason) const;
 
 private:
-    nlohmann::json read_value(int depth);
-    nlohmann::json read_number();
+    shell::Json read_value(int depth);
+    shell::Json read_number();
     void read_ident(std::string_view rest);
     std::optional<char> next();
     [[noreturn]] void fail_at(std::size_t index, const std::string& reason) const;

@@ -9,7 +9,7 @@ namespace {
 
 std::string struct_name(const RecordShape& shape) { return "struct " + std::string(shape.name); }
 
-FieldValue convert(FieldType type, const nlohmann::json& value) {
+FieldValue convert(FieldType type, const shell::Json& value) {
     switch (type) {
         case FieldType::text:
             return shell::read_string(value);
@@ -38,7 +38,7 @@ public:
         if (filled_[i]) throw shell::DecodeError("duplicate field `" + std::string(shape_.fields[i].key) + "`");
         filled_[i] = true;
     }
-    void set(std::size_t i, const nlohmann::json& value) { values_[i] = convert(shape_.fields[i].type, value); }
+    void set(std::size_t i, const shell::Json& value) { values_[i] = convert(shape_.fields[i].type, value); }
     void check_complete() const {
         for (std::size_t i = 0; i < shape_.fields.size(); ++i)
             if (!filled_[i] && shape_.fields[i].type != FieldType::optional_text)
@@ -62,12 +62,12 @@ void read_field_text(json_text::TextReader& reader, Fields& fields, std::size_t 
     if (c == '{' || c == '[') {
         // No field of a record is a map or a list: refused before the value is read.
         try {
-            convert(type, *c == '{' ? nlohmann::json::object() : nlohmann::json::array());
+            convert(type, *c == '{' ? shell::Json::object() : shell::Json::array());
         } catch (const shell::DecodeError& e) {
             reader.fail_here(e.what());
         }
     }
-    const nlohmann::json value = reader.read_value();
+    const shell::Json value = reader.read_value();
     try {
         fields.set(i, value);
     } catch (const shell::DecodeError& e) {
@@ -156,7 +156,7 @@ std::vector<FieldValue> read_array_text(const RecordShape& shape, json_text::Tex
 
 }  // namespace
 
-std::vector<FieldValue> read_record(const RecordShape& shape, const nlohmann::json& value) {
+std::vector<FieldValue> read_record(const RecordShape& shape, const shell::Json& value) {
     Fields fields(shape);
     if (value.is_object()) {
         for (const auto& [key, member] : value.items()) {
@@ -192,7 +192,7 @@ std::vector<FieldValue> read_record_text(const RecordShape& shape, std::string_v
     } else if (c == '[') {
         out = read_array_text(shape, reader);
     } else {
-        const nlohmann::json value = reader.read_value();
+        const shell::Json value = reader.read_value();
         try {
             shell::throw_invalid_type(value, struct_name(shape));
         } catch (const shell::DecodeError& e) {

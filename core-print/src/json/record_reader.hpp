@@ -4,7 +4,7 @@
 // exact key match, a field given twice refused, the first problem in document order reported,
 // missing required fields named in field order.
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <optional>
 #include <span>
@@ -32,7 +32,7 @@ using FieldValue = std::variant<std::monostate, std::string, bool>;
 
 // The fields in the shape's order. Both throw shell::DecodeError with the reader's text; the text
 // reading ends its texts with " at line <l> column <c>".
-std::vector<FieldValue> read_record(const RecordShape& shape, const nlohmann::json& value);
+std::vector<FieldValue> read_record(const RecordShape& shape, const shell::Json& value);
 std::vector<FieldValue> read_record_text(const RecordShape& shape, std::string_view text);
 
 std::string take_text(FieldValue& value);

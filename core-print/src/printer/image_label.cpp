@@ -1,13 +1,13 @@
 #include "quorvel/core-print/printer/image_label.hpp"
 
 #include "quorvel/core-print/printer/raw_send.hpp"
+#include "quorvel/shell/console.hpp"
 
 #include <spng.h>
 
 #include <algorithm>
 #include <array>
 #include <functional>
-#include <iostream>
 #include <limits>
 #include <memory>
 
@@ -223,21 +223,22 @@ print::Status print_image_as_zpl(Printer printer, std::string_view base64_image,
                           std::uint32_t label_height) {
     auto bytes = decode_base64(base64_image);
     if (!bytes.ok()) return print::Failure{"Failed to decode Base64 image: " + bytes.error()};
-    std::cout << "Base64 decoded. Size: " << bytes.value().size() << " bytes\n" << std::flush;
+    shell::console::out_line("Base64 decoded. Size: " + std::to_string(bytes.value().size()) + " bytes");
 
     auto image = decode_label_bitmap(bytes.value(), label_picture_limits(label_width, label_height));
     bytes.value().clear();
     bytes.value().shrink_to_fit();
     if (!image.ok()) return print::Failure{"Failed to decode image bytes: " + image.error()};
-    std::cout << "Image dimensions: " << image.value().width << "x" << image.value().height << "\n" << std::flush;
+    shell::console::out_line("Image dimensions: " + std::to_string(image.value().width) + "x" +
+                             std::to_string(image.value().height));
 
     const std::string zpl = build_image_label_zpl(image.value(), label_width, label_height);
     image.value().bytes = {};
-    std::cout << "Generated ZPL (" << zpl.size() << " bytes). Sending to printer...\n" << std::flush;
+    shell::console::out_line("Generated ZPL (" + std::to_string(zpl.size()) + " bytes). Sending to printer...");
 
     auto sent = send_raw_zpl(std::move(printer), zpl);
     if (!sent.ok()) return print::Failure{"Failed to print generated ZPL: " + sent.error()};
-    std::cout << "ZPL Print command succeeded.\n" << std::flush;
+    shell::console::out_line("ZPL Print command succeeded.");
     return print::Done{};
 }
 

@@ -39,7 +39,7 @@ nlohmann::ordered_json to_json(const Printer& p) {
     return out;
 }
 
-Printer decode_printer_argument(const nlohmann::json& value) {
+Printer decode_printer_argument(const shell::Json& value) {
     return from_fields(json_record::read_record(kShape, value));
 }
 

@@ -1,5 +1,6 @@
 #include "quorvel/core-print/printer/raw_send.hpp"
 
+#include "quorvel/shell/console.hpp"
 #include "quorvel/shell/data_folder.hpp"
 #include "quorvel/shell/process.hpp"
 #include "quorvel/shell/text/utf8.hpp"
@@ -8,7 +9,6 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
-#include <iostream>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -151,7 +151,7 @@ print::Status send_raw_zpl(Printer printer, std::string_view zpl, std::chrono::m
         return print::Failure{"Failed to send ZPL to printer '" + printer.name + "'.\nPrinter path: " + target +
                        "\nExit status: " + finished.status.describe() + "\nstdout:\n" +
                        text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
-    std::cout << "Printed successfully\n" << std::flush;
+    shell::console::out_line("Printed successfully");
     return print::Done{};
 }
 

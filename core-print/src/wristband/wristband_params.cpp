@@ -24,7 +24,7 @@ constexpr json_record::RecordShape kShape{"WristBandParams", kFields};
 
 }  // namespace
 
-WristBandParams decode_wristband_params_argument(const nlohmann::json& value) {
+WristBandParams decode_wristband_params_argument(const shell::Json& value) {
     auto f = json_record::read_record(kShape, value);
     using json_record::take_optional_text;
     using json_record::take_text;

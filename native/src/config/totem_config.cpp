@@ -127,8 +127,9 @@ std::string read_config_text() {
     return text;
 }
 
-nlohmann::ordered_json load_config_document() {
-    const std::string text = read_config_text();
+nlohmann::ordered_json load_config_document() { return parse_config_document(read_config_text()); }
+
+nlohmann::ordered_json parse_config_document(std::string_view text) {
     // The reader would skip a byte-order mark silently; the file must be strict JSON.
     if (text.rfind("\xEF\xBB\xBF", 0) == 0) {
         throw std::runtime_error(

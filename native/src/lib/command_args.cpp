@@ -3,14 +3,14 @@
 namespace quorvel {
 
 namespace {
-const nlohmann::json kNull = nullptr;
+const shell::Json kNull = nullptr;
 }
 
 CommandArgs::CommandArgs(std::string command, const shell::Payload& payload)
     : command_(std::move(command)), payload_(payload) {}
 
-const nlohmann::json& CommandArgs::lookup(const std::string& key, bool required) const {
-    const auto* object = std::get_if<nlohmann::json>(&payload_);
+const shell::Json& CommandArgs::lookup(const std::string& key, bool required) const {
+    const auto* object = std::get_if<shell::Json>(&payload_);
     if (!object) fail(key, "command " + command_ + " expected a value for key " + key + " but the IPC call used a bytes payload");
     if (object->is_object()) {
         const auto it = object->find(key);

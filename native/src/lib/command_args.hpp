@@ -4,7 +4,7 @@
 #include "quorvel/shell/invocation.hpp"
 #include "quorvel/shell/json_reader.hpp"
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <optional>
 #include <stdexcept>
@@ -24,8 +24,8 @@ public:
 
     // `read` turns the JSON value into the argument (throws shell::DecodeError with the reason).
     template <class Read>
-    auto required(const std::string& key, Read read) const -> decltype(read(std::declval<const nlohmann::json&>())) {
-        const nlohmann::json& value = lookup(key, true);
+    auto required(const std::string& key, Read read) const -> decltype(read(std::declval<const shell::Json&>())) {
+        const shell::Json& value = lookup(key, true);
         try {
             return read(value);
         } catch (const shell::DecodeError& e) {
@@ -35,8 +35,8 @@ public:
 
     template <class Read>
     auto optional(const std::string& key, Read read) const
-        -> std::optional<decltype(read(std::declval<const nlohmann::json&>()))> {
-        const nlohmann::json& value = lookup(key, false);
+        -> std::optional<decltype(read(std::declval<const shell::Json&>()))> {
+        const shell::Json& value = lookup(key, false);
         if (value.is_null()) return std::nullopt;
         try {
             return read(value);
@@ -46,7 +46,7 @@ public:
     }
 
 private:
-    const nlohmann::json& lookup(const std::string& key, bool required) const;
+    const shell::Json& lookup(const std::string& key, bool required) const;
     [[noreturn]] void fail(const std::string& key, const std::string& reason) const;
 
     std::string command_;

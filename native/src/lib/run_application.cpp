@@ -3,12 +3,14 @@
 #include "quorvel/manifest/app_manifest.hpp"
 #include "command_dispatcher.hpp"
 #include "quorvel/lib/embedded_assets.hpp"
+#include "quorvel/shell/console.hpp"
 #include "quorvel/shell/plugins/standard_plugins.hpp"
 #include "quorvel/updater/update_check.hpp"
 #include "window_backend.hpp"
 
 #include <cstdio>
 #include <exception>
+#include <string>
 
 namespace quorvel {
 
@@ -27,11 +29,9 @@ void startup_update_task(const shell::AppHandle& app) {
     try {
         run_update_check(app);
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Error during update: %s\n", e.what());
-        std::fflush(stderr);
+        shell::console::err_line(std::string("Error during update: ") + e.what());
     } catch (...) {
-        std::fputs("Error during update: unknown error\n", stderr);
-        std::fflush(stderr);
+        shell::console::err_line("Error during update: unknown error");
     }
 }
 

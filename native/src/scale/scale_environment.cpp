@@ -1,10 +1,10 @@
 #include "scale_environment.hpp"
 
 #include "quorvel/config/totem_config.hpp"
+#include "quorvel/shell/console.hpp"
 
 #include <libserialport.h>
 
-#include <iostream>
 #include <memory>
 #include <stdexcept>
 
@@ -44,7 +44,7 @@ ScaleEnvironment product_scale_environment() {
     env.configured_port = [] { return get_config_value("scalePort"); };
     env.debug = is_scale_debug;
     env.development = is_scale_development;
-    env.console = [](const std::string& line) { std::cout << (line + '\n') << std::flush; };
+    env.console = [](const std::string& line) { shell::console::out_line(line); };
     return env;
 }
 

@@ -44,9 +44,7 @@ nlohmann::ordered_json to_json(const ThermometerData& data) {
     return {{"datetime", data.datetime}, {"temperature", data.temperature}, {"humidity", data.humidity}};
 }
 
-ThermometerData get_temperature(const std::string& folder) {
-    const std::filesystem::path file = newest_numbered_csv(folder);
-
+ThermometerData read_thermometer_csv(std::istream& in) {
     const text::UnicodeRegex pattern = [] {
         try {
             return text::UnicodeRegex(kThermometerLinePattern);
@@ -54,9 +52,6 @@ ThermometerData get_temperature(const std::string& folder) {
             throw std::runtime_error(std::string("Failed to compile regex: ") + e.what());
         }
     }();
-
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw std::runtime_error(std::string("Failed to open file: ") + std::strerror(errno));
 
     std::optional<ThermometerData> kept;
     std::string line;
@@ -77,6 +72,13 @@ ThermometerData get_temperature(const std::string& folder) {
     if (in.bad()) throw std::runtime_error(std::string("Failed to read line: ") + std::strerror(errno));
     if (!kept) throw std::runtime_error("No valid data found in the CSV file");
     return *kept;
+}
+
+ThermometerData get_temperature(const std::string& folder) {
+    const std::filesystem::path file = newest_numbered_csv(folder);
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw std::runtime_error(std::string("Failed to open file: ") + std::strerror(errno));
+    return read_thermometer_csv(in);
 }
 
 }  // namespace quorvel

@@ -1,6 +1,7 @@
 #include "quorvel/updater/update_check.hpp"
 
 #include "quorvel/config/totem_config.hpp"
+#include "quorvel/shell/console.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 
 #include <cstdio>
@@ -10,10 +11,7 @@ namespace quorvel {
 
 namespace {
 
-void print_line(const std::string& line) {
-    std::fputs((line + '\n').c_str(), stdout);
-    std::fflush(stdout);
-}
+void print_line(const std::string& line) { shell::console::out_line(line); }
 
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "quorvel/shell/app.hpp"
 
+#include "quorvel/shell/console.hpp"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -64,6 +66,12 @@ void AppHandle::deliver(Invocation call) const { core_->deliver(std::move(call))
 
 std::string AppHandle::page_scripts() const { return core_->page_scripts(); }
 
+void AppHandle::log(LogLevel level, std::string target, std::string message) const {
+    core_->log(LogRecord{level, std::move(target), std::move(message)});
+}
+
+void AppHandle::set_log_sink(LogSink sink) const { core_->set_log_sink(std::move(sink)); }
+
 AppCore::AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler,
                  SetupHook setup, std::unique_ptr<Backend> backend)
     : context_(std::move(context)),
@@ -74,6 +82,16 @@ AppCore::AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugin
 
 AppCore::~AppCore() = default;
 
+namespace {
+
+// A refused page command, for the log: what was asked, by whom, and why not.
+void log_refusal(const AppCore& core, const Invocation& call, const std::string& refusal) {
+    core.log(LogRecord{LogLevel::Warn, "shell",
+                       "refused " + call.command + " from " + call.origin + " (window " + call.window + "): " + refusal});
+}
+
+}  // namespace
+
 void AppCore::deliver(Invocation call) {
     const Responder responder = call.responder;
     try {
@@ -81,6 +99,7 @@ void AppCore::deliver(Invocation call) {
         if (call.command.rfind(prefix, 0) == 0) {
             if (context_.access.plugin_command_refusal) {
                 if (auto refusal = context_.access.plugin_command_refusal(call)) {
+                    log_refusal(*this, call, *refusal);
                     responder.reject(*refusal);
                     return;
                 }
@@ -104,6 +123,7 @@ void AppCore::deliver(Invocation call) {
         }
         if (context_.access.own_command_refusal) {
             if (auto refusal = context_.access.own_command_refusal(call)) {
+                log_refusal(*this, call, *refusal);
                 responder.reject(*refusal);
                 return;
             }
@@ -114,6 +134,20 @@ void AppCore::deliver(Invocation call) {
     } catch (...) {
         responder.reject("the command failed");
     }
+}
+
+void AppCore::log(LogRecord record) const {
+    LogSink sink;
+    {
+        const std::lock_guard lock(log_mutex_);
+        sink = log_sink_;
+    }
+    if (sink) sink(record);
+}
+
+void AppCore::set_log_sink(LogSink sink) {
+    const std::lock_guard lock(log_mutex_);
+    log_sink_ = std::move(sink);
 }
 
 std::string AppCore::page_scripts() const {
@@ -133,8 +167,8 @@ int AppCore::run() {
             for (const auto& window : context_.config.windows) backend_->create_window(window, self);
         } catch (const std::exception& e) {
             // Nothing can go on without the window: stop the loop with the run-failure status.
-            std::fprintf(stderr, "Failed to setup app: %s\n", e.what());
-            std::fflush(stderr);
+            console::err_line(std::string("Failed to setup app: ") + e.what());
+            log(LogRecord{LogLevel::Error, "shell", std::string("Failed to setup app: ") + e.what()});
             backend_->quit(101);
             return;
         }

@@ -6,8 +6,8 @@
 
 namespace quorvel::shell {
 
-std::string describe_found(const nlohmann::json& value) {
-    using T = nlohmann::json::value_t;
+std::string describe_found(const Json& value) {
+    using T = Json::value_t;
     switch (value.type()) {
         case T::null:
             return "null";
@@ -29,21 +29,21 @@ std::string describe_found(const nlohmann::json& value) {
     }
 }
 
-void throw_invalid_type(const nlohmann::json& found, const std::string& wanted) {
+void throw_invalid_type(const Json& found, const std::string& wanted) {
     throw DecodeError("invalid type: " + describe_found(found) + ", expected " + wanted);
 }
 
-std::string read_string(const nlohmann::json& value) {
+std::string read_string(const Json& value) {
     if (!value.is_string()) throw_invalid_type(value, kWantString);
     return value.get<std::string>();
 }
 
-bool read_bool(const nlohmann::json& value) {
+bool read_bool(const Json& value) {
     if (!value.is_boolean()) throw_invalid_type(value, kWantBoolean);
     return value.get<bool>();
 }
 
-std::uint32_t read_u32(const nlohmann::json& value) {
+std::uint32_t read_u32(const Json& value) {
     constexpr auto max = std::numeric_limits<std::uint32_t>::max();
     if (value.is_number_unsigned()) {
         const auto v = value.get<std::uint64_t>();
@@ -84,10 +84,10 @@ void check_json_depth(std::string_view text, std::size_t max_depth) {
     }
 }
 
-nlohmann::json json_from_f32(float value) {
+Json json_from_f32(float value) {
     char buf[64];
     const auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return nlohmann::json(std::strtod(std::string(buf, res.ptr).c_str(), nullptr));
+    return Json(std::strtod(std::string(buf, res.ptr).c_str(), nullptr));
 }
 
 }  // namespace quorvel::shell

@@ -167,6 +167,21 @@ std::string channel_script(std::string_view token) {
   const handlers = window.webkit && window.webkit.messageHandlers;
   if (!handlers || !handlers.quorvel) return;
   const channel = handlers.quorvel;
+  // The top frame stays on our pages. Blank and in-memory documents are allowed for frames inside
+  // them, and the web view's navigation policy cannot tell the top frame from those, so the top
+  // frame's own navigation event refuses them here, before the page is replaced.
+  if (window.navigation) {
+    window.navigation.addEventListener('navigate', (event) => {
+      let target;
+      try {
+        target = new URL(event.destination.url);
+      } catch (e) {
+        target = null;
+      }
+      const own = target && target.protocol === 'quorvel:' && target.host === 'localhost';
+      if (!own && event.cancelable) event.preventDefault();
+    });
+  }
   const token = )JS";
     script += token_literal.dump();
     script += R"JS(;
@@ -191,10 +206,10 @@ std::string channel_script(std::string_view token) {
 }
 
 std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::string_view token) {
-    nlohmann::json doc;
+    Json doc;
     try {
         check_json_depth(text);
-        doc = nlohmann::json::parse(text);
+        doc = Json::parse(text);
     } catch (const std::exception&) {
         return std::nullopt;
     }

@@ -124,6 +124,7 @@ public:
         webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
         // The page's console lines join the kiosk's own diagnostics on standard output.
         webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
+        enable_navigation_events(settings);
         g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), page.get());
         g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), page.get());
         g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
@@ -151,6 +152,7 @@ public:
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), page.get());
 
         webkit_web_view_load_uri(view, start_address(config.url).c_str());
+        app.log(LogLevel::Info, "window", "window " + config.label + " opens " + start_address(config.url));
         if (config.visible) {
             gtk_widget_show_all(window);
             gtk_widget_grab_focus(GTK_WIDGET(view));
@@ -161,6 +163,19 @@ public:
 
 private:
     static constexpr int kRunning = -1;
+
+    // The top frame's navigation events, by which the bridge's script refuses blank and in-memory
+    // documents in the top frame before they replace our page (see channel_script).
+    static void enable_navigation_events(WebKitSettings* settings) {
+        WebKitFeatureList* features = webkit_settings_get_all_features();
+        for (gsize i = 0; i < webkit_feature_list_get_length(features); ++i) {
+            WebKitFeature* feature = webkit_feature_list_get(features, i);
+            if (g_strcmp0(webkit_feature_get_identifier(feature), "NavigationAPI") == 0) {
+                webkit_settings_set_feature_enabled(settings, feature, TRUE);
+            }
+        }
+        webkit_feature_list_unref(features);
+    }
 
     // One web context for all windows: our scheme, and persistent website data under the data folder.
     WebKitWebContext* web_context(const AppContext& app, const WindowConfig& config) {
@@ -214,8 +229,9 @@ private:
         if (event == WEBKIT_LOAD_STARTED) {
             install_bridge(*page);
         } else if (event == WEBKIT_LOAD_COMMITTED) {
-            // Blank and in-memory documents are allowed for inner frames; the top frame showing one
-            // would leave the kiosk blank with no way back, so it returns to our page.
+            // Blank and in-memory documents are allowed for inner frames; the top frame is kept off
+            // them up front (channel_script), and one that reaches it anyway (a navigation the page
+            // could not refuse) would leave the kiosk blank with no way back, so it returns to our page.
             const char* uri = webkit_web_view_get_uri(view);
             if (uri == nullptr || !top_frame_may_show(uri)) {
                 webkit_web_view_load_uri(view, start_address(page->config.url).c_str());
@@ -330,7 +346,7 @@ private:
     }
 
     static gboolean on_decide_policy(WebKitWebView* /*view*/, WebKitPolicyDecision* decision,
-                                     WebKitPolicyDecisionType type, gpointer /*data*/) {
+                                     WebKitPolicyDecisionType type, gpointer data) {
         if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
             webkit_policy_decision_ignore(decision);
             return TRUE;
@@ -340,6 +356,8 @@ private:
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             if (uri == nullptr || !navigation_allowed(uri)) {
+                static_cast<PageWindow*>(data)->app.log(LogLevel::Warn, "window",
+                                                        std::string("refused navigation to ") + (uri ? uri : "nothing"));
                 webkit_policy_decision_ignore(decision);
                 return TRUE;
             }
@@ -347,7 +365,7 @@ private:
         return FALSE;  // the web view's own handling
     }
 
-    static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer /*data*/) {
+    static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer data) {
         PermissionAsk ask;
         if (WEBKIT_IS_USER_MEDIA_PERMISSION_REQUEST(request)) {
             auto* media = WEBKIT_USER_MEDIA_PERMISSION_REQUEST(request);
@@ -362,6 +380,8 @@ private:
         if (uri != nullptr && permission_granted(ask, uri)) {
             webkit_permission_request_allow(request);
         } else {
+            static_cast<PageWindow*>(data)->app.log(LogLevel::Warn, "window",
+                                                    std::string("refused a permission to ") + (uri ? uri : "nothing"));
             webkit_permission_request_deny(request);
         }
         return TRUE;

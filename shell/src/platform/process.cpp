@@ -9,6 +9,7 @@
 #include <spawn.h>
 #include <signal.h>
 #include <sys/wait.h>
+#include <time.h>
 #include <unistd.h>
 
 extern char** environ;
@@ -226,9 +227,21 @@ std::optional<std::string> start_detached(const std::string& program, const std:
             ::dup2(null, 1);
             ::dup2(null, 2);
         }
-        if (program_fd >= 0) ::fexecve(program_fd, argv.data(), environ);
-        else ::execvp(program.c_str(), argv.data());
-        const int err = errno;
+        int err = 0;
+        if (program_fd >= 0) {
+            // A script's interpreter reads it through /dev/fd, so the descriptor must survive the exec.
+            ::fcntl(program_fd, F_SETFD, 0);
+            for (int attempt = 0; attempt < 20; ++attempt) {
+                ::fexecve(program_fd, argv.data(), environ);
+                err = errno;
+                if (err != ETXTBSY) break;  // another thread's child may briefly hold the file open for writing
+                const timespec pause{0, 25'000'000};
+                ::nanosleep(&pause, nullptr);
+            }
+        } else {
+            ::execvp(program.c_str(), argv.data());
+            err = errno;
+        }
         [[maybe_unused]] const ssize_t n = ::write(report.write.get(), &err, sizeof err);
         ::_exit(127);
     }

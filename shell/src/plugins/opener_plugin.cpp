@@ -67,7 +67,7 @@ std::string OpenerPlugin::page_script() const {
 
 bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
     if (command != "open") return false;
-    const auto* args = std::get_if<nlohmann::json>(&call.payload);
+    const auto* args = std::get_if<Json>(&call.payload);
     if (args == nullptr || !args->is_object() || !args->contains("path")) {
         call.responder.reject("invalid args `path` for command `open`: command open missing required key path");
         return true;
@@ -79,19 +79,26 @@ bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
         call.responder.reject(std::string("invalid args `path` for command `open`: ") + e.what());
         return true;
     }
+    const auto core = app_.lock();
+    const auto log = [&core](LogLevel level, std::string message) {
+        if (core) core->log(LogRecord{level, "opener", std::move(message)});
+    };
     if (auto refusal = opener_refusal(address)) {
+        log(LogLevel::Warn, *refusal);
         call.responder.reject(*refusal);
         return true;
     }
-    auto task = [address, responder = call.responder] {
+    log(LogLevel::Info, "opening " + address + " with the system's handler");
+    auto task = [address, responder = call.responder, weak = app_] {
         if (auto failure = run_handler("xdg-open", {address})) {
+            if (auto alive = weak.lock()) alive->log(LogRecord{LogLevel::Warn, "opener", "could not open " + address + ": " + *failure});
             responder.reject("could not open " + address + ": " + *failure);
         } else {
             responder.resolve(nullptr);
         }
     };
-    if (auto core = app_.lock()) {
-        AppHandle(std::move(core)).spawn(std::move(task));
+    if (core) {
+        AppHandle(core).spawn(std::move(task));
     } else {
         task();
     }

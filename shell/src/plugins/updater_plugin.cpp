@@ -77,11 +77,12 @@ const char* update_platform() {
 #endif
 }
 
-Updater::Updater(const UpdaterConfig& settings, const std::string& running_version)
+Updater::Updater(const UpdaterConfig& settings, const std::string& running_version, Log log)
     : endpoints_(settings.endpoints),
       pubkey_(settings.pubkey),
       installer_args_(settings.installer_args),
-      running_version_(running_version) {
+      running_version_(running_version),
+      log_(std::move(log)) {
     if (endpoints_.empty()) throw UpdateError(UpdateError::Kind::Settings, "no update endpoint is configured");
     if (!SemanticVersion::parse(running_version_)) {
         throw UpdateError(UpdateError::Kind::Settings, "the running version \"" + running_version_ +
@@ -94,6 +95,7 @@ std::optional<UpdateOffer> Updater::check() const {
     std::string text;
     std::optional<UpdateError> last;
     for (const auto& endpoint : endpoints_) {
+        log(LogLevel::Info, "checking for updates at " + endpoint);
         try {
             text = https_fetch_text(endpoint, kFeedLimits);
             last.reset();
@@ -110,13 +112,17 @@ std::optional<UpdateOffer> Updater::check() const {
     } catch (const std::invalid_argument& e) {
         throw UpdateError(UpdateError::Kind::Feed, e.what());
     }
-    if (feed.version <= *SemanticVersion::parse(running_version_)) return std::nullopt;
+    if (feed.version <= *SemanticVersion::parse(running_version_)) {
+        log(LogLevel::Info, "the feed offers " + shown(feed.version_text) + ", not newer than " + running_version_);
+        return std::nullopt;
+    }
 
     const auto package = feed.platforms.find(update_platform());
     if (package == feed.platforms.end()) {
         throw UpdateError(UpdateError::Kind::Feed,
                           "the feed offers " + shown(feed.version_text) + " but no package for " + update_platform());
     }
+    log(LogLevel::Info, "update " + shown(feed.version_text) + " offered at " + shown(package->second.url));
     return UpdateOffer{feed.version_text, feed.notes, feed.date, package->second.url,
                        signature_from_feed(package->second.signature)};
 }
@@ -162,6 +168,7 @@ void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunk
         if (const auto problem = minisign::content_problem(key, signature, whole, hash.digest())) {
             throw UpdateError(UpdateError::Kind::Signature, *problem);
         }
+        log(LogLevel::Info, "the package's signature holds; starting the installer");
         installer->launch(installer_args_);
     } catch (const UpdateError&) {
         throw;
@@ -170,7 +177,10 @@ void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunk
     }
 }
 
-Updater updater_for(const AppHandle& app) { return Updater(app.context().config.updater, app.version()); }
+Updater updater_for(const AppHandle& app) {
+    return Updater(app.context().config.updater, app.version(),
+                   [app](LogLevel level, std::string message) { app.log(level, "updater", std::move(message)); });
+}
 
 void UpdaterPlugin::initialize(const AppHandle& app) { settings_ = app.context().config.updater; }
 

@@ -133,18 +133,25 @@ async function main() {
   link.click();
 
   // Leaving our origin must be refused: the page is still here a moment later. Then the top frame
-  // is sent to a blank page, which it must not stay on.
+  // is sent to a blank and to an in-memory page: this very document must still be showing after
+  // each (a reload of our page would report from the next document instead).
+  const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
   setTimeout(async () => {
     await report('still-here', location.href);
-    sessionStorage.setItem('quorvel-left-for-blank', '1');
+    sessionStorage.setItem('quorvel-left-top', '1');
     location.href = 'about:blank';
+    await pause(700);
+    location.href = URL.createObjectURL(new Blob(['<p>elsewhere</p>'], { type: 'text/html' }));
+    await pause(700);
+    sessionStorage.removeItem('quorvel-left-top');
+    await report('top-frame-stayed', location.href);
   }, 1500);
   location.href = 'http://127.0.0.1:8123/elsewhere';
 }
 
-if (sessionStorage.getItem('quorvel-left-for-blank')) {
-  sessionStorage.removeItem('quorvel-left-for-blank');
-  report('back-after-blank', location.href);
+if (sessionStorage.getItem('quorvel-left-top')) {
+  sessionStorage.removeItem('quorvel-left-top');
+  report('top-frame-reloaded', location.href);
 } else {
   main().catch((e) => report('failed', String(e)));
 }

@@ -4,11 +4,13 @@
 
 #include "quorvel/shell/context.hpp"
 #include "quorvel/shell/invocation.hpp"
+#include "quorvel/shell/log.hpp"
 #include "quorvel/shell/plugin.hpp"
 #include "quorvel/shell/task_pool.hpp"
 
 #include <functional>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -36,6 +38,9 @@ public:
     // For backends: hands one page command to the shell (UI thread only), and the plug-ins' scripts.
     void deliver(Invocation call) const;
     [[nodiscard]] std::string page_scripts() const;
+    // A record of the shell or a plug-in for the logging plug-in; dropped while none is installed.
+    void log(LogLevel level, std::string target, std::string message) const;
+    void set_log_sink(LogSink sink) const;  // the logging plug-in, when it initialises
 
     // A handle that does not keep the application alive: for what the application itself owns
     // (plug-ins), which would otherwise keep it from ever being destroyed.
@@ -72,6 +77,8 @@ public:
     void deliver(Invocation call);
     // Script injected at document start: plug-ins' scripts, in registration order.
     [[nodiscard]] std::string page_scripts() const;
+    void log(LogRecord record) const;
+    void set_log_sink(LogSink sink);
 
     [[nodiscard]] const AppContext& context() const { return context_; }
     [[nodiscard]] Backend& backend() { return *backend_; }
@@ -86,6 +93,8 @@ private:
     InvokeHandler handler_;
     SetupHook setup_;
     std::unique_ptr<Backend> backend_;
+    mutable std::mutex log_mutex_;
+    LogSink log_sink_;
     TaskPool tasks_;  // declared last: destroyed first, so running tasks finish while all else lives
 };
 

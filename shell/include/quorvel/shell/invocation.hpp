@@ -3,7 +3,7 @@
 
 #include "quorvel/shell/responder.hpp"
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <cstdint>
 #include <string>
@@ -13,11 +13,11 @@
 namespace quorvel::shell {
 
 using RawBytes = std::vector<std::uint8_t>;
-using Payload = std::variant<nlohmann::json, RawBytes>;
+using Payload = std::variant<Json, RawBytes>;
 
 struct Invocation {
     std::string command;
-    Payload payload = nlohmann::json::object();
+    Payload payload = Json::object();
     Responder responder;
     std::string window = "main";             // label of the window that sent it
     std::string origin = "quorvel://localhost";  // origin of the sending page

@@ -2,7 +2,7 @@
 // The JSON reader's rules for command arguments and records: strict types, and the reader's own
 // reason texts ("invalid type: string \"560\", expected an unsigned 32-bit number").
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,13 +23,13 @@ inline constexpr const char* kWantBoolean = "a boolean";
 inline constexpr const char* kWantU32 = "an unsigned 32-bit number";
 
 // "null", "boolean `true`", "integer `-1`", "floating point `560.5`", "string \"x\"", "map", "sequence".
-std::string describe_found(const nlohmann::json& value);
+std::string describe_found(const Json& value);
 
-[[noreturn]] void throw_invalid_type(const nlohmann::json& found, const std::string& wanted);
+[[noreturn]] void throw_invalid_type(const Json& found, const std::string& wanted);
 
-std::string read_string(const nlohmann::json& value);
-bool read_bool(const nlohmann::json& value);
-std::uint32_t read_u32(const nlohmann::json& value);
+std::string read_string(const Json& value);
+bool read_bool(const Json& value);
+std::uint32_t read_u32(const Json& value);
 
 // Deeper nesting than any page message or configuration needs; the JSON library copies and
 // compares values recursively, so a deeper text could exhaust the stack.
@@ -41,6 +41,6 @@ inline constexpr std::size_t kMaxJsonDepth = 256;
 void check_json_depth(std::string_view text, std::size_t max_depth = kMaxJsonDepth);
 
 // A 32-bit float as the shortest decimal that reads back as the same float (12.3f as 12.3).
-nlohmann::json json_from_f32(float value);
+Json json_from_f32(float value);
 
 }  // namespace quorvel::shell

@@ -2,7 +2,7 @@
 // What the web view may do, decided from addresses alone (no GTK here, so it is tested headless):
 // which navigations stay, which requests our scheme serves, and the bridge script and messages.
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <optional>
 #include <string>
@@ -19,6 +19,8 @@ std::string origin_of(std::string_view uri);
 bool navigation_allowed(std::string_view uri);
 
 // The top frame shows our pages only; the blank and in-memory documents are for frames inside them.
+// The bridge's channel script refuses them for the top frame before they load; this is the check
+// for one that arrives anyway.
 bool top_frame_may_show(std::string_view uri);
 
 // The path (with its query, without the fragment) our scheme serves for `uri`; nothing for an
@@ -51,7 +53,7 @@ bool permission_granted(const PermissionAsk& ask, std::string_view page_uri);
 
 struct BridgeMessage {
     std::string command;
-    nlohmann::json args = nlohmann::json::object();  // `{}` when none
+    Json args = Json::object();  // `{}` when none
     bool from_bridge = false;  // carried our token, from a top frame showing our origin
 };
 

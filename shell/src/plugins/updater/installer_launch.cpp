@@ -1,10 +1,10 @@
 #include "installer_launch.hpp"
 
+#include "quorvel/shell/process.hpp"
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,8 +12,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
-
-extern char** environ;
 
 namespace quorvel::shell {
 
@@ -28,28 +26,6 @@ std::filesystem::path private_folder() {
     std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/quorvel-update-XXXXXX";
     if (::mkdtemp(pattern.data()) == nullptr) fail("could not create a folder for the installer", errno);
     return pattern;
-}
-
-// In the child between fork and exec: only calls that are safe there.
-[[noreturn]] void exec_child(int fd, char* const* argv, int report) {
-    ::setsid();
-    const int null = ::open("/dev/null", O_RDONLY);
-    if (null >= 0 && null != 0) {
-        ::dup2(null, 0);
-        ::close(null);
-    }
-    // A script's interpreter reads it through /dev/fd, so the descriptor must survive the exec.
-    ::fcntl(fd, F_SETFD, 0);
-    int err = 0;
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        ::fexecve(fd, argv, environ);
-        err = errno;
-        if (err != ETXTBSY) break;  // another thread's child may briefly hold the file open for writing
-        const timespec pause{0, 25'000'000};
-        ::nanosleep(&pause, nullptr);
-    }
-    (void)!::write(report, &err, sizeof err);
-    ::_exit(127);
 }
 
 }  // namespace
@@ -102,34 +78,8 @@ std::string_view InstallerFile::contents() {
 }
 
 void InstallerFile::launch(const std::vector<std::string>& args) {
-    std::vector<std::string> argv_text{path_.string()};
-    argv_text.insert(argv_text.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (auto& a : argv_text) argv.push_back(a.data());
-    argv.push_back(nullptr);
-
-    int report[2];
-    if (::pipe2(report, O_CLOEXEC) != 0) fail("could not start the installer", errno);
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-        const int err = errno;
-        ::close(report[0]);
-        ::close(report[1]);
-        fail("could not start the installer", err);
-    }
-    if (pid == 0) exec_child(read_fd_, argv.data(), report[1]);
-    ::close(report[1]);
-    int err = 0;
-    ssize_t got = 0;
-    do {
-        got = ::read(report[0], &err, sizeof err);
-    } while (got < 0 && errno == EINTR);
-    ::close(report[0]);
-    if (got > 0) {
-        ::waitpid(pid, nullptr, 0);
-        fail("could not start the installer", err);
-    }
+    if (const auto failure = process::start_detached(path_.string(), args, read_fd_))
+        throw std::runtime_error("could not start the installer: " + *failure);
     // The installer runs from its descriptor: its folder is not needed any more.
     if (map_ != nullptr) ::munmap(map_, size_);
     map_ = nullptr;

@@ -1,7 +1,7 @@
 #pragma once
 // One printer as the page and the native side exchange it.
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <optional>
 #include <string>
@@ -24,7 +24,7 @@ struct Printer {
 nlohmann::ordered_json to_json(const Printer& printer);
 
 // Reads the `printer` argument; throws shell::DecodeError with the reader's reason.
-Printer decode_printer_argument(const nlohmann::json& value);
+Printer decode_printer_argument(const shell::Json& value);
 
 // Reads one JSON text (a line of the printer query); the reason ends with its line and column.
 Printer read_printer_text(std::string_view text);

@@ -1,7 +1,7 @@
 #pragma once
 // The patient data printed on a wristband.
 
-#include <nlohmann/json.hpp>
+#include "quorvel/shell/json.hpp"
 
 #include <optional>
 #include <string>
@@ -22,6 +22,6 @@ struct WristBandParams {
 };
 
 // Reads the `params` argument; throws shell::DecodeError with the reader's reason.
-WristBandParams decode_wristband_params_argument(const nlohmann::json& value);
+WristBandParams decode_wristband_params_argument(const shell::Json& value);
 
 }  // namespace quorvel

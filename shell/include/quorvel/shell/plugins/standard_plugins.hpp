@@ -7,6 +7,7 @@
 #include "quorvel/shell/plugin.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -56,9 +57,15 @@ public:
     [[nodiscard]] std::string name() const override { return "fs"; }
 };
 
+// Carries the shell's and the plug-ins' own log records to standard output and to a size-capped
+// file `<product>/logs/<product>.log` under the local application data folder.
 class LogPlugin : public Plugin {
 public:
     [[nodiscard]] std::string name() const override { return "log"; }
+    void initialize(const AppHandle& app) override;
 };
+
+// Where the logging plug-in writes for the product `product`; throws ShellError without a data folder.
+std::filesystem::path log_file_path(const std::string& product);
 
 }  // namespace quorvel::shell

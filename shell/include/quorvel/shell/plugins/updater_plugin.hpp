@@ -4,6 +4,7 @@
 // it as the installer.
 
 #include "quorvel/shell/context.hpp"
+#include "quorvel/shell/log.hpp"
 #include "quorvel/shell/plugin.hpp"
 
 #include <array>
@@ -43,7 +44,9 @@ using DownloadFinishedCallback = std::function<void()>;
 class Updater {
 public:
     // Throws UpdateError(Settings) when the settings cannot drive an update.
-    Updater(const UpdaterConfig& settings, const std::string& running_version);
+    // `log` takes the updater's records for the logging plug-in.
+    using Log = std::function<void(LogLevel, std::string)>;
+    Updater(const UpdaterConfig& settings, const std::string& running_version, Log log = {});
 
     // The newest release when it is greater than the running version; throws UpdateError.
     [[nodiscard]] std::optional<UpdateOffer> check() const;
@@ -59,6 +62,11 @@ private:
     std::string pubkey_;
     std::vector<std::string> installer_args_;
     std::string running_version_;
+    Log log_;
+
+    void log(LogLevel level, std::string message) const {
+        if (log_) log_(level, std::move(message));
+    }
 };
 
 // The updater for a running application, built from its manifest's updater settings.

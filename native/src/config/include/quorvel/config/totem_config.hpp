@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace quorvel {
 
@@ -19,6 +20,8 @@ nlohmann::ordered_json read_totem_config();
 std::filesystem::path config_dir();
 std::string read_config_text();
 nlohmann::ordered_json load_config_document();
+// The file's text as a document; throws std::runtime_error "Failed to parse JSON: …".
+nlohmann::ordered_json parse_config_document(std::string_view text);
 
 // A copy of the top-level member `key`; absent on any error. Never throws.
 std::optional<nlohmann::json> get_config_value(const std::string& key);

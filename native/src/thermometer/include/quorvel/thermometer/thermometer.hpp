@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <istream>
 #include <string>
 
 namespace quorvel {
@@ -15,6 +16,10 @@ struct ThermometerData {
 
 nlohmann::ordered_json to_json(const ThermometerData& data);
 
+// The newest numbered CSV file of `folder`, read by read_thermometer_csv.
 ThermometerData get_temperature(const std::string& folder);
+
+// The last valid reading of a logger's CSV text; throws std::runtime_error with the page's text.
+ThermometerData read_thermometer_csv(std::istream& in);
 
 }  // namespace quorvel
