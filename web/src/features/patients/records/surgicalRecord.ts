@@ -5,7 +5,7 @@ import type { SurgicalRecordValues } from "./patientForm";
 export interface SurgeryTypeRecord {
   id: number;
   name?: string | null;
-  observationField?: boolean | null;
+  observationField?: unknown;
 }
 
 export interface SurgeryOption {
