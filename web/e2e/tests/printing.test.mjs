@@ -242,36 +242,40 @@ export default [
       assert.deepEqual(bridge.calls.filter((c) => /print|printers/.test(c.cmd)), []);
     },
   },
-  {
-    name: "wristband: print_wristband with the print server argument, then without it; a failure comes back with its text",
+  ...[
+    { name: "with the print server", printServerAddress: PRINT_SERVER, first: { printServer: PRINT_SERVER } },
+    { name: "without a print server", printServerAddress: undefined, first: { printServer: undefined } },
+  ].map(({ name, printServerAddress, first }) => ({
+    name: `wristband ${name}: print_wristband with the print server argument, then without it; a failure comes back with its text`,
     async run({ launch, backend }) {
-      for (const printServerAddress of [undefined]) {
-        backend.reset();
-        const { page, bridge } = await launch({
-          authUser: signedInUser(),
-          localConfig: kioskCopy(backend, printServerAddress ? { printServerAddress } : {}),
-          answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
-        });
-        await page.goto(shellPageAt("/__shell/wristband"));
-        await pickPrinter(page, "ZEBRA-CME");
-        await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
-        const params = { name: "José da Conceição", eye: "OD", surgeryTypeName: "Catarata", birth: "1950-03-04", qrCode: "PAT-0042" };
-        const sent = bridge.callsOf("print_wristband").map((c) => c.args);
-        assert.deepEqual(
-          sent,
-          [printServerAddress ? { printer: ZEBRA, params, printServer: printServerAddress } : { printer: ZEBRA, params }, { printer: ZEBRA, params }],
-          JSON.stringify(sent.map((args) => args.printServer ?? "none")),
-        );
-        if (!printServerAddress) {
-          bridge.answer("print_wristband", { error: "Failed to print wristband: share not found" });
-          await pickPrinter(page, "ZEBRA-CME");
-          await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "failed: Failed to print wristband: share not found", {
-            message: "the failure text",
-          });
-        }
-      }
+      const { page, bridge } = await launch({
+        authUser: signedInUser(),
+        localConfig: kioskCopy(backend, printServerAddress ? { printServerAddress } : {}),
+        answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
+      });
+      await page.goto(shellPageAt("/__shell/wristband"));
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
+      const params = { name: "José da Conceição", eye: "OD", surgeryTypeName: "Catarata", birth: "1950-03-04", qrCode: "PAT-0042" };
+      // The page's own hook and the picker's each list once.
+      assert.deepEqual(
+        bridge.callsOf("list_printers").map((call) => call.args),
+        Array(2).fill({ printServer: printServerAddress }),
+      );
+      assert.deepEqual(
+        bridge.callsOf("print_wristband").map((call) => call.args),
+        [
+          { printer: ZEBRA, params, ...first },
+          { printer: ZEBRA, params },
+        ],
+      );
+      bridge.answer("print_wristband", { error: "Failed to print wristband: share not found" });
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "failed: Failed to print wristband: share not found", {
+        message: "the failure text",
+      });
     },
-  },
+  })),
   {
     timeoutMs: 150_000,
     name: "label layouts: 560 by 280, 115 px QR codes without quiet zone, one-line texts, dates and expiry; pressable once the codes are drawn",
