@@ -57,7 +57,14 @@ export function patientRecord(extra = {}) {
   };
 }
 
-/** Opens `path` signed in with a profile (`ADMIN` by default) while the marathon of `marathon` runs. */
+/**
+ * Opens `path` signed in with a profile (`ADMIN` by default) while the marathon of `marathon` runs;
+ * other options go to `launch`.
+ * @param {any} launch
+ * @param {any} backend
+ * @param {string} path
+ * @param {{ code?: string, marathon?: object, [option: string]: any }} [options]
+ */
 export async function openPatients(launch, backend, path, { code = "ADMIN", marathon = STARTED_MARATHON, ...options } = {}) {
   backend.seed("Configs", { data: { configs: {} } });
   backend.seed("CurrentSurgeryMarathon", { data: { currentSurgeryMarathon: marathon } });
@@ -68,7 +75,11 @@ export async function openPatients(launch, backend, path, { code = "ADMIN", mara
 
 export const stepperNext = (page) => page.getByTestId("stepper-next").click();
 
-/** Types the patient's own fields of the registration or the edit dialog. */
+/**
+ * Types the patient's own fields of the registration or the edit dialog.
+ * @param {import("playwright-core").Page} page
+ * @param {{ cpf?: string, name?: string, birth?: string, eye?: string, observation?: string }} fields
+ */
 export async function typePatient(page, { cpf, name, birth, eye, observation }) {
   if (cpf !== undefined) await page.locator('input[name="cpf"]').pressSequentially(cpf);
   if (birth !== undefined) {
@@ -113,6 +124,7 @@ export async function drawSignature(page, from = [0.2, 0.3], to = [0.8, 0.7]) {
   const canvas = page.getByTestId("signature-pad-dialog").locator("canvas");
   const box = await canvas.boundingBox();
   if (!box) throw new Error("the signature pad is not laid out");
+  /** @param {number[]} point @returns {[number, number]} */
   const at = ([x, y]) => [box.x + box.width * x, box.y + box.height * y];
   await page.mouse.move(...at(from));
   await page.mouse.down();

@@ -117,7 +117,7 @@ export default [
   {
     name: "registration is refused while no marathon has started: only the dialog, whose button goes home",
     async run({ launch, backend }) {
-      const { page } = await openPatients(launch, backend, "/patient/register", { marathon: { ...{ id: 9, startedAt: null, finishedAt: null } } });
+      const { page } = await openPatients(launch, backend, "/patient/register", { marathon: { id: 9, startedAt: null, finishedAt: null } });
       const refusal = dialogTitled(page, "Mutirão não iniciado");
       await refusal.waitFor();
       assert.match(await text(refusal), /Um mutirão deve ser iniciado para cadastrar pacientes e cirurgias/);
@@ -251,7 +251,7 @@ export default [
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [started, discharged()] } });
       backend.seed("Surgery", ({ id }) => ({ data: { surgery: id === 31 ? discharged() : started } }));
       backend.seed("DischargeSurgery", { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
-      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY", serverConfig: {} });
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
       await page.getByTestId("surgery-card").first().waitFor();
       await page.getByTestId("surgery-card").first().click();
       await page.getByTestId("surgery-details-panel").waitFor();

@@ -1,13 +1,16 @@
 import type { RouteObject } from "react-router";
 
+const patientScreen = (name: "PatientRegisterScreen" | "PatientEditScreen" | "PatientListScreen" | "PatientViewScreen") => () =>
+  import("./patientScreens").then((screens) => ({ Component: screens[name] }));
+
 export const PATIENT_ROUTES: RouteObject[] = [
   {
     path: "patient",
     children: [
-      { path: "register", lazy: () => import("./register/PatientRegisterScreen").then((m) => ({ Component: m.PatientRegisterScreen })) },
-      { path: "edit/:id", lazy: () => import("./view/PatientEditScreen").then((m) => ({ Component: m.PatientEditScreen })) },
-      { path: "list", lazy: () => import("./list/PatientListScreen").then((m) => ({ Component: m.PatientListScreen })) },
-      { path: "view/:id", lazy: () => import("./view/PatientViewScreen").then((m) => ({ Component: m.PatientViewScreen })) },
+      { path: "register", lazy: patientScreen("PatientRegisterScreen") },
+      { path: "edit/:id", lazy: patientScreen("PatientEditScreen") },
+      { path: "list", lazy: patientScreen("PatientListScreen") },
+      { path: "view/:id", lazy: patientScreen("PatientViewScreen") },
     ],
   },
 ];

@@ -2,6 +2,7 @@ import { Flex } from "@chakra-ui/react";
 import { useCallback, useEffect, useState } from "react";
 import { useFormContext } from "../../../ui/form/formContext";
 import { useStepperContext } from "../../../ui/wizard/stepperContext";
+import { useLatestAction } from "../../../ui/wizard/useLatestAction";
 import { PATIENT_FIELDS, type PatientFormValues } from "../records/patientForm";
 import { PatientFormFields } from "./PatientFormFields";
 import type { RegistrationShared } from "./registrationShared";
@@ -29,13 +30,12 @@ export function PatientInformationStep() {
   useEffect(() => {
     setIsNextButtonDisabled(!fieldsValid || fetchingCpf);
   }, [fieldsValid, fetchingCpf, setIsNextButtonDisabled]);
-  useEffect(() => {
-    setHandleNextAction(() => {
-      setSharedData((shared) => ({ ...shared, patientFormValues: form.getValues() }));
-      goToNextStep();
-    });
-    setHandlePrevAction(() => closePanelSteps());
+  const next = useLatestAction(() => {
+    setSharedData((shared) => ({ ...shared, patientFormValues: form.getValues() }));
+    goToNextStep();
   });
+  useEffect(() => setHandleNextAction(next), [next, setHandleNextAction]);
+  useEffect(() => setHandlePrevAction(closePanelSteps), [closePanelSteps, setHandlePrevAction]);
 
   return (
     <Flex direction="column" px={{ base: 8, lg: 24 }} py="6" data-testid="patient-information-step">

@@ -15,6 +15,7 @@ import { useSearch } from "../../../ui/lists/useSearch";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { getSurgeryTypeObservation } from "../../../ui/patients/surgeryNaming";
 import { useStepperContext } from "../../../ui/wizard/stepperContext";
+import { useLatestAction } from "../../../ui/wizard/useLatestAction";
 import { PatientConverter, SURGICAL_RECORD_DEFAULTS, type PatientFormValues } from "../records/patientForm";
 import { SurgicalRecordConverter } from "../records/surgicalRecord";
 import type { RegistrationShared } from "./registrationShared";
@@ -61,9 +62,8 @@ export function SurgeryTypeStep() {
       // The result dialog shows the failure and sends the same request again.
     }
   };
-  useEffect(() => {
-    setHandleNextAction(() => void submit());
-  });
+  const next = useLatestAction(() => void submit());
+  useEffect(() => setHandleNextAction(next), [next, setHandleNextAction]);
 
   const select = (id: number, on: boolean, observationField: boolean) =>
     form.setValue(
