@@ -79,8 +79,9 @@ export const stepperNext = (page) => page.getByTestId("stepper-next").click();
  * Types the patient's own fields of the registration or the edit dialog.
  * @param {import("playwright-core").Page} page
  * @param {{ cpf?: string, name?: string, birth?: string, eye?: string, observation?: string }} fields
+ * @param {{ keepKeyboard?: boolean }} [options] keep the keyboard open (a dialog the typing opens covers it)
  */
-export async function typePatient(page, { cpf, name, birth, eye, observation }) {
+export async function typePatient(page, { cpf, name, birth, eye, observation }, { keepKeyboard = false } = {}) {
   if (cpf !== undefined) await page.locator('input[name="cpf"]').pressSequentially(cpf);
   if (birth !== undefined) {
     await page.locator('input[name="birthDate"]').pressSequentially(birth);
@@ -88,7 +89,7 @@ export async function typePatient(page, { cpf, name, birth, eye, observation }) 
   }
   if (name !== undefined) await page.locator('input[name="name"]').fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
-  await closeKeyboard(page);
+  if (!keepKeyboard) await closeKeyboard(page);
   if (eye !== undefined) await page.getByTestId("eye-choices").getByText(eye, { exact: true }).click();
 }
 

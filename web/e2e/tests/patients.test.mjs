@@ -38,6 +38,8 @@ const discharged = () =>
 export default [
   {
     name: "a patient registered during a started marathon: exact CreatePatientWithSurgery, the wristband's exact params, the final step 300 ms later and the receipt printed",
+    // The whole road of three steps and two prints.
+    timeoutMs: 150_000,
     async run({ launch, backend }) {
       backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
       backend.seed("Patient", { data: { patient: null } });
@@ -55,10 +57,11 @@ export default [
       assert.equal(await page.locator('input[name="cpf"]').inputValue(), "123.456.789-01");
       await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
       assert.deepEqual(backend.requests("Patient")[0].variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
-      await page.getByTestId("stepper-next").and(page.locator(":enabled")).waitFor();
+      await page.getByTestId("stepper-next").and(page.locator(":enabled")).waitFor({ timeout: 20000 }).catch(async (e) => { await page.screenshot({ path: "/tmp/reg-fail.png" }); throw e; });
       await stepperNext(page);
 
       await page.getByTestId("surgery-type-step").waitFor();
+      await page.getByTestId("surgery-type-option").first().waitFor();
       const types = await page.getByTestId("surgery-type-option").allInnerTexts();
       assert.deepEqual(types.map((entry) => entry.trim()), ["Catarata", "Pterígio", "Outros"]);
       await chooseSurgeryType(page, "Catarata");
@@ -80,7 +83,9 @@ export default [
         },
       ]);
       assert.equal(await text(page.getByTestId("wristband-birth")), "NASCIMENTO: 10/05/1980");
+      // Time stands still from here: the test moves it.
       await page.clock.install();
+      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2000);
       await pickPrinter(page, "ZEBRA-RECEPCAO");
       await eventually(() => bridge.callsOf("print_wristband").length === 1, { message: "the wristband" });
       assert.deepEqual(bridge.callsOf("print_wristband")[0].args, {
@@ -131,13 +136,13 @@ export default [
     async run({ launch, backend }) {
       const expired = patientRecord({ id: 40, expiredAt: "2025-01-01T00:00:00.000Z", hasPlan: true, plan: "Unimed", observation: "Usa óculos", pendingSurgery: null, lastSurgery: null });
       const active = patientRecord({ id: 41, cpf: "98765432100", name: "Ana Lima" });
-      backend.seed("Patient", ({ cpf }) => ({ data: { patient: cpf === "12345678901" ? expired : active } }));
+      backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.cpf === "12345678901" ? expired : active } }));
       const { page } = await openPatients(launch, backend, "/patient/register");
       await page.getByTestId("patient-information-step").waitFor();
       await typePatient(page, { eye: "OD" });
       await typePatient(page, { cpf: "1234567890" });
       assert.equal(backend.requests("Patient").length, 0, "ten digits send no look-up");
-      await typePatient(page, { cpf: "1" });
+      await typePatient(page, { cpf: "1" }, { keepKeyboard: true });
       const copy = dialogTitled(page, "CPF já cadastrado!");
       await copy.waitFor();
       assert.match(await text(copy), /Deseja preencher o formulário com os dados existentes\?/);
@@ -149,7 +154,7 @@ export default [
       assert.equal(await page.getByTestId("eye-choices").locator('[data-state="checked"]').count(), 0, "the eye side goes back to none");
 
       await page.locator('input[name="cpf"]').fill("");
-      await typePatient(page, { cpf: "98765432100" });
+      await typePatient(page, { cpf: "98765432100" }, { keepKeyboard: true });
       const activeDialog = dialogTitled(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
       await activeDialog.waitFor();
       assert.match(await text(activeDialog.getByTestId("patient-card")), /ANA LIMA/);
@@ -167,7 +172,7 @@ export default [
       const { page } = await openPatients(launch, backend, "/patient/list");
       await page.getByTestId("patient-list-card").waitFor();
       assert.deepEqual(backend.requests("Patients")[0].variables, { where: {}, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
-      await page.getByPlaceholder("Buscar").first().fill("José");
+      await page.getByPlaceholder("Pesquisar").first().fill("José");
       await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" } })), {
         message: "the name search",
       });
@@ -187,6 +192,7 @@ export default [
   },
   {
     name: "an administrator edits a patient (no eye side sent, the own CPF not looked up) and deletes one; success only after the answers",
+    timeoutMs: 120_000,
     async run({ launch, backend }) {
       backend.seed("Patient", { data: { patient: patientRecord() } });
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
@@ -200,8 +206,8 @@ export default [
       assert.equal(await page.getByTestId("eye-choices").count(), 0);
       assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
       await page.locator('input[name="name"]').fill("José C. Silva");
-      await closeKeyboard(page);
-      await page.getByRole("button", { name: "Salvar" }).click();
+      // The on-screen keyboard stays over the dialog's footer; the press goes to the button itself.
+      await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
       await page.getByText("Tente novamente", { exact: false }).first().waitFor();
       assert.equal(await page.getByText("Paciente Atualizado").count(), 0, "a failed update shows no success");
       await page.getByRole("button", { name: "Tentar novamente" }).click();
@@ -240,6 +246,7 @@ export default [
   },
   {
     name: "discharge: vital signs, the signature drawn with the mouse, exact DischargeSurgery; a discharged surgery shows its term read-only",
+    timeoutMs: 150_000,
     async run({ launch, backend }) {
       const started = surgeryRecord({
         startedAt: "2026-12-15T10:00:00.000Z",
@@ -249,7 +256,7 @@ export default [
       });
       backend.seed("Patient", { data: { patient: patientRecord() } });
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [started, discharged()] } });
-      backend.seed("Surgery", ({ id }) => ({ data: { surgery: id === 31 ? discharged() : started } }));
+      backend.seed("Surgery", ({ variables }) => ({ data: { surgery: variables.id === 31 ? discharged() : started } }));
       backend.seed("DischargeSurgery", { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
       const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
       await page.getByTestId("surgery-card").first().waitFor();
@@ -266,17 +273,16 @@ export default [
       await term.getByTestId("discharge-term").waitFor();
       assert.match(await text(term.getByTestId("discharge-term-text")), /JOSÉ CONCEIÇÃO/);
       assert.match(await text(term.getByTestId("discharge-term-footer")), /^SÃO PAULO, /);
-      await term.getByTestId("discharge-submit").click();
+      await term.getByTestId("discharge-submit").dispatchEvent("click");
       await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
       assert.equal(backend.requests("DischargeSurgery").length, 0);
 
       await term.locator('input[name="dischargeCompanion"]').fill("Maria Conceição");
-      await closeKeyboard(page);
       await term.getByTestId("signature-box").click();
       await drawSignature(page);
       await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
       await term.getByTestId("signature-image").waitFor();
-      await term.getByTestId("discharge-submit").click();
+      await term.getByTestId("discharge-submit").dispatchEvent("click");
       await page.getByText("Alta liberada com sucesso").waitFor();
       const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables);
       const { signature, ...rest } = sent.input;

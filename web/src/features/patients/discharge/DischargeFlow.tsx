@@ -64,7 +64,7 @@ export function DischargeFlow({ selectedItem, onDischargeClose, onClose }: Disch
         message="success:dischargeReleased.message"
         onConfirm={acknowledge}
         onCloseFromIcon={acknowledge}
-        data-testid="discharge-success"
+        contentProps={{ "data-testid": "discharge-success" }}
       />
       <ErrorDialog
         open={discharge.isError}
@@ -74,7 +74,7 @@ export function DischargeFlow({ selectedItem, onDischargeClose, onClose }: Disch
         onClose={() => discharge.reset()}
         onCloseFromIcon={() => discharge.reset()}
         onConfirm={() => lastTerm.current && send(lastTerm.current)}
-        data-testid="discharge-error"
+        contentProps={{ "data-testid": "discharge-error" }}
       >
         {discharge.error?.exceptionId ? <Text color="gray.400">{discharge.error.exceptionId}</Text> : null}
       </ErrorDialog>

@@ -52,7 +52,7 @@ export function DischargeTermsDialog({ summaryData, isPending, isDischarged, onS
     surgeryType: getSurgeryTypeName(surgery).toUpperCase(),
   };
   return (
-    <FullScreenDialog open={open} onClose={onClose} onCloseFromIcon={onClose} noConfirmButton data-testid="discharge-terms-dialog">
+    <FullScreenDialog open={open} onClose={onClose} onCloseFromIcon={onClose} noConfirmButton contentProps={{ "data-testid": "discharge-terms-dialog" }}>
       <FormProvider<DischargeSignatureValues>
         id={DISCHARGE_SIGNATURE_FORM_ID}
         formSchema={DISCHARGE_SIGNATURE_SCHEMA}

@@ -121,7 +121,7 @@ export function SurgeryMaterialsPanel() {
           setAddError(undefined);
           release();
         }}
-        data-testid="add-material-error"
+        contentProps={{ "data-testid": "add-material-error" }}
       >
         {addError?.exceptionId ? <Text color="gray.400">{addError.exceptionId}</Text> : null}
       </ErrorDialog>

@@ -34,7 +34,7 @@ export function CpfLookUpDialogs({ patient, registering, onForget }: { patient: 
           void form.trigger();
           onForget();
         }}
-        data-testid="cpf-expired-dialog"
+        contentProps={{ "data-testid": "cpf-expired-dialog" }}
       >
         <PatientCard patient={patient} maxW="3xl" />
       </MessageDialog>
@@ -50,7 +50,7 @@ export function CpfLookUpDialogs({ patient, registering, onForget }: { patient: 
       onClose={clearCpf}
       onCloseFromIcon={clearCpf}
       onConfirm={() => void navigate(`/patient/view/${patient.id}`)}
-      data-testid="cpf-active-dialog"
+      contentProps={{ "data-testid": "cpf-active-dialog" }}
     >
       <PatientCard patient={patient} maxW="3xl" borderColor="red.500" />
     </ErrorDialog>

@@ -49,7 +49,7 @@ export function PatientRegisterScreen() {
         confirmButtonLabel="leave"
         onConfirm={goToHome}
         onCloseFromIcon={goToHome}
-        data-testid="marathon-not-started"
+        contentProps={{ "data-testid": "marathon-not-started" }}
       />
     );
   }

@@ -111,7 +111,7 @@ export function SurgeryTypeStep() {
         confirmButtonLabel="tryAgain"
         onConfirm={() => void submit()}
         onCloseFromIcon={() => setMessage(undefined)}
-        data-testid="surgery-type-message"
+        contentProps={{ "data-testid": "surgery-type-message" }}
       />
     </Flex>
   );

@@ -41,7 +41,7 @@ function EditDialog({ id }: { id: number }) {
       onConfirm={() => void save()}
       onClose={handleCloseForm}
       onCloseFromIcon={handleCloseForm}
-      data-testid="patient-edit-dialog"
+      contentProps={{ "data-testid": "patient-edit-dialog" }}
     >
       {capitalize(t("action:edit", { label: t("label:patient") }))}
       <PatientFormFields currentEditingCpf={ownCpf} disabledCpfValidation={update.isPending || update.isSuccess} onFetchCpf={setFetchingCpf} />

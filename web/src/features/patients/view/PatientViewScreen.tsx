@@ -78,7 +78,7 @@ function PatientPage({ patient }: { patient: Patient }) {
         onClose={() => deletion.reset()}
         onCloseFromIcon={() => deletion.reset()}
         onConfirm={() => deletion.mutate({ id: patient.id })}
-        data-testid="delete-patient-error"
+        contentProps={{ "data-testid": "delete-patient-error" }}
       />
     </Flex>
   );

@@ -66,7 +66,7 @@ export function WristbandPrinter({ patient, surgery, print, onPrinted, showListi
         title="inspection:printError:title"
         message="inspection:printError:message"
         onConfirm={() => setFailed(false)}
-        data-testid="print-error-dialog"
+        contentProps={{ "data-testid": "print-error-dialog" }}
       />
     </Flex>
   );

@@ -34,7 +34,7 @@ export function WristbandTab({ patient }: { patient: Patient }) {
         message="qrcode:printCompletedSuccess"
         onConfirm={() => setPrinted(false)}
         onCloseFromIcon={() => setPrinted(false)}
-        data-testid="wristband-printed"
+        contentProps={{ "data-testid": "wristband-printed" }}
       />
     </>
   );
