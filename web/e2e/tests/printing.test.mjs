@@ -1,10 +1,12 @@
 // Printing from the page in a real browser: the printer picker, manual labels from the side
 // menu to the bridge, the label layouts (decoded from the PNG the page hands over) and wristbands.
-import { mkdirSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { inkExtent } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
+import { field, pickSuggestion } from "../harness/screen.mjs";
 import { shellPageAt } from "../harness/shellSite.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
@@ -18,7 +20,10 @@ const LABEL = { width: 560, height: 280 };
 const kioskCopy = (backend, extra = {}) => ({ serverAddress: backend.url, name: KIOSK_NAME, ...extra });
 const manualLabelUser = () => {
   const user = signedInUser();
-  user.user.currentProfile.modules = [{ name: "Home", path: "/home" }, { name: "Etiqueta", path: "/manual-label" }];
+  user.user.currentProfile.modules = [
+    { name: "Home", path: "/home" },
+    { name: "Etiqueta", path: "/manual-label" },
+  ];
   return user;
 };
 const createdLabel = (id, name, barcode, observation = null) => ({
@@ -46,8 +51,16 @@ async function openManualLabelsFromHome(page) {
   await page.getByTestId("manual-label-register").waitFor();
 }
 
-async function typeEntry(page, name, observation) {
-  await page.locator('input[name="name"]').fill(name);
+/**
+ * Types a name, or the start of one and picks the suggestion, and an observation.
+ * @param {import("playwright-core").Page} page
+ * @param {string} name
+ * @param {string} [observation]
+ * @param {{ pick?: string }} [options]
+ */
+async function typeEntry(page, name, observation, { pick } = {}) {
+  if (pick) await pickSuggestion(page, "name", name, pick);
+  else await field(page, "name").fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
   await closeKeyboard(page);
 }
@@ -62,47 +75,56 @@ async function reachPrintStep(page, backend, labels = [createdLabel(21, "Gaze", 
 }
 
 const PICKER_CASES = [
-        {
-          name: "listing",
-          answer: { delayMs: 1500, value: [ZEBRA] },
-          check: async (page) => {
-            await page.getByTestId("manual-label-print-spinner").waitFor();
-            assert.equal(await page.getByTestId("printer-picker").count(), 0);
-            assert.deepEqual(await printerCaptions(page), ["ZEBRA-CME"]);
-            assert.equal(await page.getByTestId("manual-label-print-spinner").count(), 0);
-          },
-        },
-        {
-          name: "none shared",
-          answer: { value: [OFFICE] },
-          check: async (page) => page.getByText("Nenhuma impressora conectada").waitFor(),
-        },
-        {
-          name: "four printers",
-          answer: { value: ["A", "B", "C"].map((n) => printerRecord(`ZEBRA-${n}`)).concat(printerRecord("ZEBRA-D", { shareName: "" })) },
-          check: async (page) => {
-            assert.deepEqual(await printerCaptions(page), ["ZEBRA-A", "ZEBRA-B", "ZEBRA-C", "ZEBRA-D"]);
-            const columns = await page.getByTestId("printer-picker").evaluate((grid) => getComputedStyle(grid).gridTemplateColumns.split(" ").length);
-            assert.equal(columns, 3);
-          },
-        },
-        {
-          name: "listing failure",
-          answer: { error: "Failed to list printers: PowerShell exited with 1" },
-          check: async (page) => {
-            const failure = dialogTitled(page, "Erro ao listar impressoras");
-            await failure.getByText("Um erro ocorreu ao listar as impressoras, entre em contato com o suporte").waitFor();
-            assert.equal(await page.getByTestId("printer-button").count(), 0);
-          },
-        },
-      ];
+  {
+    name: "listing",
+    // The listing answers only once the spinner has been seen.
+    answer: (listed) => listed.then(() => ({ value: [ZEBRA] })),
+    check: async (page, answerListing) => {
+      await page.getByTestId("manual-label-print-spinner").waitFor();
+      assert.equal(await page.getByTestId("printer-picker").count(), 0);
+      answerListing();
+      assert.deepEqual(await printerCaptions(page), ["ZEBRA-CME"]);
+      assert.equal(await page.getByTestId("manual-label-print-spinner").count(), 0);
+    },
+  },
+  {
+    name: "none shared",
+    answer: { value: [OFFICE] },
+    check: async (page) => page.getByText("Nenhuma impressora conectada").waitFor(),
+  },
+  {
+    name: "four printers",
+    answer: { value: ["A", "B", "C"].map((n) => printerRecord(`ZEBRA-${n}`)).concat(printerRecord("ZEBRA-D", { shareName: "" })) },
+    check: async (page) => {
+      assert.deepEqual(await printerCaptions(page), ["ZEBRA-A", "ZEBRA-B", "ZEBRA-C", "ZEBRA-D"]);
+      const columns = await page.getByTestId("printer-picker").evaluate((grid) => getComputedStyle(grid).gridTemplateColumns.split(" ").length);
+      assert.equal(columns, 3);
+    },
+  },
+  {
+    name: "listing failure",
+    answer: { error: "Failed to list printers: PowerShell exited with 1" },
+    check: async (page) => {
+      const failure = dialogTitled(page, "Erro ao listar impressoras");
+      await failure.getByText("Um erro ocorreu ao listar as impressoras, entre em contato com o suporte").waitFor();
+      assert.equal(await page.getByTestId("printer-button").count(), 0);
+    },
+  },
+];
 
 export default [
   {
     timeoutMs: 150_000,
     name: "manual labels: from the home menu, picked and typed names with an observation, CreateManualLabels, one print_zpl per label in order",
     async run({ launch, backend }) {
-      backend.seed("ManualLabelNames", { data: { manualLabelNames: [{ id: 1, name: "Pinça Kelly" }, { id: 2, name: "Tesoura Metzenbaum" }] } });
+      backend.seed("ManualLabelNames", {
+        data: {
+          manualLabelNames: [
+            { id: 1, name: "Pinça Kelly" },
+            { id: 2, name: "Tesoura Metzenbaum" },
+          ],
+        },
+      });
       backend.seed("CreateManualLabels", { data: { createManualLabels: TWO_LABELS } });
       const { page, bridge, pageErrors } = await launch({
         authUser: manualLabelUser(),
@@ -115,18 +137,19 @@ export default [
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
 
       // A name with an observation; then one typed and not added.
-      await typeEntry(page, "Pinça Kelly", "  curva ");
+      await typeEntry(page, "pin", "  curva ", { pick: "Pinça Kelly" });
       await page.getByTestId("manual-label-add").click();
       await eventually(async () => (await page.getByTestId("manual-label-item").count()) === 1, { message: "one entry" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.match(await page.getByTestId("manual-label-item").innerText(), /PINÇA KELLY\s+CURVA/i);
       await typeEntry(page, " Cuba rim ");
       await stepperNext(page);
 
       await page.getByTestId("manual-label-print").waitFor();
-      assert.deepEqual(backend.requests("CreateManualLabels").map((r) => r.variables), [
-        { createManualLabelsInput: { items: [{ name: "Pinça Kelly", observation: "curva" }, { name: "Cuba rim" }] }, source: KIOSK_NAME },
-      ]);
+      assert.deepEqual(
+        backend.requests("CreateManualLabels").map((r) => r.variables),
+        [{ createManualLabelsInput: { items: [{ name: "Pinça Kelly", observation: "curva" }, { name: "Cuba rim" }] }, source: KIOSK_NAME }],
+      );
       // Shared printers only; the listing carries the print server.
       assert.deepEqual(await printerCaptions(page), ["ZEBRA-CME"]);
       assert.deepEqual(bridge.callsOf("list_printers").at(-1).args, { printServer: PRINT_SERVER });
@@ -150,7 +173,7 @@ export default [
       assert.equal((await page.getByTestId("stepper-prev").innerText()).trim(), "Sair");
       await stepperNext(page);
       await page.getByTestId("manual-label-register").waitFor();
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.equal(await page.getByTestId("manual-label-item").count(), 0);
       assert.deepEqual(pageErrors, []);
     },
@@ -179,12 +202,15 @@ export default [
       await typeEntry(page, "Cuba", "x");
       await page.getByTestId("manual-label-item").filter({ hasText: "BACIA" }).getByRole("button", { name: "Remover" }).click();
       await eventually(async () => (await page.getByTestId("manual-label-item").count()) === 1, { message: "one entry left" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.equal(await page.locator('textarea[name="observation"]').inputValue(), "");
 
       await stepperNext(page);
       await page.getByText("EXC-77").waitFor();
-      assert.deepEqual(backend.requests("CreateManualLabels").map((r) => r.variables.createManualLabelsInput), [{ items: [{ name: "Campo" }] }]);
+      assert.deepEqual(
+        backend.requests("CreateManualLabels").map((r) => r.variables.createManualLabelsInput),
+        [{ items: [{ name: "Campo" }] }],
+      );
       assert.equal(await page.getByTestId("manual-label-print").count(), 0);
       assert.equal(await page.getByTestId("manual-label-item").count(), 1);
     },
@@ -214,32 +240,45 @@ export default [
       // Chosen anew, both labels go.
       await pickPrinter(page, "ZEBRA-CME");
       await page.getByTestId("manual-label-done").waitFor();
-      assert.deepEqual(printedLabels(bridge).map((label) => label.image.text), ["ML-000011", "ML-000011", "ML-000012"]);
+      assert.deepEqual(
+        printedLabels(bridge).map((label) => label.image.text),
+        ["ML-000011", "ML-000011", "ML-000012"],
+      );
     },
   },
   ...PICKER_CASES.map(({ name, answer, check }) => ({
     timeoutMs: 150_000,
     name: `printer picker: ${name}`,
     async run({ launch, backend }) {
-      const { page } = await launch({ authUser: manualLabelUser(), answers: { list_printers: answer } });
+      /** @type {() => void} */
+      let answerListing = () => {};
+      const listed = new Promise((resolve) => (answerListing = () => resolve(undefined)));
+      const { page } = await launch({ authUser: manualLabelUser(), answers: { list_printers: typeof answer === "function" ? () => answer(listed) : answer } });
       await reachPrintStep(page, backend);
-      await check(page);
+      await check(page, answerListing);
     },
   })),
   {
     timeoutMs: 150_000,
-    name: "printer picker: development mode shows the simulator and prints without any command",
+    name: "printer picker: development mode shows the simulator and prints without any command; leaving returns home",
     async run({ launch, backend }) {
       // Development mode: one simulated printer, printing succeeds, no command is sent.
       const { page, bridge } = await launch({
         authUser: manualLabelUser(),
         localConfig: kioskCopy(backend, { environment: { printer: "development" } }),
       });
+      await page.goto("/home");
       await reachPrintStep(page, backend);
       assert.deepEqual(await printerCaptions(page), ["Simulador"]);
       await pickPrinter(page, "Simulador");
       await page.getByTestId("manual-label-done").waitFor();
-      assert.deepEqual(bridge.calls.filter((c) => /print|printers/.test(c.cmd)), []);
+      assert.deepEqual(
+        bridge.calls.filter((c) => /print|printers/.test(c.cmd)),
+        [],
+      );
+      // Leaving goes back to where the person came from.
+      await page.getByTestId("stepper-prev").click();
+      await waitForPath(page, "/home");
     },
   },
   ...[
@@ -305,10 +344,19 @@ export default [
             context.drawImage(qr, 0, 0);
             cornerDark = context.getImageData(0, 0, 1, 1).data[0] < 64;
           }
-          const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => ({
-            text: line.textContent,
-            oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
-          }));
+          const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => {
+            const row = line.parentElement.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(line);
+            const ink = range.getBoundingClientRect();
+            return {
+              text: line.textContent,
+              oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
+              // Where the row sits in the label and where its text reaches across, on screen.
+              row: { top: Math.ceil(row.top - box.top), bottom: Math.floor(row.bottom - box.top) },
+              across: { left: ink.left - box.left, right: ink.right - box.left },
+            };
+          });
           return {
             width: Math.round(box.width),
             height: Math.round(box.height),
@@ -354,6 +402,20 @@ export default [
 
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
+      assert.deepEqual(await page.locator("[data-print-text]").evaluateAll((marked) => marked.filter((element) => element.style.transform !== "").length), 0);
+      // Printed in the screen's font: each manual line but the clamped first one spans what it spans on screen.
+      const printedManual = bridge.callsOf("print_zpl")[2].args.base64Image;
+      for (const { text: lineText, row, across } of manual.lines.slice(1)) {
+        const ink = inkExtent(printedManual, row.top, row.bottom);
+        assert.ok(
+          ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3,
+          `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`,
+        );
+      }
+      // What the printer receives, beside the screenshot of what the screen shows.
+      bridge
+        .callsOf("print_zpl")
+        .forEach(({ args }, index) => writeFileSync(`${ARTIFACTS}label-printed-${index + 1}.png`, Buffer.from(args.base64Image, "base64")));
       assert.deepEqual(
         printedLabels(bridge).map(({ labelWidth, labelHeight, image }) => [labelWidth, labelHeight, image.width, image.height, image.text]),
         [
