@@ -82,10 +82,15 @@ export const stepperNext = (page) => page.getByTestId("stepper-next").click();
  * @param {{ keepKeyboard?: boolean }} [options] keep the keyboard open (a dialog the typing opens covers it)
  */
 export async function typePatient(page, { cpf, name, birth, eye, observation }, { keepKeyboard = false } = {}) {
-  if (cpf !== undefined) await page.locator('input[name="cpf"]').pressSequentially(cpf);
+  // Each field is focused first, so its keys arrive once the field holds the focus.
   if (birth !== undefined) {
+    await page.locator('input[name="birthDate"]').focus();
     await page.locator('input[name="birthDate"]').pressSequentially(birth);
     await page.locator('input[name="birthDate"]').blur();
+  }
+  if (cpf !== undefined) {
+    await page.locator('input[name="cpf"]').focus();
+    await page.locator('input[name="cpf"]').pressSequentially(cpf);
   }
   if (name !== undefined) await page.locator('input[name="name"]').fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);

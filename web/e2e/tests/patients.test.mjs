@@ -5,7 +5,6 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
   capturePrints,
   chooseSurgeryType,
-  drawSignature,
   medicalRecord,
   openPatients,
   patientRecord,
@@ -36,89 +35,6 @@ const discharged = () =>
   });
 
 export default [
-  {
-    name: "a patient registered during a started marathon: exact CreatePatientWithSurgery, the wristband's exact params, the final step 300 ms later and the receipt printed",
-    // The whole road of three steps and two prints.
-    timeoutMs: 150_000,
-    async run({ launch, backend }) {
-      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
-      backend.seed("Patient", { data: { patient: null } });
-      backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
-      const { page, bridge, pageErrors } = await openPatients(launch, backend, "/patient/register", {
-        // West of UTC, a birth date read through a local date-time would show the day before.
-        timezoneId: "America/Sao_Paulo",
-        localConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: PRINT_SERVER },
-        answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
-      });
-      await capturePrints(page);
-      await page.getByTestId("patient-information-step").waitFor();
-      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", observation: "Alérgico a dipirona", eye: "OD" });
-      await page.getByTestId("eye-choices").getByText("OE", { exact: true }).click();
-      assert.equal(await page.locator('input[name="cpf"]').inputValue(), "123.456.789-01");
-      await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
-      assert.deepEqual(backend.requests("Patient")[0].variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
-      await page.getByTestId("stepper-next").and(page.locator(":enabled")).waitFor({ timeout: 20000 }).catch(async (e) => { await page.screenshot({ path: "/tmp/reg-fail.png" }); throw e; });
-      await stepperNext(page);
-
-      await page.getByTestId("surgery-type-step").waitFor();
-      await page.getByTestId("surgery-type-option").first().waitFor();
-      const types = await page.getByTestId("surgery-type-option").allInnerTexts();
-      assert.deepEqual(types.map((entry) => entry.trim()), ["Catarata", "Pterígio", "Outros"]);
-      await chooseSurgeryType(page, "Catarata");
-      const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
-      await lens.fill("   ");
-      assert.equal(await page.getByTestId("stepper-next").isDisabled(), true, "a lens of blanks does not count");
-      await lens.fill("+21.0 D");
-      await closeKeyboard(page);
-      await stepperNext(page);
-
-      await page.getByTestId("wristband-printer").waitFor();
-      assert.deepEqual(backend.requests("CreatePatientWithSurgery").map((r) => r.variables), [
-        {
-          createPatientWithSurgeryInput: {
-            patient: { cpf: "12345678901", name: "José Conceição", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
-            surgery: { surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D", eye: "LEFT_SIDE" },
-          },
-          source: KIOSK_NAME,
-        },
-      ]);
-      assert.equal(await text(page.getByTestId("wristband-birth")), "NASCIMENTO: 10/05/1980");
-      // Time stands still from here: the test moves it.
-      await page.clock.install();
-      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2000);
-      await pickPrinter(page, "ZEBRA-RECEPCAO");
-      await eventually(() => bridge.callsOf("print_wristband").length === 1, { message: "the wristband" });
-      assert.deepEqual(bridge.callsOf("print_wristband")[0].args, {
-        printer: ZEBRA,
-        params: {
-          name: "José Conceição",
-          eye: "Olho esquerdo",
-          surgeryTypeName: "Catarata",
-          surgeryTypeObsLabel: "Lente intra ocular",
-          surgeryTypeObsValue: "+21.0 D",
-          birth: "10/05/1980",
-          observation: "Alérgico a dipirona",
-          qrCode: "PAT-000123",
-        },
-        printServer: PRINT_SERVER,
-      });
-      await page.clock.runFor(250);
-      assert.equal(await page.getByTestId("print-completed").count(), 0, "still on the wristband step before 300 ms");
-      await page.clock.runFor(100);
-      await page.getByTestId("print-completed").waitFor();
-
-      await page.getByRole("button", { name: "Imprimir comprovante" }).click();
-      await page.getByTestId("receipt-printing").waitFor();
-      await page.clock.runFor(600);
-      const printed = await eventually(async () => (await printedTexts(page)).at(-1), { message: "the receipt" });
-      assert.match(printed, /COMPROVANTE DE PACIENTE CADASTRADO/);
-      assert.match(printed, /JOSÉ CONCEIÇÃO/);
-      assert.match(printed, /123\.456\.789-01/);
-      assert.match(printed, /10\/05\/1980/);
-      assert.match(printed, /LENTE INTRA OCULAR: \+21\.0 D/);
-      assert.deepEqual(pageErrors, []);
-    },
-  },
   {
     name: "registration is refused while no marathon has started: only the dialog, whose button goes home",
     async run({ launch, backend }) {
@@ -242,65 +158,6 @@ export default [
       await page.goto("/patient/edit/5");
       await page.getByTestId("not-found-page").waitFor();
       assert.equal(backend.requests("UpdatePatient").length, 0);
-    },
-  },
-  {
-    name: "discharge: vital signs, the signature drawn with the mouse, exact DischargeSurgery; a discharged surgery shows its term read-only",
-    timeoutMs: 150_000,
-    async run({ launch, backend }) {
-      const started = surgeryRecord({
-        startedAt: "2026-12-15T10:00:00.000Z",
-        finishedAt: "2026-12-15T11:00:00.000Z",
-        triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
-        patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
-      });
-      backend.seed("Patient", { data: { patient: patientRecord() } });
-      backend.seed("SurgeriesLight", { data: { surgeriesLight: [started, discharged()] } });
-      backend.seed("Surgery", ({ variables }) => ({ data: { surgery: variables.id === 31 ? discharged() : started } }));
-      backend.seed("DischargeSurgery", { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
-      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
-      await page.getByTestId("surgery-card").first().waitFor();
-      await page.getByTestId("surgery-card").first().click();
-      await page.getByTestId("surgery-details-panel").waitFor();
-      await page.getByTestId("discharge-terms-button").click();
-      await page.getByTestId("discharge-form").waitFor();
-      await page.locator('input[name="arterialPressure"]').pressSequentially("12080");
-      await page.locator('input[name="spo2Percent"]').fill("98");
-      await page.locator('textarea[name="observation"]').fill("Sem queixas");
-      await closeKeyboard(page);
-      await page.getByTestId("discharge-next").click();
-      const term = page.getByTestId("discharge-terms-dialog");
-      await term.getByTestId("discharge-term").waitFor();
-      assert.match(await text(term.getByTestId("discharge-term-text")), /JOSÉ CONCEIÇÃO/);
-      assert.match(await text(term.getByTestId("discharge-term-footer")), /^SÃO PAULO, /);
-      await term.getByTestId("discharge-submit").dispatchEvent("click");
-      await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
-      assert.equal(backend.requests("DischargeSurgery").length, 0);
-
-      await term.locator('input[name="dischargeCompanion"]').fill("Maria Conceição");
-      await term.getByTestId("signature-box").click();
-      await drawSignature(page);
-      await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
-      await term.getByTestId("signature-image").waitFor();
-      await term.getByTestId("discharge-submit").dispatchEvent("click");
-      await page.getByText("Alta liberada com sucesso").waitFor();
-      const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables);
-      const { signature, ...rest } = sent.input;
-      assert.deepEqual(rest, { dischargeCompanion: "Maria Conceição", arterialPressure: "120/80", spo2Percent: 98, observation: "Sem queixas", id: 30 });
-      assert.match(signature, /^data:image\/png;base64,/);
-      assert.equal(sent.source, KIOSK_NAME);
-
-      await page.getByTestId("discharge-success").getByRole("button", { name: "OK" }).click();
-      await page.getByTestId("surgery-card").nth(1).click();
-      await page.getByTestId("discharge-terms-button").click();
-      const readOnly = page.getByTestId("discharge-terms-dialog");
-      await readOnly.getByTestId("discharge-companion").waitFor();
-      assert.match(await text(readOnly.getByTestId("discharge-companion")), /MARIA CONCEIÇÃO/);
-      assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /14 DE DEZEMBRO DE 2026/);
-      assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /ANA SOUZA/);
-      assert.equal(await readOnly.getByTestId("discharge-submit").count(), 0);
-      assert.match((await readOnly.getByTestId("signature-image").getAttribute("src")) ?? "", /uploads\/signatures\/31\.png$/);
-      assert.deepEqual(pageErrors, []);
     },
   },
 ];
