@@ -3,16 +3,10 @@
 // real app with a few extra routes.
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { build } from "vite";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { startStaticServer } from "../static-server.mjs";
-
-const SHELL_ROOT = fileURLToPath(new URL("../../build-e2e-shell/", import.meta.url));
-await build({ configFile: fileURLToPath(new URL("../shell-page/vite.config.mjs", import.meta.url)) });
-const shellSite = await startStaticServer({ root: SHELL_ROOT });
-const at = (path) => `${shellSite.url}${path}`;
+import { shellPageAt as at } from "../harness/shellSite.mjs";
 
 const SHOTS = fileURLToPath(new URL("../../test-results/", import.meta.url));
 mkdirSync(SHOTS, { recursive: true });
