@@ -9,5 +9,8 @@ declare global {
     __beforeReload: any;
     __stepMounts: any;
     __ran: any;
+    __printedDocuments: any;
+    releaseImages: any;
+    __imagesReleased: any;
   }
 }
