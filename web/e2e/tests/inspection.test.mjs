@@ -4,7 +4,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { scriptedScale, typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, printerRecord, recordWebViewPrints } from "../harness/printing.mjs";
-import { chooseOption, dialogWith, texts } from "../harness/screen.mjs";
+import { chooseOption, dialogWith } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
 const ZEBRA = printerRecord("ZEBRA-CME");
@@ -69,7 +69,9 @@ function seedLookups(backend, materials = [kitMaterial()]) {
  */
 async function openInspection(launch, backend, path, { scale = scriptedScale({ readings: [0] }), environment, answers = {}, beforeOpen } = {}) {
   const localConfig = { serverAddress: backend.url, name: KIOSK_NAME, ...(environment ? { environment } : {}) };
-  const opened = await launch({ authUser: signedInUser(), localConfig, answers: { ...scale.answers, list_printers: { value: [ZEBRA] }, print_zpl: { value: null }, ...answers } });
+  const authUser = signedInUser();
+  authUser.user.currentProfile.modules.push({ name: "Inspeção", path: "/inspection-full" }, { name: "Inspeção rápida", path: "/inspection-light" });
+  const opened = await launch({ authUser, localConfig, answers: { ...scale.answers, list_printers: { value: [ZEBRA] }, print_zpl: { value: null }, ...answers } });
   await beforeOpen?.(opened.page);
   await opened.page.goto(path);
   return { ...opened, scale };
@@ -78,6 +80,12 @@ async function openInspection(launch, backend, path, { scale = scriptedScale({ r
 /** From the empty-scale check to the kit's items. */
 async function readKit(page, code = "KIT-100") {
   await page.getByTestId("qr-read-step").waitFor();
+  await typeCode(page, code);
+}
+
+/** Reads an item's code once the check step listens again (each read holds the reader until it is handled). */
+async function readItem(page, code) {
+  await page.locator('[data-testid="kit-items-check"][data-reader-ready="true"]').waitFor();
   await typeCode(page, code);
 }
 
@@ -102,7 +110,7 @@ async function giveDivergenceReason(page, reason, description) {
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
 async function checkAllButOne(page) {
   await page.getByTestId("kit-items-check").waitFor();
-  await typeCode(page, "IT-71");
+  await readItem(page, "IT-71");
   await eventually(() => isChecked(page, "Tesoura Metzenbaum"), { message: "the read item checked" });
   await itemCard(page, "Gaze dobrada").click();
   await eventually(() => isChecked(page, "Gaze dobrada"), { message: "the ticked item checked" });
@@ -158,9 +166,9 @@ export default [
       assert.deepEqual(await listedNames(page), ["Gaze dobrada", "Tesoura Metzenbaum", "Campo cirúrgico", "Pinça Kelly"]);
 
       // A code read twice, and an item of another kit: their dialogs change nothing.
-      await typeCode(page, "IT-71");
+      await readItem(page, "IT-71");
       await dialogWith(page, "já foi lido nessa Inspeção").getByRole("button", { name: "Voltar" }).click();
-      await typeCode(page, "IT-900");
+      await readItem(page, "IT-900");
       const wrongKit = dialogWith(page, "Este item não faz parte desse Kit");
       await wrongKit.getByText("Kit Ortopedia").waitFor();
       await wrongKit.getByText("Afastador Gelpi").first().waitFor();
@@ -243,7 +251,8 @@ export default [
     name: "full inspection: a refused tag record is shown and the picker offered again; labels wait for their codes",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
-      seedLookups(backend);
+      const packagesOnly = kitMaterial({ barcode: "KIT-300", reference: { kitItems: KIT_ITEMS.map((item) => ({ ...item, isPackage: true })) } });
+      seedLookups(backend, [packagesOnly]);
       backend.seed("InspectionMaterialPrintTag", [failure("INTERNAL_SERVER_ERROR", "ex-tag-1"), { data: { inspectionMaterialPrintTag: { id: 500, name: "Kit Curativo" } } }]);
       const { page, bridge } = await openInspection(launch, backend, "/inspection-full", {
         beforeOpen: async (page) => {
@@ -251,10 +260,11 @@ export default [
           await page.clock.install();
         },
       });
-      await readKit(page);
+      await readKit(page, "KIT-300");
       await page.getByTestId("kit-items-check").waitFor();
-      for (const code of ["IT-71", "IT-72"]) await typeCode(page, code);
-      await itemCard(page, "Gaze dobrada").click();
+      // Packages only: every item starts checked and there is no divergence to give.
+      assert.equal(await page.locator('[data-testid="kit-item-card"][data-checked="false"]').count(), 0);
+      assert.equal(await page.getByTestId("divergence-button").isDisabled(), true);
       await stepper.next(page);
       await stepper.waitForStep(page, 3);
       await stepper.next(page);
@@ -351,7 +361,7 @@ export default [
       await waitForPath(page, "/inspection-full");
       await readKit(page);
       await page.getByTestId("kit-items-check").waitFor();
-      await typeCode(page, "IT-71");
+      await readItem(page, "IT-71");
       await eventually(() => isChecked(page, "Tesoura Metzenbaum"), { message: "the read item checked" });
       await page.reload();
       await page.getByTestId("qr-read-step").waitFor();

@@ -49,7 +49,8 @@ export function KitItemsCheckStep() {
   const { searchTerm, handleSearchChange } = useSearch();
   const lookup = useKitItemByBarcode();
 
-  const reader = useQrKeyboardReader(!typing && dialog?.kind !== "divergence");
+  const reading = !typing && dialog?.kind !== "divergence";
+  const reader = useQrKeyboardReader(reading);
   const { qrCode, resetQRCode } = reader;
 
   const select = useCallback((index: number) => {
@@ -155,7 +156,7 @@ export function KitItemsCheckStep() {
   const selectedCount = checked.filter(Boolean).length;
   const unchecked = items.filter((_, index) => !checked[index]).map(({ id, name }) => ({ id, name }));
   return (
-    <Flex direction="column" gap="6" pb="48" data-testid="kit-items-check">
+    <Flex direction="column" gap="6" pb="48" data-testid="kit-items-check" data-reader-ready={reading && !qrCode && !dialog}>
       <TitleBlock
         title={
           <>
