@@ -10,7 +10,7 @@ declare global {
     __stepMounts: any;
     __ran: any;
     __printedDocuments: any;
-    releaseImages: any;
-    __imagesReleased: any;
+    __imagesReleased: boolean;
+    releaseImages: () => void;
   }
 }

@@ -1,10 +1,12 @@
 // Printing from the page in a real browser: the printer picker, manual labels from the side
 // menu to the bridge, the label layouts (decoded from the PNG the page hands over) and wristbands.
-import { mkdirSync } from "node:fs";
+import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { inkExtent } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
+import { field, pickSuggestion } from "../harness/screen.mjs";
 import { shellPageAt } from "../harness/shellSite.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
@@ -46,8 +48,16 @@ async function openManualLabelsFromHome(page) {
   await page.getByTestId("manual-label-register").waitFor();
 }
 
-async function typeEntry(page, name, observation) {
-  await page.locator('input[name="name"]').fill(name);
+/**
+ * Types a name, or the start of one and picks the suggestion, and an observation.
+ * @param {import("playwright-core").Page} page
+ * @param {string} name
+ * @param {string} [observation]
+ * @param {{ pick?: string }} [options]
+ */
+async function typeEntry(page, name, observation, { pick } = {}) {
+  if (pick) await pickSuggestion(page, "name", name, pick);
+  else await field(page, "name").fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
   await closeKeyboard(page);
 }
@@ -115,10 +125,10 @@ export default [
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
 
       // A name with an observation; then one typed and not added.
-      await typeEntry(page, "Pinça Kelly", "  curva ");
+      await typeEntry(page, "pin", "  curva ", { pick: "Pinça Kelly" });
       await page.getByTestId("manual-label-add").click();
       await eventually(async () => (await page.getByTestId("manual-label-item").count()) === 1, { message: "one entry" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.match(await page.getByTestId("manual-label-item").innerText(), /PINÇA KELLY\s+CURVA/i);
       await typeEntry(page, " Cuba rim ");
       await stepperNext(page);
@@ -150,7 +160,7 @@ export default [
       assert.equal((await page.getByTestId("stepper-prev").innerText()).trim(), "Sair");
       await stepperNext(page);
       await page.getByTestId("manual-label-register").waitFor();
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.equal(await page.getByTestId("manual-label-item").count(), 0);
       assert.deepEqual(pageErrors, []);
     },
@@ -179,7 +189,7 @@ export default [
       await typeEntry(page, "Cuba", "x");
       await page.getByTestId("manual-label-item").filter({ hasText: "BACIA" }).getByRole("button", { name: "Remover" }).click();
       await eventually(async () => (await page.getByTestId("manual-label-item").count()) === 1, { message: "one entry left" });
-      assert.equal(await page.locator('input[name="name"]').inputValue(), "");
+      assert.equal(await field(page, "name").inputValue(), "");
       assert.equal(await page.locator('textarea[name="observation"]').inputValue(), "");
 
       await stepperNext(page);
@@ -242,36 +252,40 @@ export default [
       assert.deepEqual(bridge.calls.filter((c) => /print|printers/.test(c.cmd)), []);
     },
   },
-  {
-    name: "wristband: print_wristband with the print server argument, then without it; a failure comes back with its text",
+  ...[
+    { name: "with the print server", printServerAddress: PRINT_SERVER, first: { printServer: PRINT_SERVER } },
+    { name: "without a print server", printServerAddress: undefined, first: { printServer: undefined } },
+  ].map(({ name, printServerAddress, first }) => ({
+    name: `wristband ${name}: print_wristband with the print server argument, then without it; a failure comes back with its text`,
     async run({ launch, backend }) {
-      for (const printServerAddress of [undefined]) {
-        backend.reset();
-        const { page, bridge } = await launch({
-          authUser: signedInUser(),
-          localConfig: kioskCopy(backend, printServerAddress ? { printServerAddress } : {}),
-          answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
-        });
-        await page.goto(shellPageAt("/__shell/wristband"));
-        await pickPrinter(page, "ZEBRA-CME");
-        await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
-        const params = { name: "José da Conceição", eye: "OD", surgeryTypeName: "Catarata", birth: "1950-03-04", qrCode: "PAT-0042" };
-        const sent = bridge.callsOf("print_wristband").map((c) => c.args);
-        assert.deepEqual(
-          sent,
-          [printServerAddress ? { printer: ZEBRA, params, printServer: printServerAddress } : { printer: ZEBRA, params }, { printer: ZEBRA, params }],
-          JSON.stringify(sent.map((args) => args.printServer ?? "none")),
-        );
-        if (!printServerAddress) {
-          bridge.answer("print_wristband", { error: "Failed to print wristband: share not found" });
-          await pickPrinter(page, "ZEBRA-CME");
-          await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "failed: Failed to print wristband: share not found", {
-            message: "the failure text",
-          });
-        }
-      }
+      const { page, bridge } = await launch({
+        authUser: signedInUser(),
+        localConfig: kioskCopy(backend, printServerAddress ? { printServerAddress } : {}),
+        answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
+      });
+      await page.goto(shellPageAt("/__shell/wristband"));
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
+      const params = { name: "José da Conceição", eye: "OD", surgeryTypeName: "Catarata", birth: "1950-03-04", qrCode: "PAT-0042" };
+      // The page's own hook and the picker's each list once.
+      assert.deepEqual(
+        bridge.callsOf("list_printers").map((call) => call.args),
+        Array(2).fill({ printServer: printServerAddress }),
+      );
+      assert.deepEqual(
+        bridge.callsOf("print_wristband").map((call) => call.args),
+        [
+          { printer: ZEBRA, params, ...first },
+          { printer: ZEBRA, params },
+        ],
+      );
+      bridge.answer("print_wristband", { error: "Failed to print wristband: share not found" });
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "failed: Failed to print wristband: share not found", {
+        message: "the failure text",
+      });
     },
-  },
+  })),
   {
     timeoutMs: 150_000,
     name: "label layouts: 560 by 280, 115 px QR codes without quiet zone, one-line texts, dates and expiry; pressable once the codes are drawn",
@@ -301,10 +315,19 @@ export default [
             context.drawImage(qr, 0, 0);
             cornerDark = context.getImageData(0, 0, 1, 1).data[0] < 64;
           }
-          const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => ({
-            text: line.textContent,
-            oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
-          }));
+          const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => {
+            const row = line.parentElement.getBoundingClientRect();
+            const range = document.createRange();
+            range.selectNodeContents(line);
+            const ink = range.getBoundingClientRect();
+            return {
+              text: line.textContent,
+              oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
+              // Where the row sits in the label and where its text reaches across, on screen.
+              row: { top: Math.ceil(row.top - box.top), bottom: Math.floor(row.bottom - box.top) },
+              across: { left: ink.left - box.left, right: ink.right - box.left },
+            };
+          });
           return {
             width: Math.round(box.width),
             height: Math.round(box.height),
@@ -350,6 +373,15 @@ export default [
 
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(async () => (await page.getByTestId("print-outcome").innerText()) === "printed", { message: "printed" });
+      assert.deepEqual(await page.locator("[data-print-text]").evaluateAll((marked) => marked.filter((element) => element.style.transform !== "").length), 0);
+      // Printed in the screen's font: each manual line but the clamped first one spans what it spans on screen.
+      const printedManual = bridge.callsOf("print_zpl")[2].args.base64Image;
+      for (const { text: lineText, row, across } of manual.lines.slice(1)) {
+        const ink = inkExtent(printedManual, row.top, row.bottom);
+        assert.ok(ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3, `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`);
+      }
+      // What the printer receives, beside the screenshot of what the screen shows.
+      bridge.callsOf("print_zpl").forEach(({ args }, index) => writeFileSync(`${ARTIFACTS}label-printed-${index + 1}.png`, Buffer.from(args.base64Image, "base64")));
       assert.deepEqual(
         printedLabels(bridge).map(({ labelWidth, labelHeight, image }) => [labelWidth, labelHeight, image.width, image.height, image.text]),
         [

@@ -1,6 +1,6 @@
 import { Flex } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
-import { useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { t } from "../../../app/i18n/t";
 import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { LabelImagesProvider, useLabelImagesReady } from "../../../ui/devices/printing/labelImages";
@@ -25,6 +25,10 @@ function PrintStepBody() {
   const labels = form.getValues(MANUAL_LABEL_FIELDS.CREATED_LABELS) ?? [];
   const container = useRef<HTMLDivElement | null>(null);
   const [containerPlaced, setContainerPlaced] = useState(false);
+  const placeContainer = useCallback((element: HTMLDivElement | null) => {
+    container.current = element;
+    setContainerPlaced(!!element);
+  }, []);
   const [printing, setPrinting] = useState(false);
   const [failed, setFailed] = useState(false);
 
@@ -53,10 +57,7 @@ function PrintStepBody() {
         {printing ? t("qrcode:manualLabel:printingBatchMessage", { count: labels.length }) : t("qrcode:printerSelectTag")}
       </TitleBlock>
       <Flex
-        ref={(element: HTMLDivElement | null) => {
-          container.current = element;
-          setContainerPlaced(!!element);
-        }}
+        ref={placeContainer}
         direction="column"
         align="center"
         gap="4"

@@ -1,5 +1,5 @@
 import { Flex } from "@chakra-ui/react";
-import { useEffect } from "react";
+import { useCallback, useEffect } from "react";
 import { MANUAL_LABEL_NAMES } from "../../../api/manualLabels/documents";
 import { t } from "../../../app/i18n/t";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
@@ -18,24 +18,27 @@ export function ManualLabelRegisterStep() {
   const { setHandleNextAction, setIsNextButtonDisabled, goToNextStep } = useStepperContext();
   const { items, canAdvance, isPending, request, handleAddMore, handleRemoveItem } = useManualLabelItems();
 
-  const create = () =>
-    void form.handleSubmit(async (values) => {
-      const entries = entriesToSend(values.items ?? [], values.name, values.observation);
-      try {
-        const created = await request.mutateAsync({ createManualLabelsInput: { items: entries } });
-        form.setValue(MANUAL_LABEL_FIELDS.CREATED_LABELS, created ?? []);
-        goToNextStep();
-      } catch {
-        // The entries stay; the result dialog shows the failure and can send it again.
-      }
-    })();
+  const { mutateAsync } = request;
+  const create = useCallback(
+    () =>
+      void form.handleSubmit(async (values) => {
+        const entries = entriesToSend(values.items ?? [], values.name, values.observation);
+        try {
+          const created = await mutateAsync({ createManualLabelsInput: { items: entries } });
+          form.setValue(MANUAL_LABEL_FIELDS.CREATED_LABELS, created ?? []);
+          goToNextStep();
+        } catch {
+          // The entries stay; the result dialog shows the failure and can send it again.
+        }
+      })(),
+    [form, mutateAsync, goToNextStep],
+  );
 
   useEffect(() => {
     setIsNextButtonDisabled(!canAdvance || isPending);
   }, [canAdvance, isPending, setIsNextButtonDisabled]);
-  useEffect(() => {
-    setHandleNextAction(create);
-  });
+  // Set once per new action: the wizard keeps it in state, so setting it on every render never settles.
+  useEffect(() => setHandleNextAction(create), [create, setHandleNextAction]);
 
   return (
     <Flex direction="column" gap="8" px={{ base: 8, lg: 24 }} py="6" data-testid="manual-label-register">

@@ -1,9 +1,9 @@
 import { Box, Flex } from "@chakra-ui/react";
 import type { ManualLabel } from "../../../api/fragments/materials";
 import { t } from "../../../app/i18n/t";
+import { LabelFrame } from "./LabelFrame";
 import { labelDate, labelExpiry } from "./labelDates";
 import { QrImage } from "./labelImages";
-import { LABEL_HEIGHT, LABEL_WIDTH } from "./labelSize";
 import { LabelTextLine } from "./LabelTextLine";
 import { PrintLogo } from "./PrintLogo";
 
@@ -22,20 +22,7 @@ function expiryOf(createdAt: string | null | undefined): string {
 export function ManualLabelPrint({ manualLabel, responsibleName }: ManualLabelPrintProps) {
   const { name, observation, barcode, createdAt } = manualLabel;
   return (
-    <Flex
-      direction="column"
-      gap="0"
-      w={`${LABEL_WIDTH}px`}
-      h={`${LABEL_HEIGHT}px`}
-      boxSizing="border-box"
-      p="8px"
-      borderRadius="8px"
-      overflow="hidden"
-      bg="white"
-      color="black"
-      flexShrink={0}
-      data-testid="manual-label"
-    >
+    <LabelFrame p="8px" data-testid="manual-label">
       <Flex h="60%" align="center" justify="space-evenly" flexShrink={0}>
         <PrintLogo variant="vertical" h="80%" />
         <Box w="2px" h="full" bg="black" />
@@ -81,6 +68,6 @@ export function ManualLabelPrint({ manualLabel, responsibleName }: ManualLabelPr
           </LabelTextLine>
         ) : null}
       </Flex>
-    </Flex>
+    </LabelFrame>
   );
 }

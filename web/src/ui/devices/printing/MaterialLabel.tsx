@@ -2,10 +2,10 @@ import { Box, Flex, Text } from "@chakra-ui/react";
 import { forwardRef } from "react";
 import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
+import { LabelFrame } from "./LabelFrame";
 import { labelDate, labelExpiry } from "./labelDates";
 import { QrImage } from "./labelImages";
 import { PrintLogo } from "./PrintLogo";
-import { LABEL_HEIGHT, LABEL_WIDTH } from "./labelSize";
 
 export interface MaterialLabelProps {
   qrCodeText?: string;
@@ -20,24 +20,7 @@ export const MaterialLabel = forwardRef<HTMLDivElement, MaterialLabelProps>(func
   const today = new Date();
   const withCount = kitItemsCount > 0;
   return (
-    <Flex
-      ref={ref}
-      direction="column"
-      justify="center"
-      gap="0"
-      w={`${LABEL_WIDTH}px`}
-      h={`${LABEL_HEIGHT}px`}
-      boxSizing="border-box"
-      border="1px solid black"
-      borderRadius="8px"
-      p="12px"
-      pl="20px"
-      overflow="hidden"
-      bg="white"
-      color="black"
-      flexShrink={0}
-      data-testid="material-label"
-    >
+    <LabelFrame ref={ref} justify="center" border="1px solid black" p="12px" pl="20px" data-testid="material-label">
       <Flex h="50%" align="center" justify="space-evenly" flexShrink={0}>
         <PrintLogo variant="vertical" h="75%" alignSelf="flex-end" mb="16px" />
         <Box w="2px" h="full" bg="black" />
@@ -80,6 +63,6 @@ export const MaterialLabel = forwardRef<HTMLDivElement, MaterialLabelProps>(func
           </Text>
         ) : null}
       </Flex>
-    </Flex>
+    </LabelFrame>
   );
 });

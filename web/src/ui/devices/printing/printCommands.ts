@@ -18,6 +18,16 @@ export async function listPrinters(): Promise<Printer[]> {
   return Array.isArray(answer) ? answer : [];
 }
 
+/**
+ * html2canvas lays the label out again in a copy of the document, which has the style sheets but
+ * not the font faces the page added from script: without them the copy falls back to another font,
+ * and a label prints wider, wrapped otherwise and with lines lost.
+ */
+async function withPageFonts(copy: Document): Promise<void> {
+  document.fonts.forEach((face) => copy.fonts.add(face));
+  await copy.fonts.ready;
+}
+
 /** One label element as a PNG image in base64 (no data-URL prefix), at one pixel per CSS pixel. */
 async function renderLabel(label: HTMLElement): Promise<{ base64Image: string; width: number; height: number }> {
   const box = label.getBoundingClientRect();
@@ -27,7 +37,7 @@ async function renderLabel(label: HTMLElement): Promise<{ base64Image: string; w
   marked.forEach((element) => (element.style.transform = PRINT_TEXT_SHIFT));
   let canvas: HTMLCanvasElement;
   try {
-    canvas = await html2canvas(label, { width, height, scale: 1, logging: false, backgroundColor: "#ffffff" });
+    canvas = await html2canvas(label, { width, height, scale: 1, logging: false, backgroundColor: "#ffffff", onclone: withPageFonts });
   } finally {
     marked.forEach((element) => (element.style.transform = ""));
   }
