@@ -319,6 +319,30 @@ export default [
     },
   },
   {
+    name: "full inspection of an external material: no item check, its label without an amount, only the print-again button",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend, [externalMaterial()]);
+      backend.seed("InspectionMaterialPrintTag", { data: { inspectionMaterialPrintTag: { id: 610, name: "Caixa de ortopedia" } } });
+      const { page, bridge } = await openInspection(launch, backend, "/inspection-full", { beforeOpen: (page) => page.clock.install() });
+      await readKit(page, "EXT-9");
+      await stepper.waitForStep(page, 3);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 4);
+      await page.getByTestId("material-label").getByText("Caixa de ortopedia").waitFor();
+      assert.equal(await page.getByTestId("material-label").getByText("Quantidade", { exact: false }).count(), 0);
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
+      assert.equal(printedLabels(bridge)[0].image.text, "EXT-9");
+      await page.clock.fastForward(3100);
+      await stepper.waitForStep(page, 5);
+      assert.deepEqual(backend.requests("InspectionMaterialPrintTag").map((r) => r.variables.id), [610]);
+      await page.getByTestId("print-again").waitFor();
+      assert.equal(await page.getByTestId("print-list").count(), 0);
+      assert.deepEqual(backend.requests("KitItem"), []);
+    },
+  },
+  {
     name: "light inspection: sensor, read and the green result whose new inspection starts over; any reading passes in development",
     timeoutMs: 120_000,
     async run({ launch, backend }) {

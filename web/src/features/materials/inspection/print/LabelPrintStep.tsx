@@ -7,6 +7,7 @@ import { t } from "../../../../app/i18n/t";
 import { LabelImagesProvider, useLabelImagesReady } from "../../../../ui/devices/printing/labelImages";
 import { MaterialLabel } from "../../../../ui/devices/printing/MaterialLabel";
 import type { Printer } from "../../../../ui/devices/printing/printer";
+import { PrintErrorDialog } from "../../../../ui/devices/printing/PrintErrorDialog";
 import { PrinterPicker } from "../../../../ui/devices/printing/PrinterPicker";
 import { usePrinters } from "../../../../ui/devices/printing/usePrinters";
 import { ErrorDialog } from "../../../../ui/dialogs/StatusDialogs";
@@ -114,15 +115,7 @@ function PrintStepBody() {
       </Flex>
       {containerPlaced && !printing ? <PrinterPicker sharedPrintersOnly handlePrint={(printer) => void print(printer)} disabled={!imagesReady} /> : null}
       {printing || isFetching ? <LoadingSpinner data-testid="label-print-spinner" /> : null}
-      <ErrorDialog
-        open={printFailed}
-        noCloseIcon
-        noCloseButton
-        title="inspection:printError:title"
-        message="inspection:printError:message"
-        onConfirm={() => setPrintFailed(false)}
-        data-testid="print-error-dialog"
-      />
+      <PrintErrorDialog open={printFailed} onConfirm={() => setPrintFailed(false)} />
       <TagFailureDialog failures={tagFailures} onClose={() => setTagFailures([])} />
     </Flex>
   );
