@@ -29,7 +29,16 @@ function kitMaterial({ barcode = "KIT-100", reference = {} } = {}) {
     itemsCount: KIT_ITEMS.length,
     hasDivergence: false,
     materialType: KIT_TYPE,
-    reference: { id: 7, materialId: 500, name: "Kit Curativo", barcode, itemsCount: KIT_ITEMS.length, supplier: "Cirúrgica Sul", kitItems: KIT_ITEMS, ...reference },
+    reference: {
+      id: 7,
+      materialId: 500,
+      name: "Kit Curativo",
+      barcode,
+      itemsCount: KIT_ITEMS.length,
+      supplier: "Cirúrgica Sul",
+      kitItems: KIT_ITEMS,
+      ...reference,
+    },
   };
 }
 const externalMaterial = () => ({
@@ -40,7 +49,14 @@ const externalMaterial = () => ({
   materialType: { id: 5, code: "EXTERNAL_MATERIAL", name: "Material externo" },
   reference: { id: 9, name: "Caixa de ortopedia" },
 });
-const looseItem = () => ({ id: 620, referenceId: 3, barcode: "IT-3", name: "Afastador Farabeuf", materialType: { id: 2, code: "ITEM", name: "Item" }, reference: { id: 3 } });
+const looseItem = () => ({
+  id: 620,
+  referenceId: 3,
+  barcode: "IT-3",
+  name: "Afastador Farabeuf",
+  materialType: { id: 2, code: "ITEM", name: "Item" },
+  reference: { id: 3 },
+});
 
 const REASONS = [
   { id: 2, name: "Item quebrado", needsInputDescription: false },
@@ -71,7 +87,11 @@ async function openInspection(launch, backend, path, { scale = scriptedScale({ r
   const localConfig = { serverAddress: backend.url, name: KIOSK_NAME, ...(environment ? { environment } : {}) };
   const authUser = signedInUser();
   authUser.user.currentProfile.modules.push({ name: "Inspeção", path: "/inspection-full" }, { name: "Inspeção rápida", path: "/inspection-light" });
-  const opened = await launch({ authUser, localConfig, answers: { ...scale.answers, list_printers: { value: [ZEBRA] }, print_zpl: { value: null }, ...answers } });
+  const opened = await launch({
+    authUser,
+    localConfig,
+    answers: { ...scale.answers, list_printers: { value: [ZEBRA] }, print_zpl: { value: null }, ...answers },
+  });
   await beforeOpen?.(opened.page);
   await opened.page.goto(path);
   return { ...opened, scale };
@@ -152,7 +172,10 @@ export default [
 
       await readKit(page);
       await stepper.waitForStep(page, 2);
-      assert.deepEqual(backend.requests("Material").map((r) => r.variables), [{ barcode: "KIT-100", allowRestrictedTypes: true, source: KIOSK_NAME }]);
+      assert.deepEqual(
+        backend.requests("Material").map((r) => r.variables),
+        [{ barcode: "KIT-100", allowRestrictedTypes: true, source: KIOSK_NAME }],
+      );
       await page.getByTestId("kit-name").getByText("Kit Curativo").waitFor();
 
       // The package starts checked; nothing else; next waits for every item.
@@ -174,7 +197,10 @@ export default [
       await wrongKit.getByText("Afastador Gelpi").first().waitFor();
       await wrongKit.getByRole("button", { name: "Voltar" }).click();
       await page.getByTestId("kit-items-check").waitFor();
-      assert.deepEqual(backend.requests("KitItem").map((r) => r.variables.barcode), ["IT-900"]);
+      assert.deepEqual(
+        backend.requests("KitItem").map((r) => r.variables.barcode),
+        ["IT-900"],
+      );
       assert.match(await caption(page), /3 itens selecionados de 4 Itens/);
 
       // The Pinça is missing: a reason that asks for a description of at least 12 characters.
@@ -189,7 +215,10 @@ export default [
       await dialog.getByRole("button", { name: "Continuar assim mesmo" }).click();
 
       await stepper.waitForStep(page, 3);
-      assert.deepEqual(backend.requests("InspectKit").map((r) => r.variables), [{ ...EXPECTED_DIVERGENCE, source: KIOSK_NAME }]);
+      assert.deepEqual(
+        backend.requests("InspectKit").map((r) => r.variables),
+        [{ ...EXPECTED_DIVERGENCE, source: KIOSK_NAME }],
+      );
       assert.equal(await stepper.color(page), "green");
       assert.equal((await stepper.nextButton(page).innerText()).trim(), "Imprimir QR Code");
 
@@ -204,18 +233,25 @@ export default [
       assert.equal(backend.requests("InspectionMaterialPrintTag").length, 0);
       await page.clock.fastForward(3100);
       await stepper.waitForStep(page, 5);
-      assert.deepEqual(backend.requests("InspectionMaterialPrintTag").map((r) => r.variables), [{ id: 500, source: KIOSK_NAME }]);
+      assert.deepEqual(
+        backend.requests("InspectionMaterialPrintTag").map((r) => r.variables),
+        [{ id: 500, source: KIOSK_NAME }],
+      );
 
       // The final step prints the kit's item list through the web view.
       await page.getByText("Impressão Concluída").waitFor();
       await page.getByTestId("print-list").click();
       await page.getByTestId("kit-receipt-print").waitFor();
       await page.clock.fastForward(600);
-      const [printed] = await eventually(async () => {
-        const documents = await printedDocuments(page);
-        return documents.length > 0 && documents;
-      }, { message: "the item list printed" });
-      for (const name of ["Kit Curativo", "Ana Souza", "Cirúrgica Sul", ...KIT_ITEMS.map((item) => item.name)]) assert.ok(printed.includes(name), `the receipt shows ${name}`);
+      const [printed] = await eventually(
+        async () => {
+          const documents = await printedDocuments(page);
+          return documents.length > 0 && documents;
+        },
+        { message: "the item list printed" },
+      );
+      for (const name of ["Kit Curativo", "Ana Souza", "Cirúrgica Sul", ...KIT_ITEMS.map((item) => item.name)])
+        assert.ok(printed.includes(name), `the receipt shows ${name}`);
       await page.getByTestId("inspection-final").waitFor();
       await eventually(() => backend.requests("InspectionMaterialPrintTag").length === 2, { message: "the tag after the receipt" });
       assert.deepEqual(backend.invalidRequests(), []);
@@ -253,7 +289,10 @@ export default [
     async run({ launch, backend }) {
       const packagesOnly = kitMaterial({ barcode: "KIT-300", reference: { kitItems: KIT_ITEMS.map((item) => ({ ...item, isPackage: true })) } });
       seedLookups(backend, [packagesOnly]);
-      backend.seed("InspectionMaterialPrintTag", [failure("INTERNAL_SERVER_ERROR", "ex-tag-1"), { data: { inspectionMaterialPrintTag: { id: 500, name: "Kit Curativo" } } }]);
+      backend.seed("InspectionMaterialPrintTag", [
+        failure("INTERNAL_SERVER_ERROR", "ex-tag-1"),
+        { data: { inspectionMaterialPrintTag: { id: 500, name: "Kit Curativo" } } },
+      ]);
       const { page, bridge } = await openInspection(launch, backend, "/inspection-full", {
         beforeOpen: async (page) => {
           await holdDataImages(page);
@@ -336,7 +375,10 @@ export default [
       assert.equal(printedLabels(bridge)[0].image.text, "EXT-9");
       await page.clock.fastForward(3100);
       await stepper.waitForStep(page, 5);
-      assert.deepEqual(backend.requests("InspectionMaterialPrintTag").map((r) => r.variables.id), [610]);
+      assert.deepEqual(
+        backend.requests("InspectionMaterialPrintTag").map((r) => r.variables.id),
+        [610],
+      );
       await page.getByTestId("print-again").waitFor();
       assert.equal(await page.getByTestId("print-list").count(), 0);
       assert.deepEqual(backend.requests("KitItem"), []);

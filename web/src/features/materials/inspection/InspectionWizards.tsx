@@ -10,9 +10,12 @@ import { InspectionType } from "./inspectionTypes";
 import { InspectionFinalStep } from "./print/InspectionFinalStep";
 import { LabelPrintStep } from "./print/LabelPrintStep";
 
-
 const sensor = (): StepDescriptor => ({ title: t("step:common:sensor"), icon: <PackageCheck />, component: <InspectionSensorStep /> });
-const read = (kind: InspectionType): StepDescriptor => ({ title: t("step:common:read"), icon: <QrCode />, component: <InspectionReadStep inspectionType={kind} /> });
+const read = (kind: InspectionType): StepDescriptor => ({
+  title: t("step:common:read"),
+  icon: <QrCode />,
+  component: <InspectionReadStep inspectionType={kind} />,
+});
 
 /** Closing any inspection asks first and goes one entry back in the history. */
 function InspectionStepper({ steps }: { steps: StepDescriptor[] }) {
@@ -39,4 +42,3 @@ export function FullInspectionWizard() {
 export function LightInspectionWizard() {
   return <InspectionStepper steps={[sensor(), read(InspectionType.LIGHT), { component: <InspectionResultStep isLight /> }]} />;
 }
-

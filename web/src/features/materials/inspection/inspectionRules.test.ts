@@ -15,8 +15,20 @@ const ofType = (code: string, extra: Record<string, unknown> = {}) => ({ id: 120
 describe("type-mismatch message", () => {
   it.each([
     ["ITEM", ["KIT", "EXTERNAL_MATERIAL"], "inspection", 1, "<italic>Inspeção via QR Code</italic>"],
-    ["EXTERNAL_MATERIAL", ["KIT"], "inspection", 3, "<italic>Inspeção Rápida</italic>, <italic>Inspeção Completa</italic> ou <italic>Inspeção via QR Code</italic>"],
-    ["KIT", ["ITEM"], "inspection", 4, "<italic>Inspeção Rápida</italic>, <italic>Inspeção Completa</italic>, <italic>Inspeção via QR Code</italic> ou <italic>Inspeção em Lote</italic>"],
+    [
+      "EXTERNAL_MATERIAL",
+      ["KIT"],
+      "inspection",
+      3,
+      "<italic>Inspeção Rápida</italic>, <italic>Inspeção Completa</italic> ou <italic>Inspeção via QR Code</italic>",
+    ],
+    [
+      "KIT",
+      ["ITEM"],
+      "inspection",
+      4,
+      "<italic>Inspeção Rápida</italic>, <italic>Inspeção Completa</italic>, <italic>Inspeção via QR Code</italic> ou <italic>Inspeção em Lote</italic>",
+    ],
     ["RESPIRATORY_KIT", ["KIT"], "default", undefined, undefined],
   ])("%s refused by %j: the %s message", (code, expected, key, count, inspections) => {
     const message = mismatchMessage(ofType(code), expected);

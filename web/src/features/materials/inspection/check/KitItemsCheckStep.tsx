@@ -186,7 +186,15 @@ export function KitItemsCheckStep() {
         />
       </FooterCaption>
       {dialog?.kind === "alreadyRead" ? (
-        <AlreadyScannedDialog open material={{ name: dialog.item.name ?? dialog.item.material?.name ?? undefined, photo: dialog.item.photo ?? dialog.item.material?.photo, materialType: { code: "ITEM" } }} onClose={closeDialog} />
+        <AlreadyScannedDialog
+          open
+          material={{
+            name: dialog.item.name ?? dialog.item.material?.name ?? undefined,
+            photo: dialog.item.photo ?? dialog.item.material?.photo,
+            materialType: { code: "ITEM" },
+          }}
+          onClose={closeDialog}
+        />
       ) : null}
       {dialog?.kind === "divergence" && kitId !== undefined ? (
         <DivergenceReasonDialog

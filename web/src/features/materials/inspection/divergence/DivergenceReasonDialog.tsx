@@ -51,7 +51,11 @@ function ReasonFields({ kitId }: { kitId?: number }) {
   );
 }
 
-type DialogBodyProps = Pick<DivergenceReasonDialogProps, "kitDivergenceOptions"> & { open: boolean; failure?: ApiError; submitRef: MutableRefObject<(() => void) | undefined> };
+type DialogBodyProps = Pick<DivergenceReasonDialogProps, "kitDivergenceOptions"> & {
+  open: boolean;
+  failure?: ApiError;
+  submitRef: MutableRefObject<(() => void) | undefined>;
+};
 
 /** The form inside the dialog, so that its on-screen keyboard opens inside the dialog too. */
 function DivergenceFields({ kitDivergenceOptions, open, failure, submitRef }: DialogBodyProps) {

@@ -11,7 +11,10 @@ type Named = { name?: string | null } | null | undefined;
 function Line({ label, value }: { label: string; value: unknown }) {
   return (
     <Text>
-      {t(label)}: <Text as="span" fontWeight="semibold">{value === undefined || value === null ? "" : String(value)}</Text>
+      {t(label)}:{" "}
+      <Text as="span" fontWeight="semibold">
+        {value === undefined || value === null ? "" : String(value)}
+      </Text>
     </Text>
   );
 }

@@ -25,7 +25,10 @@ export function KitReceiptPrintStep({ onClose }: { onClose: () => void }) {
 
   const afterPrint = () => {
     for (const material of materials) {
-      printTag.mutate({ id: material.materialId as number }, { onError: (error) => console.error("Failed to record the printed tag:", reportableError(error)) });
+      printTag.mutate(
+        { id: material.materialId as number },
+        { onError: (error) => console.error("Failed to record the printed tag:", reportableError(error)) },
+      );
     }
     closeRef.current();
   };

@@ -28,7 +28,15 @@ interface TagFailure {
 
 function TagFailureDialog({ failures, onClose }: { failures: TagFailure[]; onClose: () => void }) {
   return (
-    <ErrorDialog open={failures.length > 0} noCloseButton message="error:tryAgain" onConfirm={onClose} onClose={onClose} onCloseFromIcon={onClose} data-testid="tag-failure-dialog">
+    <ErrorDialog
+      open={failures.length > 0}
+      noCloseButton
+      message="error:tryAgain"
+      onConfirm={onClose}
+      onClose={onClose}
+      onCloseFromIcon={onClose}
+      data-testid="tag-failure-dialog"
+    >
       <VStack mt="8" gap="2" data-testid="tag-failures">
         {failures.map(({ name, error }, index) => (
           <Text key={`${name}-${index}`} fontSize="xl" color="gray.500" data-testid="tag-failure">

@@ -17,7 +17,10 @@ describe("kit receipt item table", () => {
 
   it("31 items: row i holds i + 1 and i + 17; the last row's right pair is empty", () => {
     const { rows } = kitItemsTableRows(names(31));
-    expect(rows[0]).toEqual([{ order: 1, name: "item 1" }, { order: 17, name: "item 17" }]);
+    expect(rows[0]).toEqual([
+      { order: 1, name: "item 1" },
+      { order: 17, name: "item 17" },
+    ]);
     expect(rows[14][1]).toEqual({ order: 31, name: "item 31" });
     expect(rows[15]).toEqual([{ order: 16, name: "item 16" }, undefined]);
   });
