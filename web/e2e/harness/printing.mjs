@@ -29,7 +29,13 @@ export function printedLabels(bridge) {
 export async function closeKeyboard(page) {
   const panel = page.locator('[data-testid="keyboard-panel"][data-open="true"]');
   // Focusing a field opens the panel a commit later; a form without the keyboard has nothing to close.
-  if (!(await panel.waitFor({ timeout: 3000 }).then(() => true, () => false))) return;
+  if (
+    !(await panel.waitFor({ timeout: 3000 }).then(
+      () => true,
+      () => false,
+    ))
+  )
+    return;
   // The keyboard's keys load on the first focus, so the panel can be open before its keys are there.
   await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
   await page.locator('[data-testid="keyboard-panel"][data-open="false"]').waitFor({ state: "attached" });

@@ -20,7 +20,10 @@ const LABEL = { width: 560, height: 280 };
 const kioskCopy = (backend, extra = {}) => ({ serverAddress: backend.url, name: KIOSK_NAME, ...extra });
 const manualLabelUser = () => {
   const user = signedInUser();
-  user.user.currentProfile.modules = [{ name: "Home", path: "/home" }, { name: "Etiqueta", path: "/manual-label" }];
+  user.user.currentProfile.modules = [
+    { name: "Home", path: "/home" },
+    { name: "Etiqueta", path: "/manual-label" },
+  ];
   return user;
 };
 const createdLabel = (id, name, barcode, observation = null) => ({
@@ -72,47 +75,56 @@ async function reachPrintStep(page, backend, labels = [createdLabel(21, "Gaze", 
 }
 
 const PICKER_CASES = [
-        {
-          name: "listing",
-          answer: { delayMs: 1500, value: [ZEBRA] },
-          check: async (page) => {
-            await page.getByTestId("manual-label-print-spinner").waitFor();
-            assert.equal(await page.getByTestId("printer-picker").count(), 0);
-            assert.deepEqual(await printerCaptions(page), ["ZEBRA-CME"]);
-            assert.equal(await page.getByTestId("manual-label-print-spinner").count(), 0);
-          },
-        },
-        {
-          name: "none shared",
-          answer: { value: [OFFICE] },
-          check: async (page) => page.getByText("Nenhuma impressora conectada").waitFor(),
-        },
-        {
-          name: "four printers",
-          answer: { value: ["A", "B", "C"].map((n) => printerRecord(`ZEBRA-${n}`)).concat(printerRecord("ZEBRA-D", { shareName: "" })) },
-          check: async (page) => {
-            assert.deepEqual(await printerCaptions(page), ["ZEBRA-A", "ZEBRA-B", "ZEBRA-C", "ZEBRA-D"]);
-            const columns = await page.getByTestId("printer-picker").evaluate((grid) => getComputedStyle(grid).gridTemplateColumns.split(" ").length);
-            assert.equal(columns, 3);
-          },
-        },
-        {
-          name: "listing failure",
-          answer: { error: "Failed to list printers: PowerShell exited with 1" },
-          check: async (page) => {
-            const failure = dialogTitled(page, "Erro ao listar impressoras");
-            await failure.getByText("Um erro ocorreu ao listar as impressoras, entre em contato com o suporte").waitFor();
-            assert.equal(await page.getByTestId("printer-button").count(), 0);
-          },
-        },
-      ];
+  {
+    name: "listing",
+    // The listing answers only once the spinner has been seen.
+    answer: (listed) => listed.then(() => ({ value: [ZEBRA] })),
+    check: async (page, answerListing) => {
+      await page.getByTestId("manual-label-print-spinner").waitFor();
+      assert.equal(await page.getByTestId("printer-picker").count(), 0);
+      answerListing();
+      assert.deepEqual(await printerCaptions(page), ["ZEBRA-CME"]);
+      assert.equal(await page.getByTestId("manual-label-print-spinner").count(), 0);
+    },
+  },
+  {
+    name: "none shared",
+    answer: { value: [OFFICE] },
+    check: async (page) => page.getByText("Nenhuma impressora conectada").waitFor(),
+  },
+  {
+    name: "four printers",
+    answer: { value: ["A", "B", "C"].map((n) => printerRecord(`ZEBRA-${n}`)).concat(printerRecord("ZEBRA-D", { shareName: "" })) },
+    check: async (page) => {
+      assert.deepEqual(await printerCaptions(page), ["ZEBRA-A", "ZEBRA-B", "ZEBRA-C", "ZEBRA-D"]);
+      const columns = await page.getByTestId("printer-picker").evaluate((grid) => getComputedStyle(grid).gridTemplateColumns.split(" ").length);
+      assert.equal(columns, 3);
+    },
+  },
+  {
+    name: "listing failure",
+    answer: { error: "Failed to list printers: PowerShell exited with 1" },
+    check: async (page) => {
+      const failure = dialogTitled(page, "Erro ao listar impressoras");
+      await failure.getByText("Um erro ocorreu ao listar as impressoras, entre em contato com o suporte").waitFor();
+      assert.equal(await page.getByTestId("printer-button").count(), 0);
+    },
+  },
+];
 
 export default [
   {
     timeoutMs: 150_000,
     name: "manual labels: from the home menu, picked and typed names with an observation, CreateManualLabels, one print_zpl per label in order",
     async run({ launch, backend }) {
-      backend.seed("ManualLabelNames", { data: { manualLabelNames: [{ id: 1, name: "Pinça Kelly" }, { id: 2, name: "Tesoura Metzenbaum" }] } });
+      backend.seed("ManualLabelNames", {
+        data: {
+          manualLabelNames: [
+            { id: 1, name: "Pinça Kelly" },
+            { id: 2, name: "Tesoura Metzenbaum" },
+          ],
+        },
+      });
       backend.seed("CreateManualLabels", { data: { createManualLabels: TWO_LABELS } });
       const { page, bridge, pageErrors } = await launch({
         authUser: manualLabelUser(),
@@ -134,9 +146,10 @@ export default [
       await stepperNext(page);
 
       await page.getByTestId("manual-label-print").waitFor();
-      assert.deepEqual(backend.requests("CreateManualLabels").map((r) => r.variables), [
-        { createManualLabelsInput: { items: [{ name: "Pinça Kelly", observation: "curva" }, { name: "Cuba rim" }] }, source: KIOSK_NAME },
-      ]);
+      assert.deepEqual(
+        backend.requests("CreateManualLabels").map((r) => r.variables),
+        [{ createManualLabelsInput: { items: [{ name: "Pinça Kelly", observation: "curva" }, { name: "Cuba rim" }] }, source: KIOSK_NAME }],
+      );
       // Shared printers only; the listing carries the print server.
       assert.deepEqual(await printerCaptions(page), ["ZEBRA-CME"]);
       assert.deepEqual(bridge.callsOf("list_printers").at(-1).args, { printServer: PRINT_SERVER });
@@ -194,7 +207,10 @@ export default [
 
       await stepperNext(page);
       await page.getByText("EXC-77").waitFor();
-      assert.deepEqual(backend.requests("CreateManualLabels").map((r) => r.variables.createManualLabelsInput), [{ items: [{ name: "Campo" }] }]);
+      assert.deepEqual(
+        backend.requests("CreateManualLabels").map((r) => r.variables.createManualLabelsInput),
+        [{ items: [{ name: "Campo" }] }],
+      );
       assert.equal(await page.getByTestId("manual-label-print").count(), 0);
       assert.equal(await page.getByTestId("manual-label-item").count(), 1);
     },
@@ -224,32 +240,45 @@ export default [
       // Chosen anew, both labels go.
       await pickPrinter(page, "ZEBRA-CME");
       await page.getByTestId("manual-label-done").waitFor();
-      assert.deepEqual(printedLabels(bridge).map((label) => label.image.text), ["ML-000011", "ML-000011", "ML-000012"]);
+      assert.deepEqual(
+        printedLabels(bridge).map((label) => label.image.text),
+        ["ML-000011", "ML-000011", "ML-000012"],
+      );
     },
   },
   ...PICKER_CASES.map(({ name, answer, check }) => ({
     timeoutMs: 150_000,
     name: `printer picker: ${name}`,
     async run({ launch, backend }) {
-      const { page } = await launch({ authUser: manualLabelUser(), answers: { list_printers: answer } });
+      /** @type {() => void} */
+      let answerListing = () => {};
+      const listed = new Promise((resolve) => (answerListing = () => resolve(undefined)));
+      const { page } = await launch({ authUser: manualLabelUser(), answers: { list_printers: typeof answer === "function" ? () => answer(listed) : answer } });
       await reachPrintStep(page, backend);
-      await check(page);
+      await check(page, answerListing);
     },
   })),
   {
     timeoutMs: 150_000,
-    name: "printer picker: development mode shows the simulator and prints without any command",
+    name: "printer picker: development mode shows the simulator and prints without any command; leaving returns home",
     async run({ launch, backend }) {
       // Development mode: one simulated printer, printing succeeds, no command is sent.
       const { page, bridge } = await launch({
         authUser: manualLabelUser(),
         localConfig: kioskCopy(backend, { environment: { printer: "development" } }),
       });
+      await page.goto("/home");
       await reachPrintStep(page, backend);
       assert.deepEqual(await printerCaptions(page), ["Simulador"]);
       await pickPrinter(page, "Simulador");
       await page.getByTestId("manual-label-done").waitFor();
-      assert.deepEqual(bridge.calls.filter((c) => /print|printers/.test(c.cmd)), []);
+      assert.deepEqual(
+        bridge.calls.filter((c) => /print|printers/.test(c.cmd)),
+        [],
+      );
+      // Leaving goes back to where the person came from.
+      await page.getByTestId("stepper-prev").click();
+      await waitForPath(page, "/home");
     },
   },
   ...[
@@ -378,10 +407,15 @@ export default [
       const printedManual = bridge.callsOf("print_zpl")[2].args.base64Image;
       for (const { text: lineText, row, across } of manual.lines.slice(1)) {
         const ink = inkExtent(printedManual, row.top, row.bottom);
-        assert.ok(ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3, `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`);
+        assert.ok(
+          ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3,
+          `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`,
+        );
       }
       // What the printer receives, beside the screenshot of what the screen shows.
-      bridge.callsOf("print_zpl").forEach(({ args }, index) => writeFileSync(`${ARTIFACTS}label-printed-${index + 1}.png`, Buffer.from(args.base64Image, "base64")));
+      bridge
+        .callsOf("print_zpl")
+        .forEach(({ args }, index) => writeFileSync(`${ARTIFACTS}label-printed-${index + 1}.png`, Buffer.from(args.base64Image, "base64")));
       assert.deepEqual(
         printedLabels(bridge).map(({ labelWidth, labelHeight, image }) => [labelWidth, labelHeight, image.width, image.height, image.text]),
         [

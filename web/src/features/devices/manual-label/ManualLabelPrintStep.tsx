@@ -56,13 +56,7 @@ function PrintStepBody() {
       <TitleBlock icon={PrinterIcon} title={t(printing ? "qrcode:printing" : "qrcode:print")}>
         {printing ? t("qrcode:manualLabel:printingBatchMessage", { count: labels.length }) : t("qrcode:printerSelectTag")}
       </TitleBlock>
-      <Flex
-        ref={placeContainer}
-        direction="column"
-        align="center"
-        gap="4"
-        data-testid="manual-label-sheet"
-      >
+      <Flex ref={placeContainer} direction="column" align="center" gap="4" data-testid="manual-label-sheet">
         <ManualLabelSheet manualLabels={labels} />
       </Flex>
       {containerPlaced && !printing && labels.length > 0 ? (

@@ -61,7 +61,9 @@ export function PrinterPicker({ handlePrint, sharedPrintersOnly, showErrorDialog
           ))}
         </Grid>
       )}
-      {showErrorDialog ? <ErrorDialog open={!!fetchingError} title={LISTING_ERROR_TITLE} message={LISTING_ERROR_MESSAGE} data-testid="printer-listing-error" /> : null}
+      {showErrorDialog ? (
+        <ErrorDialog open={!!fetchingError} title={LISTING_ERROR_TITLE} message={LISTING_ERROR_MESSAGE} data-testid="printer-listing-error" />
+      ) : null}
     </>
   );
 }
