@@ -1,6 +1,13 @@
 import type { RouteObject } from "react-router";
 
-export const REGISTER_ROUTES: RouteObject[] = [];
+const registrationScreen = (name: "RegisterItemWizard") => () => import("./registration/registrationScreens").then((m) => ({ Component: m[name] }));
+
+export const REGISTER_ROUTES: RouteObject[] = [
+  {
+    path: "register",
+    children: [{ path: "item", lazy: registrationScreen("RegisterItemWizard") }],
+  },
+];
 export const EDIT_ROUTES: RouteObject[] = [];
 export const INSPECTION_ROUTES: RouteObject[] = [];
 export const STOCK_LIST_ROUTES: RouteObject[] = [];

@@ -22,7 +22,7 @@ function sharedBarcode(record: Partial<ExternalMaterial>): string {
 }
 
 export interface ExternalMaterialSharedData {
-  externalMaterial: Partial<ExternalMaterial> & {
+  externalMaterial: Omit<Partial<ExternalMaterial>, "photos"> & {
     barcode: string;
     photos: string[];
     materialTypeLabel: string;

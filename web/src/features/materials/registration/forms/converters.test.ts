@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { UseFormReturn } from "react-hook-form";
+import type { Item } from "../../../../api/fragments/materials";
 import { ExternalMaterialConverter } from "./ExternalMaterialConverter";
 import { ItemConverter } from "./ItemConverter";
 import { KitConverter } from "./KitConverter";
@@ -7,7 +8,7 @@ import { KitItemConverter } from "./KitItemConverter";
 
 const option = (value: number, label: string) => ({ value, label });
 const formOf = (values: Record<string, unknown>) => ({ getValues: () => values }) as unknown as UseFormReturn;
-const itemRecord = {
+const itemRecord: Partial<Item> = {
   id: 12,
   materialId: 40,
   barcode: "CME-12",
@@ -20,8 +21,8 @@ const itemRecord = {
   arsenalType: { id: 1, name: "Cirúrgico" },
   sterilizationType: { id: 2, name: "Vapor" },
   itemType: { id: 3, name: "Pinça" },
-  location: { id: 9, name: "CME", code: "L9" },
-  status: { id: 1, name: "Disponível", code: "AVAILABLE", variant: "success" },
+  location: { id: 9, name: "CME" },
+  status: { id: 1, name: "Disponível", code: "AVAILABLE", variant: "SUCCESS" } as Item["status"],
   materialType: { code: "ITEM", name: "Item" },
 };
 

@@ -1,0 +1,2 @@
+// The registration screens, loaded together when one of their routes is opened.
+export { RegisterItemWizard } from "./item/RegisterItemWizard";
