@@ -56,9 +56,31 @@ export async function typeOnKeyboard(page, selector, text, { close = true } = {}
 export async function pickSuggestion(page, selector, label) {
   await page.locator(selector).click();
   await page.getByText(label, { exact: true }).click();
+  await closeKeyboard(page);
+}
+
+/** Closes the on-screen keyboard with its own key when it is open. @param {Page} page */
+export async function closeKeyboard(page) {
   const panel = page.getByTestId("keyboard-panel");
   if ((await panel.getAttribute("data-open")) === "true") await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
   await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+}
+
+/**
+ * Types into a field as a hardware keyboard would, then closes the suggestions (Escape) and the
+ * on-screen keyboard. @param {Page} page @param {string} selector @param {string} text
+ */
+export async function fillField(page, selector, text) {
+  await page.locator(selector).fill(text);
+  await page.locator(selector).press("Escape");
+  await closeKeyboard(page);
+}
+
+/** Picks several options of a multiple select. @param {Page} page @param {string} name @param {string[]} labels */
+export async function chooseOptions(page, name, labels) {
+  await page.getByTestId(`select-trigger-${name}`).click();
+  for (const label of labels) await page.getByRole("option", { name: label, exact: true }).click();
+  await page.keyboard.press("Escape");
 }
 
 /** The wizard's footer buttons. @param {Page} page */

@@ -5,7 +5,7 @@ import { assert, eventually } from "../harness/expect.mjs";
 import { typeCode, takePhoto } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { chooseOption, pickSuggestion, seedChoiceLists, stepper, typeOnKeyboard, waitForStep } from "../harness/registration.mjs";
+import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeOnKeyboard, waitForStep } from "../harness/registration.mjs";
 import { field, text } from "../harness/screen.mjs";
 import { openSignedIn } from "../harness/support.mjs";
 
@@ -134,6 +134,115 @@ export default [
       await typeCode(page, "cme-1");
       await waitForStep(page, 1);
       assert.deepEqual(backend.requests("Material").map((r) => r.variables.barcode), ["CME-1", "CME-1"]);
+    },
+  },
+  {
+    name: "kit registration: a foreign code is refused, two items through the editor (a package with a code, an instrument without), a code on the kit refused, the minimum blocks the review, CreateKit carries exact variables",
+    timeoutMs: 200_000,
+    async run({ launch, backend }) {
+      seedArsenal(backend);
+      backend.seed("CreateKit", { data: { createKit: { id: 50, name: "KIT PARTO" } } });
+      seedChoiceLists(backend);
+      const localConfig = { serverAddress: backend.url, name: KIOSK_NAME, qrCodePrefix: "CME" };
+      const { page, pageErrors } = await openSignedIn(launch, "/register/kit", { backend, camera: faceVideo("good"), localConfig });
+      const wizard = stepper(page);
+      await page.getByTestId("registration-qr-read").waitFor();
+
+      await typeCode(page, "other-1");
+      await dialog(page).getByText("QR Code inválido").waitFor();
+      await dialog(page).getByRole("button", { name: "Voltar" }).click();
+      await page.waitForLoadState("load");
+      await page.getByTestId("registration-qr-read").waitFor();
+      assert.equal(backend.requests("Material").length, 0, "a foreign code is never looked up");
+
+      await typeCode(page, "cme-500");
+      await waitForStep(page, 1);
+      await fillField(page, 'input[name="name"]', "kit parto");
+      await pickSuggestion(page, 'input[name="supplier"]', "ACME");
+      await chooseOption(page, "sterilizationType", "Vapor");
+      await chooseOption(page, "arsenalType", "Cirúrgico");
+      await pickSuggestion(page, 'input[name="doctor"]', "Dr. Luz");
+      await page.waitForTimeout(200);
+      assert.equal(await wizard.next.isDisabled(), true, "no specialty chosen yet");
+      await chooseOptions(page, "medicalSpecialties", ["Obstetrícia", "Pediatria"]);
+      await wizard.pressNext();
+      await waitForStep(page, 2);
+      await takePhoto(page);
+      await wizard.pressNext();
+      await waitForStep(page, 3);
+
+      const codeDialog = dialog(page).filter({ has: page.getByTestId("registration-qr-read") });
+      await codeDialog.getByText("Adicionar Itens").waitFor();
+      assert.equal(await codeDialog.getByRole("button", { name: "Concluir Cadastro" }).count(), 0, "nothing to conclude without items");
+      await typeCode(page, "cme-500");
+      await page.getByText("Kit existente no Arsenal").first().waitFor();
+      assert.equal(backend.requests("Material").length, 1, "the kit's own code is refused without asking the back-end");
+      await page.getByRole("button", { name: "Voltar" }).last().click();
+
+      // A package with its code.
+      await typeCode(page, "cme-501");
+      await page.getByTestId("kit-item-fields").waitFor();
+      await fillField(page, 'input[name="kitItems.0.name"]', "caixa");
+      await page.getByText("Este item é uma caixa?").click();
+      await chooseOption(page, "kitItems.0.packageType", "Caixa metálica");
+      await wizard.pressNext();
+      await takePhoto(page);
+      await wizard.pressNext();
+      await dialog(page).getByText("Item Cadastrado").waitFor();
+      await dialog(page).getByRole("button", { name: "OK" }).click();
+      await codeDialog.getByText("Adicione mais itens").waitFor();
+      assert.equal(await text(codeDialog.getByTestId("kit-items-count")), "1 item adicionado de 2 mínimo obrigatório (1 caixa e 1 item)");
+      assert.equal(await codeDialog.getByRole("button", { name: "Concluir Cadastro" }).isDisabled(), true, "one package is not enough");
+
+      await typeCode(page, "cme-501");
+      await page.getByText("existente no Arsenal").first().waitFor();
+      await page.getByRole("button", { name: "Voltar" }).last().click();
+      await codeDialog.getByText("Adicione mais itens").waitFor();
+
+      // An instrument without code.
+      await codeDialog.getByRole("button", { name: "Cadastrar item sem QR Code" }).click();
+      await page.getByTestId("kit-item-fields").waitFor();
+      await fillField(page, 'input[name="kitItems.1.name"]', "tesoura");
+      await chooseOption(page, "kitItems.1.itemType", "Tesoura");
+      await wizard.pressNext();
+      await takePhoto(page);
+      await wizard.pressNext();
+      await dialog(page).getByRole("button", { name: "OK" }).click();
+      await eventually(async () => (await text(codeDialog.getByTestId("kit-items-count"))) === "2 itens adicionados", { message: "two items, minimum met" });
+      await codeDialog.getByRole("button", { name: "Concluir Cadastro" }).click();
+
+      await waitForStep(page, 4);
+      const card = page.getByTestId("kit-details-card");
+      const detail = (caption) => card.locator(`[data-caption="${caption}"] [data-testid="kit-detail-value"]`);
+      assert.equal(await text(detail("label:items")), "2");
+      assert.equal(await text(detail("label:medicalSpecialties")), "OBSTETRÍCIA, PEDIATRIA");
+      assert.equal(await card.locator('[data-caption="label:observation"]').count(), 0, "no observation row for an empty description");
+      await wizard.pressNext();
+      await dialog(page).getByText("Kit Cadastrado").waitFor();
+
+      const [sent] = backend.requests("CreateKit");
+      const { input } = sent.variables;
+      for (const photo of [input.photo, ...input.kitItems.map((item) => item.photo)]) assert.match(photo, /^data:image\/png;base64,/);
+      assert.deepEqual(sent.variables, {
+        input: {
+          barcode: "CME-500",
+          name: "kit parto",
+          description: "",
+          supplier: "ACME",
+          doctor: "Dr. Luz",
+          photo: input.photo,
+          score: 0,
+          sterilizationTypeId: 1,
+          arsenalTypeId: 1,
+          medicalSpecialties: [1, 2],
+          kitItems: [
+            { barcode: "CME-501", name: "caixa", photo: input.kitItems[0].photo, isPackage: true, packageTypeId: 1 },
+            { name: "tesoura", photo: input.kitItems[1].photo, isPackage: false, itemTypeId: 2 },
+          ],
+        },
+        source: KIOSK_NAME,
+      });
+      assert.deepEqual(pageErrors, []);
     },
   },
 ];

@@ -1,11 +1,14 @@
 import type { RouteObject } from "react-router";
 
-const registrationScreen = (name: "RegisterItemWizard") => () => import("./registration/registrationScreens").then((m) => ({ Component: m[name] }));
+const registrationScreen = (name: "RegisterItemWizard" | "RegisterKitWizard") => () => import("./registration/registrationScreens").then((m) => ({ Component: m[name] }));
 
 export const REGISTER_ROUTES: RouteObject[] = [
   {
     path: "register",
-    children: [{ path: "item", lazy: registrationScreen("RegisterItemWizard") }],
+    children: [
+      { path: "item", lazy: registrationScreen("RegisterItemWizard") },
+      { path: "kit", lazy: registrationScreen("RegisterKitWizard") },
+    ],
   },
 ];
 export const EDIT_ROUTES: RouteObject[] = [];
