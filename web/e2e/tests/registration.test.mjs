@@ -177,7 +177,7 @@ export default [
       await typeCode(page, "cme-500");
       await page.getByText("Kit existente no Arsenal").first().waitFor();
       assert.equal(backend.requests("Material").length, 1, "the kit's own code is refused without asking the back-end");
-      await page.getByRole("button", { name: "Voltar" }).last().click();
+      await dialog(page).filter({ hasText: "existente no Arsenal" }).getByRole("button", { name: "Voltar" }).click();
 
       // A package with its code.
       await typeCode(page, "cme-501");
@@ -196,7 +196,7 @@ export default [
 
       await typeCode(page, "cme-501");
       await page.getByText("existente no Arsenal").first().waitFor();
-      await page.getByRole("button", { name: "Voltar" }).last().click();
+      await dialog(page).filter({ hasText: "existente no Arsenal" }).getByRole("button", { name: "Voltar" }).click();
       await codeDialog.getByText("Adicione mais itens").waitFor();
 
       // An instrument without code.
@@ -236,8 +236,8 @@ export default [
           arsenalTypeId: 1,
           medicalSpecialties: [1, 2],
           kitItems: [
-            { barcode: "CME-501", name: "caixa", photo: input.kitItems[0].photo, isPackage: true, packageTypeId: 1 },
-            { name: "tesoura", photo: input.kitItems[1].photo, isPackage: false, itemTypeId: 2 },
+            { barcode: "CME-501", shortName: "", name: "caixa", photo: input.kitItems[0].photo, isPackage: true, packageTypeId: 1 },
+            { shortName: "", name: "tesoura", photo: input.kitItems[1].photo, isPackage: false, itemTypeId: 2 },
           ],
         },
         source: KIOSK_NAME,
