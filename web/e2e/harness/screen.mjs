@@ -6,6 +6,15 @@
 /** The text box of a form field, by the field's name. @param {Page | Locator} scope @param {string} name */
 export const field = (scope, name) => scope.locator(`input[name="${name}"]`);
 
+/**
+ * Types the start of a name into a suggestion field and picks one of the names it offers.
+ * @param {Page} page @param {string} name the field's name @param {string} typed @param {string} choice
+ */
+export async function pickSuggestion(page, name, typed, choice) {
+  await field(page, name).fill(typed);
+  await page.locator(".chakra-popover__body").getByText(choice, { exact: true }).click();
+}
+
 /** @param {Locator} locator */
 export const text = async (locator) => (await locator.innerText()).trim();
 

@@ -24,6 +24,9 @@ import { DateTimeField } from "../../src/ui/fields/DateTimeField";
 import { MaskedField } from "../../src/ui/fields/MaskedField";
 import { SelectField } from "../../src/ui/fields/SelectField";
 import { SwitchField } from "../../src/ui/fields/SwitchField";
+import { FilterProvider } from "../../src/ui/lists/FilterProvider";
+import { ListBody } from "../../src/ui/lists/ListBody";
+import { ViewModeToggle } from "../../src/ui/lists/ViewModeToggle";
 
 setupTranslations(CATALOGUES);
 
@@ -117,6 +120,23 @@ function LongFormFixture() {
   );
 }
 
+/** A submit that throws, as a screen's failing write can. */
+function ThrowingFixture() {
+  return (
+    <FormProvider
+      formSchema={schemaWithLabels({ name: string().required() })}
+      defaultValues={{ name: "" }}
+      onSubmit={(values) => {
+        record(values);
+        throw new Error("write refused");
+      }}
+    >
+      <TextField name="name" />
+      <SubmitButton />
+    </FormProvider>
+  );
+}
+
 function Values() {
   const { form } = useFormContext();
   return <pre data-testid="values">{JSON.stringify(form.watch())}</pre>;
@@ -139,8 +159,18 @@ function DraftFixture() {
       <TextField name="code" required={false} />
       <SubmitButton />
       <CloseButton />
+      <StepTwoButton />
       <ResultDialog isSuccess={isSuccess} onConfirm={() => setIsSuccess(false)} />
     </FormProvider>
+  );
+}
+
+function StepTwoButton() {
+  const { draftForm } = useFormContext();
+  return (
+    <Button data-testid="draft-step-two" onClick={() => draftForm?.setDraftStep(2)}>
+      step 2
+    </Button>
   );
 }
 
@@ -171,6 +201,33 @@ function DialogFixture() {
   );
 }
 
+const LIST_ROWS = ["Pinça", "Tesoura", "Bisturi", "Afastador", "Cuba"];
+
+/** Five rows under the view-mode button: cards in a grid, or the table. */
+function ListFixture() {
+  return (
+    <FilterProvider>
+      <ViewModeToggle />
+      <ListBody
+        rows={LIST_ROWS}
+        rowKey={(name) => name}
+        card={(name) => <Box data-testid="list-card">{name}</Box>}
+        table={() => (
+          <table data-testid="list-table">
+            <tbody>
+              {LIST_ROWS.map((name) => (
+                <tr key={name}>
+                  <td>{name}</td>
+                </tr>
+              ))}
+            </tbody>
+          </table>
+        )}
+      />
+    </FilterProvider>
+  );
+}
+
 function TicketPage() {
   return <pre data-testid="ticket-state">{JSON.stringify(useLocation().state)}</pre>;
 }
@@ -188,6 +245,10 @@ function Fixture() {
       return <DialogFixture />;
     case "long":
       return <LongFormFixture />;
+    case "list":
+      return <ListFixture />;
+    case "throwing":
+      return <ThrowingFixture />;
     default:
       return <p>no such fixture</p>;
   }

@@ -19,6 +19,7 @@ import { StepperContent } from "../../src/ui/wizard/StepperContent";
 import { StepperFooter } from "../../src/ui/wizard/StepperFooter";
 import { StepperProvider } from "../../src/ui/wizard/StepperProvider";
 import { useStepperContext } from "../../src/ui/wizard/stepperContext";
+import { PRINTING_PAGE_ROUTES } from "./PrintingPages";
 
 function PlainStep({ name }: { name: string }) {
   const { sharedData, setSharedData } = useStepperContext<number>();
@@ -226,4 +227,5 @@ export const SHELL_PAGE_ROUTES: RouteObject[] = [
   { path: "__shell/throws", element: <Throwing /> },
   { path: "__shell/throws-request", element: <ThrowingRequest /> },
   { path: "support/new-ticket", element: <NewTicketProbe /> },
+  ...PRINTING_PAGE_ROUTES,
 ];

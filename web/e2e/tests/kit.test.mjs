@@ -26,6 +26,31 @@ const dialog = (page) => page.getByRole("dialog");
 
 export default [
   {
+    name: "list body follows the view mode: 3 then 2 card columns (one more on xl), then a table, then back to 3",
+    async run({ launch }) {
+      const { page } = await launch();
+      const columnsAt = async (width) => {
+        await page.setViewportSize({ width, height: 900 });
+        return page.evaluate(() => {
+          const card = document.querySelector('[data-testid="list-card"]');
+          return card ? getComputedStyle(card.parentElement).gridTemplateColumns.split(" ").length : 0;
+        });
+      };
+      await page.goto(at("/kit/list"));
+      await page.getByTestId("list-card").first().waitFor();
+      assert.deepEqual([await columnsAt(1000), await columnsAt(1400)], [3, 4]);
+      const toggle = page.getByRole("button", { name: "Toggle view mode" });
+      await toggle.click();
+      assert.deepEqual([await columnsAt(1000), await columnsAt(1400)], [2, 3]);
+      await toggle.click();
+      await page.getByTestId("list-table").waitFor();
+      assert.equal(await page.getByTestId("list-card").count(), 0);
+      assert.equal(await page.getByTestId("list-table").getByRole("row").count(), 5);
+      await toggle.click();
+      assert.equal(await columnsAt(1000), 3);
+    },
+  },
+  {
     name: "result dialog: texts, exception id, retry submits again, new ticket carries the error without request variables",
     async run({ launch }) {
       const { page } = await launch();
@@ -99,6 +124,22 @@ export default [
       await new Promise((r) => setTimeout(r, 300));
       assert.equal(await quiet.getByText("Observação é obrigatório").count(), 0);
       assert.equal(await kit(quiet, "submits"), 0);
+    },
+  },
+  {
+    name: "a submit that throws closes the keyboard, keeps the typed value and escapes nowhere",
+    async run({ launch }) {
+      const { page, pageErrors } = await launch();
+      await page.goto(at("/kit/throwing"));
+      const panel = page.getByTestId("keyboard-panel");
+      await field(page, "name").click();
+      await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
+      await field(page, "name").fill("Kit 9");
+      await field(page, "name").press("Enter");
+      await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
+      await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+      assert.equal(await field(page, "name").inputValue(), "Kit 9");
+      assert.deepEqual(pageErrors, []);
     },
   },
   {
@@ -232,6 +273,11 @@ export default [
       await name.pressSequentially("it");
       await page.clock.runFor(5000);
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "kit", { message: "the periodic save" });
+      // A step change keeps the values the form holds, never an older stored record's.
+      await page.evaluate(() => window.__kit.writeDraft("creation", { name: "older", code: "" }));
+      await page.getByTestId("draft-step-two").click();
+      await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.draftStep === 2, { message: "the step stored" });
+      assert.equal((await page.evaluate(() => window.__kit.readDraft("creation"))).name, "kit");
 
       await page.reload();
       const offer = dialog(page);

@@ -3,16 +3,10 @@
 // real app with a few extra routes.
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
-import { build } from "vite";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { startStaticServer } from "../static-server.mjs";
-
-const SHELL_ROOT = fileURLToPath(new URL("../../build-e2e-shell/", import.meta.url));
-await build({ configFile: fileURLToPath(new URL("../shell-page/vite.config.mjs", import.meta.url)) });
-const shellSite = await startStaticServer({ root: SHELL_ROOT });
-const at = (path) => `${shellSite.url}${path}`;
+import { shellPageAt as at } from "../harness/shellSite.mjs";
 
 const SHOTS = fileURLToPath(new URL("../../test-results/", import.meta.url));
 mkdirSync(SHOTS, { recursive: true });
@@ -150,6 +144,19 @@ export default [
       await page.getByTestId("filter-apply").click();
       await eventually(() => last().where.locationId, { message: "the location filter" });
       assert.deepEqual(last(), { where: { locationId: { in: [3, 5] }, name: { contains: "serra" } }, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
+      // The close icon of one option's list returns to the main view; the order choice applies at once.
+      await page.getByTestId("filter-button").click();
+      await page.getByTestId("filter-option-locationId").click();
+      await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
+      await page.getByTestId("filter-option-locationId").waitFor();
+      await page.getByTestId("select-trigger-order").click();
+      await page.getByRole("option", { name: "De A a Z" }).click();
+      await eventually(() => last().orderBy.name === "asc", { message: "the order by name" });
+      await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
+      await page.getByRole("dialog").waitFor({ state: "detached" });
+      await page.getByTestId("filter-button").click();
+      await page.getByTestId("filter-option-locationId").waitFor();
+      await page.getByTestId("filter-apply").click();
       await page.getByTestId("paginator-size").selectOption("48");
       await eventually(() => last().take === 48, { message: "48 a page" });
       assert.equal(last().skip, 0);
@@ -260,6 +267,11 @@ export default [
       await page.getByTestId("kiosk-footer").click();
       const dialog = page.getByTestId("settings-password-dialog");
       await dialog.waitFor();
+      // Escape closes it; the footer opens it again.
+      await page.keyboard.press("Escape");
+      await dialog.waitFor({ state: "detached" });
+      await page.getByTestId("kiosk-footer").click();
+      await dialog.waitFor();
       await dialog.locator('input[type="password"]').fill("wrong");
       await page.getByRole("button", { name: "Confirmar" }).click();
       await dialog.getByText("Credenciais inválidas").waitFor();
@@ -270,6 +282,24 @@ export default [
       const storage = await page.evaluate(() => JSON.stringify({ ...localStorage }) + JSON.stringify({ ...sessionStorage }));
       assert.ok(!storage.includes("secret") && !logged.some((line) => line.includes("secret")), "the password is neither stored nor logged");
       assert.ok(bridge.callsOf("read_totem_config").length >= 1);
+    },
+  },
+  {
+    name: "device settings: a file that cannot be read keeps them shut with a failure, and opens them once readable",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      let fileReadable = false;
+      const file = { serverAddress: backend.url, name: KIOSK_NAME };
+      const { page } = await launch({ answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Failed to read config file: denied" }) } });
+      await page.goto("/login");
+      await page.getByTestId("kiosk-footer").click();
+      await page.getByText("Um erro ocorreu").first().waitFor();
+      assert.equal(await page.getByTestId("device-settings-form").count(), 0);
+      assert.equal(await page.getByTestId("settings-password-dialog").count(), 0);
+      await page.getByRole("dialog").getByRole("button").last().click();
+      await page.getByRole("dialog").waitFor({ state: "detached" });
+      fileReadable = true;
+      await openDeviceSettings(page);
     },
   },
   {

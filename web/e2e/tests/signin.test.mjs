@@ -198,8 +198,12 @@ export default [
           failuresLeft -= 1;
           return { errors: [{ message: "User not found", code: "NOT_FOUND" }] };
         }
-        return signedIn("facialLogin");
+        // The answer that signs in waits until the test has seen the face being checked.
+        return answerHeld.then(() => signedIn("facialLogin"));
       });
+      /** @type {(value?: unknown) => void} */
+      let releaseAnswer = () => {};
+      const answerHeld = new Promise((resolve) => (releaseAnswer = resolve));
       const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good") });
       await page.goto("/login");
       await page.getByTestId("face-login-button").click();
@@ -217,6 +221,9 @@ export default [
       await page.waitForTimeout(1500);
       assert.equal(backend.requests("FacialLogin").length, 21, "nothing is sent while the dialog is open");
       await page.getByRole("button", { name: "Tentar novamente" }).click();
+      await eventually(() => backend.requests("FacialLogin").length === 22, { ...FACE_WAIT, message: "the request that signs in" });
+      assert.equal(await page.getByTestId("face-instruction").getAttribute("data-key"), "auth:scanInstructions:holdStill", "hold still while the face is checked");
+      releaseAnswer();
       await waitForPath(page, "/home", FACE_WAIT.timeoutMs);
       await page.getByTestId("home-screen").waitFor();
       assert.equal(backend.requests("FacialLogin").length, 22);
@@ -246,7 +253,13 @@ export default [
     async run({ launch, backend }) {
       const user = signedInUser();
       user.user.isFirstAccess = true;
-      backend.seed("SelfUpdateUser", { data: { selfUpdateUser: { name: "Ana Souza", email: "nova@example.test", phone: "(11) 9 8765-4321", photo: "/photos/7.webp" } } });
+      // The first answer holds no user (nothing saved); the second saves.
+      let answers = 0;
+      backend.seed("SelfUpdateUser", () =>
+        answers++ === 0
+          ? { data: { selfUpdateUser: null } }
+          : { data: { selfUpdateUser: { name: "Ana Souza", email: "nova@example.test", phone: "(11) 9 8765-4321", photo: "/photos/7.webp" } } },
+      );
       const { page, pageErrors } = await launch({ authUser: user, camera: faceVideo("good") });
       await page.clock.install();
       await page.goto("/first-access");
@@ -285,8 +298,13 @@ export default [
       await page.getByTestId("face-snapshot").waitFor();
       assert.equal(backend.requests("SelfUpdateUser").length, 0);
       await page.getByRole("button", { name: "Finalizar" }).click();
+      await page.getByText("Por gentileza, refaça sua foto.").first().waitFor();
+      assert.equal(await page.getByText("Cadastro Concluído").count(), 0);
+      assert.equal(JSON.parse(await page.evaluate(() => sessionStorage.getItem("authUser"))).user.email, "ana@example.test", "nothing stored");
+      await page.keyboard.press("Escape");
+      await page.getByRole("button", { name: "Finalizar" }).click();
       await page.getByText("Cadastro Concluído").waitFor();
-      const [sent] = backend.requests("SelfUpdateUser");
+      const [, sent] = backend.requests("SelfUpdateUser");
       const { photo, photoDescriptor, ...rest } = sent.variables.input;
       assert.deepEqual(rest, { email: "nova@example.test", phone: "(11) 9 8765-4321", password: "segredo1" });
       assert.match(photo, /^data:image\/webp;base64,/);
@@ -298,6 +316,27 @@ export default [
       await page.getByRole("button", { name: "OK" }).click();
       await waitForPath(page, "/home");
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "own profile photo: a snapshot that failed sends nothing and shows the failure",
+    timeoutMs: FACE_TEST_TIMEOUT_MS,
+    async run({ launch, backend }) {
+      backend.seed("SelfUser", { data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: null, username: "ana.souza", photo: null, isFirstAccess: false } } });
+      const { page } = await launch({ authUser: signedInUser(), camera: faceVideo("good") });
+      // The camera's picture cannot be turned into an image: every snapshot comes back empty.
+      await page.addInitScript(() => {
+        HTMLCanvasElement.prototype.toDataURL = () => {
+          throw new Error("snapshot refused");
+        };
+      });
+      await page.goto("/user-profile");
+      await page.getByTestId("replace-photo").click();
+      await page.getByTestId("photo-take").click();
+      await eventually(async () => (await page.getByTestId("profile-photo-dialog").getAttribute("data-state")) === "taken", { ...FACE_WAIT, message: "the photo" });
+      await page.getByTestId("photo-finish").click();
+      await page.getByText("Erro ao substituir foto. Tente novamente.").first().waitFor();
+      assert.equal(backend.requests("SelfUpdateUserPhoto").length, 0);
     },
   },
   {

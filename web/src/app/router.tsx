@@ -1,5 +1,5 @@
 import { createBrowserRouter, type RouteObject } from "react-router";
-import { EQUIPMENT_ROUTES } from "../features/equipment/routes";
+import { EQUIPMENT_EDIT_ROUTES, EQUIPMENT_HOME_ROUTES, EQUIPMENT_ROUTES } from "../features/equipment/routes";
 import { COMPLIANCE_ROUTES, DASHBOARD_ROUTES, HOME_ROUTES } from "../features/home/routes";
 import { CONFIGURATION_ROUTES, MANUAL_LABEL_ROUTES } from "../features/devices/routes";
 import {
@@ -25,6 +25,8 @@ export const APP_ROUTES: RouteObject[] = [
     errorElement: <RouteErrorPage />,
     children: [
       ...EQUIPMENT_ROUTES,
+      ...EQUIPMENT_EDIT_ROUTES,
+      ...EQUIPMENT_HOME_ROUTES,
       ...COMPLIANCE_ROUTES,
       ...CONFIGURATION_ROUTES,
       ...REGISTER_ROUTES,

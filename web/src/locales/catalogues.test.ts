@@ -54,7 +54,7 @@ function textMap(lang: Lang, ns: string): Map<string, string> {
 const READ: Record<string, [[number, number, number], [number, number, number]]> = {
   action: [[78, 78, 78], [83, 83, 83]],
   auth: [[11, 11, 11], [15, 15, 15]],
-  common: [[165, 162, 162], [173, 170, 170]],
+  common: [[166, 163, 163], [174, 171, 171]],
   compliance: [[1, 1, 1], [81, 81, 81]],
   dashboard: [[2, 2, 2], [6, 6, 6]],
   date: [[9, 9, 9], [9, 9, 9]],
@@ -121,7 +121,7 @@ describe('catalogue files', () => {
     })
   })
 
-  it('holds 4,874 texts under 1,645 distinct paths', () => {
+  it('holds 4,877 texts under 1,646 distinct paths', () => {
     const paths = new Set<string>()
     const totals = LANGS.map((lang) => {
       let n = 0
@@ -133,8 +133,8 @@ describe('catalogue files', () => {
       }
       return n
     })
-    expect(totals).toEqual([1644, 1613, 1617])
-    expect(paths.size).toBe(1645)
+    expect(totals).toEqual([1645, 1614, 1618])
+    expect(paths.size).toBe(1646)
   })
 
   it('keeps the unread namespaces as empty catalogues', () => {

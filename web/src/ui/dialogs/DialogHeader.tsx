@@ -8,11 +8,13 @@ export interface DialogHeaderProps {
   onBack?: () => void;
   onClose?: () => void;
   onCloseFromIcon?: () => void;
+  /** The close icon only runs its handler and leaves the dialog open (a dialog with inner views). */
+  closeIconKeepsOpen?: boolean;
   hideHeader?: boolean;
 }
 
 /** Header row of a dialog: the back icon and the close icon; both close the dialog they sit in. */
-export function DialogHeader({ noBackIcon, noCloseIcon, disabledBackButton, onBack, onClose, onCloseFromIcon, hideHeader }: DialogHeaderProps) {
+export function DialogHeader({ noBackIcon, noCloseIcon, disabledBackButton, onBack, onClose, onCloseFromIcon, closeIconKeepsOpen, hideHeader }: DialogHeaderProps) {
   if (noCloseIcon && noBackIcon && !onBack) return null;
   const showBack = !!onBack && !noBackIcon;
   const band = hideHeader
@@ -27,11 +29,15 @@ export function DialogHeader({ noBackIcon, noCloseIcon, disabledBackButton, onBa
       ) : (
         <Box />
       )}
-      {!noCloseIcon ? (
+      {noCloseIcon ? null : closeIconKeepsOpen ? (
+        <Box position="absolute" top="1.25rem" insetEnd="1.25rem" zIndex="10">
+          <CloseIconButton size="sm" onClick={() => (onCloseFromIcon ?? onClose)?.()} />
+        </Box>
+      ) : (
         <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem" zIndex="10">
           <CloseIconButton size="sm" onClick={() => (onCloseFromIcon ?? onClose)?.()} />
         </Dialog.CloseTrigger>
-      ) : null}
+      )}
     </Flex>
   );
 }

@@ -16,6 +16,7 @@ export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "c
   onConfirm?: () => void;
   onClose?: () => void;
   onCloseFromIcon?: () => void;
+  closeIconKeepsOpen?: boolean;
   onBack?: () => void;
   confirmButtonLabel?: string;
   closeButtonLabel?: string;
@@ -51,6 +52,7 @@ export function FullScreenDialog({
   onConfirm,
   onClose,
   onCloseFromIcon,
+  closeIconKeepsOpen,
   onBack,
   confirmButtonLabel,
   closeButtonLabel,
@@ -94,6 +96,8 @@ export function FullScreenDialog({
       onOpenChange={(details) => {
         if (!details.open) setIsOpen(false);
       }}
+      // Escape closes like the close button, so a parent that keeps `open` true learns of it.
+      onEscapeKeyDown={() => onClose?.()}
       size="full"
       scrollBehavior="inside"
       modal={!hideHeader}
@@ -128,6 +132,7 @@ export function FullScreenDialog({
               onBack={onBack}
               onClose={onClose}
               onCloseFromIcon={onCloseFromIcon}
+              closeIconKeepsOpen={closeIconKeepsOpen}
               hideHeader={hideHeader}
             />
             <Dialog.Body

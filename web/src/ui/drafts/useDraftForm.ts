@@ -191,19 +191,15 @@ export function useDraftForm<T extends FieldValues>(
     void discard("close-discard").then(leave);
   }, [passesSaveRule, discard, leave]);
 
+  // The step is written with the values the form holds now: re-writing the stored record could
+  // put older values back over a save that landed in between.
   const setDraftStep = useCallback(
     (step: number) => {
       if (!indexDBStore || hasDraftDialogOpen.current) return;
       draftStep.current = step;
-      void indexDBStore
-        .getItem<FormDraft>(key)
-        .then((record) => {
-          if (isDraft(record) && (record.draftStep ?? 0) < step) return indexDBStore.setItem(key, { ...record, draftStep: step });
-          return undefined;
-        })
-        .catch(() => undefined);
+      void saveDraft();
     },
-    [indexDBStore, key],
+    [indexDBStore, saveDraft],
   );
 
   const setSkipSaveDraftDialog = useCallback((skip: boolean) => {

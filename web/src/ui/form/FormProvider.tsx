@@ -1,6 +1,6 @@
 import { chakra, type HTMLChakraProps } from "@chakra-ui/react";
 import { yupResolver } from "@hookform/resolvers/yup";
-import { Fragment, lazy, Suspense, useCallback, useMemo, useState, type ReactNode } from "react";
+import { Fragment, lazy, Suspense, useCallback, useMemo, useState, type BaseSyntheticEvent, type ReactNode } from "react";
 import { useForm, type DefaultValues, type FieldValues, type Mode, type Resolver } from "react-hook-form";
 import type { AnyObjectSchema } from "yup";
 import { useDraftForm, type DraftSettings } from "../drafts/useDraftForm";
@@ -57,14 +57,19 @@ export function FormProvider<T extends FieldValues = FieldValues>({
   const draftForm = useDraftForm(form, { action, indexDBStore, getDraftFormValues, onCloseRedirectUrl, onDeleteDraft }, reportHasDraft);
   const keyboard = useOnScreenKeyboard(form);
 
-  const submitForm = useMemo(
-    () =>
-      form.handleSubmit(async (values) => {
+  const submitForm = useMemo(() => {
+    const handle = form.handleSubmit(async (values) => {
+      try {
         await onSubmit?.(values, form);
+      } finally {
         keyboard.closeKeyboard();
-      }),
-    [form, onSubmit, keyboard.closeKeyboard],
-  );
+      }
+    });
+    // A submit that throws leaves the form as typed and not submitted successfully; the
+    // failure is logged here rather than escaping as an unhandled rejection.
+    return (event?: BaseSyntheticEvent) =>
+      handle(event).catch((error: unknown) => console.error("Form submission failed:", error instanceof Error ? error.message : String(error)));
+  }, [form, onSubmit, keyboard.closeKeyboard]);
 
   const value: FormContextValue<T> = {
     form,

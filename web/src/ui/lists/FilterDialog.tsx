@@ -1,4 +1,5 @@
-import { Button, Flex, NativeSelect, Tag, Text } from "@chakra-ui/react";
+import { Button, Flex, Tag, Text } from "@chakra-ui/react";
+import { object } from "yup";
 import { useState, type ReactNode } from "react";
 import { t } from "../../app/i18n/t";
 import { selectTypePlaceholder } from "../../app/i18n/translate";
@@ -6,12 +7,18 @@ import { CustomFooter, FooterLabel } from "../dialogs/footerSlots";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { ActionButton } from "../buttons/ActionButton";
 import { OutlineButton } from "../buttons/OutlineButton";
-import { FIELD_INPUT_STYLE } from "../form/FormField";
+import { SelectField } from "../fields/SelectField";
+import { FormProvider } from "../form/FormProvider";
+import type { Option } from "../form/options";
+import { optionSchema } from "../form/schemaHelpers";
 import { useFilterContext } from "./filterContext";
 import type { FilterOption, FilterSelection } from "./filterQuery";
 import { MultiSelectList } from "./MultiSelectList";
 
 const SHOWN_TAGS = 5;
+
+// The screen's own controls and the order choice share one small form; both choices are optional.
+const FILTER_FORM_SCHEMA = object({ where: optionSchema.default(undefined).nullable(), order: optionSchema.default(undefined).nullable() });
 
 /** One option's row in the dialog: its caption, placeholder and the first chosen labels. */
 export function FilterSelectButton({ option, selections, entityLabel, onPress }: { option: FilterOption; selections: FilterSelection[]; entityLabel?: string; onPress: () => void }) {
@@ -48,6 +55,8 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
     useFilterContext();
   const [editing, setEditing] = useState<FilterOption>();
   const [pending, setPending] = useState<FilterSelection[]>([]);
+  const orderChoices: Option[] = Object.entries(orderOptions).map(([key, option]) => ({ label: option.label, value: key }));
+  const orderChoice = (key: string | undefined) => orderChoices.find((choice) => choice.value === key) ?? null;
   const count = Object.values(selectedFilters).reduce((sum, list) => sum + list.length, 0);
 
   const openOption = (option: FilterOption) => {
@@ -64,6 +73,7 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
       open={isDialogFilterOpen}
       onClose={closeDialog}
       onCloseFromIcon={() => (editing ? setEditing(undefined) : closeDialog())}
+      closeIconKeepsOpen={!!editing}
       data-testid="filter-dialog"
     >
       <Flex direction="column" gap="5" w="full" maxW="900px" px="6" data-testid="filter-dialog-body">
@@ -77,29 +87,24 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
             {filterOptions.map((option) => (
               <FilterSelectButton key={option.name} option={option} selections={selectedFilters[option.name] ?? []} entityLabel={entityLabel} onPress={() => openOption(option)} />
             ))}
-            {children}
-            {noOrderField ? null : (
-              <Flex direction="column" gap="2">
-                <Text fontSize="xl">{t("order")}:</Text>
-                <NativeSelect.Root size="lg">
-                  <NativeSelect.Field
-                    {...FIELD_INPUT_STYLE}
-                    h="auto"
-                    data-testid="order-select"
-                    value={selectedOrderBy?.value ?? ""}
-                    onChange={(event) => applyOrderBy(orderOptions[event.currentTarget.value])}
-                  >
-                    <option value="">{selectTypePlaceholder("label:one:fem", "label:order")}</option>
-                    {Object.entries(orderOptions).map(([key, option]) => (
-                      <option key={key} value={key}>
-                        {option.label}
-                      </option>
-                    ))}
-                  </NativeSelect.Field>
-                  <NativeSelect.Indicator />
-                </NativeSelect.Root>
-              </Flex>
-            )}
+            {children || !noOrderField ? (
+              <FormProvider id="filter.form" formSchema={FILTER_FORM_SCHEMA} defaultValues={{ order: orderChoice(selectedOrderBy?.value) }} w="full">
+                {children}
+                {noOrderField ? null : (
+                  <SelectField
+                    name="order"
+                    label="order"
+                    required={false}
+                    placeholder={selectTypePlaceholder("label:one:fem", "label:order")}
+                    options={orderChoices}
+                    onChange={(chosen) => {
+                      const key = Array.isArray(chosen) ? undefined : chosen?.value;
+                      applyOrderBy(key === undefined ? undefined : orderOptions[String(key)]);
+                    }}
+                  />
+                )}
+              </FormProvider>
+            ) : null}
           </>
         )}
       </Flex>

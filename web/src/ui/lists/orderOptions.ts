@@ -9,8 +9,8 @@ export interface OrderOption {
 
 export type OrderOptions = Record<string, OrderOption>;
 
-/** The label is read when shown, so it is in the language the page was set up with. */
-function defaultOption(value: string, query: Record<string, unknown>): OrderOption {
+/** An order choice whose label, "placeholder:order:<value>", is read when shown, so it is in the language the page was set up with. */
+export function orderOption(value: string, query: Record<string, unknown>): OrderOption {
   return {
     value,
     query,
@@ -21,10 +21,10 @@ function defaultOption(value: string, query: Record<string, unknown>): OrderOpti
 }
 
 export const DEFAULT_ORDER_OPTIONS: OrderOptions = {
-  nameAsc: defaultOption("nameAsc", { name: "asc" }),
-  nameDesc: defaultOption("nameDesc", { name: "desc" }),
-  updatedAtAsc: defaultOption("updatedAtAsc", { createdAt: "asc" }),
-  updatedAtDesc: defaultOption("updatedAtDesc", { createdAt: "desc" }),
+  nameAsc: orderOption("nameAsc", { name: "asc" }),
+  nameDesc: orderOption("nameDesc", { name: "desc" }),
+  updatedAtAsc: orderOption("updatedAtAsc", { createdAt: "asc" }),
+  updatedAtDesc: orderOption("updatedAtDesc", { createdAt: "desc" }),
 };
 
 export const DEFAULT_ORDER_BY: OrderOption = DEFAULT_ORDER_OPTIONS.updatedAtDesc;

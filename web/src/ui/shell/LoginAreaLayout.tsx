@@ -4,11 +4,12 @@ import { Outlet, useLocation } from "react-router";
 import { getTotemConfigValue, readTotemConfigFile } from "../../app/config/totemConfigStore";
 import { t } from "../../app/i18n/t";
 import { Logo } from "../Logo";
-import { settingsPasswordHash } from "./deviceSettings";
+import { settingsGate } from "./deviceSettings";
 import { useAppVersion } from "./useAppVersion";
 
 // The dialogs and their form kit load when the footer is first pressed.
 const DeviceSettingsDialog = lazy(() => import("./DeviceSettingsDialog").then((module) => ({ default: module.DeviceSettingsDialog })));
+const ErrorDialog = lazy(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog })));
 const SettingsPasswordDialog = lazy(() => import("./SettingsPasswordDialog").then((module) => ({ default: module.SettingsPasswordDialog })));
 
 /** The kiosk name for the footer: the stored copy's, else the file's. */
@@ -28,6 +29,7 @@ function LoginFooter() {
   const [name, setName] = useState("");
   const [open, setOpen] = useState(false);
   const [passwordHash, setPasswordHash] = useState<string>();
+  const [unreadable, setUnreadable] = useState(false);
   // Mounted from the first opening on, so the settings loaded then are kept.
   const [settingsUsed, setSettingsUsed] = useState(false);
   useEffect(() => {
@@ -47,8 +49,9 @@ function LoginFooter() {
       setOpen(false);
       return;
     }
-    const hash = await settingsPasswordHash();
-    if (hash) setPasswordHash(hash);
+    const gate = await settingsGate();
+    if (gate.kind === "password") setPasswordHash(gate.hash);
+    else if (gate.kind === "unreadable") setUnreadable(true);
     else setOpen(true);
   };
 
@@ -81,6 +84,15 @@ function LoginFooter() {
             setPasswordHash(undefined);
             setOpen(true);
           }}
+        />
+      ) : null}
+      {unreadable ? (
+        <ErrorDialog
+          open
+          message="response:unknownError"
+          onConfirm={() => setUnreadable(false)}
+          onClose={() => setUnreadable(false)}
+          data-testid="device-settings-unreadable"
         />
       ) : null}
       {settingsUsed || open ? <DeviceSettingsDialog open={open} onClose={() => setOpen(false)} /> : null}

@@ -60,14 +60,18 @@ export async function sha256Hex(value: string): Promise<string> {
   return Array.from(new Uint8Array(digest), (byte) => byte.toString(16).padStart(2, "0")).join("");
 }
 
-/** The settings password's hash when the configuration file sets one (a 64-digit hex text). */
-export async function settingsPasswordHash(): Promise<string | undefined> {
+/**
+ * What guards the settings: nothing when the file sets no password, the password's hash (a 64-digit
+ * hex text) when it does; an unreadable file keeps them shut, since it may hold a password.
+ */
+export type SettingsGate = { kind: "open" } | { kind: "password"; hash: string } | { kind: "unreadable" };
+
+export async function settingsGate(): Promise<SettingsGate> {
   try {
-    const file = await readTotemConfigFile();
-    const hash = file.settingsPasswordHash;
-    return typeof hash === "string" && hash.trim() !== "" ? hash.trim().toLowerCase() : undefined;
+    const hash = (await readTotemConfigFile())?.settingsPasswordHash;
+    return typeof hash === "string" && hash.trim() !== "" ? { kind: "password", hash: hash.trim().toLowerCase() } : { kind: "open" };
   } catch {
-    return undefined;
+    return { kind: "unreadable" };
   }
 }
 

@@ -1,12 +1,12 @@
 import { Flex } from "@chakra-ui/react";
-import { t } from "../../app/i18n/t";
+import { translateWithFallback } from "../../app/i18n/translate";
 import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar } from "../buttons/FooterBar";
 import { OutlineButton } from "../buttons/OutlineButton";
 import { keepFocusOnMouseDown } from "./keepFocusOnMouseDown";
 import { useStepperContext } from "./stepperContext";
 
-/** Previous and next buttons of the current step (or the step's own footer), once the step is ready. */
+/** Previous and next buttons (captions of "action", or full keys) of the current step (or the step's own footer), once the step is ready. */
 export function StepperFooter() {
   const {
     isInitialized,
@@ -33,7 +33,7 @@ export function StepperFooter() {
             onMouseDown={keepFocusOnMouseDown}
             onClick={() => (handlePrev ?? goToPrevStep)()}
           >
-            {t(`action:${prevLabel}`)}
+            {translateWithFallback(prevLabel, "action")}
           </OutlineButton>
           <ActionButton
             minW="44"
@@ -42,7 +42,7 @@ export function StepperFooter() {
             onMouseDown={keepFocusOnMouseDown}
             onClick={() => (handleNext ?? goToNextStep)()}
           >
-            {t(`action:${nextLabel}`)}
+            {translateWithFallback(nextLabel, "action")}
           </ActionButton>
           {additionalFooterButton}
         </Flex>

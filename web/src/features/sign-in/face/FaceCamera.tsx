@@ -34,10 +34,11 @@ export function FaceCamera({ type, shouldDetectFace = true, showDefaultInstructi
   const configured = typeof totemConfig?.cameraLogin === "string" ? totemConfig.cameraLogin : undefined;
   const constraints = faceVideoConstraints(isWindows, configured, CAMERA_LOGIN_AT_LOAD);
   const cameraKey = "deviceId" in constraints ? String((constraints.deviceId as { exact: string }).exact) : "user";
-  const capture = useFaceCapture(onFaceDetected, shouldDetectFace);
+  const capture = useFaceCapture(onFaceDetected, shouldDetectFace, cameraKey);
   const { webcamRef, isReady, isFaceDetected } = capture;
   const detecting = shouldDetectFace && capture.modelsLoaded && isReady;
-  const instruction = detecting ? capture.getFaceScanInstructions(showDefaultInstructions) : undefined;
+  // "Hold still" stays while an accepted face is being checked, though detection pauses then.
+  const instruction = detecting || (isReady && isFaceDetected) ? capture.getFaceScanInstructions(showDefaultInstructions) : undefined;
 
   return (
     <Flex direction="column" align="center" gap="4" h="full" minH="0" data-testid="face-camera">

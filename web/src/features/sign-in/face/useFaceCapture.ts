@@ -21,7 +21,7 @@ function snapshotOf(webcam: Webcam | null): string {
  * Finds one face per animation frame in the camera's picture (never two detections at
  * once) and hands over every picture that passes the distance and score tests.
  */
-export function useFaceCapture(onFaceDetected: (result: FaceCaptureResult) => void, shouldDetectFace = true) {
+export function useFaceCapture(onFaceDetected: (result: FaceCaptureResult) => void, shouldDetectFace = true, cameraKey = "") {
   const webcamRef = useRef<Webcam>(null);
   const [faceapi, setFaceapi] = useState<FaceApi>();
   const [isReady, setIsReady] = useState(false);
@@ -43,6 +43,12 @@ export function useFaceCapture(onFaceDetected: (result: FaceCaptureResult) => vo
 
   // The camera element appears when the view mounts; its video reports when it plays.
   const onVideoPlaying = useCallback(() => setIsReady(true), []);
+
+  // Another camera starts a new video: nothing is ready or detected until that one plays.
+  useEffect(() => {
+    setIsReady(false);
+    setIsFaceDetected(false);
+  }, [cameraKey]);
 
   useEffect(() => {
     if (!faceapi || !isReady || !shouldDetectFace) return;

@@ -45,6 +45,8 @@ export function FirstAccessFaceScanScreen() {
       },
       {
         onSuccess: (updated) => {
+          // No user back means nothing was saved: the error dialog says so and the data is kept.
+          if (!updated) return;
           setAuthUser(mergeUpdatedUser(authUser, updated));
           firstAccessStore.discard(userId);
         },
@@ -53,6 +55,9 @@ export function FirstAccessFaceScanScreen() {
   };
 
   const redo = t("action:redo", { label: t("label:photo") });
+  const saved = update.isSuccess && !!update.data;
+  const failed = update.isError || (update.isSuccess && !update.data);
+  const goHome = () => navigate("/home", true);
   const taken = !!picture;
 
   return (
@@ -94,14 +99,16 @@ export function FirstAccessFaceScanScreen() {
         </Flex>
       </FullScreenDialog>
       <SuccessDialog
-        open={update.isSuccess}
+        open={saved}
         title="userRegistered:title"
         message="userRegistered:message"
         noCloseButton
-        onConfirm={() => navigate("/home", true)}
+        onConfirm={goHome}
+        onClose={goHome}
       />
       <ErrorDialog
-        open={update.isError}
+        open={failed}
+        onClose={() => update.reset()}
         title="title"
         message="redoPhoto"
         confirmButtonLabel="error:redoPhoto"

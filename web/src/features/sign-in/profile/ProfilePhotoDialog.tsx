@@ -56,9 +56,14 @@ export function ProfilePhotoDialog({ open, onClose, onSuccess }: ProfilePhotoDia
 
   const send = () => {
     if (!authUser?.user || !picture) return;
+    // A snapshot that failed has no picture to send: a new descriptor without its photo is refused here.
+    if (!picture.imageBase64 || !picture.descriptor?.length) {
+      setErrorOpen(true);
+      return;
+    }
     update.mutate(
       { input: { photo: picture.imageBase64, photoDescriptor: picture.descriptor } },
-      { onSuccess: (result) => onSuccess(result ?? {}), onError: () => setErrorOpen(true) },
+      { onSuccess: (result) => (result ? onSuccess(result) : setErrorOpen(true)), onError: () => setErrorOpen(true) },
     );
   };
 

@@ -1,12 +1,11 @@
-import { Flex, SimpleGrid, Table } from "@chakra-ui/react";
+import { Flex, Table } from "@chakra-ui/react";
 import { Search } from "lucide-react";
 import { t } from "../../../app/i18n/t";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";
-import { useFilterContext } from "../../../ui/lists/filterContext";
+import { ListBody } from "../../../ui/lists/ListBody";
 import { Paginator } from "../../../ui/lists/Paginator";
-import { GRID_COLUMNS, ViewMode } from "../../../ui/lists/viewMode";
 import { TicketCard, TicketTableRow, type TicketKind, type TicketRowProps } from "./TicketCard";
 
 export interface TicketListProps {
@@ -20,7 +19,6 @@ export interface TicketListProps {
 
 /** Tickets or suggestions as cards or a table, with the paginator beneath. */
 export function TicketList({ records, kind, loading, onSelect, onLike, onDislike }: TicketListProps) {
-  const { viewMode } = useFilterContext();
   const rowProps = (record: TicketRowProps["record"]) => ({
     record,
     kind,
@@ -32,31 +30,30 @@ export function TicketList({ records, kind, loading, onSelect, onLike, onDislike
   if (loading) body = <LoadingSpinner full h="full" data-testid="ticket-list-loading" />;
   else if (records.length === 0)
     body = <EmptyState icon={<Search />} title={t("common:empty:default", { entity: kind })} description={t("common:empty:filters")} />;
-  else if (viewMode === ViewMode.TABLE)
-    body = (
-      <DataTable>
-        <DataTableHeader>
-          <Table.ColumnHeader>{t("label:number")}</Table.ColumnHeader>
-          <Table.ColumnHeader>{t("label:image")}</Table.ColumnHeader>
-          <Table.ColumnHeader>{t("label:subject")}</Table.ColumnHeader>
-          <Table.ColumnHeader>{t("label:dateTime")}</Table.ColumnHeader>
-          <Table.ColumnHeader>{t("label:status")}</Table.ColumnHeader>
-          {kind === "suggestion" ? <Table.ColumnHeader>{t("label:evaluation")}</Table.ColumnHeader> : null}
-        </DataTableHeader>
-        <DataTableBody>
-          {records.map((record) => (
-            <TicketTableRow key={record.id} {...rowProps(record)} />
-          ))}
-        </DataTableBody>
-      </DataTable>
-    );
   else
     body = (
-      <SimpleGrid columns={GRID_COLUMNS[viewMode]} gap="5">
-        {records.map((record) => (
-          <TicketCard key={record.id} {...rowProps(record)} />
-        ))}
-      </SimpleGrid>
+      <ListBody
+        rows={records}
+        rowKey={(record) => record.id}
+        card={(record) => <TicketCard {...rowProps(record)} />}
+        table={() => (
+          <DataTable>
+            <DataTableHeader>
+              <Table.ColumnHeader>{t("label:number")}</Table.ColumnHeader>
+              <Table.ColumnHeader>{t("label:image")}</Table.ColumnHeader>
+              <Table.ColumnHeader>{t("label:subject")}</Table.ColumnHeader>
+              <Table.ColumnHeader>{t("label:dateTime")}</Table.ColumnHeader>
+              <Table.ColumnHeader>{t("label:status")}</Table.ColumnHeader>
+              {kind === "suggestion" ? <Table.ColumnHeader>{t("label:evaluation")}</Table.ColumnHeader> : null}
+            </DataTableHeader>
+            <DataTableBody>
+              {records.map((record) => (
+                <TicketTableRow key={record.id} {...rowProps(record)} />
+              ))}
+            </DataTableBody>
+          </DataTable>
+        )}
+      />
     );
   return (
     <Flex direction="column" gap="4" flex="1" minH="0" data-testid="ticket-list">

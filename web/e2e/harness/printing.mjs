@@ -1,0 +1,74 @@
+// A person's steps and the bridge's records around printing.
+import { readLabelImage } from "./labelImage.mjs";
+
+/** A printer record as `list_printers` answers it. */
+export function printerRecord(name, { isShared = true, shareName = name, id = name } = {}) {
+  return { id, name, shareName, isShared, isNetwork: false, address: "10.0.0.9" };
+}
+
+/** The printer buttons' captions, once the picker shows. */
+export async function printerCaptions(page) {
+  await page.getByTestId("printer-picker").waitFor();
+  return (await page.getByTestId("printer-button").allInnerTexts()).map((text) => text.trim());
+}
+
+/** Presses the printer's button. */
+export async function pickPrinter(page, caption) {
+  await page.getByTestId("printer-button").filter({ hasText: caption }).click();
+}
+
+/** Every label image handed to `print_zpl`, read: size, QR text and the other arguments. */
+export function printedLabels(bridge) {
+  return bridge.callsOf("print_zpl").map(({ args }) => {
+    const { base64Image, ...rest } = args;
+    return { ...rest, image: readLabelImage(base64Image) };
+  });
+}
+
+/** Closes the on-screen keyboard with its own key, as a person does before pressing what it covers. */
+export async function closeKeyboard(page) {
+  const panel = page.locator('[data-testid="keyboard-panel"][data-open="true"]');
+  // Focusing a field opens the panel a commit later; a form without the keyboard has nothing to close.
+  if (
+    !(await panel.waitFor({ timeout: 3000 }).then(
+      () => true,
+      () => false,
+    ))
+  )
+    return;
+  // The keyboard's keys load on the first focus, so the panel can be open before its keys are there.
+  await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
+  await page.locator('[data-testid="keyboard-panel"][data-open="false"]').waitFor({ state: "attached" });
+}
+
+/**
+ * Holds every PNG data-URL image of the page until `releaseImages()` runs in the page, as a
+ * slow machine does while it draws label codes.
+ */
+export async function holdDataImages(page) {
+  await page.addInitScript(() => {
+    const held = [];
+    const setAttribute = Element.prototype.setAttribute;
+    HTMLImageElement.prototype.setAttribute = function (name, value) {
+      if (name === "src" && String(value).startsWith("data:image/png") && !window.__imagesReleased) {
+        held.push(() => setAttribute.call(this, name, value));
+        return;
+      }
+      setAttribute.call(this, name, value);
+    };
+    const srcSetter = Object.getOwnPropertyDescriptor(HTMLImageElement.prototype, "src").set;
+    Object.defineProperty(HTMLImageElement.prototype, "src", {
+      set(value) {
+        if (String(value).startsWith("data:image/png") && !window.__imagesReleased) held.push(() => srcSetter.call(this, value));
+        else srcSetter.call(this, value);
+      },
+      get() {
+        return this.getAttribute("src") ?? "";
+      },
+    });
+    window.releaseImages = () => {
+      window.__imagesReleased = true;
+      held.splice(0).forEach((apply) => apply());
+    };
+  });
+}

@@ -1,0 +1,12 @@
+import { addMonths } from "date-fns";
+import { DateFormatKey, formatDate } from "../../helpers/dates";
+
+/** A label's expiry: one calendar month on (31 January expires on the last day of February). */
+export function labelExpiry(start: Date): Date {
+  return addMonths(start, 1);
+}
+
+/** A date as labels print it ("date:date" of the language). */
+export function labelDate(value: Date | string | null | undefined): string {
+  return formatDate(value, DateFormatKey.DATE);
+}
