@@ -1,6 +1,16 @@
 import type { RouteObject } from "react-router";
 
-export const REGISTER_ROUTES: RouteObject[] = [];
+const registrationScreen = (name: "RegisterItemWizard" | "RegisterKitWizard") => () => import("./registration/registrationScreens").then((m) => ({ Component: m[name] }));
+
+export const REGISTER_ROUTES: RouteObject[] = [
+  {
+    path: "register",
+    children: [
+      { path: "item", lazy: registrationScreen("RegisterItemWizard") },
+      { path: "kit", lazy: registrationScreen("RegisterKitWizard") },
+    ],
+  },
+];
 export const EDIT_ROUTES: RouteObject[] = [];
 
 // The wizards load with their route: the label renderer, the QR maker and the print library come with them.

@@ -20,6 +20,7 @@ export interface PhotoStepProps {
   onConfirm?: () => void;
   entityTranslationKey?: string;
   multiPhotoEmptyMessageKey?: string;
+  showSwitchCameraButton?: boolean;
 }
 
 const COUNTDOWN_POLL_MS = 200;
@@ -34,6 +35,7 @@ export function PhotoStep({
   onConfirm,
   entityTranslationKey = "",
   multiPhotoEmptyMessageKey = "register:photo:take",
+  showSwitchCameraButton = false,
 }: PhotoStepProps) {
   const field = fieldName ?? (isMultiPhotos ? "photos" : "photo");
   const { form } = useFormContext();
@@ -158,6 +160,7 @@ export function PhotoStep({
         key={cameraKey}
         ref={camera}
         initialImage={isMultiPhotos ? undefined : photo}
+        showSwitchCameraButton={showSwitchCameraButton}
         onLoadCamera={() => setCameraStarted(true)}
         onFinishCrop={handleFinishCrop}
       />

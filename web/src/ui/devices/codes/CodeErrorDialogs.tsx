@@ -124,3 +124,21 @@ export function MaterialInUseDialog({ open, material, surgery, onClose, onConfir
     </BackErrorDialog>
   );
 }
+
+/** A code that is not one of the kiosk's own labels; its only button reloads the page. */
+export function InvalidQrCodeDialog({ open, onConfirm = reload }: { open: boolean; onConfirm?: () => void }) {
+  return (
+    <ErrorDialog
+      open={open}
+      noCloseButton
+      noBackIcon
+      title="qrcode:invalid:title"
+      message="qrcode:invalid:message"
+      confirmButtonLabel="back"
+      onConfirm={onConfirm}
+      onClose={onConfirm}
+      onCloseFromIcon={onConfirm}
+      data-testid="invalid-code-dialog"
+    />
+  );
+}

@@ -25,7 +25,11 @@ export function useQrKeyboardReader(enabled = true) {
     const onKeyDown = (event: KeyboardEvent) => {
       if (isEditableTarget(event.target)) return;
       clearTimeout(timer);
-      if (event.key === "Enter") return endCode();
+      if (event.key === "Enter") {
+        // The scanner's Enter ends its code; it must not also press the focused button.
+        if (buffer.current !== "") event.preventDefault();
+        return endCode();
+      }
       if (event.key.length !== 1) return;
       buffer.current += event.key;
       timer = setTimeout(endCode, END_OF_CODE_MS);

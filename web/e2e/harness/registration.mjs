@@ -1,0 +1,106 @@
+// A person's steps on the registration wizards: choosing from selects, typing on the
+// on-screen keyboard, the wizard's footer and the lists the forms read.
+import { eventually } from "./expect.mjs";
+
+/** @typedef {import("playwright-core").Page} Page */
+
+/** Seeds the choice lists the registration forms read. @param {any} backend */
+export function seedChoiceLists(backend) {
+  const list = (...names) => names.map((name, index) => ({ id: index + 1, name }));
+  backend.seed("ItemNames", { data: { itemNames: list("Pinça", "Tesoura") } });
+  backend.seed("ItemTypes", { data: { itemTypes: list("Pinça", "Tesoura") } });
+  backend.seed("PackageTypes", { data: { packageTypes: list("Caixa metálica", "Cesto") } });
+  backend.seed("ArsenalTypes", { data: { arsenalTypes: list("Cirúrgico", "Odontológico") } });
+  backend.seed("SterilizationTypes", { data: { sterilizationTypes: list("Vapor", "Plasma") } });
+  backend.seed("Suppliers", { data: { suppliers: list("ACME") } });
+  backend.seed("Doctors", { data: { doctors: list("Dr. Luz") } });
+  backend.seed("MedicalSpecialties", { data: { medicalSpecialties: list("Obstetrícia", "Pediatria").map((s) => ({ ...s, color: null })) } });
+}
+
+/** Opens a select by its field name and picks the option with that label. @param {Page} page @param {string} name @param {string} label */
+export async function chooseOption(page, name, label) {
+  await page.getByTestId(`select-trigger-${name}`).click();
+  await page.getByRole("option", { name: label, exact: true }).click();
+  await page.keyboard.press("Escape").catch(() => {});
+}
+
+/**
+ * Focuses the field and types the text on the on-screen keyboard (letters, digits and blanks),
+ * switching its layout for digits; the keyboard is closed afterwards unless told not to.
+ * @param {Page} page @param {string} selector @param {string} text @param {{ close?: boolean }} [options]
+ */
+export async function typeOnKeyboard(page, selector, text, { close = true } = {}) {
+  await page.locator(selector).click();
+  const panel = page.getByTestId("keyboard-panel");
+  await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
+  const key = (name) =>
+    panel
+      .locator(`.hg-button[data-skbtn="${name}"]`)
+      .first()
+      .click();
+  let digits = false;
+  for (const char of text.toLowerCase()) {
+    const isDigit = /\d/.test(char);
+    if (isDigit !== digits && char !== " ") {
+      await key(isDigit ? "{numchars}" : "{abc}");
+      digits = isDigit;
+    }
+    await key(char === " " ? "{space}" : char);
+  }
+  if (!close) return;
+  await key("{close}");
+  await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+}
+
+/** Taps an autocomplete field and one of the suggestions it opens with. @param {Page} page @param {string} selector @param {string} label */
+export async function pickSuggestion(page, selector, label) {
+  await page.locator(selector).click();
+  await page.getByText(label, { exact: true }).click();
+  await closeKeyboard(page);
+}
+
+/** Closes the on-screen keyboard with its own key when it is open. @param {Page} page */
+export async function closeKeyboard(page) {
+  const panel = page.getByTestId("keyboard-panel");
+  if ((await panel.getAttribute("data-open")) === "true") await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
+  await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+}
+
+/**
+ * Types into a field as a hardware keyboard would, then closes the suggestions (Escape) and the
+ * on-screen keyboard. @param {Page} page @param {string} selector @param {string} text
+ */
+export async function fillField(page, selector, text) {
+  await page.locator(selector).fill(text);
+  await page.locator(selector).press("Escape");
+  await closeKeyboard(page);
+}
+
+/** Picks several options of a multiple select. @param {Page} page @param {string} name @param {string[]} labels */
+export async function chooseOptions(page, name, labels) {
+  await page.getByTestId(`select-trigger-${name}`).click();
+  for (const label of labels) await page.getByRole("option", { name: label, exact: true }).click();
+  await page.keyboard.press("Escape");
+}
+
+/** The wizard's footer buttons. @param {Page} page */
+export function stepper(page) {
+  const next = page.getByTestId("stepper-next");
+  const prev = page.getByTestId("stepper-prev");
+  return {
+    next,
+    prev,
+    /** The index of the step shown. */
+    step: async () => Number(await page.getByTestId("stepper").getAttribute("data-step")),
+    /** Presses next once it is enabled. */
+    async pressNext() {
+      await eventually(async () => (await next.count()) > 0 && !(await next.isDisabled()), { message: "next enabled" });
+      await next.click();
+    },
+  };
+}
+
+/** Waits until the wizard shows the step of that index. @param {Page} page @param {number} index */
+export async function waitForStep(page, index) {
+  await page.locator(`[data-testid="stepper-step"][data-step-index="${index}"]`).waitFor();
+}
