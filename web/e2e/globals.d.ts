@@ -11,7 +11,6 @@ declare global {
     __ran: any;
     __printedDocuments: any;
     __imagesReleased: boolean;
-    __printed: string[];
     releaseImages: () => void;
   }
 }

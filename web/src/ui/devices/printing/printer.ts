@@ -16,12 +16,10 @@ export interface WristBandParams {
   eye: string;
   surgeryTypeName: string;
   surgeryTypeObsLabel?: string;
-  /** Null when the surgery has no such text. */
-  surgeryTypeObsValue?: string | null;
+  surgeryTypeObsValue?: string;
   birth: string;
   observation?: string;
-  /** Null for a patient without a code: the native side refuses it. */
-  qrCode: string | null;
+  qrCode: string;
 }
 
 /** Stands in for every printer while the printer switch is "development". */
