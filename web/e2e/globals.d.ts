@@ -9,7 +9,6 @@ declare global {
     __beforeReload: any;
     __stepMounts: any;
     __ran: any;
-    __printedDocuments: any;
     __imagesReleased: boolean;
     releaseImages: () => void;
   }

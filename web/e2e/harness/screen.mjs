@@ -40,12 +40,3 @@ export async function openDeviceSettings(page) {
   await page.getByTestId("kiosk-footer").click();
   await page.getByTestId("device-settings-form").waitFor();
 }
-
-/** Opens a kit select by its field name and picks the option of that label. @param {Page} page @param {string} name @param {string} label */
-export async function chooseOption(page, name, label) {
-  await page.getByTestId(`select-trigger-${name}`).click();
-  await page.getByRole("option", { name: label }).click();
-}
-
-/** The open dialog that shows this text. @param {Page} page @param {string} text */
-export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });
