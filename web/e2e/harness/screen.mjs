@@ -40,3 +40,9 @@ export async function openDeviceSettings(page) {
   await page.getByTestId("kiosk-footer").click();
   await page.getByTestId("device-settings-form").waitFor();
 }
+
+/** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
+export async function chooseOrder(page, label) {
+  await page.getByTestId("select-trigger-order").click();
+  await page.getByRole("option", { name: label, exact: true }).click();
+}

@@ -7,6 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
+import { chooseOrder } from "../harness/screen.mjs";
 import {
   choose,
   fillFields,
@@ -377,7 +378,7 @@ export default [
       await eventually(async () => (await titles.allInnerTexts()).join() === "50 - Bowie-Dick", { message: "only the routine test" });
 
       await page.getByTestId("filter-button").click();
-      await page.getByTestId("order-select").selectOption("createdAtAsc");
+      await chooseOrder(page, "Mais antigos");
       await page.getByTestId("filter-apply").click();
       await eventually(
         async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").orderBy) === JSON.stringify({ createdAt: "asc" }),

@@ -4,7 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { field, openDeviceSettings, text } from "../harness/screen.mjs";
+import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 
@@ -149,8 +149,7 @@ export default [
       await page.getByTestId("filter-option-locationId").click();
       await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
       await page.getByTestId("filter-option-locationId").waitFor();
-      await page.getByTestId("select-trigger-order").click();
-      await page.getByRole("option", { name: "De A a Z" }).click();
+      await chooseOrder(page, "De A a Z");
       await eventually(() => last().orderBy.name === "asc", { message: "the order by name" });
       await page.getByRole("dialog").getByRole("button", { name: "Close" }).click();
       await page.getByRole("dialog").waitFor({ state: "detached" });

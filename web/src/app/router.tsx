@@ -18,6 +18,21 @@ import { LoginAreaLayout } from "../ui/shell/LoginAreaLayout";
 import { NotFoundPage } from "../ui/shell/NotFoundPage";
 import { RouteErrorPage } from "../ui/shell/RouteErrorPage";
 
+/**
+ * Signed-in screens may read their texts as their modules load: each screen's module is fetched
+ * only once the signed-in catalogues are in.
+ */
+function afterSignedInCatalogues(routes: RouteObject[]): RouteObject[] {
+  return routes.map((route) => {
+    const lazy = typeof route.lazy === "function" ? route.lazy : undefined;
+    return {
+      ...route,
+      ...(lazy ? { lazy: () => loadSignedInCatalogues().then(lazy) } : {}),
+      ...(route.children ? { children: afterSignedInCatalogues(route.children) } : {}),
+    } as RouteObject;
+  });
+}
+
 /** The route tree: the signed-in branch and the sign-in area with the catch-all. */
 export const APP_ROUTES: RouteObject[] = [
   {
@@ -26,7 +41,7 @@ export const APP_ROUTES: RouteObject[] = [
     loader: () => loadSignedInCatalogues().then(() => null),
     HydrateFallback: () => null,
     errorElement: <RouteErrorPage />,
-    children: [
+    children: afterSignedInCatalogues([
       ...EQUIPMENT_ROUTES,
       ...EQUIPMENT_EDIT_ROUTES,
       ...EQUIPMENT_HOME_ROUTES,
@@ -47,7 +62,7 @@ export const APP_ROUTES: RouteObject[] = [
       ...SURGERY_ROUTES,
       ...TRIAGE_ROUTES,
       ...MARATHON_ROUTES,
-    ],
+    ]),
   },
   {
     element: <LoginAreaLayout />,

@@ -17,10 +17,19 @@ async function load(language: string): Promise<void> {
   );
 }
 
+// The router starts its first navigation as soon as it is created, which can be before the
+// translations are set up; bundles added then would be replaced by the set-up's own.
+function translationsReady(): Promise<void> {
+  if (i18next.isInitialized) return Promise.resolve();
+  return new Promise((resolve) => i18next.on("initialized", () => resolve()));
+}
+
 /** Portuguese (every text's fallback) and the language's own; each language is read once. */
-export function loadSignedInCatalogues(language: string = i18next.language): Promise<void> {
+export async function loadSignedInCatalogues(): Promise<void> {
+  await translationsReady();
+  const language = i18next.language;
   const languages = language === FALLBACK_LANGUAGE ? [FALLBACK_LANGUAGE] : [FALLBACK_LANGUAGE, language];
-  return Promise.all(
+  await Promise.all(
     languages.map((lang) => {
       let pending = loaded.get(lang);
       if (!pending) {
@@ -32,5 +41,5 @@ export function loadSignedInCatalogues(language: string = i18next.language): Pro
       }
       return pending;
     }),
-  ).then(() => undefined);
+  );
 }
