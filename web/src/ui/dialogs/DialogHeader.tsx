@@ -1,4 +1,5 @@
 import { Box, Dialog, Flex } from "@chakra-ui/react";
+import type { ReactNode } from "react";
 import { BackIconButton, CloseIconButton } from "../buttons/IconButtons";
 
 export interface DialogHeaderProps {
@@ -29,15 +30,22 @@ export function DialogHeader({ noBackIcon, noCloseIcon, disabledBackButton, onBa
       ) : (
         <Box />
       )}
-      {noCloseIcon ? null : closeIconKeepsOpen ? (
-        <Box position="absolute" top="1.25rem" insetEnd="1.25rem" zIndex="10">
+      {noCloseIcon ? null : (
+        <CloseIcon keepsOpen={closeIconKeepsOpen}>
           <CloseIconButton size="sm" onClick={() => (onCloseFromIcon ?? onClose)?.()} />
-        </Box>
-      ) : (
-        <Dialog.CloseTrigger asChild top="1.25rem" insetEnd="1.25rem" zIndex="10">
-          <CloseIconButton size="sm" onClick={() => (onCloseFromIcon ?? onClose)?.()} />
-        </Dialog.CloseTrigger>
+        </CloseIcon>
       )}
     </Flex>
+  );
+}
+
+/** The close icon's place; inside the dialog's close trigger unless it only runs its handler. */
+function CloseIcon({ keepsOpen, children }: { keepsOpen?: boolean; children: ReactNode }) {
+  const place = { top: "1.25rem", insetEnd: "1.25rem", zIndex: "10" };
+  if (keepsOpen) return <Box position="absolute" {...place}>{children}</Box>;
+  return (
+    <Dialog.CloseTrigger asChild {...place}>
+      {children}
+    </Dialog.CloseTrigger>
   );
 }

@@ -12,6 +12,7 @@ import { TitleBlock } from "../../../../ui/titles/TitleBlock";
 import type { ItemFormValues } from "../forms/formValues";
 import { ItemConverter } from "../forms/ItemConverter";
 import { useReviewFooter } from "../steps/useReviewFooter";
+import { creationTexts } from "../creationTexts";
 
 /** The item as it will be created, and its creation. */
 export function ItemReviewStep() {
@@ -43,8 +44,7 @@ export function ItemReviewStep() {
         isError={creation.isError}
         error={creation.error}
         onSubmit={send}
-        title={t("success:entityCreated:title", { entity: "item" })}
-        message={t("success:entityCreated:message", { entity: "item" })}
+        {...creationTexts("item")}
         confirmButtonLabel={t("action:addNew", { label: "item" })}
         onConfirm={refreshPage}
       />

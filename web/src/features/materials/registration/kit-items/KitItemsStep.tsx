@@ -11,6 +11,7 @@ import { FinishedKitItemList } from "./FinishedKitItemList";
 import { KitItemFormFields } from "./KitItemFormFields";
 import { KitItemsCountCaption } from "./KitItemsCountCaption";
 import { useKitItemsEditor } from "./useKitItemsEditor";
+import { creationTexts } from "../creationTexts";
 
 /** The kit's items one by one: code (or none), fields, photo and confirmation, then the next. */
 export function KitItemsStep() {
@@ -94,8 +95,7 @@ export function KitItemsStep() {
       <SuccessDialog
         open
         noCloseButton
-        title={t("success:entityCreated:title", { entity: "item" })}
-        message={t("success:entityCreated:message", { entity: "item" })}
+        {...creationTexts("item")}
         onConfirm={editor.handleFinishCreation}
         data-testid="kit-item-success"
       />

@@ -13,6 +13,7 @@ import type { KitFormValues } from "../forms/formValues";
 import { KitConverter } from "../forms/KitConverter";
 import { KitItemCards } from "../kit-items/KitItemCards";
 import { useReviewFooter } from "../steps/useReviewFooter";
+import { creationTexts } from "../creationTexts";
 
 /** The kit as it will be created, with its items, and its creation. */
 export function KitReviewStep() {
@@ -49,8 +50,7 @@ export function KitReviewStep() {
         isError={creation.isError}
         error={creation.error}
         onSubmit={send}
-        title={t("success:entityCreated:title", { entity: "kit" })}
-        message={t("success:entityCreated:message", { entity: "kit" })}
+        {...creationTexts("kit")}
         confirmButtonLabel={t("action:addNew", { label: "kit" })}
         onConfirm={refreshPage}
       />
