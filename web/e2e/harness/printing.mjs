@@ -72,3 +72,20 @@ export async function holdDataImages(page) {
     };
   });
 }
+
+/**
+ * Replaces `window.print` in the page and in every frame it opens (the web view's printing runs
+ * in a frame of its own): each print records the printed document's text in the top window.
+ * @param {import("playwright-core").BrowserContext} context
+ */
+export async function recordWebPrints(context) {
+  await context.addInitScript(() => {
+    window.print = () => {
+      const top = /** @type {any} */ (window.top);
+      (top.__webPrints ??= []).push(document.body?.innerText ?? "");
+    };
+  });
+}
+
+/** The texts printed so far through the web view's printing. @param {import("playwright-core").Page} page @returns {Promise<string[]>} */
+export const webPrints = (page) => page.evaluate(() => /** @type {any} */ (window).__webPrints ?? []);

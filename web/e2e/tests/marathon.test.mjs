@@ -1,0 +1,210 @@
+// The surgical marathon in a real browser, against a back-end that keeps the marathon's state
+// (none → in transportation → started → finished): the choice and details screens following the
+// polled marathon, the start and finish wizards, their conference, receipt and drafts.
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { typeCode } from "../harness/devices.mjs";
+import { pressInDialog, sentOnce, stepperNext, topDialog, waitForStep } from "../harness/equipment.mjs";
+import { barCount, cardNames, openMarathonPage, pickManually, settlePending } from "../harness/marathon.mjs";
+import { marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
+import { webPrints } from "../harness/printing.mjs";
+import { menuCardTitles, text } from "../harness/screen.mjs";
+
+const POLL = 5100;
+const STARTED = "2026-12-14T10:00:00.000Z";
+const FINISHED = "2026-12-14T18:00:00.000Z";
+const flat = (value) => value.replace(/\s+/g, " ").trim();
+
+/** A marathon on its way to Hospital Central: kits 301 to 303; the one before dispatched 301 and 302, not 303. */
+const inTransportation = () =>
+  marathonRecord({
+    materials: [marathonEntry(301), marathonEntry(302), marathonEntry(303)],
+    previousMarathon: marathonRecord({
+      id: 39,
+      location: UNITS[1],
+      startedAt: "2026-12-01T10:00:00.000Z",
+      finishedAt: "2026-12-02T10:00:00.000Z",
+      dispatchDate: "2026-12-03",
+      materials: [
+        marathonEntry(301, { isDispatched: true }),
+        marathonEntry(302, { isDispatched: true }),
+        marathonEntry(303, { isDispatched: false, nonDispatchedReason: "Quebrado" }),
+      ],
+    }),
+  });
+
+const inProgress = () => ({
+  ...inTransportation(),
+  startedAt: STARTED,
+  surgeriesCount: 6,
+  materials: [
+    marathonEntry(301, { isReceived: true }),
+    marathonEntry(302, { isReceived: true }),
+    marathonEntry(303, { isReceived: false, nonReceivedReason: "Não chegou à unidade" }),
+  ],
+});
+
+export default [
+  {
+    name: "choice screen and banner follow the polled marathon: none → in transportation → in progress → finished",
+    async run(fixture) {
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon", { fakeClock: true });
+      const banner = page.getByTestId("marathon-banner");
+      const offers = (expected, bannerKey) =>
+        eventually(
+          async () =>
+            JSON.stringify(await menuCardTitles(page)) === JSON.stringify(expected) &&
+            (bannerKey ? (await banner.getAttribute("data-state")) === bannerKey : (await banner.count()) === 0),
+          { message: `${expected.join(", ")} offered` },
+        );
+      await page.getByTestId("marathon-select-view").getByText("O que você quer fazer?").waitFor();
+      await offers(["Ver Mutirão", "Iniciar Mutirão"], "marathon:header:noMarathonInitialized");
+      await page.getByTestId("mini-dashboard").waitFor();
+
+      state.current = inTransportation();
+      await page.clock.runFor(POLL);
+      await offers(["Ver Mutirão", "Iniciar Mutirão"], "marathon:header:marathonInTransportation");
+      state.current = inProgress();
+      await page.clock.runFor(POLL);
+      await offers(["Ver Mutirão", "Finalizar Mutirão"], "marathon:header:marathonInProgress");
+      state.current = { ...inProgress(), finishedAt: FINISHED };
+      await page.clock.runFor(POLL);
+      await offers(["Ver Mutirão"], undefined);
+
+      // The home menu's entry opens the same choice.
+      await page.goto("/home/marathon-select-view");
+      await offers(["Ver Mutirão"], undefined);
+      await page.getByTestId("menu-card").filter({ hasText: "Ver Mutirão" }).click();
+      await waitForPath(page, "/surgery-marathon/details");
+    },
+  },
+  {
+    name: "details screen in each phase: start card alone, the previous marathon's dispatch, received and lost, finish offered once started",
+    async run(fixture) {
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/details", { fakeClock: true });
+      await page.getByTestId("marathon-details").getByText("Faça o cadastro do primeiro mutirão").waitFor();
+      assert.equal(await page.getByTestId("marathon-card").count(), 0);
+      assert.deepEqual(await menuCardTitles(page), ["Iniciar Mutirão"]);
+
+      state.current = inTransportation();
+      await page.clock.runFor(POLL);
+      const cards = page.getByTestId("marathon-card");
+      await eventually(async () => (await cards.count()) === 2, { message: "both cards" });
+      assert.deepEqual(await Promise.all([0, 1].map((i) => cards.nth(i).getAttribute("data-kind"))), ["previous", "inTransportation"]);
+      assert.equal(await text(cards.nth(1).getByTestId("marathon-card-status")), "Mutirão em Transporte");
+      assert.equal(flat(await text(cards.nth(1).getByTestId("marathon-card-processed"))), "Materiais a receber: 3");
+      assert.equal(flat(await text(cards.nth(0).getByTestId("marathon-card-processed"))), "Materiais enviados: 2");
+      assert.equal(flat(await text(cards.nth(0).getByTestId("marathon-card-lost"))), "Materiais extraviados: 1");
+      assert.equal(flat(await text(cards.nth(1).getByTestId("marathon-card-dispatch"))), "Data de envio: 03/12/2026 - 00:00");
+      const grid = page.getByTestId("marathon-details").getByTestId("marathon-material-grid").last();
+      assert.deepEqual(await cardNames(grid), ["kit catarata", "kit pterígio", "kit vitrectomia"]);
+      assert.deepEqual(
+        await grid.getByTestId("material-card").evaluateAll((els) => els.map((el) => el.getAttribute("data-greyed"))),
+        [null, null, "true"],
+        "what the previous marathon did not dispatch is greyed",
+      );
+      assert.equal(await text(page.getByTestId("marathon-details-action")), "Iniciar Mutirão");
+
+      state.current = inProgress();
+      await page.clock.runFor(POLL);
+      await eventually(async () => (await cards.nth(1).getAttribute("data-kind")) === "inProgress", { message: "in progress" });
+      assert.equal(flat(await text(cards.nth(1).getByTestId("marathon-card-processed"))), "Materiais recebidos: 2");
+      assert.equal(flat(await text(cards.nth(1).getByTestId("marathon-card-lost"))), "Materiais extraviados: 1");
+      assert.equal(flat(await text(cards.nth(1).getByTestId("marathon-card-surgeries"))), "Cirurgias: 6");
+      assert.equal(await text(page.getByTestId("marathon-details-action")), "Finalizar Mutirão");
+      await cards.nth(1).click();
+      const dialog = topDialog(page);
+      await dialog.getByTestId("marathon-card-dialog-lost").waitFor();
+      assert.equal(await dialog.getByTestId("material-card").count(), 3);
+
+      await page.keyboard.press("Escape");
+      state.current = { ...inProgress(), finishedAt: FINISHED };
+      await page.clock.runFor(POLL);
+      await eventually(async () => (await cards.nth(1).getAttribute("data-kind")) === "inTransportation", { message: "finished card" });
+      assert.equal(await text(page.getByTestId("marathon-details-action")), "Finalizar Mutirão", "finish stays offered once started");
+    },
+  },
+  {
+    name: "a start: codes read, one added by hand, one confirmed and one lost; exact StartSurgeryMarathon; the receipt prints them",
+    async run(fixture) {
+      const { backend } = fixture;
+      const { page, state, pageErrors } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      await page.getByTestId("marathon-info").waitFor();
+      assert.equal(flat(await text(page.getByTestId("marathon-info-action"))), "Você está iniciando o mutirão da unidade Hospital Central");
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await page.getByTestId("qr-read-step").getByText("Leia o código").waitFor();
+      const next = page.getByTestId("stepper-next");
+      assert.equal(await barCount(page, "marathon-pending-bar"), 3);
+      assert.equal(await next.isDisabled(), true, "nothing passes while materials are pending");
+
+      await typeCode(page, "KIT-301");
+      await page.getByText("Continue lendo os códigos").waitFor();
+      await eventually(async () => (await barCount(page, "marathon-pending-bar")) === 2, { message: "301 no longer pending" });
+      // The same code again opens the already-read dialog and adds nothing.
+      await typeCode(page, "KIT-301");
+      await topDialog(page).waitFor();
+      await page.keyboard.press("Escape");
+      assert.equal(await barCount(page, "marathon-processed-bar"), 1);
+
+      await pickManually(page, ["Kit Avulso"]);
+      assert.deepEqual(await cardNames(page.getByTestId("marathon-processed-grid")), ["kit catarata", "kit avulso"]);
+      await settlePending(page, "Kit Pterígio");
+      await settlePending(page, "Kit Vitrectomia", "curto");
+      await topDialog(page).getByText("Descrição").first().waitFor();
+      assert.equal(await page.locator('textarea[name="description"]').count(), 1, "a reason under 12 characters keeps the dialog open");
+      await page.locator('textarea[name="description"]').fill("Caixa não chegou à unidade");
+      await topDialog(page)
+        .getByRole("button", { name: /^Confirmar/ })
+        .click();
+      await eventually(async () => (await page.getByTestId("marathon-pending-bar").count()) === 0, { message: "nothing pending" });
+      assert.equal(await barCount(page, "marathon-processed-bar"), 4, "the lost one counts among the read ones");
+
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      assert.equal(await barCount(page, "marathon-conference-processed"), 3);
+      assert.equal(await barCount(page, "marathon-conference-lost"), 1);
+      assert.equal(await text(next), "Concluir");
+      await next.click();
+      await page.getByTestId("marathon-print-step").waitFor();
+      assert.deepEqual(sentOnce(backend, "StartSurgeryMarathon"), {
+        input: {
+          locationId: 1,
+          materials: [
+            { materialId: 301, isReceived: true },
+            { materialId: 304, isReceived: true },
+            { materialId: 302, isReceived: true },
+            { materialId: 303, isReceived: false, nonReceivedReason: "Caixa não chegou à unidade" },
+          ],
+        },
+        source: KIOSK_NAME,
+      });
+      assert.ok(state.current.startedAt);
+
+      await page.getByTestId("marathon-print-receipt").click();
+      await page.getByTestId("marathon-final-step").waitFor();
+      const [printed] = await webPrints(page);
+      for (const expected of [
+        "Materiais com entrada na unidade Hospital Central",
+        "Kit Catarata",
+        "Kit Avulso",
+        "Kit Pterígio",
+        "Material não recebido",
+        "Caixa não chegou à unidade",
+        "Assinaturas",
+        "Data de recebimento: 15/12/2026",
+        "Ana Souza",
+      ]) {
+        assert.ok(flat(printed).toLowerCase().includes(expected.toLowerCase()), `the receipt reads "${expected}": ${flat(printed)}`);
+      }
+      // Printing again returns to the print step and lands on the final step once more.
+      await page.getByTestId("marathon-print-again").click();
+      await page.getByTestId("marathon-print-receipt").click();
+      await page.getByTestId("marathon-final-step").waitFor();
+      assert.equal((await webPrints(page)).length, 2);
+      await stepperNext(page);
+      await waitForPath(page, "/home");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+];
