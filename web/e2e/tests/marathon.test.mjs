@@ -4,16 +4,29 @@
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { typeCode } from "../harness/devices.mjs";
-import { pressInDialog, sentOnce, stepperNext, topDialog, waitForStep } from "../harness/equipment.mjs";
-import { barCount, cardNames, openMarathonPage, pickManually, settlePending } from "../harness/marathon.mjs";
+import { choose, sentOnce, stepperNext, topDialog, waitForStep } from "../harness/equipment.mjs";
+import {
+  barCount,
+  cardNames,
+  openMarathonPage,
+  pickDay,
+  pickManually,
+  printReceipt,
+  readCodes,
+  resumeDraft,
+  settlePending,
+  storedDraft,
+} from "../harness/marathon.mjs";
 import { marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
 import { webPrints } from "../harness/printing.mjs";
-import { menuCardTitles, text } from "../harness/screen.mjs";
+import { errorTexts, menuCardTitles, text } from "../harness/screen.mjs";
+import { errorEntry } from "../fake-backend/server.mjs";
 
 const POLL = 5100;
 const STARTED = "2026-12-14T10:00:00.000Z";
 const FINISHED = "2026-12-14T18:00:00.000Z";
 const flat = (value) => value.replace(/\s+/g, " ").trim();
+const listFailure = { errors: [errorEntry("list down", "INTERNAL_SERVER_ERROR", "EXC-LIST")] };
 
 /** A marathon on its way to Hospital Central: kits 301 to 303; the one before dispatched 301 and 302, not 303. */
 const inTransportation = () =>
@@ -151,7 +164,7 @@ export default [
       assert.deepEqual(await cardNames(page.getByTestId("marathon-processed-grid")), ["kit catarata", "kit avulso"]);
       await settlePending(page, "Kit Pterígio");
       await settlePending(page, "Kit Vitrectomia", "curto");
-      await topDialog(page).getByText("Descrição").first().waitFor();
+      await eventually(async () => (await errorTexts(topDialog(page))).some((message) => message.includes("12")), { message: "the length message" });
       assert.equal(await page.locator('textarea[name="description"]').count(), 1, "a reason under 12 characters keeps the dialog open");
       await page.locator('textarea[name="description"]').fill("Caixa não chegou à unidade");
       await topDialog(page)
@@ -181,9 +194,7 @@ export default [
       });
       assert.ok(state.current.startedAt);
 
-      await page.getByTestId("marathon-print-receipt").click();
-      await page.getByTestId("marathon-final-step").waitFor();
-      const [printed] = await webPrints(page);
+      const printed = await printReceipt(page);
       for (const expected of [
         "Materiais com entrada na unidade Hospital Central",
         "Kit Catarata",
@@ -199,12 +210,175 @@ export default [
       }
       // Printing again returns to the print step and lands on the final step once more.
       await page.getByTestId("marathon-print-again").click();
-      await page.getByTestId("marathon-print-receipt").click();
-      await page.getByTestId("marathon-final-step").waitFor();
+      assert.equal(flat(await printReceipt(page)), flat(printed));
       assert.equal((await webPrints(page)).length, 2);
       await stepperNext(page);
       await waitForPath(page, "/home");
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a finish: target unit and date, materials read, one lost, one removed at the conference; exact FinishSurgeryMarathon",
+    async run(fixture) {
+      const { backend } = fixture;
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/finish", { current: inProgress(), fixedTime: new Date(2026, 11, 15, 9, 0) });
+      await page.getByTestId("marathon-fields").waitFor();
+      assert.equal(await page.getByTestId("date-time-dispatchDate").inputValue(), "15/12/2026", "the date defaults to the day the wizard opened");
+      await eventually(async () => (await text(page.getByTestId("select-value-location"))).toUpperCase() === "HOSPITAL CENTRAL", {
+        message: "the marathon's unit by default",
+      });
+      await choose(page, "location", "Unidade Sul");
+      await pickDay(page, "dispatchDate", 20);
+      assert.equal(await page.getByTestId("date-time-dispatchDate").inputValue(), "20/12/2026");
+      await stepperNext(page);
+      await page.getByTestId("marathon-info").waitFor();
+      assert.equal(flat(await text(page.getByTestId("marathon-info-action"))), "Você está finalizando o mutirão da unidade Hospital Central");
+      // Back returns to the fields; next again shows the marathon, then the reading.
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("marathon-fields").waitFor();
+      await stepperNext(page);
+      await page.getByTestId("marathon-info").waitFor();
+      await stepperNext(page);
+      await waitForStep(page, 1);
+
+      assert.equal(await barCount(page, "marathon-pending-bar"), 3);
+      await readCodes(page, ["KIT-301", "KIT-302"]);
+      await settlePending(page, "Kit Vitrectomia", "Ficou retido na unidade");
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      assert.equal(flat(await text(page.getByTestId("marathon-conference"))).includes("Confira os materiais separados para a unidade Unidade Sul"), true);
+      await page
+        .getByTestId("marathon-conference-processed-grid")
+        .getByTestId("material-card")
+        .filter({ hasText: "Kit Pterígio" })
+        .getByTestId("material-card-delete")
+        .click();
+      await eventually(async () => (await barCount(page, "marathon-conference-processed")) === 1, { message: "one left to dispatch" });
+      await stepperNext(page);
+      await page.getByTestId("marathon-print-step").waitFor();
+      assert.deepEqual(sentOnce(backend, "FinishSurgeryMarathon"), {
+        input: {
+          dispatchDate: "2026-12-20",
+          targetLocationId: 3,
+          materials: [
+            { materialId: 301, isDispatched: true },
+            { materialId: 303, isDispatched: false, nonDispatchedReason: "Ficou retido na unidade" },
+          ],
+        },
+        source: KIOSK_NAME,
+      });
+      assert.ok(state.current.finishedAt);
+      const printed = await printReceipt(page);
+      assert.match(flat(printed), /Materiais com saída na unidade Hospital Central/);
+      assert.match(flat(printed), /Material não enviado/);
+    },
+  },
+  {
+    name: "drafts: a start left half-way and a finish begun afterwards keep their own drafts, each resumed with its own materials",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-301"]);
+
+      // The finish opens without offering the start's draft.
+      await page.goto("/surgery-marathon/finish");
+      await page.getByTestId("marathon-fields").waitFor();
+      assert.equal(await page.getByText("Há dados do mutirão processados anteriormente", { exact: false }).count(), 0);
+      await choose(page, "location", "Unidade Norte");
+      await stepperNext(page);
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-304"]);
+
+      await page.reload();
+      await resumeDraft(page);
+      await waitForStep(page, 1);
+      await eventually(async () => JSON.stringify(await cardNames(page.getByTestId("marathon-processed-grid"))) === JSON.stringify(["kit avulso"]), {
+        message: "the finish resumed with its own material",
+      });
+
+      await page.goto("/surgery-marathon/start");
+      await resumeDraft(page);
+      await waitForStep(page, 1);
+      await eventually(async () => JSON.stringify(await cardNames(page.getByTestId("marathon-processed-grid"))) === JSON.stringify(["kit catarata"]), {
+        message: "the start resumed with its own material",
+      });
+    },
+  },
+  {
+    name: "first marathon: the unit is asked, nothing pending, only locationId sent; a failed start keeps the conference and its draft, the retry sends the same",
+    async run(fixture) {
+      const { backend } = fixture;
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/start");
+      await page.getByTestId("marathon-fields").waitFor();
+      const next = page.getByTestId("stepper-next");
+      await eventually(() => next.isDisabled(), { message: "no unit, no way on" });
+      await choose(page, "location", "Unidade Norte");
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      assert.equal(await page.getByTestId("marathon-pending-bar").count(), 0);
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.location?.value === 2, { message: "the draft" });
+
+      state.failNext = true;
+      await stepperNext(page);
+      const failure = topDialog(page);
+      await failure.getByText("Tente novamente e se o erro persistir contate o suporte.").waitFor();
+      assert.equal(await text(failure.getByTestId("exception-id")), "EXC-MARATHON");
+      assert.equal(await page.getByTestId("marathon-print-step").count(), 0, "a failure is no success");
+      assert.equal(await page.getByTestId("marathon-conference").count(), 1);
+      assert.ok(await storedDraft(page, "surgery-marathon", "marathon.start"), "the draft stays after a failure");
+
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await page.getByTestId("marathon-print-step").waitFor();
+      const sent = backend.requests("StartSurgeryMarathon").map((r) => r.variables);
+      assert.deepEqual(sent, [
+        { input: { locationId: 2 }, source: KIOSK_NAME },
+        { input: { locationId: 2 }, source: KIOSK_NAME },
+      ]);
+      await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start")) === null, { message: "the draft removed after the start" });
+      // The print step's refetch brings the started marathon: the banner follows.
+      await eventually(async () => (await page.getByTestId("marathon-banner").getAttribute("data-state")) === "marathon:header:marathonInProgress", {
+        message: "the banner in progress",
+      });
+    },
+  },
+  {
+    name: "refusals while reading: an unknown code, a short lost reason, a material list that fails",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", {
+        current: inTransportation(),
+        seeds: { MaterialsWithPagination: listFailure },
+      });
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await typeCode(page, "KIT-999");
+      await topDialog(page).getByText("QR Code inexistente").waitFor();
+      await page.keyboard.press("Escape");
+      await eventually(async () => (await page.getByRole("dialog").count()) === 0, { message: "the dialog closed" });
+      assert.equal(await page.getByTestId("marathon-processed-bar").count(), 0);
+
+      await settlePending(page, "Kit Catarata", "curto");
+      await eventually(async () => (await errorTexts(topDialog(page))).some((message) => message.includes("12")), { message: "the length message" });
+      await page.keyboard.press("Escape");
+      assert.equal(await barCount(page, "marathon-pending-bar"), 3, "closing adds nothing");
+
+      await page.getByTestId("marathon-add-manually").click();
+      await page.getByTestId("marathon-picker-error").waitFor({ timeout: 20000 });
+      assert.equal(await page.getByTestId("marathon-picker-empty").count(), 0, "a failed list is not an empty one");
+      assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("marathon-add-manually").waitFor();
+    },
+  },
+  {
+    name: "a unit list that fails keeps the first marathon's input step closed",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { seeds: { Locations: listFailure } });
+      await page.getByText("Um erro ocorreu ao buscar os itens de seleção").waitFor({ timeout: 20000 });
+      assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
     },
   },
 ];

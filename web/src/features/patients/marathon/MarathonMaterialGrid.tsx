@@ -23,6 +23,7 @@ export function MarathonMaterialGrid({ entries, columns = { base: 2, lg: 3, xl: 
           showItemCount
           showLocation={false}
           showStatus={false}
+          minW="0"
           onClick={onClick}
           onDelete={onDelete}
           borderWidth={ring ? "4px" : undefined}

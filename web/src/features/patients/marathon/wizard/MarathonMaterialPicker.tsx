@@ -3,6 +3,7 @@ import { useEffect, useState } from "react";
 import type { MaterialFull } from "../../../../api/fragments/materials";
 import { useMaterialsWithPagination } from "../../../../api/materials/hooks";
 import { t } from "../../../../app/i18n/t";
+import { OutlineButton } from "../../../../ui/buttons/OutlineButton";
 import { CheckableCard } from "../../../../ui/cards/CheckableCard";
 import { imageOrPlaceholder } from "../../../../ui/helpers/images";
 import { Tag } from "../../../../ui/layout/Tag";
@@ -89,7 +90,18 @@ export function MarathonMaterialPicker({ onConfirm }: { onConfirm: () => void })
     <Flex direction="column" gap="6" w="full" px={{ base: 6, lg: 12 }} pt="6" data-testid="marathon-material-picker">
       <TitleBlock title={t("marathon:addMaterials:title")}>{t("marathon:addMaterials:subtitle")}</TitleBlock>
       <SearchBar handleSearchChange={handleSearchChange} />
-      {query.isFetching && !query.data ? (
+      {query.isError && !query.data ? (
+        // A list that could not be read is no empty list: nothing to add, and a way to ask again.
+        <Flex direction="column" align="center" gap="4" data-testid="marathon-picker-error">
+          <Text fontSize="xl" color="red.600">
+            {t("error:title")}
+          </Text>
+          <Text>{t("error:tryAgain")}</Text>
+          <OutlineButton flex="none" minW="60" onClick={() => void query.refetch()}>
+            {t("action:tryAgain")}
+          </OutlineButton>
+        </Flex>
+      ) : query.isFetching && !query.data ? (
         <LoadingSpinner full />
       ) : rows.length > 0 ? (
         <>

@@ -39,13 +39,7 @@ function LostMaterialDialog({ action, onLost, onClose }: { action: MarathonActio
   // Its own form, outside the wizard's form element, so neither submits the other.
   return (
     <Portal>
-      <FormProvider<{ description: string }>
-        id="lost-material-form"
-        formSchema={LOST_MATERIAL_SCHEMA}
-        shouldFocusError={false}
-        onSubmit={(values) => onLost(values.description)}
-        mb="0"
-      >
+      <FormProvider<{ description: string }> id="lost-material-form" formSchema={LOST_MATERIAL_SCHEMA} onSubmit={(values) => onLost(values.description)} mb="0">
         <LostMaterialBody action={action} onClose={onClose} />
       </FormProvider>
     </Portal>
