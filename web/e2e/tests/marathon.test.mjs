@@ -254,7 +254,8 @@ export default [
         .getByTestId("material-card-delete")
         .click();
       await eventually(async () => (await barCount(page, "marathon-conference-processed")) === 1, { message: "one left to dispatch" });
-      await stepperNext(page);
+      // A double press sends the finish once.
+      await page.getByTestId("stepper-next").dblclick();
       await page.getByTestId("marathon-print-step").waitFor();
       assert.deepEqual(sentOnce(backend, "FinishSurgeryMarathon"), {
         input: {
@@ -310,7 +311,8 @@ export default [
     name: "first marathon: the unit is asked, nothing pending, only locationId sent; a failed start keeps the conference and its draft, the retry sends the same",
     async run(fixture) {
       const { backend } = fixture;
-      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/start");
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon");
+      await page.getByTestId("menu-card").filter({ hasText: "Iniciar Mutirão" }).click();
       await page.getByTestId("marathon-fields").waitFor();
       const next = page.getByTestId("stepper-next");
       await eventually(() => next.isDisabled(), { message: "no unit, no way on" });
@@ -343,6 +345,11 @@ export default [
       await eventually(async () => (await page.getByTestId("marathon-banner").getAttribute("data-state")) === "marathon:header:marathonInProgress", {
         message: "the banner in progress",
       });
+      // Closing the wizard once sent offers no draft to keep and leaves none behind.
+      await page.getByTestId("stepper-close-icon").click();
+      await waitForPath(page, "/surgery-marathon");
+      assert.equal(await page.getByText("Salvar para mais tarde").count(), 0);
+      assert.equal(await storedDraft(page, "surgery-marathon", "marathon.start"), null);
     },
   },
   {

@@ -24,22 +24,24 @@ export interface MarathonSubmission {
 
 /** What the reading settled, sent as the start or finish once confirmed; the draft goes only after the answer. */
 export function MarathonConferenceStep({ action, submission }: { action: MarathonAction; submission: MarathonSubmission }) {
-  const { form, deleteDraftForm } = useFormContext<MarathonFormValues>();
+  const { form, deleteDraftForm, setSkipSaveDraftDialog } = useFormContext<MarathonFormValues>();
   const { processedMaterials, nonProcessedMaterials, removeMaterial } = useMarathonMaterials();
   const { goToNextStep, setNextLabel, setHandleNextAction, setStepperColor, setIsStepLoading } = useStepperContext();
   const location = form.watch("location");
 
   // Set from the first press until the answer, so a double press sends once.
   const sending = useRef(false);
-  const latest = useRef({ submission, deleteDraftForm, goToNextStep });
-  latest.current = { submission, deleteDraftForm, goToNextStep };
+  const latest = useRef({ submission, deleteDraftForm, setSkipSaveDraftDialog, goToNextStep });
+  latest.current = { submission, deleteDraftForm, setSkipSaveDraftDialog, goToNextStep };
   const submit = useRef(async () => {
     if (sending.current) return;
     sending.current = true;
     const { submission: current } = latest.current;
     try {
       await current.send(form.getValues());
+      // Sent: the draft goes, and closing the wizard later offers no new one.
       await latest.current.deleteDraftForm();
+      latest.current.setSkipSaveDraftDialog(true);
       latest.current.goToNextStep();
     } catch {
       // The result dialog shows the failure; the form and its draft stay as they are.
