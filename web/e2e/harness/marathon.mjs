@@ -2,7 +2,7 @@
 import { eventually } from "./expect.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { installMarathonBackend } from "./marathonBackend.mjs";
-import { recordWebPrints, webPrints } from "./printing.mjs";
+import { printedDocuments, recordWebViewPrints } from "./printing.mjs";
 import { texts } from "./screen.mjs";
 import { typeCode } from "./devices.mjs";
 
@@ -17,7 +17,7 @@ export async function openMarathonPage({ launch, backend }, path, { current = nu
   const state = installMarathonBackend(backend, { current });
   for (const [operation, answer] of Object.entries(seeds)) backend.seed(operation, answer);
   const opened = await launch({ authUser: signedInUser() });
-  await recordWebPrints(opened.context);
+  await recordWebViewPrints(opened.page);
   if (fakeClock) await opened.page.clock.install();
   if (fixedTime) await opened.page.clock.setFixedTime(fixedTime);
   await opened.page.goto(path);
@@ -120,6 +120,6 @@ export function storedDraft(page, store, key) {
 export async function printReceipt(page) {
   await page.getByTestId("marathon-print-receipt").click();
   await page.getByTestId("marathon-final-step").waitFor();
-  const printed = await webPrints(page);
+  const printed = await printedDocuments(page);
   return printed[printed.length - 1];
 }

@@ -74,18 +74,18 @@ export async function holdDataImages(page) {
 }
 
 /**
- * Replaces `window.print` in the page and in every frame it opens (the web view's printing runs
- * in a frame of its own): each print records the printed document's text in the top window.
- * @param {import("playwright-core").BrowserContext} context
+ * Replaces the web view's printing in every frame (react-to-print prints from its own frame):
+ * each call records the printed document's text, read back with `printedDocuments(page)`.
  */
-export async function recordWebPrints(context) {
-  await context.addInitScript(() => {
-    window.print = () => {
-      const top = /** @type {any} */ (window.top);
-      (top.__webPrints ??= []).push(document.body?.innerText ?? "");
+export async function recordWebViewPrints(page) {
+  await page.addInitScript(() => {
+    window.print = function () {
+      const top = window.top ?? window;
+      top.__printedDocuments = top.__printedDocuments ?? [];
+      top.__printedDocuments.push(document.body?.innerText ?? "");
     };
   });
 }
 
-/** The texts printed so far through the web view's printing. @param {import("playwright-core").Page} page @returns {Promise<string[]>} */
-export const webPrints = (page) => page.evaluate(() => /** @type {any} */ (window).__webPrints ?? []);
+/** The texts of the documents printed through the web view so far. */
+export const printedDocuments = (page) => page.evaluate(() => window.__printedDocuments ?? []);

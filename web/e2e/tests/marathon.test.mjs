@@ -18,7 +18,7 @@ import {
   storedDraft,
 } from "../harness/marathon.mjs";
 import { marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
-import { webPrints } from "../harness/printing.mjs";
+import { printedDocuments } from "../harness/printing.mjs";
 import { errorTexts, menuCardTitles, text } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 
@@ -211,7 +211,7 @@ export default [
       // Printing again returns to the print step and lands on the final step once more.
       await page.getByTestId("marathon-print-again").click();
       assert.equal(flat(await printReceipt(page)), flat(printed));
-      assert.equal((await webPrints(page)).length, 2);
+      assert.equal((await printedDocuments(page)).length, 2);
       await stepperNext(page);
       await waitForPath(page, "/home");
       assert.deepEqual(pageErrors, []);
