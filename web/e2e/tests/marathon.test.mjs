@@ -276,6 +276,8 @@ export default [
   },
   {
     name: "drafts: a start left half-way and a finish begun afterwards keep their own drafts, each resumed with its own materials",
+    // Four page loads: the first start, the finish, its reload and the start again.
+    timeoutMs: 120_000,
     async run(fixture) {
       const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
       await stepperNext(page);
