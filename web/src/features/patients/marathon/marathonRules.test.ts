@@ -3,7 +3,7 @@ import type { SurgeryMarathon } from "../../../api/fragments/surgeryMarathon";
 import { MarathonConverter } from "./form/MarathonConverter";
 import type { MarathonFormMaterial } from "./form/marathonForm";
 import { marathonMaterialLists } from "./form/marathonMaterials";
-import { canFinishMarathon, canStartMarathon, cardDispatchDate, detailsView, marathonCardView, marathonPhase } from "./marathonRules";
+import { canFinishMarathon, canStartMarathon, cardDispatchDate, detailsView, marathonCardView, marathonPhase, receiptColumns } from "./marathonRules";
 
 const entry = (materialId: number, flags: Record<string, unknown> = {}) => ({
   materialId,
@@ -93,4 +93,12 @@ describe("form materials", () => {
       ],
     });
   });
+});
+
+describe("receipt", () => {
+  it.each([
+    [0, 1],
+    [3, 3],
+    [8, 5],
+  ])("%i processed materials take %i columns", (count, columns) => expect(receiptColumns(count)).toBe(columns));
 });

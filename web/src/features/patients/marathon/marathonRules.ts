@@ -96,3 +96,6 @@ export function cardDispatchDate(marathon: SurgeryMarathon, isPrevious: boolean)
   if (marathonPhase(marathon) === "inProgress") return undefined;
   return marathon.previousMarathon?.dispatchDate ?? undefined;
 }
+
+/** The receipt's grid takes one column per card, at most five. */
+export const receiptColumns = (count: number) => Math.max(1, Math.min(count, 5));

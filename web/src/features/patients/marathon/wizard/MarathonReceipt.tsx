@@ -9,10 +9,7 @@ import { imageOrPlaceholder } from "../../../../ui/helpers/images";
 import { Logo } from "../../../../ui/Logo";
 import { UserAvatar } from "../../../../ui/shell/UserAvatar";
 import { useMarathonMaterials } from "../form/useMarathonMaterials";
-import type { MarathonAction } from "../marathonRules";
-
-/** The receipt's grid takes one column per card, at most five. */
-export const receiptColumns = (count: number) => Math.max(1, Math.min(count, 5));
+import { receiptColumns, type MarathonAction } from "../marathonRules";
 
 /** One printed page: the unit, the processed and lost materials, room for signatures, the date and who printed it. */
 export const MarathonReceipt = forwardRef<HTMLDivElement, { action: MarathonAction }>(function MarathonReceipt({ action }, ref) {
