@@ -19,6 +19,7 @@ const inspection = (name: "FullInspectionWizard" | "LightInspectionWizard") => a
 });
 
 export const INSPECTION_ROUTES: RouteObject[] = [
+  { path: "inspection-qrcode", lazy: async () => ({ Component: (await import("./inspection/qrcode/QrCodeInspectionWizard")).QrCodeInspectionWizard }) },
   { path: "inspection-full", lazy: inspection("FullInspectionWizard") },
   { path: "inspection-light", lazy: inspection("LightInspectionWizard") },
 ];
