@@ -9,7 +9,13 @@ import { chooseOption, dialogWith } from "./screen.mjs";
 export const ZEBRA = printerRecord("ZEBRA-CME");
 export const KIT_TYPE = { id: 1, code: "KIT", name: "Kit" };
 
-export const kitEntry = (id, name, { barcode = null, isPackage = false } = {}) => ({ id, name, isPackage, barcode: null, material: { barcode, name, photo: null } });
+export const kitEntry = (id, name, { barcode = null, isPackage = false } = {}) => ({
+  id,
+  name,
+  isPackage,
+  barcode: null,
+  material: { barcode, name, photo: null },
+});
 export const KIT_ITEMS = [
   kitEntry(71, "Tesoura Metzenbaum", { barcode: "IT-71" }),
   kitEntry(72, "Pinça Kelly", { barcode: "IT-72" }),

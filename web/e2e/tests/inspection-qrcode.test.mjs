@@ -2,7 +2,19 @@
 // with linked items and a manual label, each recorded in order and ending with its label.
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { caption, failure, giveDivergenceReason, isChecked, itemCard, listedNames, openInspection, readItem, readKit, seedLookups, kitMaterial } from "../harness/inspection.mjs";
+import {
+  caption,
+  failure,
+  giveDivergenceReason,
+  isChecked,
+  itemCard,
+  listedNames,
+  openInspection,
+  readItem,
+  readKit,
+  seedLookups,
+  kitMaterial,
+} from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
 import { dialogWith } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -233,10 +245,7 @@ export default [
       await page.getByText("Inspeção Concluída com Sucesso!").waitFor();
       await stepper.next(page);
       await printLabel(page, bridge, 1);
-      assert.deepEqual(
-        [printedLabels(bridge)[0].image.text, await stepper.color(page)],
-        ["ML-5", "green"],
-      );
+      assert.deepEqual([printedLabels(bridge)[0].image.text, await stepper.color(page)], ["ML-5", "green"]);
       assert.deepEqual(records(backend), [
         ["InspectMaterial", { input: { success: true, generateFlow: true, id: 630 }, source: KIOSK_NAME }],
         ["InspectionMaterialPrintTag", { id: 630, source: KIOSK_NAME }],

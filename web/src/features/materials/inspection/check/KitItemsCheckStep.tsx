@@ -214,7 +214,9 @@ export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepPr
         }
         mt="6"
       >
-        {t(phase === 2 ? "inspection:checkItemsWithoutQRCodeManually" : linked ? "inspection:checkLinkedItemsByItem" : "inspection:checkItemByItemToConfirmKit")}
+        {t(
+          phase === 2 ? "inspection:checkItemsWithoutQRCodeManually" : linked ? "inspection:checkLinkedItemsByItem" : "inspection:checkItemByItemToConfirmKit",
+        )}
       </TitleBlock>
       <SearchBar handleSearchChange={onSearch} data-testid="kit-items-search" />
       <VStack align="stretch" gap="3" data-testid="kit-items-list">

@@ -34,7 +34,10 @@ export function QrInspectionConferenceStep() {
   return (
     <Flex direction="column" align="center" gap="8" py="6" data-testid="inspection-conference" data-recorded={done}>
       {done ? (
-        <SuccessTitleBlock animatedIcon={<SuccessAnimation />} title={t("inspection:completed", { status: t(`label:${divergent ? "divergence" : "success"}`) })}>
+        <SuccessTitleBlock
+          animatedIcon={<SuccessAnimation />}
+          title={t("inspection:completed", { status: t(`label:${divergent ? "divergence" : "success"}`) })}
+        >
           <Text as="span">
             <TransText
               i18nKey="inspection:successMessagePrintQrCode"
