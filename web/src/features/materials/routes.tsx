@@ -13,5 +13,10 @@ export const REGISTER_ROUTES: RouteObject[] = [
 ];
 export const EDIT_ROUTES: RouteObject[] = [];
 export const INSPECTION_ROUTES: RouteObject[] = [];
-export const STOCK_LIST_ROUTES: RouteObject[] = [];
+const stockScreen = (name: keyof typeof import("./stock/stockScreens")) => () => import("./stock/stockScreens").then((m) => ({ Component: m[name] }));
+
+export const STOCK_LIST_ROUTES: RouteObject[] = [
+  { path: "stock-list/kits", lazy: stockScreen("KitStock") },
+  { path: "stock-list-light/kits", lazy: stockScreen("KitStockLight") },
+];
 export const STOCK_VIEW_ROUTES: RouteObject[] = [];
