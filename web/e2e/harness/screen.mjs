@@ -41,8 +41,11 @@ export async function openDeviceSettings(page) {
   await page.getByTestId("device-settings-form").waitFor();
 }
 
-/** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
-export async function chooseOrder(page, label) {
-  await page.getByTestId("select-trigger-order").click();
+/** Chooses an option of a select field by its text. @param {Page} page @param {string} name @param {string} label */
+export async function chooseOption(page, name, label) {
+  await page.getByTestId(`select-trigger-${name}`).click();
   await page.getByRole("option", { name: label, exact: true }).click();
 }
+
+/** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
+export const chooseOrder = (page, label) => chooseOption(page, "order", label);

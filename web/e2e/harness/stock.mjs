@@ -70,9 +70,12 @@ export async function openMaterial(page, name) {
   await page.getByTestId("tabbed-page").waitFor();
 }
 
+/** The details dialog over a stock list. @param {Page} page */
+export const detailsDialog = (page) => page.getByRole("dialog").filter({ has: page.getByTestId("tabbed-page") });
+
 /** The footer buttons of the details dialog. @param {Page} page */
 export async function detailsFooter(page) {
-  const dialog = page.getByTestId("stock-details-dialog");
+  const dialog = detailsDialog(page);
   await dialog.getByRole("button", { name: "Sair", exact: true }).waitFor();
-  return (await dialog.locator("footer button, [data-part=footer] button").allInnerTexts()).map((text) => text.trim());
+  return (await dialog.getByTestId("admin-footer").getByRole("button").allInnerTexts()).map((text) => text.trim());
 }

@@ -17,6 +17,9 @@ const stockScreen = (name: keyof typeof import("./stock/stockScreens")) => () =>
 
 export const STOCK_LIST_ROUTES: RouteObject[] = [
   { path: "stock-list/kits", lazy: stockScreen("KitStock") },
+  { path: "stock-list/items", lazy: stockScreen("ItemStock") },
+  { path: "stock-list/external-materials", lazy: stockScreen("ExternalMaterialStock") },
   { path: "stock-list-light/kits", lazy: stockScreen("KitStockLight") },
+  { path: "stock-list-light/items", lazy: stockScreen("ItemStockLight") },
 ];
 export const STOCK_VIEW_ROUTES: RouteObject[] = [];
