@@ -1,7 +1,8 @@
 // The stock lists, the material details with their history, and the stock view by code.
 import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { chooseOption, chooseOrder } from "../harness/screen.mjs";
+import { typeCode } from "../harness/devices.mjs";
+import { chooseOption, chooseOrder, texts } from "../harness/screen.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -293,4 +294,72 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   })),
+  {
+    name: "stock view by code: a kit code opens the kit's page, a wristband code the patient's page, an unknown code the unknown-code dialog",
+    async run(fixture) {
+      const { backend } = fixture;
+      const kit = kitRecord(3, "CAIXA 03");
+      seedKitDetails(backend, kit);
+      const kitMaterial = { id: 11, referenceId: 3, name: "CAIXA 03", materialType: KIT_TYPE };
+      backend.seed("Material", ({ variables }) =>
+        variables.barcode === "QV-3" ? { data: { material: kitMaterial } } : { errors: [{ message: "not found", code: "UNEXISTING_QR_CODE", exceptionId: "e1", data: null }] },
+      );
+      backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.barcode === "PAC-55" ? { id: 55, name: "Maria" } : null } }));
+      const { page, pageErrors } = await openStockPage(fixture, "/stock-view");
+      await page.getByTestId("qr-read-step").waitFor();
+
+      await typeCode(page, "QV-3");
+      await waitForPath(page, "/stock-view/kit/3/11");
+      const { source: _source, ...sent } = backend.requests("Material")[0].variables;
+      assert.deepEqual(sent, { barcode: "QV-3", allowRestrictedTypes: true });
+      assert.equal(backend.requests("Patient").length, 0, "a material found asks for no patient");
+      await page.getByTestId("kit-details-card").waitFor();
+
+      await page.goto("/stock-view");
+      await page.getByTestId("qr-read-step").waitFor();
+      await typeCode(page, "PAC-55");
+      await waitForPath(page, "/patient/view/55");
+      assert.deepEqual(backend.requests("Patient").at(-1).variables.barcode, "PAC-55");
+
+      await page.goto("/stock-view");
+      await page.getByTestId("qr-read-step").waitFor();
+      await typeCode(page, "ZZ-1");
+      await page.getByText("QR Code inexistente").first().waitFor();
+      assert.equal(new URL(page.url()).pathname, "/stock-view");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "kit page: backUrl of another origin is ignored, an own path is followed; an ADMIN deletes and lands home; CME sees only leave",
+    async run(fixture) {
+      const { backend } = fixture;
+      const kit = kitRecord(1, "CAIXA 01");
+      seedKitDetails(backend, kit);
+      backend.seed("DeleteKit", { data: { deleteKit: { id: 1, name: "CAIXA 01" } } });
+      const { page } = await openStockPage(fixture, "/home", { profile: "ADMIN" });
+      const leaveFrom = async (backUrl, expected) => {
+        await page.goto(`/stock-view/kit/1/101?backUrl=${encodeURIComponent(backUrl)}`);
+        await page.getByTestId("kit-details-card").waitFor();
+        await page.getByTestId("admin-footer").getByRole("button", { name: "Sair", exact: true }).click();
+        await waitForPath(page, expected);
+      };
+      await leaveFrom("https://elsewhere.example/steal", "/stock-view");
+      await leaveFrom("//elsewhere.example/steal", "/stock-view");
+      await leaveFrom("/dashboard", "/dashboard");
+
+      await page.goto("/stock-view/kit/1/101");
+      await page.getByTestId("kit-details-card").waitFor();
+      assert.deepEqual(await texts(page.getByTestId("admin-footer").getByRole("button")), ["Excluir", "Sair", "Editar"]);
+      await page.getByTestId("admin-footer").getByRole("button", { name: "Excluir", exact: true }).click();
+      await page.getByRole("dialog").last().getByRole("button", { name: "Excluir", exact: true }).click();
+      await eventually(() => backend.requests("DeleteKit").length === 1, { message: "the deletion" });
+      assert.equal(backend.requests("DeleteKit")[0].variables.id, 1);
+      await page.getByRole("dialog").last().getByRole("button", { name: "Sair", exact: true }).click();
+      await waitForPath(page, "/home");
+
+      const cme = await openStockPage(fixture, "/stock-view/kit/1/101");
+      await cme.page.getByTestId("kit-details-card").waitFor();
+      assert.deepEqual(await texts(cme.page.getByTestId("admin-footer").getByRole("button")), ["Sair"]);
+    },
+  },
 ];

@@ -22,4 +22,16 @@ export const STOCK_LIST_ROUTES: RouteObject[] = [
   { path: "stock-list-light/kits", lazy: stockScreen("KitStockLight") },
   { path: "stock-list-light/items", lazy: stockScreen("ItemStockLight") },
 ];
-export const STOCK_VIEW_ROUTES: RouteObject[] = [];
+export const STOCK_VIEW_ROUTES: RouteObject[] = [
+  {
+    path: "stock-view",
+    children: [
+      { index: true, lazy: stockScreen("StockView") },
+      { path: "item/:id/:materialId", lazy: stockScreen("ItemPage") },
+      { path: "kit/:id/:materialId", lazy: stockScreen("KitPage") },
+      { path: "kit-item/:id/:materialId", lazy: stockScreen("KitItemPage") },
+      { path: "manual-label/:id/:materialId", lazy: stockScreen("ManualLabelPage") },
+      { path: "external-material/:id/:materialId", lazy: stockScreen("ExternalMaterialPage") },
+    ],
+  },
+];

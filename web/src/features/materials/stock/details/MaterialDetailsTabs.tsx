@@ -10,14 +10,16 @@ export interface DetailsTabsProps {
   /** On the stock view's own pages; absent in the stock lists' dialogs. */
   isFullPage?: boolean;
   onClose?: () => void;
+  /** A footer of the page's own stands below the tabs. */
+  footerBelow?: boolean;
 }
 
 /** The two tabs of every material's details: its own details and its history. */
-export function MaterialDetailsTabs({ materialId, isFullPage, onClose, details }: Omit<DetailsTabsProps, "id"> & { details: ReactNode }) {
+export function MaterialDetailsTabs({ materialId, isFullPage, onClose, footerBelow, details }: Omit<DetailsTabsProps, "id"> & { details: ReactNode }) {
   return (
     <TabbedPage
       noFooter
-      isFullPage={isFullPage}
+      isFullPage={isFullPage && !footerBelow}
       onClose={onClose}
       tabs={[
         { value: "details", content: details },
