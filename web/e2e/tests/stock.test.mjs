@@ -330,13 +330,12 @@ export default [
     },
   },
   {
-    name: "kit page: backUrl of another origin is ignored, an own path is followed; an ADMIN deletes and lands home; CME sees only leave",
+    name: "kit page: a backUrl of another origin is ignored, a path of our own is followed",
     async run(fixture) {
       const { backend } = fixture;
       const kit = kitRecord(1, "CAIXA 01");
       seedKitDetails(backend, kit);
-      backend.seed("DeleteKit", { data: { deleteKit: { id: 1, name: "CAIXA 01" } } });
-      const { page } = await openStockPage(fixture, "/home", { profile: "ADMIN" });
+      const { page } = await openStockPage(fixture, "/home");
       const leaveFrom = async (backUrl, expected) => {
         await page.goto(`/stock-view/kit/1/101?backUrl=${encodeURIComponent(backUrl)}`);
         await page.getByTestId("kit-details-card").waitFor();
@@ -346,8 +345,15 @@ export default [
       await leaveFrom("https://elsewhere.example/steal", "/stock-view");
       await leaveFrom("//elsewhere.example/steal", "/stock-view");
       await leaveFrom("/dashboard", "/dashboard");
-
-      await page.goto("/stock-view/kit/1/101");
+    },
+  },
+  {
+    name: "kit page: an ADMIN deletes the kit and lands home; CME sees only leave",
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKitDetails(backend, kitRecord(1, "CAIXA 01"));
+      backend.seed("DeleteKit", { data: { deleteKit: { id: 1, name: "CAIXA 01" } } });
+      const { page } = await openStockPage(fixture, "/stock-view/kit/1/101", { profile: "ADMIN" });
       await page.getByTestId("kit-details-card").waitFor();
       assert.deepEqual(await texts(page.getByTestId("admin-footer").getByRole("button")), ["Excluir", "Sair", "Editar"]);
       await page.getByTestId("admin-footer").getByRole("button", { name: "Excluir", exact: true }).click();
