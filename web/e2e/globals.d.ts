@@ -9,6 +9,7 @@ declare global {
     __beforeReload: any;
     __stepMounts: any;
     __ran: any;
+    __printedDocuments: any;
     __imagesReleased: boolean;
     releaseImages: () => void;
   }
