@@ -11,8 +11,9 @@ import { startStack } from "./stack.mjs";
 import shippedRefuses from "./roads/shipped_refuses.mjs";
 import bridgeRoundTrip from "./roads/bridge_roundtrip.mjs";
 import manualLabel from "./roads/manual_label.mjs";
+import kitInspection from "./roads/kit_inspection.mjs";
 
-const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel];
+const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection];
 const ROAD_TIMEOUT_MS = 120_000;
 
 const { values: options, positionals } = parseArgs({
@@ -85,6 +86,8 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
       .execute("return location.pathname + ': ' + [...document.querySelectorAll('[data-testid]')].map((e) => e.dataset.testid).join(' ')")
       .catch((error) => error.message);
     outcome += `\n  the page's test ids at ${shown}`;
+    const sent = stack.backend.requests().slice(-6).map((r) => `${r.operationName} ${JSON.stringify(r.variables)}`);
+    outcome += `\n  the back-end's last requests:\n    ${sent.join("\n    ")}`;
   }
   if (road.screenshot && last) {
     const file = path.join(options.artifacts, road.screenshot);

@@ -35,3 +35,27 @@ export async function pickPrinter(s, caption) {
   await s.find(byTestId("printer-picker"), { timeoutMs: 30_000 });
   await s.click(byTestId("printer-button"), { text: caption, timeoutMs: 30_000 });
 }
+
+/** Waits until the wizard shows the step of this index. @param {Session} s */
+export async function waitForStep(s, index, timeoutMs = 30_000) {
+  await until(
+    async () => Number(await (await s.find(byTestId("stepper"))).attribute("data-step")) === index && (await s.all(byTestId("stepper-step"))).length > 0,
+    { timeoutMs, message: `step ${index}` },
+  );
+}
+
+/** Presses the wizard's next button once it can be pressed. @param {Session} s */
+export async function stepperNext(s) {
+  const button = await s.find(byTestId("stepper-next"));
+  await until(() => button.enabled(), { message: "the next button" });
+  await button.click();
+}
+
+/** Chooses an option of a select field by its text. @param {Session} s */
+export async function chooseOption(s, name, label) {
+  await s.click(byTestId(`select-trigger-${name}`));
+  await s.click('[role="option"]', { text: label });
+}
+
+/** The open dialog that shows this text. @param {Session} s */
+export const dialogWith = (s, text) => s.find('[role="dialog"]', { text });

@@ -207,9 +207,12 @@ class Element {
     return { [ELEMENT]: this.id };
   }
 
-  /** The text a person reads in it (the driver's own text leaves out what a fixed footer covers). */
+  /**
+   * Its text as written, before any upper-casing style (the driver's own text also leaves out what a
+   * fixed footer covers), with runs of white space as one space.
+   */
   text() {
-    return this.session.execute("return arguments[0].innerText", [this.ref()]);
+    return this.session.execute("return arguments[0].textContent.replace(/\\s+/g, ' ')", [this.ref()]);
   }
 
   displayed() {

@@ -1,27 +1,10 @@
 // Password sign-in, then a manual label from the side menu printed on the listed Zebra: the job
 // lands in the share as ZPL, which renders back to a label whose QR code is the label's code.
 import { byTestId, closeKeyboard, openSideMenuEntry, pickPrinter, signIn } from "../screen.mjs";
-import { renderZpl, readLabel } from "../labels.mjs";
+import { readPrintedJob } from "../labels.mjs";
 import { KIOSK_NAME, PRINTER } from "../stack.mjs";
-import { until } from "../webdriver.mjs";
+import { PASSWORD, SIGN_IN_VARIABLES, USERNAME, seedSignIn } from "../seeds.mjs";
 
-const USER = {
-  id: 7,
-  name: "Ana Souza",
-  email: "ana@example.test",
-  phone: null,
-  photo: null,
-  isFirstAccess: false,
-  currentProfile: {
-    code: "CME",
-    name: "CME",
-    alwaysConnected: false,
-    modules: [
-      { name: "Home", path: "/home" },
-      { name: "Etiqueta", path: "/manual-label" },
-    ],
-  },
-};
 const LABEL = {
   id: 21,
   name: "Gaze",
@@ -38,18 +21,14 @@ export default {
   screenshot: "fullstack-manual-label.png",
   async run({ kiosk, stack, assert, keep }) {
     const { backend } = stack;
-    backend.seed("TotemLogin", { data: { totemLogin: { accessToken: "token-fullstack", user: USER } } });
-    backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [5, 3] } } });
+    seedSignIn(backend, [{ name: "Etiqueta", path: "/manual-label" }]);
     backend.seed("CreateManualLabels", { data: { createManualLabels: [LABEL] } });
     const { session } = await kiosk({ config: { profile: "CME" } });
 
-    await signIn(session, "ana.souza", "Senha Forte 1");
+    await signIn(session, USERNAME, PASSWORD);
     await session.waitForPath("/home");
     await session.find(byTestId("home-screen"));
-    assert.deepEqual(
-      backend.requests("TotemLogin").map((r) => r.variables),
-      [{ input: { username: "ana.souza", password: "Senha Forte 1", profile: "CME" }, source: KIOSK_NAME }],
-    );
+    assert.deepEqual(backend.requests("TotemLogin").map((r) => r.variables), SIGN_IN_VARIABLES);
 
     await openSideMenuEntry(session, "sidebar:inspection:manual");
     await session.waitForPath("/manual-label");
@@ -66,16 +45,9 @@ export default {
     await session.find(byTestId("manual-label-done"), { timeoutMs: 30_000 });
     await session.waitForText("Impressão Concluída");
 
-    const [job, ...more] = await until(() => stack.jobs().length > 0 && stack.jobs(), { message: "the print job in the share" });
-    assert.equal(more.length, 0, "one job");
-    const zpl = job.bytes.toString("latin1");
-    assert.match(zpl, /^\^XA/);
-    const printed = await renderZpl(zpl, 560, 280);
-    keep("fullstack-manual-label-printed.png", Buffer.from(printed, "base64"));
-    const label = readLabel(printed, [
-      [20, 140],
-      [140, 260],
-    ]);
+    const label = await readPrintedJob(stack, keep, "fullstack-manual-label-printed.png");
+    assert.equal(label.jobs, 1, "one job");
+    assert.match(label.zpl, /^\^XA/);
     assert.equal(label.text, LABEL.barcode, "the printed QR code");
     assert.deepEqual(label.inked, [true, true], "the label's text areas carry ink");
   },
