@@ -60,18 +60,24 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
   await stack.scale.set("S 0000.000 kg");
   logLines.length = 0;
   const opened = [];
+  // Seconds into the road at which it reached each of its marks, printed with its line.
+  const marks = [];
+  const mark = (label) => marks.push(`${label} ${((Date.now() - begun) / 1000).toFixed(1)}`);
   /** A cold start of a kiosk binary; with `session` (default) a WebDriver session on its window. */
   async function kiosk({ binary = options.kiosk, config = {}, session = true } = {}) {
     const { driver } = await stack.startKiosk({ binary, config });
     const entry = { driver, session: null, kioskPid: () => childOf(driver.pid) };
     opened.push(entry);
-    if (session) entry.session = await driver.newSession(binary);
+    if (session) {
+      entry.session = await driver.newSession(binary);
+      mark("session");
+    }
     return entry;
   }
   let outcome = "ok";
   try {
     await Promise.race([
-      road.run({ kiosk, stack, assert, figures, keep, shipped: options.shipped, bare: options.bare }),
+      road.run({ kiosk, stack, assert, figures, keep, mark, shipped: options.shipped, bare: options.bare }),
       new Promise((_, reject) => setTimeout(() => reject(new Error(`road took over ${ROAD_TIMEOUT_MS} ms`)), ROAD_TIMEOUT_MS).unref()),
     ]);
     passed += 1;
@@ -108,7 +114,7 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
       }
     }
   }
-  console.log(`${outcome === "ok" ? "ok" : "FAIL"} ${road.name} (${((Date.now() - begun) / 1000).toFixed(1)} s)`);
+  console.log(`${outcome === "ok" ? "ok" : "FAIL"} ${road.name} (${((Date.now() - begun) / 1000).toFixed(1)} s: ${marks.join(", ")})`);
   if (outcome !== "ok") {
     console.log(outcome);
     console.log(logLines.slice(-40).join("\n"));

@@ -46,9 +46,8 @@ export async function waitForStep(s, index, timeoutMs = 30_000) {
 
 /** Presses the wizard's next button once it can be pressed. @param {Session} s */
 export async function stepperNext(s) {
-  const button = await s.find(byTestId("stepper-next"));
-  await until(() => button.enabled(), { message: "the next button" });
-  await button.click();
+  await until(async () => (await s.find(byTestId("stepper-next"))).enabled(), { message: "the next button" });
+  await s.click(byTestId("stepper-next"));
 }
 
 /** Chooses an option of a select field by its text. @param {Session} s */

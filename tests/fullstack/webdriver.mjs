@@ -5,6 +5,15 @@ import { spawn } from "node:child_process";
 import { createServer } from "node:net";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
+// Texts are compared as written (before any upper-casing style), with runs of white space as one.
+const TEXT_OF = "(e) => e.textContent.replace(/\\s+/g, ' ')";
+const FIRST_SHOWN = `const [css, text] = arguments;
+  const textOf = ${TEXT_OF};
+  for (const e of document.querySelectorAll(css)) {
+    if (e.getClientRects().length === 0) continue;
+    if (text === null || textOf(e).includes(text)) return e;
+  }
+  return null;`;
 export const KEYS = { enter: "\uE007", backspace: "\uE003" };
 
 /** Polls `probe` until it gives a truthy value (or stops throwing); returns that value. */
@@ -117,15 +126,15 @@ class Session {
     return found.map((e) => new Element(this, e[ELEMENT]));
   }
 
-  /** The first element matching a CSS selector (and, when given, holding `text`), once it shows. */
+  /**
+   * The first shown element matching a CSS selector (and, when given, whose text holds `text`),
+   * once there is one. One look-up in the page per poll.
+   */
   async find(css, { text, timeoutMs = 20_000 } = {}) {
     return until(
       async () => {
-        for (const element of await this.all(css)) {
-          if (!(await element.displayed())) continue;
-          if (text === undefined || (await element.text()).includes(text)) return element;
-        }
-        return null;
+        const found = await this.execute(FIRST_SHOWN, [css, text ?? null]);
+        return found && new Element(this, found[ELEMENT]);
       },
       { timeoutMs, message: `${css}${text === undefined ? "" : ` with "${text}"`}` },
     );
@@ -143,22 +152,9 @@ class Session {
     );
   }
 
-  /** The button whose visible text is exactly `text`. */
-  async button(text, { within = "", timeoutMs } = {}) {
-    return until(
-      async () => {
-        for (const element of await this.all(`${within} button`.trim())) {
-          if ((await element.text()).trim() === text && (await element.displayed())) return element;
-        }
-        return null;
-      },
-      { timeoutMs, message: `button "${text}"` },
-    );
-  }
-
-  /** Waits until the page's body shows this text. */
+  /** Waits until the page shows this text. */
   async waitForText(text, timeoutMs = 20_000) {
-    await until(async () => (await (await this.find("body")).text()).includes(text), { timeoutMs, message: `text "${text}"` });
+    await this.find("body", { text, timeoutMs });
   }
 
   execute(script, args = []) {
@@ -207,12 +203,9 @@ class Element {
     return { [ELEMENT]: this.id };
   }
 
-  /**
-   * Its text as written, before any upper-casing style (the driver's own text also leaves out what a
-   * fixed footer covers), with runs of white space as one space.
-   */
+  /** Its text as written (the driver's own text also leaves out what a fixed footer covers). */
   text() {
-    return this.session.execute("return arguments[0].textContent.replace(/\\s+/g, ' ')", [this.ref()]);
+    return this.session.execute(`return (${TEXT_OF})(arguments[0])`, [this.ref()]);
   }
 
   displayed() {

@@ -12,9 +12,10 @@ const ROUNDS = 1000;
 
 export default {
   name: "bridge round trip: greet in the kiosk window beside a bare message handler",
-  async run({ kiosk, bare, stack, assert, figures }) {
+  async run({ mark, kiosk, bare, stack, assert, figures }) {
     const { session } = await kiosk();
     await session.waitForPath("/login");
+    mark("login");
     const measured = await session.executeAsync(
       `${readFileSync(MEASURE, "utf8")}
        const done = arguments[arguments.length - 1];
@@ -25,6 +26,7 @@ export default {
        }).then(done, (error) => done({ error: String(error) }));`,
     );
     assert.equal(measured.error, undefined, measured.error);
+    mark("measured");
     const { stdout } = await promisify(execFile)(bare, [BARE_PAGE], { env: stack.env, timeout: 60_000 });
     const bareFigures = JSON.parse(stdout.trim().split("\n").at(-1));
     figures.bridge = { kiosk: measured, bare: bareFigures };

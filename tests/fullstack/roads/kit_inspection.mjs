@@ -39,7 +39,7 @@ const isChecked = async (s, name) => (await (await itemCard(s, name)).attribute(
 export default {
   name: "password sign-in and a full kit inspection with a divergence and its label",
   screenshot: "fullstack-kit-inspection.png",
-  async run({ kiosk, stack, assert, keep }) {
+  async run({ mark, kiosk, stack, assert, keep }) {
     const { backend } = stack;
     seedSignIn(backend, [{ name: "Inspeção", path: "/inspection-full" }]);
     backend.seed("Material", ({ variables }) => ({ data: { material: variables.barcode === KIT_CODE ? KIT : null } }));
@@ -50,6 +50,7 @@ export default {
 
     await signIn(session, USERNAME, PASSWORD);
     await session.waitForPath("/home");
+    mark("signed in");
     assert.deepEqual(backend.requests("TotemLogin").map((r) => r.variables), SIGN_IN_VARIABLES);
     await session.click(byTestId("menu-card"), { text: "Inspecionar" });
     await session.waitForPath("/home/inspection-select-view");
@@ -58,11 +59,12 @@ export default {
 
     // The empty scale passes the sensor step without a dialog: the reading came over the port.
     await waitForStep(session, 1);
+    mark("sensor passed");
     await session.find(byTestId("qr-read-step"));
     assert.ok(driver.output().includes(`Successfully opened port: ${stack.scale.port}`), "the scale's port was opened");
     assert.match(driver.output(), /^Weight: 0$/m);
 
-    await scanCode(stack.env, KIT_CODE);
+    await scanCode(session, stack.env, KIT_CODE);
     await waitForStep(session, 2);
     await session.find(byTestId("kit-name"), { text: "Kit Curativo" });
     assert.deepEqual(
@@ -73,9 +75,9 @@ export default {
 
     // One item read by its code, one ticked by hand; the Pinça stays missing.
     await session.find(`${byTestId("kit-items-check")}[data-reader-ready="true"]`);
-    await scanCode(stack.env, "IT-71");
+    await scanCode(session, stack.env, "IT-71");
     await until(() => isChecked(session, "Tesoura Metzenbaum"), { message: "the read item checked" });
-    await (await itemCard(session, "Gaze dobrada")).click();
+    await session.click(byTestId("kit-item-card"), { text: "Gaze dobrada" });
     await until(() => isChecked(session, "Gaze dobrada"), { message: "the ticked item checked" });
     assert.equal(await isChecked(session, "Pinça Kelly"), false);
 
@@ -84,9 +86,10 @@ export default {
     await chooseOption(session, "inspectionDivergenceReason", "Outro motivo");
     await (await session.find('textarea[name="divergenceReasonDescription"]')).type(DESCRIPTION);
     await closeKeyboard(session);
-    await (await session.button("Continuar assim mesmo", { within: '[role="dialog"]' })).click();
+    await session.click('[role="dialog"] button', { text: "Continuar assim mesmo" });
 
     await waitForStep(session, 3);
+    mark("inspected");
     assert.deepEqual(
       backend.requests("InspectKit").map((r) => r.variables),
       [
@@ -117,6 +120,7 @@ export default {
     assert.equal(label.text, KIT_CODE, "the printed QR code");
     assert.deepEqual(label.inked, [true, true], "the label's text areas carry ink");
     await waitForStep(session, 5);
+    mark("printed");
     await session.waitForText("Impressão Concluída");
     assert.deepEqual(
       backend.requests("InspectionMaterialPrintTag").map((r) => r.variables),

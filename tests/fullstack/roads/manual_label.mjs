@@ -19,7 +19,7 @@ const LABEL = {
 export default {
   name: "password sign-in and a manual label printed to the share",
   screenshot: "fullstack-manual-label.png",
-  async run({ kiosk, stack, assert, keep }) {
+  async run({ mark, kiosk, stack, assert, keep }) {
     const { backend } = stack;
     seedSignIn(backend, [{ name: "Etiqueta", path: "/manual-label" }]);
     backend.seed("CreateManualLabels", { data: { createManualLabels: [LABEL] } });
@@ -27,6 +27,7 @@ export default {
 
     await signIn(session, USERNAME, PASSWORD);
     await session.waitForPath("/home");
+    mark("signed in");
     await session.find(byTestId("home-screen"));
     assert.deepEqual(backend.requests("TotemLogin").map((r) => r.variables), SIGN_IN_VARIABLES);
 
@@ -42,6 +43,7 @@ export default {
       [{ createManualLabelsInput: { items: [{ name: "Gaze" }] }, source: KIOSK_NAME }],
     );
     await pickPrinter(session, PRINTER.name);
+    mark("picker");
     await session.find(byTestId("manual-label-done"), { timeoutMs: 30_000 });
     await session.waitForText("Impressão Concluída");
 
