@@ -3,8 +3,7 @@
 // kiosk's bridge stands on. The page measures itself and posts its figures to `done`, which are
 // printed on standard output before the program ends. Usage: bare_echo FILE.html
 
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
+#include "bare_window.hpp"
 
 #include <cstdio>
 
@@ -36,18 +35,7 @@ int main(int argc, char** argv) {
     webkit_user_content_manager_register_script_message_handler_with_reply(content, "echo", nullptr);
     g_signal_connect(content, "script-message-received::done", G_CALLBACK(on_done), loop);
     webkit_user_content_manager_register_script_message_handler(content, "done");
-    GtkWidget* view = webkit_web_view_new_with_user_content_manager(content);
-    g_object_unref(content);
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "bare");
-    gtk_window_fullscreen(GTK_WINDOW(window));
-    gtk_container_add(GTK_CONTAINER(window), view);
-    g_signal_connect_swapped(window, "destroy", G_CALLBACK(g_main_loop_quit), loop);
-    gchar* uri = g_filename_to_uri(argv[1], nullptr, nullptr);
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), uri);
-    g_free(uri);
-    gtk_widget_show_all(window);
-    g_main_loop_run(loop);
+    quorvel::bench::run_bare_window(content, argv[1], loop);
     g_main_loop_unref(loop);
     return 0;
 }
