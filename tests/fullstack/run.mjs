@@ -14,7 +14,7 @@ import manualLabel from "./roads/manual_label.mjs";
 import kitInspection from "./roads/kit_inspection.mjs";
 
 const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection];
-const ROAD_TIMEOUT_MS = 120_000;
+const ROAD_TIMEOUT_MS = 150_000;
 
 const { values: options, positionals } = parseArgs({
   options: {

@@ -14,7 +14,7 @@ const FIRST_SHOWN = `const [css, text] = arguments;
     if (text === null || textOf(e).includes(text)) return e;
   }
   return null;`;
-export const KEYS = { enter: "\uE007", backspace: "\uE003" };
+export const KEYS = { enter: "\uE007" };
 
 /** Polls `probe` until it gives a truthy value (or stops throwing); returns that value. */
 export async function until(probe, { timeoutMs = 15_000, intervalMs = 50, message = "condition" } = {}) {
