@@ -2,9 +2,9 @@
 // static page and writes "BENCH-READY <epoch ns>" to READY (a file or pipe) when the page's first
 // message arrives. Usage: bare_webview FILE.html READY
 
+#include "bare_window.hpp"
+
 #include <glib-unix.h>
-#include <gtk/gtk.h>
-#include <webkit2/webkit2.h>
 
 #include <csignal>
 #include <cstdio>
@@ -37,19 +37,8 @@ int main(int argc, char** argv) {
     WebKitUserContentManager* content = webkit_user_content_manager_new();
     g_signal_connect(content, "script-message-received::ready", G_CALLBACK(on_ready), argv[2]);
     webkit_user_content_manager_register_script_message_handler(content, "ready");
-    GtkWidget* view = webkit_web_view_new_with_user_content_manager(content);
-    g_object_unref(content);
-    GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-    gtk_window_set_title(GTK_WINDOW(window), "bare");
-    gtk_window_fullscreen(GTK_WINDOW(window));
-    gtk_container_add(GTK_CONTAINER(window), view);
-    g_signal_connect_swapped(window, "destroy", G_CALLBACK(g_main_loop_quit), loop);
-    gchar* uri = g_filename_to_uri(argv[1], nullptr, nullptr);
-    webkit_web_view_load_uri(WEBKIT_WEB_VIEW(view), uri);
-    g_free(uri);
-    gtk_widget_show_all(window);
     g_unix_signal_add(SIGTERM, on_stop, loop);
-    g_main_loop_run(loop);
+    quorvel::bench::run_bare_window(content, argv[1], loop);
     g_main_loop_unref(loop);
     return 0;
 }

@@ -54,7 +54,13 @@ struct PageWindow {
 
 class GtkBackend : public Backend {
 public:
-    GtkBackend() {
+    explicit GtkBackend(GtkBackendOptions options) : options_(options) {
+        // WebKit opens a remote inspector server on the address these name, for any local process to
+        // attach to; only a build that allows automation listens. Cleared before GTK starts threads.
+        if (!options_.allow_automation) {
+            g_unsetenv("WEBKIT_INSPECTOR_SERVER");
+            g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
+        }
         if (gtk_init_check(nullptr, nullptr) == FALSE) {
             throw ShellError("cannot open a display: the kiosk window needs a graphical session (DISPLAY is not usable)");
         }
@@ -116,7 +122,8 @@ public:
         install_bridge(*page);
 
         auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
-                                                  content.get(), nullptr));
+                                                  content.get(), "is-controlled-by-automation",
+                                                  options_.allow_automation ? TRUE : FALSE, nullptr));
         page->view = view;
         WebKitSettings* settings = webkit_web_view_get_settings(view);
         webkit_settings_set_enable_developer_extras(settings, config.devtools ? TRUE : FALSE);
@@ -200,6 +207,10 @@ private:
         WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_.get());
         webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
         webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+        if (options_.allow_automation) {
+            webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
+            g_signal_connect(web_context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
+        }
         return web_context_.get();
     }
 
@@ -237,6 +248,24 @@ private:
                 webkit_web_view_load_uri(view, start_address(page->config.url).c_str());
             }
         }
+    }
+
+    // A WebDriver session drives the kiosk's own window: it gets the view already showing our page.
+    static void on_automation_started(WebKitWebContext* /*context*/, WebKitAutomationSession* session, gpointer data) {
+        auto* self = static_cast<GtkBackend*>(data);
+        WebKitApplicationInfo* info = webkit_application_info_new();
+        webkit_application_info_set_name(info, "Quorvel");
+        webkit_automation_session_set_application_info(session, info);
+        webkit_application_info_unref(info);
+        g_signal_connect(session, "create-web-view", G_CALLBACK(on_automation_view), self);
+    }
+
+    static WebKitWebView* on_automation_view(WebKitAutomationSession* /*session*/, gpointer data) {
+        auto* self = static_cast<GtkBackend*>(data);
+        for (const auto& page : self->windows_) {
+            if (page->view != nullptr) return page->view;
+        }
+        return nullptr;
     }
 
     static gboolean on_stop_signal(gpointer data) {
@@ -391,6 +420,7 @@ private:
         return nullptr;  // one window only
     }
 
+    GtkBackendOptions options_;
     GMainLoop* loop_ = nullptr;
     std::atomic<int> exit_code_{kRunning};
     GPtr<WebKitWebContext> web_context_;
@@ -400,6 +430,6 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Backend> make_gtk_backend() { return std::make_unique<GtkBackend>(); }
+std::unique_ptr<Backend> make_gtk_backend(GtkBackendOptions options) { return std::make_unique<GtkBackend>(options); }
 
 }  // namespace quorvel::shell

@@ -8,7 +8,13 @@
 
 namespace quorvel::shell {
 
+struct GtkBackendOptions {
+    // Lets a WebDriver session (WebKitWebDriver) drive the window: the web view is created controlled
+    // by automation and handed to the session. Only the automation test build sets it.
+    bool allow_automation = false;
+};
+
 // Throws ShellError when no display can be opened.
-std::unique_ptr<Backend> make_gtk_backend();
+std::unique_ptr<Backend> make_gtk_backend(GtkBackendOptions options = {});
 
 }  // namespace quorvel::shell

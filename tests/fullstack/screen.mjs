@@ -1,0 +1,60 @@
+// A person's steps in the kiosk window, through WebDriver: the same steps as the browser tests'
+// helpers in web/e2e/harness/, on the real page in the real window.
+import { KEYS, until } from "./webdriver.mjs";
+
+/** @typedef {Awaited<ReturnType<Awaited<ReturnType<import("./webdriver.mjs").startDriver>>["newSession"]>>} Session */
+
+export const byTestId = (id) => `[data-testid="${id}"]`;
+
+/** Types the user name and password and sends them with Enter, as the on-screen keyboard does. @param {Session} s */
+export async function signIn(s, username, password) {
+  await s.waitForPath("/login");
+  await (await s.find('input[name="username"]')).type(username);
+  await (await s.find('input[name="password"]')).type(password + KEYS.enter);
+}
+
+/** Closes the on-screen keyboard when a focused field opened it. @param {Session} s */
+export async function closeKeyboard(s) {
+  const open = await until(async () => (await s.all(`${byTestId("keyboard-panel")}[data-open="true"]`)).length > 0, {
+    timeoutMs: 3000,
+    message: "the keyboard",
+  }).catch(() => false);
+  if (!open) return;
+  await s.click(`${byTestId("keyboard-panel")} .hg-button[data-skbtn="{close}"]`);
+  await s.find(`${byTestId("keyboard-panel")}[data-open="false"]`, { timeoutMs: 5000 }).catch(() => {});
+}
+
+/** Opens an entry of the side menu by its catalogue key. @param {Session} s */
+export async function openSideMenuEntry(s, title) {
+  await s.click(byTestId("side-menu-button"));
+  await s.click(`${byTestId("side-menu")} [data-title="${title}"]`);
+}
+
+/** Presses the printer's button in the picker. @param {Session} s */
+export async function pickPrinter(s, caption) {
+  await s.find(byTestId("printer-picker"), { timeoutMs: 30_000 });
+  await s.click(byTestId("printer-button"), { text: caption, timeoutMs: 30_000 });
+}
+
+/** Waits until the wizard shows the step of this index. @param {Session} s */
+export async function waitForStep(s, index, timeoutMs = 30_000) {
+  await until(
+    async () => Number(await (await s.find(byTestId("stepper"))).attribute("data-step")) === index && (await s.all(byTestId("stepper-step"))).length > 0,
+    { timeoutMs, message: `step ${index}` },
+  );
+}
+
+/** Presses the wizard's next button once it can be pressed. @param {Session} s */
+export async function stepperNext(s) {
+  await until(async () => (await s.find(byTestId("stepper-next"))).enabled(), { message: "the next button" });
+  await s.click(byTestId("stepper-next"));
+}
+
+/** Chooses an option of a select field by its text. @param {Session} s */
+export async function chooseOption(s, name, label) {
+  await s.click(byTestId(`select-trigger-${name}`));
+  await s.click('[role="option"]', { text: label });
+}
+
+/** The open dialog that shows this text. @param {Session} s */
+export const dialogWith = (s, text) => s.find('[role="dialog"]', { text });
