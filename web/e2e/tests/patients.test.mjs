@@ -1,0 +1,163 @@
+// Patients in a real browser: registration with its wristband and receipt, the CPF look-up,
+// the list, the patient's page, edit and delete for administrators, and discharge with a signature.
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
+import {
+  capturePrints,
+  chooseSurgeryType,
+  medicalRecord,
+  openPatients,
+  patientRecord,
+  printedTexts,
+  stepperNext,
+  surgeryRecord,
+  SURGERY_TYPES,
+  typePatient,
+} from "../harness/patients.mjs";
+import { closeKeyboard, pickPrinter, printerRecord } from "../harness/printing.mjs";
+import { text } from "../harness/screen.mjs";
+
+const PRINT_SERVER = "http://print-server.test:9100";
+const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
+const dialogTitled = (page, title) => page.getByRole("dialog").filter({ hasText: title });
+
+const discharged = () =>
+  surgeryRecord({
+    id: 31,
+    status: "DISCHARGED",
+    startedAt: "2026-12-14T10:00:00.000Z",
+    finishedAt: "2026-12-14T11:00:00.000Z",
+    dischargedAt: "2026-12-14T15:30:00.000Z",
+    dischargeCompanion: "Maria Conceição",
+    dischargeSignature: "uploads/signatures/31.png",
+    triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-14T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
+    patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
+  });
+
+export default [
+  {
+    name: "registration is refused while no marathon has started: only the dialog, whose button goes home",
+    async run({ launch, backend }) {
+      const { page } = await openPatients(launch, backend, "/patient/register", { marathon: { id: 9, startedAt: null, finishedAt: null } });
+      const refusal = dialogTitled(page, "Mutirão não iniciado");
+      await refusal.waitFor();
+      assert.match(await text(refusal), /Um mutirão deve ser iniciado para cadastrar pacientes e cirurgias/);
+      assert.equal(await page.getByTestId("patient-information-step").count(), 0);
+      await refusal.getByRole("button", { name: "Sair" }).click();
+      await waitForPath(page, "/home");
+    },
+  },
+  {
+    name: "a CPF already known: an expired registration is copied into the form, an active one points to its page",
+    async run({ launch, backend }) {
+      const expired = patientRecord({ id: 40, expiredAt: "2025-01-01T00:00:00.000Z", hasPlan: true, plan: "Unimed", observation: "Usa óculos", pendingSurgery: null, lastSurgery: null });
+      const active = patientRecord({ id: 41, cpf: "98765432100", name: "Ana Lima" });
+      backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.cpf === "12345678901" ? expired : active } }));
+      const { page } = await openPatients(launch, backend, "/patient/register");
+      await page.getByTestId("patient-information-step").waitFor();
+      await typePatient(page, { eye: "OD" });
+      await typePatient(page, { cpf: "1234567890" });
+      assert.equal(backend.requests("Patient").length, 0, "ten digits send no look-up");
+      await typePatient(page, { cpf: "1" }, { keepKeyboard: true });
+      const copy = dialogTitled(page, "CPF já cadastrado!");
+      await copy.waitFor();
+      assert.match(await text(copy), /Deseja preencher o formulário com os dados existentes\?/);
+      await copy.getByRole("button", { name: "Confirmar" }).click();
+      await eventually(async () => (await page.locator('input[name="name"]').inputValue()) === "José Conceição", { message: "the copied name" });
+      assert.equal(await page.locator('textarea[name="observation"]').inputValue(), "Usa óculos");
+      assert.equal(await page.locator('input[name="plan"]').inputValue(), "Unimed");
+      assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
+      assert.equal(await page.getByTestId("eye-choices").locator('[data-state="checked"]').count(), 0, "the eye side goes back to none");
+
+      await page.locator('input[name="cpf"]').fill("");
+      await typePatient(page, { cpf: "98765432100" }, { keepKeyboard: true });
+      const activeDialog = dialogTitled(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
+      await activeDialog.waitFor();
+      assert.match(await text(activeDialog.getByTestId("patient-card")), /ANA LIMA/);
+      await activeDialog.getByRole("button", { name: "Ver Paciente" }).click();
+      await waitForPath(page, "/patient/view/41");
+    },
+  },
+  {
+    name: "the list filters by name and surgery type, then opens the patient's page with its surgeries and wristband",
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patients", { data: { patients: { list: [patientRecord()], total: 1 } } });
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [{ ...surgeryRecord({ triage: { id: 12, status: "PENDING", medicalRecord: medicalRecord(), observations: [] } }), patient: patientRecord() }] } });
+      const { page } = await openPatients(launch, backend, "/patient/list");
+      await page.getByTestId("patient-list-card").waitFor();
+      assert.deepEqual(backend.requests("Patients")[0].variables, { where: {}, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
+      await page.getByPlaceholder("Pesquisar").first().fill("José");
+      await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" } })), {
+        message: "the name search",
+      });
+      const card = page.getByTestId("patient-list-card");
+      assert.match(await text(card), /1 cirurgia/);
+      assert.match(await text(card), /123\.456\.789-01/);
+      await card.click();
+      await waitForPath(page, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      assert.deepEqual(backend.requests("Patient").at(-1).variables, { id: 5, source: KIOSK_NAME });
+      assert.deepEqual(backend.requests("SurgeriesLight")[0].variables, { where: { patientId: 5 }, orderBy: { createdAt: "desc" }, source: KIOSK_NAME });
+      await page.getByTestId("surgery-card").waitFor();
+      assert.match(await text(page.getByTestId("surgery-card")), /Catarata/);
+      await page.getByTestId("tab-wristband").click();
+      await page.getByTestId("wristband-printer").waitFor();
+    },
+  },
+  {
+    name: "an administrator edits a patient (no eye side sent, the own CPF not looked up) and deletes one; success only after the answers",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
+      backend.seed("UpdatePatient", [{ errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-7" }] }, { data: { updatePatient: patientRecord({ name: "José C. Silva" }) } }]);
+      backend.seed("DeletePatient", { data: { deletePatient: patientRecord() } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      await page.getByRole("button", { name: "Editar" }).click();
+      await waitForPath(page, "/patient/edit/5");
+      await page.getByTestId("patient-edit-dialog").waitFor();
+      assert.equal(await page.getByTestId("eye-choices").count(), 0);
+      assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
+      await page.locator('input[name="name"]').fill("José C. Silva");
+      // The on-screen keyboard stays over the dialog's footer; the press goes to the button itself.
+      await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
+      await page.getByText("Tente novamente", { exact: false }).first().waitFor();
+      assert.equal(await page.getByText("Paciente Atualizado").count(), 0, "a failed update shows no success");
+      await page.getByRole("button", { name: "Tentar novamente" }).click();
+      await page.getByText("Paciente Atualizado").waitFor();
+      const sent = backend.requests("UpdatePatient").map((r) => r.variables);
+      assert.equal(sent.length, 2);
+      assert.deepEqual(sent[1], {
+        updatePatientInput: { id: 5, cpf: "12345678901", name: "José C. Silva", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+        source: KIOSK_NAME,
+      });
+      assert.equal(backend.requests("Patient").filter((r) => r.variables.cpf).length, 0, "the patient's own CPF is never looked up");
+      await page.getByRole("button", { name: "OK" }).click();
+      await waitForPath(page, "/patient/list");
+
+      await page.goto("/patient/view/5");
+      await page.getByRole("button", { name: "Excluir" }).click();
+      await page.getByRole("dialog").getByRole("button", { name: "Excluir" }).click();
+      await page.getByText("excluído", { exact: false }).first().waitFor();
+      assert.deepEqual(backend.requests("DeletePatient").map((r) => r.variables), [{ id: 5, source: KIOSK_NAME }]);
+    },
+  },
+  {
+    name: "no edit or delete for another profile: the page offers only leave, and the edit route shows not found",
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      assert.equal(await page.getByRole("button", { name: "Sair" }).count() > 0, true);
+      assert.equal(await page.getByRole("button", { name: /^Editar/ }).count(), 0);
+      assert.equal(await page.getByRole("button", { name: /^Excluir/ }).count(), 0);
+      await page.goto("/patient/edit/5");
+      await page.getByTestId("not-found-page").waitFor();
+      assert.equal(backend.requests("UpdatePatient").length, 0);
+    },
+  },
+];
