@@ -1,6 +1,7 @@
 // A person's steps on the patient screens, and the records the fake back-end answers with.
 import { signedInUser } from "./fixture.mjs";
 import { closeKeyboard } from "./printing.mjs";
+import { typeMasked } from "./screen.mjs";
 
 export const STARTED_MARATHON = { id: 9, startedAt: "2026-12-15T08:00:00.000Z", finishedAt: null, location: { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" } };
 
@@ -73,8 +74,6 @@ export async function openPatients(launch, backend, path, { code = "ADMIN", mara
   return opened;
 }
 
-export const stepperNext = (page) => page.getByTestId("stepper-next").click();
-
 /**
  * Types the patient's own fields of the registration or the edit dialog.
  * @param {import("playwright-core").Page} page
@@ -84,8 +83,7 @@ export const stepperNext = (page) => page.getByTestId("stepper-next").click();
 export async function typePatient(page, { cpf, name, birth, eye, observation }, { keepKeyboard = false } = {}) {
   // Each field is focused first, so its keys arrive once the field holds the focus.
   if (birth !== undefined) {
-    await page.locator('input[name="birthDate"]').focus();
-    await page.locator('input[name="birthDate"]').pressSequentially(birth);
+    await typeMasked(page.locator('input[name="birthDate"]'), birth);
     await page.locator('input[name="birthDate"]').blur();
   }
   if (cpf !== undefined) {
@@ -105,7 +103,9 @@ export async function chooseSurgeryType(page, name) {
 
 /** Records what the web view prints: every print of a frame hands over that frame's text instead. */
 export async function capturePrints(page) {
-  await page.addInitScript(() => {
+  const replacePrint = () => {
+    // Init scripts run in frames too; the top page replaces its frames' printing itself.
+    if (window.__printed || window !== window.top) return;
     window.__printed = [];
     const replace = (target) => {
       if (!target || target.__printReplaced) return target;
@@ -120,7 +120,10 @@ export async function capturePrints(page) {
         return replace(descriptor.get.call(this));
       },
     });
-  });
+  };
+  // For the pages still to load, and for the one already open.
+  await page.addInitScript(replacePrint);
+  await page.evaluate(replacePrint);
 }
 
 export const printedTexts = (page) => page.evaluate(() => window.__printed);

@@ -15,6 +15,17 @@ export async function pickSuggestion(page, name, typed, choice) {
   await page.locator(".chakra-popover__body").getByText(choice, { exact: true }).click();
 }
 
+// The mask library learns the caret position from a timer while the input has the focus;
+// keys faster than that timer (synthetic typing on a loaded machine) can be refused, so
+// masked fields are typed at a person's pace.
+export const HUMAN_KEY_DELAY_MS = 120;
+
+/** Types into a masked field at a person's pace. @param {Locator} input @param {string} keys */
+export async function typeMasked(input, keys) {
+  await input.focus();
+  await input.pressSequentially(keys, { delay: HUMAN_KEY_DELAY_MS });
+}
+
 /** @param {Locator} locator */
 export const text = async (locator) => (await locator.innerText()).trim();
 

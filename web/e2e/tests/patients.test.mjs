@@ -5,17 +5,18 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
   capturePrints,
   chooseSurgeryType,
+  drawSignature,
   medicalRecord,
   openPatients,
   patientRecord,
   printedTexts,
-  stepperNext,
   surgeryRecord,
   SURGERY_TYPES,
   typePatient,
 } from "../harness/patients.mjs";
 import { closeKeyboard, pickPrinter, printerRecord } from "../harness/printing.mjs";
-import { text } from "../harness/screen.mjs";
+import { stepper } from "../harness/registration.mjs";
+import { text, typeMasked } from "../harness/screen.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -35,6 +36,101 @@ const discharged = () =>
   });
 
 export default [
+  {
+    name: "a patient registered during a started marathon: exact CreatePatientWithSurgery, the wristband's exact params, the final step 300 ms later and the receipt printed",
+    // The whole road of three steps and two prints.
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patient", { data: { patient: null } });
+      backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
+      const { page, bridge, pageErrors } = await openPatients(launch, backend, "/patient/register", {
+
+        // West of UTC, a birth date read through a local date-time would show the day before.
+        timezoneId: "America/Sao_Paulo",
+        localConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: PRINT_SERVER },
+        answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
+      });
+      await capturePrints(page);
+      await page.getByTestId("patient-information-step").waitFor();
+      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", observation: "Alérgico a dipirona", eye: "OD" });
+      await page.getByTestId("eye-choices").getByText("OE", { exact: true }).click();
+      assert.equal(await page.locator('input[name="cpf"]').inputValue(), "123.456.789-01");
+      await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
+      assert.deepEqual(backend.requests("Patient")[0].variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
+      const wizard = stepper(page);
+      await wizard.pressNext();
+
+      await page.getByTestId("surgery-type-step").waitFor();
+      await page.getByTestId("surgery-type-option").first().waitFor();
+      const types = await page.getByTestId("surgery-type-option").allInnerTexts();
+      assert.deepEqual(types.map((entry) => entry.trim()), ["Catarata", "Pterígio", "Outros"]);
+      await chooseSurgeryType(page, "Catarata");
+      const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
+      await lens.fill("   ");
+      assert.equal(await wizard.next.isDisabled(), true, "a lens of blanks does not count");
+      await lens.fill("+21.0 D");
+      await closeKeyboard(page);
+      await wizard.pressNext();
+
+      await page.getByTestId("wristband-printer").waitFor();
+      assert.deepEqual(backend.requests("CreatePatientWithSurgery").map((r) => r.variables), [
+        {
+          createPatientWithSurgeryInput: {
+            patient: { cpf: "12345678901", name: "José Conceição", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+            surgery: { surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D", eye: "LEFT_SIDE" },
+          },
+          source: KIOSK_NAME,
+        },
+      ]);
+      assert.equal(await text(page.getByTestId("wristband-birth")), "NASCIMENTO: 10/05/1980");
+      // Time stands still from here: the test moves it.
+      await page.clock.install();
+      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2000);
+      await pickPrinter(page, "ZEBRA-RECEPCAO");
+      await eventually(() => bridge.callsOf("print_wristband").length === 1, { message: "the wristband" });
+      assert.deepEqual(bridge.callsOf("print_wristband")[0].args, {
+        printer: ZEBRA,
+        params: {
+          name: "José Conceição",
+          eye: "Olho esquerdo",
+          surgeryTypeName: "Catarata",
+          surgeryTypeObsLabel: "Lente intra ocular",
+          surgeryTypeObsValue: "+21.0 D",
+          birth: "10/05/1980",
+          observation: "Alérgico a dipirona",
+          qrCode: "PAT-000123",
+        },
+        printServer: PRINT_SERVER,
+      });
+      await page.clock.runFor(250);
+      assert.equal(await wizard.step(), 2, "still on the wristband step before 300 ms");
+      await page.clock.runFor(100);
+      await eventually(async () => (await wizard.step()) === 3, { message: "the final step 300 ms after the print" });
+      // The wizard mounts a step's screen a moment after it becomes current.
+      await page.clock.runFor(200);
+      await page.getByTestId("print-completed").waitFor();
+
+      await page.getByRole("button", { name: "Imprimir comprovante" }).click();
+      await page.getByTestId("receipt-printing").waitFor();
+      await page.clock.runFor(400);
+      assert.deepEqual(await printedTexts(page), [], "the receipt waits half a second");
+      // Then the web view's printing lays the receipt out in a frame of its own before it prints.
+      const printed = await eventually(
+        async () => {
+          await page.clock.runFor(200);
+          return (await printedTexts(page)).at(-1);
+        },
+        { message: "the receipt" },
+      );
+      assert.match(printed, /COMPROVANTE DE PACIENTE CADASTRADO/);
+      assert.match(printed, /JOSÉ CONCEIÇÃO/);
+      assert.match(printed, /123\.456\.789-01/);
+      assert.match(printed, /10\/05\/1980/);
+      assert.match(printed, /LENTE INTRA OCULAR: \+21\.0 D/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
   {
     name: "registration is refused while no marathon has started: only the dialog, whose button goes home",
     async run({ launch, backend }) {
@@ -158,6 +254,69 @@ export default [
       await page.goto("/patient/edit/5");
       await page.getByTestId("not-found-page").waitFor();
       assert.equal(backend.requests("UpdatePatient").length, 0);
+    },
+  },
+  {
+    name: "discharge: vital signs, the signature drawn with the mouse, exact DischargeSurgery; a discharged surgery shows its term read-only",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const started = surgeryRecord({
+        startedAt: "2026-12-15T10:00:00.000Z",
+        finishedAt: "2026-12-15T11:00:00.000Z",
+        triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
+        patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
+      });
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [started, discharged()] } });
+      backend.seed("Surgery", ({ variables }) => ({ data: { surgery: variables.id === 31 ? discharged() : started } }));
+      backend.seed("DischargeSurgery", { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", {
+        code: "SURGERY",
+        // The place in the term is the installation's own setting.
+        localConfig: { serverAddress: backend.url, name: KIOSK_NAME, dischargePlace: "Campinas" },
+      });
+      await page.getByTestId("surgery-card").first().waitFor();
+      await page.getByTestId("surgery-card").first().click();
+      await page.getByTestId("surgery-details-panel").waitFor();
+      await page.getByTestId("discharge-terms-button").click();
+      await page.getByTestId("discharge-form").waitFor();
+      await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
+      await page.locator('input[name="spo2Percent"]').fill("98");
+      await page.locator('textarea[name="observation"]').fill("Sem queixas");
+      await closeKeyboard(page);
+      await page.getByTestId("discharge-next").click();
+      const term = page.getByTestId("discharge-terms-dialog");
+      await term.getByTestId("discharge-term").waitFor();
+      assert.match(await text(term.getByTestId("discharge-term-text")), /JOSÉ CONCEIÇÃO/);
+      assert.match(await text(term.getByTestId("discharge-term-footer")), /^CAMPINAS, /);
+      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
+      assert.equal(backend.requests("DischargeSurgery").length, 0);
+
+      await term.locator('input[name="dischargeCompanion"]').fill("Maria Conceição");
+      await term.getByTestId("signature-box").click();
+      await drawSignature(page);
+      await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
+      await term.getByTestId("signature-image").waitFor();
+      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await page.getByText("Alta liberada com sucesso").waitFor();
+      const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables);
+      const { signature, ...rest } = sent.input;
+      assert.deepEqual(rest, { dischargeCompanion: "Maria Conceição", arterialPressure: "120/80", spo2Percent: 98, observation: "Sem queixas", id: 30 });
+      assert.match(signature, /^data:image\/png;base64,/);
+      assert.equal(sent.source, KIOSK_NAME);
+
+      await dialogTitled(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
+      await page.getByTestId("surgery-card").nth(1).click();
+      await page.getByTestId("discharge-terms-button").click();
+      const readOnly = page.getByTestId("discharge-terms-dialog");
+      await readOnly.getByTestId("discharge-companion").waitFor();
+      assert.match(await text(readOnly.getByTestId("discharge-companion")), /MARIA CONCEIÇÃO/);
+      assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /14 DE DEZEMBRO DE 2026/);
+      assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /ANA SOUZA/);
+      assert.equal(await readOnly.getByTestId("discharge-submit").count(), 0);
+      assert.match((await readOnly.getByTestId("signature-image").getAttribute("src")) ?? "", /uploads\/signatures\/31\.png$/);
+      assert.deepEqual(pageErrors, []);
     },
   },
 ];

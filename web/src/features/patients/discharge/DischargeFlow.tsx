@@ -1,7 +1,7 @@
-import { Text } from "@chakra-ui/react";
 import { useRef, useState } from "react";
 import { useDischargeSurgery } from "../../../api/surgery/hooks";
-import { ErrorDialog, SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
+import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
+import { SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
 import { dischargeInput, type DischargeFormValues, type DischargeSignatureValues } from "./dischargeSchema";
 import { DischargeForm } from "./DischargeForm";
@@ -66,18 +66,13 @@ export function DischargeFlow({ selectedItem, onDischargeClose, onClose }: Disch
         onCloseFromIcon={acknowledge}
         contentProps={{ "data-testid": "discharge-success" }}
       />
-      <ErrorDialog
+      <RetryErrorDialog
         open={discharge.isError}
-        message="error:tryAgain"
-        closeButtonLabel="close"
-        confirmButtonLabel="tryAgain"
-        onClose={() => discharge.reset()}
-        onCloseFromIcon={() => discharge.reset()}
-        onConfirm={() => lastTerm.current && send(lastTerm.current)}
-        contentProps={{ "data-testid": "discharge-error" }}
-      >
-        {discharge.error?.exceptionId ? <Text color="gray.400">{discharge.error.exceptionId}</Text> : null}
-      </ErrorDialog>
+        error={discharge.error}
+        onRetry={() => lastTerm.current && send(lastTerm.current)}
+        onDismiss={() => discharge.reset()}
+        testId="discharge-error"
+      />
     </>
   );
 }

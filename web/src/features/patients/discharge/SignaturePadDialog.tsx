@@ -1,11 +1,16 @@
 import { Box, Dialog, Flex, Portal, Text } from "@chakra-ui/react";
 import { useEffect, useRef, useState } from "react";
-import SignatureCanvas from "react-signature-canvas";
+import SignatureCanvasModule from "react-signature-canvas";
 import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { SignatureBox } from "./SignatureBox";
 import { trimSignatureRows } from "./trimSignature";
+
+// The package is a UMD bundle: the production build hands over its exports object, whose
+// `default` is the component.
+const SignatureCanvas = (SignatureCanvasModule as unknown as { default?: typeof SignatureCanvasModule }).default ?? SignatureCanvasModule;
+type SignatureCanvas = SignatureCanvasModule;
 
 export interface SignaturePadDialogProps {
   onConfirm: (dataUrl: string) => void;

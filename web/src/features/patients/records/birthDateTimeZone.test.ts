@@ -1,6 +1,6 @@
 // The kiosk runs west of UTC: a birth date must come back the same calendar day after every edit.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { PORTUGUESE_CATALOGUES } from "../../../app/i18n/catalogues";
+import { CATALOGUES } from "../../../app/i18n/allCatalogues";
 import { setupTranslations } from "../../../app/i18n/setup";
 import { formatDateOnly } from "../../../ui/helpers/dates";
 import { patientAgeLabel } from "../../../ui/patients/patientSummary";
@@ -10,7 +10,7 @@ const original = process.env.TZ;
 
 beforeAll(() => {
   process.env.TZ = "America/Sao_Paulo";
-  setupTranslations(PORTUGUESE_CATALOGUES, "pt");
+  setupTranslations(CATALOGUES, "pt");
 });
 afterAll(() => {
   process.env.TZ = original;

@@ -1,13 +1,13 @@
 import { beforeAll, describe, expect, it } from "vitest";
 import type { Patient } from "../../../api/fragments/patients";
-import { PORTUGUESE_CATALOGUES } from "../../../app/i18n/catalogues";
+import { CATALOGUES } from "../../../app/i18n/allCatalogues";
 import { setupTranslations } from "../../../app/i18n/setup";
 import { FormAction } from "../../../ui/drafts/FormAction";
 import { formatCpf, isValidCpf, onlyDigits } from "../../../ui/patients/cpf";
 import { PATIENT_FORM_DEFAULTS, PatientConverter, patientSchema, type PatientFormValues } from "./patientForm";
 
 beforeAll(() => {
-  setupTranslations(PORTUGUESE_CATALOGUES, "pt");
+  setupTranslations(CATALOGUES, "pt");
 });
 
 describe("CPF rules", () => {

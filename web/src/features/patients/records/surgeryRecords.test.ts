@@ -1,8 +1,7 @@
 import i18next from "i18next";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import type { Patient, Surgery, Triage } from "../../../api/fragments/patients";
-import { PORTUGUESE_CATALOGUES } from "../../../app/i18n/catalogues";
-import { CATALOGUES as ENGLISH_CATALOGUES } from "../../../app/i18n/cataloguesEnglish";
+import { CATALOGUES } from "../../../app/i18n/allCatalogues";
 import { setupTranslations } from "../../../app/i18n/setup";
 import { MedicalRecordConverter, medicalRecordDefaults } from "../../../ui/patients/medicalRecordForm";
 import { buildCurrentStatusInfo } from "../../../ui/patients/patientStatus";
@@ -13,7 +12,7 @@ import { SurgeryConverter, type SurgeryFormValues } from "./surgeryConverter";
 import { SurgicalRecordConverter } from "./surgicalRecord";
 
 beforeAll(() => {
-  setupTranslations({ ...PORTUGUESE_CATALOGUES, ...ENGLISH_CATALOGUES }, "pt");
+  setupTranslations(CATALOGUES, "pt");
 });
 afterEach(() => void i18next.changeLanguage("pt"));
 

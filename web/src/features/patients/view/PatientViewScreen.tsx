@@ -7,7 +7,7 @@ import { useDeletePatient, usePatient } from "../../../api/patients/hooks";
 import { t } from "../../../app/i18n/t";
 import { AdminFooter } from "../../../ui/buttons/AdminFooter";
 import { DeleteDialogs } from "../../../ui/dialogs/DeleteDialogs";
-import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
+import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { useHasAdministrativeAccess } from "../../../ui/shell/administrativeAccess";
@@ -70,15 +70,12 @@ function PatientPage({ patient }: { patient: Patient }) {
         }}
         onDeletionSuccess={() => navigate("/patient/list", true)}
       />
-      <ErrorDialog
+      <RetryErrorDialog
         open={deletion.isError}
-        message="error:tryAgain"
-        closeButtonLabel="close"
-        confirmButtonLabel="tryAgain"
-        onClose={() => deletion.reset()}
-        onCloseFromIcon={() => deletion.reset()}
-        onConfirm={() => deletion.mutate({ id: patient.id })}
-        contentProps={{ "data-testid": "delete-patient-error" }}
+        error={deletion.error}
+        onRetry={() => deletion.mutate({ id: patient.id })}
+        onDismiss={() => deletion.reset()}
+        testId="delete-patient-error"
       />
     </Flex>
   );

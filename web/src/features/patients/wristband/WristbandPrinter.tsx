@@ -4,9 +4,9 @@ import type { Patient, Surgery } from "../../../api/fragments/patients";
 import { t } from "../../../app/i18n/t";
 import { PrintingAnimation } from "../../../ui/animations/animatedIcons";
 import type { Printer, WristBandParams } from "../../../ui/devices/printing/printer";
+import { PrintErrorDialog } from "../../../ui/devices/printing/PrintErrorDialog";
 import { PrinterPicker } from "../../../ui/devices/printing/PrinterPicker";
 import { usePrinters } from "../../../ui/devices/printing/usePrinters";
-import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../ui/titles/TitleBlock";
 import { buildWristBandParams } from "./wristbandParams";
@@ -59,15 +59,7 @@ export function WristbandPrinter({ patient, surgery, print, onPrinted, showListi
           <PrinterPicker sharedPrintersOnly showErrorDialog={showListingError} handlePrint={(printer) => void choose(printer)} />
         </>
       )}
-      <ErrorDialog
-        open={failed}
-        noCloseIcon
-        noCloseButton
-        title="inspection:printError:title"
-        message="inspection:printError:message"
-        onConfirm={() => setFailed(false)}
-        contentProps={{ "data-testid": "print-error-dialog" }}
-      />
+      <PrintErrorDialog open={failed} onConfirm={() => setFailed(false)} />
     </Flex>
   );
 }
