@@ -57,3 +57,15 @@ export async function chooseOrder(page, label) {
   await page.getByTestId("select-trigger-order").click();
   await page.getByRole("option", { name: label, exact: true }).click();
 }
+
+/**
+ * Filters a list by one of its options, choosing the rows of those labels, and applies it.
+ * @param {Page} page @param {string} option the filter's name @param {string[]} labels
+ */
+export async function filterBy(page, option, labels) {
+  await page.getByTestId("filter-button").click();
+  await page.getByTestId(`filter-option-${option}`).click();
+  for (const label of labels) await page.getByTestId("choice-row").filter({ hasText: label }).click();
+  await page.getByTestId("filter-option-save").click();
+  await page.getByTestId("filter-apply").click();
+}

@@ -16,7 +16,7 @@ import {
 } from "../harness/patients.mjs";
 import { closeKeyboard, pickPrinter, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/registration.mjs";
-import { text, typeMasked } from "../harness/screen.mjs";
+import { filterBy, text, typeMasked } from "../harness/screen.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -188,6 +188,14 @@ export default [
       await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" } })), {
         message: "the name search",
       });
+      await filterBy(page, "surgeryTypeId", ["Catarata", "Pterígio"]);
+      await eventually(
+        () =>
+          backend
+            .requests("Patients")
+            .some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } })),
+        { message: "the surgery type filter beside the name" },
+      );
       const card = page.getByTestId("patient-list-card");
       assert.match(await text(card), /1 cirurgia/);
       assert.match(await text(card), /123\.456\.789-01/);
