@@ -9,8 +9,8 @@ declare global {
     __beforeReload: any;
     __stepMounts: any;
     __ran: any;
+    __printedDocuments: any;
     __imagesReleased: boolean;
-    __printed: string[];
     releaseImages: () => void;
   }
 }

@@ -1,6 +1,6 @@
 // A person's steps on the patient screens, and the records the fake back-end answers with.
 import { signedInUser } from "./fixture.mjs";
-import { closeKeyboard } from "./printing.mjs";
+import { closeKeyboard, recordWebViewPrints } from "./printing.mjs";
 import { typeMasked } from "./screen.mjs";
 
 export const STARTED_MARATHON = { id: 9, startedAt: "2026-12-15T08:00:00.000Z", finishedAt: null, location: { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" } };
@@ -59,17 +59,18 @@ export function patientRecord(extra = {}) {
 }
 
 /**
- * Opens `path` signed in with a profile (`ADMIN` by default) while the marathon of `marathon` runs;
- * other options go to `launch`.
+ * Opens `path` signed in with a profile (`ADMIN` by default) while the marathon of `marathon` runs,
+ * with the web view's prints recorded when `prints`; other options go to `launch`.
  * @param {any} launch
  * @param {any} backend
  * @param {string} path
- * @param {{ code?: string, marathon?: object, [option: string]: any }} [options]
+ * @param {{ code?: string, marathon?: object, prints?: boolean, [option: string]: any }} [options]
  */
-export async function openPatients(launch, backend, path, { code = "ADMIN", marathon = STARTED_MARATHON, ...options } = {}) {
+export async function openPatients(launch, backend, path, { code = "ADMIN", marathon = STARTED_MARATHON, prints = false, ...options } = {}) {
   backend.seed("Configs", { data: { configs: {} } });
   backend.seed("CurrentSurgeryMarathon", { data: { currentSurgeryMarathon: marathon } });
   const opened = await launch({ authUser: signedInUser({ code }), ...options });
+  if (prints) await recordWebViewPrints(opened.page);
   await opened.page.goto(path);
   return opened;
 }
@@ -100,33 +101,6 @@ export async function typePatient(page, { cpf, name, birth, eye, observation }, 
 export async function chooseSurgeryType(page, name) {
   await page.getByTestId("surgery-type-option").filter({ hasText: name }).locator("label").first().click();
 }
-
-/** Records what the web view prints: every print of a frame hands over that frame's text instead. */
-export async function capturePrints(page) {
-  const replacePrint = () => {
-    // Init scripts run in frames too; the top page replaces its frames' printing itself.
-    if (window.__printed || window !== window.top) return;
-    window.__printed = [];
-    const replace = (target) => {
-      if (!target || target.__printReplaced) return target;
-      target.__printReplaced = true;
-      target.print = () => window.__printed.push(target.document.body.innerText);
-      return target;
-    };
-    replace(window);
-    const descriptor = Object.getOwnPropertyDescriptor(HTMLIFrameElement.prototype, "contentWindow");
-    Object.defineProperty(HTMLIFrameElement.prototype, "contentWindow", {
-      get() {
-        return replace(descriptor.get.call(this));
-      },
-    });
-  };
-  // For the pages still to load, and for the one already open.
-  await page.addInitScript(replacePrint);
-  await page.evaluate(replacePrint);
-}
-
-export const printedTexts = (page) => page.evaluate(() => window.__printed);
 
 /** Draws a stroke on the signature pad with the mouse, from one point to another of the pad (fractions of its box). */
 export async function drawSignature(page, from = [0.2, 0.3], to = [0.8, 0.7]) {

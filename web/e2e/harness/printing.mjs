@@ -72,3 +72,20 @@ export async function holdDataImages(page) {
     };
   });
 }
+
+/**
+ * Replaces the web view's printing in every frame (react-to-print prints from its own frame):
+ * each call records the printed document's text, read back with `printedDocuments(page)`.
+ */
+export async function recordWebViewPrints(page) {
+  await page.addInitScript(() => {
+    window.print = function () {
+      const top = window.top ?? window;
+      top.__printedDocuments = top.__printedDocuments ?? [];
+      top.__printedDocuments.push(document.body?.innerText ?? "");
+    };
+  });
+}
+
+/** The texts of the documents printed through the web view so far. */
+export const printedDocuments = (page) => page.evaluate(() => window.__printedDocuments ?? []);

@@ -3,24 +3,21 @@
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
-  capturePrints,
   chooseSurgeryType,
   drawSignature,
   medicalRecord,
   openPatients,
   patientRecord,
-  printedTexts,
   surgeryRecord,
   SURGERY_TYPES,
   typePatient,
 } from "../harness/patients.mjs";
-import { closeKeyboard, pickPrinter, printerRecord } from "../harness/printing.mjs";
-import { stepper } from "../harness/registration.mjs";
-import { filterBy, text, typeMasked } from "../harness/screen.mjs";
+import { closeKeyboard, pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
+import { stepper } from "../harness/stepper.mjs";
+import { dialogWith, filterBy, text, typeMasked } from "../harness/screen.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
-const dialogTitled = (page, title) => page.getByRole("dialog").filter({ hasText: title });
 
 const discharged = () =>
   surgeryRecord({
@@ -45,21 +42,20 @@ export default [
       backend.seed("Patient", { data: { patient: null } });
       backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
       const { page, bridge, pageErrors } = await openPatients(launch, backend, "/patient/register", {
+        prints: true,
 
         // West of UTC, a birth date read through a local date-time would show the day before.
         timezoneId: "America/Sao_Paulo",
         localConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: PRINT_SERVER },
         answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
       });
-      await capturePrints(page);
       await page.getByTestId("patient-information-step").waitFor();
       await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", observation: "Alérgico a dipirona", eye: "OD" });
       await page.getByTestId("eye-choices").getByText("OE", { exact: true }).click();
       assert.equal(await page.locator('input[name="cpf"]').inputValue(), "123.456.789-01");
       await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
       assert.deepEqual(backend.requests("Patient")[0].variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
-      const wizard = stepper(page);
-      await wizard.pressNext();
+      await stepper.next(page);
 
       await page.getByTestId("surgery-type-step").waitFor();
       await page.getByTestId("surgery-type-option").first().waitFor();
@@ -68,10 +64,10 @@ export default [
       await chooseSurgeryType(page, "Catarata");
       const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
       await lens.fill("   ");
-      assert.equal(await wizard.next.isDisabled(), true, "a lens of blanks does not count");
+      assert.equal(await stepper.nextButton(page).isDisabled(), true, "a lens of blanks does not count");
       await lens.fill("+21.0 D");
       await closeKeyboard(page);
-      await wizard.pressNext();
+      await stepper.next(page);
 
       await page.getByTestId("wristband-printer").waitFor();
       assert.deepEqual(backend.requests("CreatePatientWithSurgery").map((r) => r.variables), [
@@ -104,9 +100,9 @@ export default [
         printServer: PRINT_SERVER,
       });
       await page.clock.runFor(250);
-      assert.equal(await wizard.step(), 2, "still on the wristband step before 300 ms");
+      assert.equal(await stepper.index(page), 2, "still on the wristband step before 300 ms");
       await page.clock.runFor(100);
-      await eventually(async () => (await wizard.step()) === 3, { message: "the final step 300 ms after the print" });
+      await eventually(async () => (await stepper.index(page)) === 3, { message: "the final step 300 ms after the print" });
       // The wizard mounts a step's screen a moment after it becomes current.
       await page.clock.runFor(200);
       await page.getByTestId("print-completed").waitFor();
@@ -114,12 +110,12 @@ export default [
       await page.getByRole("button", { name: "Imprimir comprovante" }).click();
       await page.getByTestId("receipt-printing").waitFor();
       await page.clock.runFor(400);
-      assert.deepEqual(await printedTexts(page), [], "the receipt waits half a second");
+      assert.deepEqual(await printedDocuments(page), [], "the receipt waits half a second");
       // Then the web view's printing lays the receipt out in a frame of its own before it prints.
       const printed = await eventually(
         async () => {
           await page.clock.runFor(200);
-          return (await printedTexts(page)).at(-1);
+          return (await printedDocuments(page)).at(-1);
         },
         { message: "the receipt" },
       );
@@ -135,7 +131,7 @@ export default [
     name: "registration is refused while no marathon has started: only the dialog, whose button goes home",
     async run({ launch, backend }) {
       const { page } = await openPatients(launch, backend, "/patient/register", { marathon: { id: 9, startedAt: null, finishedAt: null } });
-      const refusal = dialogTitled(page, "Mutirão não iniciado");
+      const refusal = dialogWith(page, "Mutirão não iniciado");
       await refusal.waitFor();
       assert.match(await text(refusal), /Um mutirão deve ser iniciado para cadastrar pacientes e cirurgias/);
       assert.equal(await page.getByTestId("patient-information-step").count(), 0);
@@ -155,7 +151,7 @@ export default [
       await typePatient(page, { cpf: "1234567890" });
       assert.equal(backend.requests("Patient").length, 0, "ten digits send no look-up");
       await typePatient(page, { cpf: "1" }, { keepKeyboard: true });
-      const copy = dialogTitled(page, "CPF já cadastrado!");
+      const copy = dialogWith(page, "CPF já cadastrado!");
       await copy.waitFor();
       assert.match(await text(copy), /Deseja preencher o formulário com os dados existentes\?/);
       await copy.getByRole("button", { name: "Confirmar" }).click();
@@ -167,7 +163,7 @@ export default [
 
       await page.locator('input[name="cpf"]').fill("");
       await typePatient(page, { cpf: "98765432100" }, { keepKeyboard: true });
-      const activeDialog = dialogTitled(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
+      const activeDialog = dialogWith(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
       await activeDialog.waitFor();
       assert.match(await text(activeDialog.getByTestId("patient-card")), /ANA LIMA/);
       await activeDialog.getByRole("button", { name: "Ver Paciente" }).click();
@@ -314,7 +310,7 @@ export default [
       assert.match(signature, /^data:image\/png;base64,/);
       assert.equal(sent.source, KIOSK_NAME);
 
-      await dialogTitled(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
+      await dialogWith(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
       await page.getByTestId("surgery-card").nth(1).click();
       await page.getByTestId("discharge-terms-button").click();
       const readOnly = page.getByTestId("discharge-terms-dialog");

@@ -1,6 +1,6 @@
 import { ErrorDialog } from "../../dialogs/StatusDialogs";
 
-/** A print that failed: the only way out is back to the printer picker. */
+/** A label that could not be printed: its only button closes, and the printer can be chosen again. */
 export function PrintErrorDialog({ open, onConfirm }: { open: boolean; onConfirm: () => void }) {
   return (
     <ErrorDialog
@@ -10,7 +10,7 @@ export function PrintErrorDialog({ open, onConfirm }: { open: boolean; onConfirm
       title="inspection:printError:title"
       message="inspection:printError:message"
       onConfirm={onConfirm}
-      contentProps={{ "data-testid": "print-error-dialog" }}
+      data-testid="print-error-dialog"
     />
   );
 }
