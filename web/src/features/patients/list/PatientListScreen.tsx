@@ -2,9 +2,7 @@ import { Flex, Grid } from "@chakra-ui/react";
 import { Search } from "lucide-react";
 import { useEffect, useMemo } from "react";
 import { useLocation, useNavigate } from "react-router";
-import { SURGERY_TYPES } from "../../../api/choiceLists/documents";
 import { usePatients } from "../../../api/patients/hooks";
-import { selectTypePlaceholder } from "../../../app/i18n/translate";
 import { t } from "../../../app/i18n/t";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { PageHeader } from "../../../ui/layout/PageHeader";
@@ -16,6 +14,7 @@ import type { OrderOption } from "../../../ui/lists/orderOptions";
 import { Paginator } from "../../../ui/lists/Paginator";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { ErrorTitleBlock } from "../../../ui/titles/TitleBlock";
+import { surgeryTypeFilter } from "../sections/sectionRules";
 import { PatientListCard } from "./PatientListCard";
 import { patientWhere } from "./patientListQuery";
 
@@ -71,7 +70,7 @@ export function PatientListScreen() {
   const location = useLocation();
   const saved = (location.state as SavedListState | null)?.savedFilters;
   const filterOptions = useMemo<FilterOption[]>(
-    () => [{ name: "surgeryTypeId", label: "surgeryType", placeholder: selectTypePlaceholder("label:one:masc", "label:surgeryType"), query: SURGERY_TYPES }],
+    () => [surgeryTypeFilter()],
     [],
   );
   return (
