@@ -16,4 +16,3 @@ export const PATIENT_ROUTES: RouteObject[] = [
 ];
 export const SURGERY_ROUTES: RouteObject[] = [];
 export const TRIAGE_ROUTES: RouteObject[] = [];
-export const MARATHON_ROUTES: RouteObject[] = [];
