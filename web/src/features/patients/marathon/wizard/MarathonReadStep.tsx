@@ -43,7 +43,7 @@ function ReadingView({ action, onAddManually }: { action: MarathonAction; onAddM
         onReadQRCode={onRead}
       />
       <Flex direction="column" gap="6" px={{ base: 8, lg: 16 }}>
-        <LabeledDivider label={t("common:or")} />
+        <LabeledDivider>{t("common:or")}</LabeledDivider>
         <OutlineButton alignSelf="center" flex="none" minW="72" onClick={onAddManually} data-testid="marathon-add-manually">
           {t("action:addManually")}
         </OutlineButton>
