@@ -19,8 +19,30 @@ const inspection = (name: "FullInspectionWizard" | "LightInspectionWizard") => a
 });
 
 export const INSPECTION_ROUTES: RouteObject[] = [
+  { path: "inspection-qrcode", lazy: async () => ({ Component: (await import("./inspection/qrcode/QrCodeInspectionWizard")).QrCodeInspectionWizard }) },
   { path: "inspection-full", lazy: inspection("FullInspectionWizard") },
   { path: "inspection-light", lazy: inspection("LightInspectionWizard") },
+  { path: "inspection-batch", lazy: async () => ({ Component: (await import("./inspection/batch/BatchInspectionWizard")).BatchInspectionWizard }) },
 ];
-export const STOCK_LIST_ROUTES: RouteObject[] = [];
-export const STOCK_VIEW_ROUTES: RouteObject[] = [];
+const stockScreen = (name: keyof typeof import("./stock/stockScreens")) => () => import("./stock/stockScreens").then((m) => ({ Component: m[name] }));
+
+export const STOCK_LIST_ROUTES: RouteObject[] = [
+  { path: "stock-list/kits", lazy: stockScreen("KitStock") },
+  { path: "stock-list/items", lazy: stockScreen("ItemStock") },
+  { path: "stock-list/external-materials", lazy: stockScreen("ExternalMaterialStock") },
+  { path: "stock-list-light/kits", lazy: stockScreen("KitStockLight") },
+  { path: "stock-list-light/items", lazy: stockScreen("ItemStockLight") },
+];
+export const STOCK_VIEW_ROUTES: RouteObject[] = [
+  {
+    path: "stock-view",
+    children: [
+      { index: true, lazy: stockScreen("StockView") },
+      { path: "item/:id/:materialId", lazy: stockScreen("ItemPage") },
+      { path: "kit/:id/:materialId", lazy: stockScreen("KitPage") },
+      { path: "kit-item/:id/:materialId", lazy: stockScreen("KitItemPage") },
+      { path: "manual-label/:id/:materialId", lazy: stockScreen("ManualLabelPage") },
+      { path: "external-material/:id/:materialId", lazy: stockScreen("ExternalMaterialPage") },
+    ],
+  },
+];

@@ -14,7 +14,7 @@ export interface AdminFooterProps {
 /** Footer of a record's detail page: delete and edit only for administrators. */
 export function AdminFooter({ onDelete, onLeave, onEdit, disabledDeletion, hasAdministrativeAccess }: AdminFooterProps) {
   return (
-    <FooterBar>
+    <FooterBar data-testid="admin-footer">
       {hasAdministrativeAccess ? (
         <ActionButton colorPalette="red" onClick={onDelete} disabled={disabledDeletion}>
           {t("action:delete")}

@@ -1,11 +1,11 @@
-import { Box, Flex, Grid, GridItem, Text, type FlexProps } from "@chakra-ui/react";
-import type { ReactNode } from "react";
+import { Box, Flex, Grid, Text, type FlexProps } from "@chakra-ui/react";
 import { t } from "../../app/i18n/t";
 import { imageOrPlaceholder } from "../helpers/images";
 import { toKitView, type MaterialRecord } from "../helpers/materialViews";
 import { ImageWithPreview } from "../images/ImageWithPreview";
 import { Tag } from "../layout/Tag";
 import { statusPalette } from "../lists/statusColors";
+import { DetailRow, type DetailRowProps } from "./DetailRow";
 
 type Named = { name?: string | null; [member: string]: unknown } | null | undefined;
 type KitLike = Record<string, unknown> & {
@@ -36,17 +36,8 @@ export interface KitDetailsCardProps extends FlexProps {
 
 const upper = (text: unknown) => (typeof text === "string" ? text.toUpperCase() : "");
 
-function Detail({ caption, children, span, lines }: { caption: string; children: ReactNode; span?: Record<string, number>; lines?: number }) {
-  return (
-    <GridItem colSpan={span} data-testid="kit-detail" data-caption={caption}>
-      <Text fontSize={{ base: "lg", xl: "md" }} opacity={0.85}>
-        {t(caption)}:
-      </Text>
-      <Text fontWeight="bold" lineClamp={lines} data-testid="kit-detail-value">
-        {children}
-      </Text>
-    </GridItem>
-  );
+function Detail(props: Omit<DetailRowProps, "testId">) {
+  return <DetailRow {...props} testId="kit-detail" />;
 }
 
 /** A kit's summary: photo with its status and divergence, and its main data. */

@@ -1,0 +1,81 @@
+// A person's steps on the stock lists, the material details and the stock view.
+import { eventually } from "./expect.mjs";
+import { signedInUser } from "./fixture.mjs";
+
+/** @typedef {import("playwright-core").Page} Page */
+
+const list = (...names) => names.map((name, index) => ({ id: index + 1, name }));
+
+/** The choice lists of the stock filters. @param {any} backend */
+export function seedStockChoices(backend) {
+  backend.seed("ArsenalTypes", { data: { arsenalTypes: list("Cirúrgico", "Odontológico") } });
+  backend.seed("SterilizationTypes", { data: { sterilizationTypes: list("Vapor", "Plasma") } });
+  backend.seed("MaterialStatuses", { data: { materialStatuses: list("Disponível", "Em uso") } });
+  backend.seed("Locations", { data: { locations: list("Arsenal", "Expurgo") } });
+  backend.seed("MedicalSpecialties", { data: { medicalSpecialties: list("Obstetrícia", "Pediatria") } });
+  backend.seed("ExternalMaterialTypes", { data: { externalMaterialTypes: list("Caixa", "Motor") } });
+  backend.seed("MaterialHistoryTypes", { data: { entityHistoryTypes: list("Criação", "Inspeção") } });
+  backend.seed("Users", { data: { users: list("Ana Souza", "Bruno Lima") } });
+}
+
+/**
+ * Opens a signed-in page at `path` for a profile (`CME` by default) with the given modules.
+ * @param {any} fixture @param {string} path @param {{ profile?: string, modules?: { name: string, path: string }[] }} [options]
+ */
+export async function openStockPage({ launch, backend }, path, { profile = "CME", modules } = {}) {
+  backend.seed("Configs", { data: { configs: {} } });
+  seedStockChoices(backend);
+  const authUser = signedInUser({ code: profile });
+  if (modules) authUser.user.currentProfile.modules = modules;
+  const opened = await launch({ authUser });
+  await opened.page.goto(path);
+  return opened;
+}
+
+/** Chooses values of one filter in the list's filter dialog and applies them. @param {Page} page @param {string} option @param {string[]} labels */
+export async function filterBy(page, option, labels) {
+  await page.getByTestId("filter-button").first().click();
+  await page.getByTestId(`filter-option-${option}`).click();
+  for (const label of labels) await page.getByTestId("choice-row").filter({ hasText: label }).click();
+  await page.getByTestId("filter-option-save").click();
+  await page.getByTestId("filter-apply").click();
+}
+
+/**
+ * The variables (without `source`) of the newest request of a list, once they satisfy `probe`.
+ * @param {any} backend @param {string} operation @param {(variables: any) => boolean} probe @param {string} message
+ * @returns {Promise<any>}
+ */
+export async function waitForListRequest(backend, operation, probe, message) {
+  /** @type {any} */
+  let last = {};
+  const probeNewest = () => {
+    const sent = backend.requests(operation);
+    const { source: _source, ...variables } = sent.at(-1)?.variables ?? {};
+    last = variables;
+    return sent.length > 0 && probe(variables);
+  };
+  await eventually(probeNewest, { message }).catch((error) => {
+    throw new Error(`${error.message}; newest ${JSON.stringify(last)}`);
+  });
+  return last;
+}
+
+/** The cards of the material grid. @param {Page} page */
+export const materialCards = (page) => page.getByTestId("material-grid").first().getByTestId("material-card");
+
+/** Opens one material of a stock list by its name. @param {Page} page @param {string} name */
+export async function openMaterial(page, name) {
+  await materialCards(page).filter({ hasText: name }).first().click();
+  await page.getByTestId("tabbed-page").waitFor();
+}
+
+/** The details dialog over a stock list. @param {Page} page */
+export const detailsDialog = (page) => page.getByRole("dialog").filter({ has: page.getByTestId("tabbed-page") });
+
+/** The footer buttons of the details dialog. @param {Page} page */
+export async function detailsFooter(page) {
+  const dialog = detailsDialog(page);
+  await dialog.getByRole("button", { name: "Sair", exact: true }).waitFor();
+  return (await dialog.getByTestId("admin-footer").getByRole("button").allInnerTexts()).map((text) => text.trim());
+}
