@@ -35,13 +35,14 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
    * Opens a page. `fileConfig` is what `read_totem_config` answers (default: this test's
    * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
    * user: this test's back-end and kiosk name), `authUser` a stored user, `camera` a video
-   * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera).
-   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string }} [options]
+   * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera), `timezoneId`
+   * the browser's time zone (the machine's by default).
+   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string }} [options]
    */
-  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera } = {}) {
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId } = {}) {
     if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");
     const owner = camera ? await cameraBrowser(camera) : browser;
-    const context = await owner.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 } });
+    const context = await owner.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 }, ...(timezoneId ? { timezoneId } : {}) });
     if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };

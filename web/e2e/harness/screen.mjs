@@ -15,6 +15,17 @@ export async function pickSuggestion(page, name, typed, choice) {
   await page.locator(".chakra-popover__body").getByText(choice, { exact: true }).click();
 }
 
+// The mask library learns the caret position from a timer while the input has the focus;
+// keys faster than that timer (synthetic typing on a loaded machine) can be refused, so
+// masked fields are typed at a person's pace.
+export const HUMAN_KEY_DELAY_MS = 120;
+
+/** Types into a masked field at a person's pace. @param {Locator} input @param {string} keys */
+export async function typeMasked(input, keys) {
+  await input.focus();
+  await input.pressSequentially(keys, { delay: HUMAN_KEY_DELAY_MS });
+}
+
 /** @param {Locator} locator */
 export const text = async (locator) => (await locator.innerText()).trim();
 
@@ -45,6 +56,18 @@ export async function openDeviceSettings(page) {
 export async function chooseOption(page, name, label) {
   await page.getByTestId(`select-trigger-${name}`).click();
   await page.getByRole("option", { name: label, exact: true }).click();
+}
+
+/**
+ * Filters a list by one of its options, choosing the rows of those labels, and applies it.
+ * @param {Page} page @param {string} option the filter's name @param {string[]} labels
+ */
+export async function filterBy(page, option, labels) {
+  await page.getByTestId("filter-button").click();
+  await page.getByTestId(`filter-option-${option}`).click();
+  for (const label of labels) await page.getByTestId("choice-row").filter({ hasText: label }).click();
+  await page.getByTestId("filter-option-save").click();
+  await page.getByTestId("filter-apply").click();
 }
 
 /** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */

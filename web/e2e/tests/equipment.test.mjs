@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
-import { chooseOrder } from "../harness/screen.mjs";
+import { chooseOrder, filterBy } from "../harness/screen.mjs";
 import {
   choose,
   fillFields,
@@ -356,24 +356,17 @@ export default [
       );
       await search.fill("");
 
-      const filterBy = async (option, labels) => {
-        await page.getByTestId("filter-button").click();
-        await page.getByTestId(`filter-option-${option}`).click();
-        for (const label of labels) await page.getByTestId("choice-row").filter({ hasText: label }).click();
-        await page.getByTestId("filter-option-save").click();
-        await page.getByTestId("filter-apply").click();
-      };
       const whereIs = (where) =>
         eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify(where), {
           message: `where ${JSON.stringify(where)}`,
         });
-      await filterBy("status", ["Falha"]);
+      await filterBy(page, "status", ["Falha"]);
       await whereIs({ status: { in: ["FAILURE"] } });
       await page.getByTestId("filter-tags-clear").click();
-      await filterBy("equipmentId", ["Autoclave A", "Autoclave B"]);
+      await filterBy(page, "equipmentId", ["Autoclave A", "Autoclave B"]);
       await whereIs({ equipmentId: { in: [AUTOCLAVE_A.id, AUTOCLAVE_B.id] } });
       await page.getByTestId("filter-tags-clear").click();
-      await filterBy("testRoutineId", ["Bowie-Dick"]);
+      await filterBy(page, "testRoutineId", ["Bowie-Dick"]);
       await whereIs({ testRoutineId: { in: [1] } });
       await eventually(async () => (await titles.allInnerTexts()).join() === "50 - Bowie-Dick", { message: "only the routine test" });
 
@@ -398,11 +391,7 @@ export default [
       await eventually(async () => (await rows.count()) === 3, { message: "three equipment" });
       assert.deepEqual(await page.getByTestId("equipment-row-last-batch").allInnerTexts(), ["40", "10", "-"]);
       assert.deepEqual(lastListVariables(backend, "EquipmentsWithPagination"), { where: {}, orderBy: { createdAt: "desc" } });
-      await page.getByTestId("filter-button").click();
-      await page.getByTestId("filter-option-sterilizationTypeId").click();
-      await page.getByTestId("choice-row").filter({ hasText: "Plasma" }).click();
-      await page.getByTestId("filter-option-save").click();
-      await page.getByTestId("filter-apply").click();
+      await filterBy(page, "sterilizationTypeId", ["Plasma"]);
       await eventually(async () => (await rows.count()) === 2, { message: "the plasma equipment" });
       assert.deepEqual(lastListVariables(backend, "EquipmentsWithPagination").where, { sterilizationTypeId: { in: [2] } });
       await rows.first().click();

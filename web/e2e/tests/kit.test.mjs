@@ -3,7 +3,7 @@ import { readFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { build } from "vite";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { field } from "../harness/screen.mjs";
+import { field, HUMAN_KEY_DELAY_MS } from "../harness/screen.mjs";
 import { startStaticServer } from "../static-server.mjs";
 
 const KIT_ROOT = fileURLToPath(new URL("../../build-e2e-kit/", import.meta.url));
@@ -15,10 +15,6 @@ const catalogue = (namespace) => JSON.parse(readFileSync(new URL(`../../src/loca
 const ERROR = catalogue("error");
 const ACTION = catalogue("action");
 
-// The mask library learns the caret position from a timer while the input has the focus;
-// keys faster than that timer (synthetic typing on a loaded machine) can be refused, so
-// the masked fields are typed at a person's pace.
-const HUMAN_KEY_DELAY_MS = 120;
 
 const kit = (page, member) => page.evaluate((name) => window.__kit[name], member);
 const formValues = async (page) => JSON.parse(await page.getByTestId("values").innerText());

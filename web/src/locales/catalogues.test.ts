@@ -52,7 +52,7 @@ function textMap(lang: Lang, ns: string): Map<string, string> {
 
 // Namespaces the screens read: top-level keys and texts in pt / es / en.
 const READ: Record<string, [[number, number, number], [number, number, number]]> = {
-  action: [[78, 78, 78], [83, 83, 83]],
+  action: [[79, 79, 79], [84, 84, 84]],
   auth: [[11, 11, 11], [15, 15, 15]],
   common: [[166, 163, 163], [174, 171, 171]],
   compliance: [[1, 1, 1], [81, 81, 81]],
@@ -68,7 +68,8 @@ const READ: Record<string, [[number, number, number], [number, number, number]]>
   language: [[3, 3, 3], [3, 3, 3]],
   marathon: [[14, 14, 14], [53, 53, 53]],
   menu: [[13, 11, 11], [96, 79, 81]],
-  patient: [[8, 8, 8], [14, 14, 14]],
+  patient: [[9, 9, 9], [15, 15, 15]],
+  'patient-surgery': [[1, 1, 1], [1, 1, 1]],
   placeholder: [[28, 28, 28], [42, 42, 42]],
   plural: [[167, 167, 167], [167, 167, 167]],
   qrcode: [[60, 59, 60], [125, 123, 125]],
@@ -110,7 +111,7 @@ function signature(text: string): { values: string[]; tags: string[] } {
 describe('catalogue files', () => {
   it('has the same namespaces in every language', () => {
     for (const lang of LANGS) expect(namespacesOf(lang)).toEqual(ALL)
-    expect(Object.keys(READ)).toHaveLength(31)
+    expect(Object.keys(READ)).toHaveLength(32)
   })
 
   it.each(Object.entries(READ))('%s has its agreed number of keys and texts', (ns, [tops, leaves]) => {
@@ -121,7 +122,7 @@ describe('catalogue files', () => {
     })
   })
 
-  it('holds 4,877 texts under 1,646 distinct paths', () => {
+  it('holds 4,886 texts under 1,649 distinct paths', () => {
     const paths = new Set<string>()
     const totals = LANGS.map((lang) => {
       let n = 0
@@ -133,8 +134,8 @@ describe('catalogue files', () => {
       }
       return n
     })
-    expect(totals).toEqual([1645, 1614, 1618])
-    expect(paths.size).toBe(1646)
+    expect(totals).toEqual([1648, 1617, 1621])
+    expect(paths.size).toBe(1649)
   })
 
   it('keeps the unread namespaces as empty catalogues', () => {
@@ -268,7 +269,7 @@ describe('interpolation and markup', () => {
       }
     }
     const twice = ['arsenal', 'filename', 'inspections', 'itemName', 'min', 'selected', 'separatedCount', 'value']
-    const once = ['article', 'batch', 'batchStatus', 'conferredCount', 'endDate', 'endTime', 'entities', 'entityName', 'equipmentName', 'index', 'itemType', 'kits', 'length', 'materials', 'max', 'patientId', 'patientName', 'qrCode', 'size', 'startDate', 'startTime', 'status', 'suffix', 'surgeryDate', 'surgeryName', 'surgeryType']
+    const once = ['article', 'batch', 'batchStatus', 'conferredCount', 'endDate', 'endTime', 'entities', 'entityName', 'equipmentName', 'index', 'itemType', 'kits', 'length', 'materials', 'max', 'patientId', 'patientName', 'place', 'qrCode', 'size', 'startDate', 'startTime', 'status', 'suffix', 'surgeryDate', 'surgeryName', 'surgeryType']
     expect(counts).toEqual({
       entity: 118, count: 52, label: 33, location: 10, name: 9, time: 8, kitName: 7, action: 5, date: 5, total: 4,
       entityType: 3, item: 3, materialType: 3,

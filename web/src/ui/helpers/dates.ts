@@ -64,10 +64,19 @@ export function formatDate(value: Date | string | null | undefined, key: string 
   return formatSafely(toDate(value), t(key));
 }
 
-/** A date-only value: the part before "T" read as yyyy-MM-dd in local time (no time-zone shift). */
+/**
+ * The calendar date ("yyyy-MM-dd") of a date-only value that arrives as a date or a date-time
+ * text: its own date part, never read through a local date-time (which moves it a day west of UTC).
+ */
+export function calendarDateOf(value: string | null | undefined): string {
+  const match = /^(\d{4}-\d{2}-\d{2})(?:$|T)/.exec(value ?? "");
+  return match ? match[1] : "";
+}
+
+/** A date-only value: its calendar date read as yyyy-MM-dd in local time (no time-zone shift). */
 export function formatDateOnly(value: string | null | undefined, key: string = DateFormatKey.DATE): string {
   if (!value) return "";
-  const date = parse(value.split("T")[0], "yyyy-MM-dd", new Date());
+  const date = parse(calendarDateOf(value), "yyyy-MM-dd", new Date());
   return isValid(date) ? formatSafely(date, t(key)) : "";
 }
 

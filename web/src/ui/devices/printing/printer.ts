@@ -16,10 +16,12 @@ export interface WristBandParams {
   eye: string;
   surgeryTypeName: string;
   surgeryTypeObsLabel?: string;
-  surgeryTypeObsValue?: string;
+  /** Null when the surgery has no such text. */
+  surgeryTypeObsValue?: string | null;
   birth: string;
   observation?: string;
-  qrCode: string;
+  /** Null for a patient without a code: the native side refuses it. */
+  qrCode: string | null;
 }
 
 /** Stands in for every printer while the printer switch is "development". */

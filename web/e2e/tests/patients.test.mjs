@@ -1,0 +1,326 @@
+// Patients in a real browser: registration with its wristband and receipt, the CPF look-up,
+// the list, the patient's page, edit and delete for administrators, and discharge with a signature.
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
+import {
+  chooseSurgeryType,
+  drawSignature,
+  medicalRecord,
+  openPatients,
+  patientRecord,
+  surgeryRecord,
+  SURGERY_TYPES,
+  typePatient,
+} from "../harness/patients.mjs";
+import { closeKeyboard, pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
+import { stepper } from "../harness/stepper.mjs";
+import { dialogWith, filterBy, text, typeMasked } from "../harness/screen.mjs";
+
+const PRINT_SERVER = "http://print-server.test:9100";
+const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
+
+const discharged = () =>
+  surgeryRecord({
+    id: 31,
+    status: "DISCHARGED",
+    startedAt: "2026-12-14T10:00:00.000Z",
+    finishedAt: "2026-12-14T11:00:00.000Z",
+    dischargedAt: "2026-12-14T15:30:00.000Z",
+    dischargeCompanion: "Maria Conceição",
+    dischargeSignature: "uploads/signatures/31.png",
+    triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-14T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
+    patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
+  });
+
+export default [
+  {
+    name: "a patient registered during a started marathon: exact CreatePatientWithSurgery, the wristband's exact params, the final step 300 ms later and the receipt printed",
+    // The whole road of three steps and two prints.
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patient", { data: { patient: null } });
+      backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
+      const { page, bridge, pageErrors } = await openPatients(launch, backend, "/patient/register", {
+        prints: true,
+
+        // West of UTC, a birth date read through a local date-time would show the day before.
+        timezoneId: "America/Sao_Paulo",
+        localConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: PRINT_SERVER },
+        answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
+      });
+      await page.getByTestId("patient-information-step").waitFor();
+      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", observation: "Alérgico a dipirona", eye: "OD" });
+      await page.getByTestId("eye-choices").getByText("OE", { exact: true }).click();
+      assert.equal(await page.locator('input[name="cpf"]').inputValue(), "123.456.789-01");
+      await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
+      assert.deepEqual(backend.requests("Patient")[0].variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
+      await stepper.next(page);
+
+      await page.getByTestId("surgery-type-step").waitFor();
+      await page.getByTestId("surgery-type-option").first().waitFor();
+      const types = await page.getByTestId("surgery-type-option").allInnerTexts();
+      assert.deepEqual(types.map((entry) => entry.trim()), ["Catarata", "Pterígio", "Outros"]);
+      await chooseSurgeryType(page, "Catarata");
+      const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
+      await lens.fill("   ");
+      assert.equal(await stepper.nextButton(page).isDisabled(), true, "a lens of blanks does not count");
+      await lens.fill("+21.0 D");
+      await closeKeyboard(page);
+      await stepper.next(page);
+
+      await page.getByTestId("wristband-printer").waitFor();
+      assert.deepEqual(backend.requests("CreatePatientWithSurgery").map((r) => r.variables), [
+        {
+          createPatientWithSurgeryInput: {
+            patient: { cpf: "12345678901", name: "José Conceição", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+            surgery: { surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D", eye: "LEFT_SIDE" },
+          },
+          source: KIOSK_NAME,
+        },
+      ]);
+      assert.equal(await text(page.getByTestId("wristband-birth")), "NASCIMENTO: 10/05/1980");
+      // Time stands still from here: the test moves it.
+      await page.clock.install();
+      await page.clock.pauseAt((await page.evaluate(() => Date.now())) + 2000);
+      await pickPrinter(page, "ZEBRA-RECEPCAO");
+      await eventually(() => bridge.callsOf("print_wristband").length === 1, { message: "the wristband" });
+      assert.deepEqual(bridge.callsOf("print_wristband")[0].args, {
+        printer: ZEBRA,
+        params: {
+          name: "José Conceição",
+          eye: "Olho esquerdo",
+          surgeryTypeName: "Catarata",
+          surgeryTypeObsLabel: "Lente intra ocular",
+          surgeryTypeObsValue: "+21.0 D",
+          birth: "10/05/1980",
+          observation: "Alérgico a dipirona",
+          qrCode: "PAT-000123",
+        },
+        printServer: PRINT_SERVER,
+      });
+      await page.clock.runFor(250);
+      assert.equal(await stepper.index(page), 2, "still on the wristband step before 300 ms");
+      await page.clock.runFor(100);
+      await eventually(async () => (await stepper.index(page)) === 3, { message: "the final step 300 ms after the print" });
+      // The wizard mounts a step's screen a moment after it becomes current.
+      await page.clock.runFor(200);
+      await page.getByTestId("print-completed").waitFor();
+
+      await page.getByRole("button", { name: "Imprimir comprovante" }).click();
+      await page.getByTestId("receipt-printing").waitFor();
+      await page.clock.runFor(400);
+      assert.deepEqual(await printedDocuments(page), [], "the receipt waits half a second");
+      // Then the web view's printing lays the receipt out in a frame of its own before it prints.
+      const printed = await eventually(
+        async () => {
+          await page.clock.runFor(200);
+          return (await printedDocuments(page)).at(-1);
+        },
+        { message: "the receipt" },
+      );
+      assert.match(printed, /COMPROVANTE DE PACIENTE CADASTRADO/);
+      assert.match(printed, /JOSÉ CONCEIÇÃO/);
+      assert.match(printed, /123\.456\.789-01/);
+      assert.match(printed, /10\/05\/1980/);
+      assert.match(printed, /LENTE INTRA OCULAR: \+21\.0 D/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "registration is refused while no marathon has started: only the dialog, whose button goes home",
+    async run({ launch, backend }) {
+      const { page } = await openPatients(launch, backend, "/patient/register", { marathon: { id: 9, startedAt: null, finishedAt: null } });
+      const refusal = dialogWith(page, "Mutirão não iniciado");
+      await refusal.waitFor();
+      assert.match(await text(refusal), /Um mutirão deve ser iniciado para cadastrar pacientes e cirurgias/);
+      assert.equal(await page.getByTestId("patient-information-step").count(), 0);
+      await refusal.getByRole("button", { name: "Sair" }).click();
+      await waitForPath(page, "/home");
+    },
+  },
+  {
+    name: "a CPF already known: an expired registration is copied into the form, an active one points to its page",
+    async run({ launch, backend }) {
+      const expired = patientRecord({ id: 40, expiredAt: "2025-01-01T00:00:00.000Z", hasPlan: true, plan: "Unimed", observation: "Usa óculos", pendingSurgery: null, lastSurgery: null });
+      const active = patientRecord({ id: 41, cpf: "98765432100", name: "Ana Lima" });
+      backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.cpf === "12345678901" ? expired : active } }));
+      const { page } = await openPatients(launch, backend, "/patient/register");
+      await page.getByTestId("patient-information-step").waitFor();
+      await typePatient(page, { eye: "OD" });
+      await typePatient(page, { cpf: "1234567890" });
+      assert.equal(backend.requests("Patient").length, 0, "ten digits send no look-up");
+      await typePatient(page, { cpf: "1" }, { keepKeyboard: true });
+      const copy = dialogWith(page, "CPF já cadastrado!");
+      await copy.waitFor();
+      assert.match(await text(copy), /Deseja preencher o formulário com os dados existentes\?/);
+      await copy.getByRole("button", { name: "Confirmar" }).click();
+      await eventually(async () => (await page.locator('input[name="name"]').inputValue()) === "José Conceição", { message: "the copied name" });
+      assert.equal(await page.locator('textarea[name="observation"]').inputValue(), "Usa óculos");
+      assert.equal(await page.locator('input[name="plan"]').inputValue(), "Unimed");
+      assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
+      assert.equal(await page.getByTestId("eye-choices").locator('[data-state="checked"]').count(), 0, "the eye side goes back to none");
+
+      await page.locator('input[name="cpf"]').fill("");
+      await typePatient(page, { cpf: "98765432100" }, { keepKeyboard: true });
+      const activeDialog = dialogWith(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
+      await activeDialog.waitFor();
+      assert.match(await text(activeDialog.getByTestId("patient-card")), /ANA LIMA/);
+      await activeDialog.getByRole("button", { name: "Ver Paciente" }).click();
+      await waitForPath(page, "/patient/view/41");
+    },
+  },
+  {
+    name: "the list filters by name and surgery type, then opens the patient's page with its surgeries and wristband",
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patients", { data: { patients: { list: [patientRecord()], total: 1 } } });
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [{ ...surgeryRecord({ triage: { id: 12, status: "PENDING", medicalRecord: medicalRecord(), observations: [] } }), patient: patientRecord() }] } });
+      const { page } = await openPatients(launch, backend, "/patient/list");
+      await page.getByTestId("patient-list-card").waitFor();
+      assert.deepEqual(backend.requests("Patients")[0].variables, { where: {}, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
+      await page.getByPlaceholder("Pesquisar").first().fill("José");
+      await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" } })), {
+        message: "the name search",
+      });
+      await filterBy(page, "surgeryTypeId", ["Catarata", "Pterígio"]);
+      await eventually(
+        () =>
+          backend
+            .requests("Patients")
+            .some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } })),
+        { message: "the surgery type filter beside the name" },
+      );
+      const card = page.getByTestId("patient-list-card");
+      assert.match(await text(card), /1 cirurgia/);
+      assert.match(await text(card), /123\.456\.789-01/);
+      await card.click();
+      await waitForPath(page, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      assert.deepEqual(backend.requests("Patient").at(-1).variables, { id: 5, source: KIOSK_NAME });
+      assert.deepEqual(backend.requests("SurgeriesLight")[0].variables, { where: { patientId: 5 }, orderBy: { createdAt: "desc" }, source: KIOSK_NAME });
+      await page.getByTestId("surgery-card").waitFor();
+      assert.match(await text(page.getByTestId("surgery-card")), /Catarata/);
+      await page.getByTestId("tab-wristband").click();
+      await page.getByTestId("wristband-printer").waitFor();
+    },
+  },
+  {
+    name: "an administrator edits a patient (no eye side sent, the own CPF not looked up) and deletes one; success only after the answers",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
+      backend.seed("UpdatePatient", [{ errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-7" }] }, { data: { updatePatient: patientRecord({ name: "José C. Silva" }) } }]);
+      backend.seed("DeletePatient", { data: { deletePatient: patientRecord() } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      await page.getByRole("button", { name: "Editar" }).click();
+      await waitForPath(page, "/patient/edit/5");
+      await page.getByTestId("patient-edit-dialog").waitFor();
+      assert.equal(await page.getByTestId("eye-choices").count(), 0);
+      assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
+      await page.locator('input[name="name"]').fill("José C. Silva");
+      // The on-screen keyboard stays over the dialog's footer; the press goes to the button itself.
+      await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
+      await page.getByText("Tente novamente", { exact: false }).first().waitFor();
+      assert.equal(await page.getByText("Paciente Atualizado").count(), 0, "a failed update shows no success");
+      await page.getByRole("button", { name: "Tentar novamente" }).click();
+      await page.getByText("Paciente Atualizado").waitFor();
+      const sent = backend.requests("UpdatePatient").map((r) => r.variables);
+      assert.equal(sent.length, 2);
+      assert.deepEqual(sent[1], {
+        updatePatientInput: { id: 5, cpf: "12345678901", name: "José C. Silva", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+        source: KIOSK_NAME,
+      });
+      assert.equal(backend.requests("Patient").filter((r) => r.variables.cpf).length, 0, "the patient's own CPF is never looked up");
+      await page.getByRole("button", { name: "OK" }).click();
+      await waitForPath(page, "/patient/list");
+
+      await page.goto("/patient/view/5");
+      await page.getByRole("button", { name: "Excluir" }).click();
+      await page.getByRole("dialog").getByRole("button", { name: "Excluir" }).click();
+      await page.getByText("excluído", { exact: false }).first().waitFor();
+      assert.deepEqual(backend.requests("DeletePatient").map((r) => r.variables), [{ id: 5, source: KIOSK_NAME }]);
+    },
+  },
+  {
+    name: "no edit or delete for another profile: the page offers only leave, and the edit route shows not found",
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      assert.equal(await page.getByRole("button", { name: "Sair" }).count() > 0, true);
+      assert.equal(await page.getByRole("button", { name: /^Editar/ }).count(), 0);
+      assert.equal(await page.getByRole("button", { name: /^Excluir/ }).count(), 0);
+      await page.goto("/patient/edit/5");
+      await page.getByTestId("not-found-page").waitFor();
+      assert.equal(backend.requests("UpdatePatient").length, 0);
+    },
+  },
+  {
+    name: "discharge: vital signs, the signature drawn with the mouse, exact DischargeSurgery; a discharged surgery shows its term read-only",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const started = surgeryRecord({
+        startedAt: "2026-12-15T10:00:00.000Z",
+        finishedAt: "2026-12-15T11:00:00.000Z",
+        triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
+        patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
+      });
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [started, discharged()] } });
+      backend.seed("Surgery", ({ variables }) => ({ data: { surgery: variables.id === 31 ? discharged() : started } }));
+      backend.seed("DischargeSurgery", { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", {
+        code: "SURGERY",
+        // The place in the term is the installation's own setting.
+        localConfig: { serverAddress: backend.url, name: KIOSK_NAME, dischargePlace: "Campinas" },
+      });
+      await page.getByTestId("surgery-card").first().waitFor();
+      await page.getByTestId("surgery-card").first().click();
+      await page.getByTestId("surgery-details-panel").waitFor();
+      await page.getByTestId("discharge-terms-button").click();
+      await page.getByTestId("discharge-form").waitFor();
+      await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
+      await page.locator('input[name="spo2Percent"]').fill("98");
+      await page.locator('textarea[name="observation"]').fill("Sem queixas");
+      await closeKeyboard(page);
+      await page.getByTestId("discharge-next").click();
+      const term = page.getByTestId("discharge-terms-dialog");
+      await term.getByTestId("discharge-term").waitFor();
+      assert.match(await text(term.getByTestId("discharge-term-text")), /JOSÉ CONCEIÇÃO/);
+      assert.match(await text(term.getByTestId("discharge-term-footer")), /^CAMPINAS, /);
+      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
+      assert.equal(backend.requests("DischargeSurgery").length, 0);
+
+      await term.locator('input[name="dischargeCompanion"]').fill("Maria Conceição");
+      await term.getByTestId("signature-box").click();
+      await drawSignature(page);
+      await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
+      await term.getByTestId("signature-image").waitFor();
+      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await page.getByText("Alta liberada com sucesso").waitFor();
+      const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables);
+      const { signature, ...rest } = sent.input;
+      assert.deepEqual(rest, { dischargeCompanion: "Maria Conceição", arterialPressure: "120/80", spo2Percent: 98, observation: "Sem queixas", id: 30 });
+      assert.match(signature, /^data:image\/png;base64,/);
+      assert.equal(sent.source, KIOSK_NAME);
+
+      await dialogWith(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
+      await page.getByTestId("surgery-card").nth(1).click();
+      await page.getByTestId("discharge-terms-button").click();
+      const readOnly = page.getByTestId("discharge-terms-dialog");
+      await readOnly.getByTestId("discharge-companion").waitFor();
+      assert.match(await text(readOnly.getByTestId("discharge-companion")), /MARIA CONCEIÇÃO/);
+      assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /14 DE DEZEMBRO DE 2026/);
+      assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /ANA SOUZA/);
+      assert.equal(await readOnly.getByTestId("discharge-submit").count(), 0);
+      assert.match((await readOnly.getByTestId("signature-image").getAttribute("src")) ?? "", /uploads\/signatures\/31\.png$/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+];

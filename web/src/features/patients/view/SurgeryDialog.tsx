@@ -1,0 +1,42 @@
+import { Button } from "@chakra-ui/react";
+import { useState } from "react";
+import { t } from "../../../app/i18n/t";
+import { OutlineButton } from "../../../ui/buttons/OutlineButton";
+import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
+import { CustomFooter } from "../../../ui/dialogs/footerSlots";
+import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
+import { DischargeFlow } from "../discharge/DischargeFlow";
+import { DISCHARGE_FORM_ID } from "../discharge/dischargeSchema";
+import { SurgeryDetailsPanel } from "../surgery-details/SurgeryDetailsPanel";
+
+/** One surgery of the patient's page, with its discharge term. */
+export function SurgeryDialog({ summary, onClose }: { summary: PatientSurgerySummary; onClose: () => void }) {
+  const [discharging, setDischarging] = useState(false);
+  const { surgery } = summary;
+  const canSubmitForm = discharging && !surgery.dischargedAt && !!surgery.startedAt;
+  return (
+    <FullScreenDialog open onClose={onClose} onCloseFromIcon={onClose} contentProps={{ "data-testid": "surgery-dialog" }}>
+      {discharging ? (
+        <DischargeFlow
+          selectedItem={{ patientId: summary.patientId, triageId: summary.triageId, summaryData: summary }}
+          onClose={() => setDischarging(false)}
+          onDischargeClose={onClose}
+        />
+      ) : (
+        <SurgeryDetailsPanel summaryData={summary} />
+      )}
+      <CustomFooter>
+        <OutlineButton onClick={discharging ? () => setDischarging(false) : onClose}>{t("action:leave")}</OutlineButton>
+        {canSubmitForm ? (
+          <Button type="submit" form={DISCHARGE_FORM_ID} colorPalette="green" size="2xl" data-testid="discharge-next">
+            {t("action:next")}
+          </Button>
+        ) : !discharging ? (
+          <Button colorPalette="yellow" size="2xl" onClick={() => setDischarging(true)} data-testid="discharge-terms-button">
+            {t("surgery:dischargeTerms:title")}
+          </Button>
+        ) : null}
+      </CustomFooter>
+    </FullScreenDialog>
+  );
+}
