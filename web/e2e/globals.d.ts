@@ -10,6 +10,7 @@ declare global {
     __stepMounts: any;
     __ran: any;
     __imagesReleased: boolean;
+    __webViewPrints: any;
     releaseImages: () => void;
   }
 }

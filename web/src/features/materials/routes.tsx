@@ -8,6 +8,7 @@ export const REGISTER_ROUTES: RouteObject[] = [
     children: [
       { path: "item", lazy: registrationScreen("RegisterItemWizard") },
       { path: "kit", lazy: registrationScreen("RegisterKitWizard") },
+      { path: "external-material", lazy: () => import("./external/externalMaterialScreens").then((m) => ({ Component: m.RegisterExternalMaterialWizard })) },
     ],
   },
 ];
