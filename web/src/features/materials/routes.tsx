@@ -12,7 +12,17 @@ export const REGISTER_ROUTES: RouteObject[] = [
     ],
   },
 ];
-export const EDIT_ROUTES: RouteObject[] = [];
+const editScreen = (name: "EditItemScreen" | "EditKitScreen") => () => import("./edit/editScreens").then((m) => ({ Component: m[name] }));
+
+export const EDIT_ROUTES: RouteObject[] = [
+  {
+    path: "edit",
+    children: [
+      { path: "item/:id", lazy: editScreen("EditItemScreen") },
+      { path: "kit/:id", lazy: editScreen("EditKitScreen") },
+    ],
+  },
+];
 export const INSPECTION_ROUTES: RouteObject[] = [];
 export const STOCK_LIST_ROUTES: RouteObject[] = [];
 export const STOCK_VIEW_ROUTES: RouteObject[] = [];
