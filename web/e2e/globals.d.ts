@@ -9,8 +9,9 @@ declare global {
     __beforeReload: any;
     __stepMounts: any;
     __ran: any;
+    __printedDocuments: any;
+    __printedImages: any;
     __imagesReleased: boolean;
-    __webViewPrints: any;
     releaseImages: () => void;
   }
 }

@@ -41,8 +41,14 @@ export async function openDeviceSettings(page) {
   await page.getByTestId("device-settings-form").waitFor();
 }
 
-/** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
-export async function chooseOrder(page, label) {
-  await page.getByTestId("select-trigger-order").click();
+/** Opens a kit select by its field name and picks the option of that label. @param {Page} page @param {string} name @param {string} label */
+export async function chooseOption(page, name, label) {
+  await page.getByTestId(`select-trigger-${name}`).click();
   await page.getByRole("option", { name: label, exact: true }).click();
 }
+
+/** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
+export const chooseOrder = (page, label) => chooseOption(page, "order", label);
+
+/** The open dialog that shows this text. @param {Page} page @param {string} text */
+export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });

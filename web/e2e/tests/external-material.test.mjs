@@ -9,7 +9,7 @@ import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { readQrDataUrl } from "../harness/labelImage.mjs";
 import { stepper } from "../harness/registration.mjs";
 import { text } from "../harness/screen.mjs";
-import { recordWebViewPrints, webViewPrints } from "../harness/webViewPrints.mjs";
+import { printedDocuments, printedImages, recordWebViewPrints } from "../harness/printing.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
 const PATH = "/register/external-material";
@@ -92,29 +92,31 @@ export default [
       await dialog(page).getByRole("button", { name: "Imprima o código" }).click();
       const done = page.getByTestId("external-material-done");
       await done.getByText("Impressão Concluída").waitFor();
-      let prints = await webViewPrints(page);
+      let prints = await printedDocuments(page);
+      let images = await printedImages(page);
       assert.equal(prints.length, 1);
-      assert.match(prints[0].text, /MATERIAL: PLACA DE TITANIO\s*TIPO: FORNECEDOR\s*DETALHE: ORTOMED/);
-      const qr = prints[0].images.find((image) => image.alt === "QR Code - EXTERNO-55");
-      assert.ok(qr, `the tag's QR image (images ${JSON.stringify(prints[0].images.map((image) => image.alt))})`);
+      assert.match(prints[0], /MATERIAL: PLACA DE TITANIO\s*TIPO: FORNECEDOR\s*DETALHE: ORTOMED/);
+      const qr = images[0].find((image) => image.alt === "QR Code - EXTERNO-55");
+      assert.ok(qr, `the tag's QR image (images ${JSON.stringify(images[0].map((image) => image.alt))})`);
       assert.equal(readQrDataUrl(qr.src), "EXTERNO-55");
 
       await done.getByRole("button", { name: "Imprimir comprovante" }).click();
-      await eventually(async () => (await webViewPrints(page)).length === 2, { message: "the receipt printed" });
+      await eventually(async () => (await printedDocuments(page)).length === 2, { message: "the receipt printed" });
       await done.getByText("Impressão Concluída").waitFor();
-      prints = await webViewPrints(page);
-      const receipt = prints[1].text;
+      prints = await printedDocuments(page);
+      images = await printedImages(page);
+      const receipt = prints[1];
       for (const line of ["Comprovante de Material Cadastrado", "placa de titanio", "TIPO: FORNECEDOR", "DETALHE: ORTOMED", "ESTERILIZAÇÃO: VAPOR", "DUAS PLACAS\nUMA CAIXA", "ASSINATURAS", "Ana Souza"]) {
         assert.ok(receipt.includes(line), `the receipt shows ${JSON.stringify(line)}: ${receipt}`);
       }
       assert.deepEqual(
-        prints[1].images.filter((image) => image.alt.startsWith("placa")).map((image) => [image.alt, image.src]),
+        images[1].filter((image) => image.alt.startsWith("placa")).map((image) => [image.alt, image.src]),
         photos.map((photo, index) => [`placa de titanio - ${index + 1}`, photo]),
       );
 
       await done.getByRole("button", { name: "Imprimir novamente" }).click();
-      await eventually(async () => (await webViewPrints(page)).length === 3, { message: "the tag printed again" });
-      assert.match((await webViewPrints(page))[2].text, /MATERIAL: PLACA DE TITANIO/);
+      await eventually(async () => (await printedDocuments(page)).length === 3, { message: "the tag printed again" });
+      assert.match((await printedDocuments(page))[2], /MATERIAL: PLACA DE TITANIO/);
       await done.getByText("Impressão Concluída").waitFor();
       await dialog(page).getByRole("button", { name: "Sair" }).click();
       await page.waitForURL("**/home");

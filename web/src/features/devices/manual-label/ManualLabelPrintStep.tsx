@@ -2,10 +2,10 @@ import { Flex } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { t } from "../../../app/i18n/t";
-import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { LabelImagesProvider, useLabelImagesReady } from "../../../ui/devices/printing/labelImages";
 import { ManualLabelSheet } from "../../../ui/devices/printing/ManualLabelSheet";
 import type { Printer } from "../../../ui/devices/printing/printer";
+import { PrintErrorDialog } from "../../../ui/devices/printing/PrintErrorDialog";
 import { PrinterPicker } from "../../../ui/devices/printing/PrinterPicker";
 import { usePrinters } from "../../../ui/devices/printing/usePrinters";
 import { useFormContext } from "../../../ui/form/formContext";
@@ -63,15 +63,7 @@ function PrintStepBody() {
         <PrinterPicker sharedPrintersOnly handlePrint={(printer) => void print(printer)} disabled={!imagesReady} />
       ) : null}
       {printing || isFetching ? <LoadingSpinner data-testid="manual-label-print-spinner" /> : null}
-      <ErrorDialog
-        open={failed}
-        noCloseIcon
-        noCloseButton
-        title="inspection:printError:title"
-        message="inspection:printError:message"
-        onConfirm={() => setFailed(false)}
-        data-testid="print-error-dialog"
-      />
+      <PrintErrorDialog open={failed} onConfirm={() => setFailed(false)} />
     </Flex>
   );
 }

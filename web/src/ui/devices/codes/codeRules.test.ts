@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { dialogForCodeError, insideReadingArea, isValidCode, normaliseCode } from "./codeRules";
+import { dialogForCodeError, insideReadingArea, isEditableTarget, isValidCode, normaliseCode } from "./codeRules";
 
 describe("scanned code", () => {
   it.each([
@@ -50,5 +50,26 @@ describe("camera reading area", () => {
     ["no points", [], false],
   ])("%s", (_name, points, inside) => {
     expect(insideReadingArea(points, 640, 480)).toBe(inside);
+  });
+});
+
+describe("keys typed into a field are not a scanned code", () => {
+  const element = (html: string) => {
+    const box = document.createElement("div");
+    box.innerHTML = html;
+    return box.firstElementChild;
+  };
+  it.each([
+    ['<input type="text">', true],
+    ["<input>", true],
+    ['<input type="search">', true],
+    ["<textarea></textarea>", true],
+    ['<div contenteditable="true"></div>', true],
+    ['<input type="checkbox">', false],
+    ['<input type="radio">', false],
+    ["<button></button>", false],
+    ["<div></div>", false],
+  ])("%s: %s", (html, editable) => {
+    expect(isEditableTarget(element(html))).toBe(editable);
   });
 });

@@ -1,0 +1,438 @@
+// Inspection of kits in a real browser: the scale check, the code read, the kit's items, the
+// divergence record, the label and the printed item list, through the product's own routes.
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { scriptedScale, typeCode } from "../harness/devices.mjs";
+import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, printerRecord, recordWebViewPrints } from "../harness/printing.mjs";
+import { chooseOption, dialogWith } from "../harness/screen.mjs";
+import { stepper } from "../harness/stepper.mjs";
+
+const ZEBRA = printerRecord("ZEBRA-CME");
+const KIT_TYPE = { id: 1, code: "KIT", name: "Kit" };
+
+const kitEntry = (id, name, { barcode = null, isPackage = false } = {}) => ({ id, name, isPackage, barcode: null, material: { barcode, name, photo: null } });
+const KIT_ITEMS = [
+  kitEntry(71, "Tesoura Metzenbaum", { barcode: "IT-71" }),
+  kitEntry(72, "Pinça Kelly", { barcode: "IT-72" }),
+  kitEntry(73, "Gaze dobrada"),
+  kitEntry(74, "Campo cirúrgico", { isPackage: true }),
+];
+
+/** A kit as `Material` answers it: the kit entity under `reference`. */
+function kitMaterial({ barcode = "KIT-100", reference = {} } = {}) {
+  return {
+    id: 500,
+    referenceId: 7,
+    materialId: 500,
+    barcode,
+    name: "Kit Curativo",
+    itemsCount: KIT_ITEMS.length,
+    hasDivergence: false,
+    materialType: KIT_TYPE,
+    reference: {
+      id: 7,
+      materialId: 500,
+      name: "Kit Curativo",
+      barcode,
+      itemsCount: KIT_ITEMS.length,
+      supplier: "Cirúrgica Sul",
+      kitItems: KIT_ITEMS,
+      ...reference,
+    },
+  };
+}
+const externalMaterial = () => ({
+  id: 610,
+  referenceId: 9,
+  barcode: "EXT-9",
+  name: "Caixa de ortopedia",
+  materialType: { id: 5, code: "EXTERNAL_MATERIAL", name: "Material externo" },
+  reference: { id: 9, name: "Caixa de ortopedia" },
+});
+const looseItem = () => ({
+  id: 620,
+  referenceId: 3,
+  barcode: "IT-3",
+  name: "Afastador Farabeuf",
+  materialType: { id: 2, code: "ITEM", name: "Item" },
+  reference: { id: 3 },
+});
+
+const REASONS = [
+  { id: 2, name: "Item quebrado", needsInputDescription: false },
+  { id: 5, name: "Outro motivo", needsInputDescription: true },
+];
+const failure = (code, exceptionId) => ({ errors: [{ message: code, code, exceptionId, data: {} }] });
+
+/**
+ * Seeds the look-ups an inspection makes: materials by code, kit items by code, the reasons.
+ * @param {any} backend @param {object[]} [materials]
+ */
+function seedLookups(backend, materials = [kitMaterial()]) {
+  backend.seed("Material", ({ variables }) => ({ data: { material: materials.find((/** @type {any} */ m) => m.barcode === variables.barcode) ?? null } }));
+  backend.seed("KitItem", ({ variables }) => ({
+    data: { kitItem: variables.barcode === "IT-900" ? { id: 900, name: "Afastador Gelpi", photo: null, kit: { id: 8, name: "Kit Ortopedia" } } : null },
+  }));
+  backend.seed("InspectionDivergenceReasons", { data: { inspectionDivergenceReasons: REASONS } });
+  backend.seed("InspectKit", { data: { inspectKit: { id: 7, name: "Kit Curativo" } } });
+  backend.seed("InspectionMaterialPrintTag", { data: { inspectionMaterialPrintTag: { id: 500, name: "Kit Curativo" } } });
+}
+
+/**
+ * Opens an inspection route signed in, with the kiosk's scale scripted.
+ * @param {any} launch @param {any} backend @param {string} path
+ * @param {{ scale?: any, environment?: object, answers?: object, beforeOpen?: (page: any) => Promise<void> }} [options]
+ */
+async function openInspection(launch, backend, path, { scale = scriptedScale({ readings: [0] }), environment, answers = {}, beforeOpen } = {}) {
+  const localConfig = { serverAddress: backend.url, name: KIOSK_NAME, ...(environment ? { environment } : {}) };
+  const authUser = signedInUser();
+  authUser.user.currentProfile.modules.push({ name: "Inspeção", path: "/inspection-full" }, { name: "Inspeção rápida", path: "/inspection-light" });
+  const opened = await launch({
+    authUser,
+    localConfig,
+    answers: { ...scale.answers, list_printers: { value: [ZEBRA] }, print_zpl: { value: null }, ...answers },
+  });
+  await beforeOpen?.(opened.page);
+  await opened.page.goto(path);
+  return { ...opened, scale };
+}
+
+/** From the empty-scale check to the kit's items. */
+async function readKit(page, code = "KIT-100") {
+  await page.getByTestId("qr-read-step").waitFor();
+  await typeCode(page, code);
+}
+
+/** Reads an item's code once the check step listens again (each read holds the reader until it is handled). */
+async function readItem(page, code) {
+  await page.locator('[data-testid="kit-items-check"][data-reader-ready="true"]').waitFor();
+  await typeCode(page, code);
+}
+
+const itemCard = (page, name) => page.getByTestId("kit-item-card").filter({ hasText: name });
+const isChecked = async (page, name) => (await itemCard(page, name).getAttribute("data-checked")) === "true";
+const listedNames = async (page) => (await page.getByTestId("kit-item-name").allTextContents()).map((name) => name.trim());
+const caption = (page) => page.getByTestId("kit-items-caption").innerText();
+
+/** Opens the divergence dialog, picks the reason and, when asked, types the description. */
+async function giveDivergenceReason(page, reason, description) {
+  await page.getByTestId("divergence-button").click();
+  const dialog = dialogWith(page, "Continuar com Divergência?");
+  await dialog.getByText("Se for mesmo continuar com a divergência, informe o motivo.").waitFor();
+  await chooseOption(page, "inspectionDivergenceReason", reason);
+  if (description !== undefined) {
+    await page.locator('textarea[name="divergenceReasonDescription"]').fill(description);
+    await closeKeyboard(page);
+  }
+  return dialog;
+}
+
+/** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
+async function checkAllButOne(page) {
+  await page.getByTestId("kit-items-check").waitFor();
+  await readItem(page, "IT-71");
+  await eventually(() => isChecked(page, "Tesoura Metzenbaum"), { message: "the read item checked" });
+  await itemCard(page, "Gaze dobrada").click();
+  await eventually(() => isChecked(page, "Gaze dobrada"), { message: "the ticked item checked" });
+}
+
+const EXPECTED_DIVERGENCE = {
+  input: {
+    id: 7,
+    success: false,
+    divergenceReason: "faltou a pinça kelly",
+    generateFlow: true,
+    kitInspectionDivergence: {
+      missingKitItems: [{ id: 72, name: "Pinça Kelly" }],
+      inspectionDivergenceReason: { id: 5, name: "Outro motivo" },
+      divergenceReasonDescription: "faltou a pinça kelly",
+    },
+  },
+};
+
+export default [
+  {
+    name: "full inspection: empty scale, kit read, items confirmed, a divergence, the label and the printed item list",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page, bridge, scale, pageErrors } = await openInspection(launch, backend, "/inspection-full", {
+        scale: scriptedScale({ readings: [1.2, 0], tare: 0 }),
+        beforeOpen: async (page) => {
+          await recordWebViewPrints(page);
+          await page.clock.install();
+        },
+      });
+
+      // A load on the scale holds the flow until it is tared and reads zero.
+      await dialogWith(page, "Sensor com inconsistência").getByRole("button", { name: "Tarar" }).click();
+      await dialogWith(page, "Bom Trabalho").getByRole("button", { name: "OK" }).click();
+      await stepper.waitForStep(page, 1);
+      assert.equal(scale.state.tareCalls, 1);
+
+      await readKit(page);
+      await stepper.waitForStep(page, 2);
+      assert.deepEqual(
+        backend.requests("Material").map((r) => r.variables),
+        [{ barcode: "KIT-100", allowRestrictedTypes: true, source: KIOSK_NAME }],
+      );
+      await page.getByTestId("kit-name").getByText("Kit Curativo").waitFor();
+
+      // The package starts checked; nothing else; next waits for every item.
+      assert.equal(await isChecked(page, "Campo cirúrgico"), true);
+      assert.equal(await isChecked(page, "Tesoura Metzenbaum"), false);
+      assert.match(await caption(page), /1 item selecionado de 4 Itens/);
+      assert.equal(await stepper.nextButton(page).isDisabled(), true);
+
+      await checkAllButOne(page);
+      // Most recently checked first, then the rest in kit order.
+      assert.deepEqual(await listedNames(page), ["Gaze dobrada", "Tesoura Metzenbaum", "Campo cirúrgico", "Pinça Kelly"]);
+
+      // A code read twice, and an item of another kit: their dialogs change nothing.
+      await readItem(page, "IT-71");
+      await dialogWith(page, "já foi lido nessa Inspeção").getByRole("button", { name: "Voltar" }).click();
+      await readItem(page, "IT-900");
+      const wrongKit = dialogWith(page, "Este item não faz parte desse Kit");
+      await wrongKit.getByText("Kit Ortopedia").waitFor();
+      await wrongKit.getByText("Afastador Gelpi").first().waitFor();
+      await wrongKit.getByRole("button", { name: "Voltar" }).click();
+      await page.getByTestId("kit-items-check").waitFor();
+      assert.deepEqual(
+        backend.requests("KitItem").map((r) => r.variables.barcode),
+        ["IT-900"],
+      );
+      assert.match(await caption(page), /3 itens selecionados de 4 Itens/);
+
+      // The Pinça is missing: a reason that asks for a description of at least 12 characters.
+      const dialog = await giveDivergenceReason(page, "Outro motivo", "faltou pinça");
+      await page.locator('textarea[name="divergenceReasonDescription"]').fill("curto");
+      await closeKeyboard(page);
+      await dialog.getByRole("button", { name: "Continuar assim mesmo" }).click();
+      await eventually(async () => (await dialog.innerText()).includes("12"), { message: "the length refusal" });
+      assert.equal(backend.requests("InspectKit").length, 0);
+      await page.locator('textarea[name="divergenceReasonDescription"]').fill(EXPECTED_DIVERGENCE.input.divergenceReason);
+      await closeKeyboard(page);
+      await dialog.getByRole("button", { name: "Continuar assim mesmo" }).click();
+
+      await stepper.waitForStep(page, 3);
+      assert.deepEqual(
+        backend.requests("InspectKit").map((r) => r.variables),
+        [{ ...EXPECTED_DIVERGENCE, source: KIOSK_NAME }],
+      );
+      assert.equal(await stepper.color(page), "green");
+      assert.equal((await stepper.nextButton(page).innerText()).trim(), "Imprimir QR Code");
+
+      // The label: one 560 by 280 image whose code is the kit's; the tag follows 3 s later.
+      await stepper.next(page);
+      await stepper.waitForStep(page, 4);
+      await page.getByTestId("label-sheet").getByText("Quantidade: 4 itens").waitFor();
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
+      const [label] = printedLabels(bridge);
+      assert.deepEqual([label.image.width, label.image.height, label.image.text], [560, 280, "KIT-100"]);
+      assert.equal(backend.requests("InspectionMaterialPrintTag").length, 0);
+      await page.clock.fastForward(3100);
+      await stepper.waitForStep(page, 5);
+      assert.deepEqual(
+        backend.requests("InspectionMaterialPrintTag").map((r) => r.variables),
+        [{ id: 500, source: KIOSK_NAME }],
+      );
+
+      // The final step prints the kit's item list through the web view.
+      await page.getByText("Impressão Concluída").waitFor();
+      await page.getByTestId("print-list").click();
+      await page.getByTestId("kit-receipt-print").waitFor();
+      await page.clock.fastForward(600);
+      const [printed] = await eventually(
+        async () => {
+          const documents = await printedDocuments(page);
+          return documents.length > 0 && documents;
+        },
+        { message: "the item list printed" },
+      );
+      for (const name of ["Kit Curativo", "Ana Souza", "Cirúrgica Sul", ...KIT_ITEMS.map((item) => item.name)])
+        assert.ok(printed.includes(name), `the receipt shows ${name}`);
+      await page.getByTestId("inspection-final").waitFor();
+      await eventually(() => backend.requests("InspectionMaterialPrintTag").length === 2, { message: "the tag after the receipt" });
+      assert.deepEqual(backend.invalidRequests(), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "full inspection: a failed divergence record shows the failure and keeps the step; the retry goes on",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      backend.seed("InspectKit", [failure("INTERNAL_SERVER_ERROR", "ex-4711"), { data: { inspectKit: { id: 7, name: "Kit Curativo" } } }]);
+      const { page } = await openInspection(launch, backend, "/inspection-full");
+      await readKit(page);
+      await checkAllButOne(page);
+      const dialog = await giveDivergenceReason(page, "Item quebrado");
+      assert.equal(await page.locator('textarea[name="divergenceReasonDescription"]').count(), 0, "this reason asks for no description");
+      await dialog.getByRole("button", { name: "Continuar assim mesmo" }).click();
+
+      const refused = dialogWith(page, "Tente novamente");
+      await refused.getByTestId("exception-id").getByText("ex-4711").waitFor();
+      assert.equal(await stepper.index(page), 2, "the step is kept");
+      assert.deepEqual(backend.requests("InspectKit")[0].variables.input.kitInspectionDivergence, {
+        missingKitItems: [{ id: 72, name: "Pinça Kelly" }],
+        inspectionDivergenceReason: { id: 2 },
+      });
+      await refused.getByRole("button", { name: "Tentar novamente" }).click();
+      await stepper.waitForStep(page, 3);
+      assert.equal(backend.requests("InspectKit").length, 2);
+    },
+  },
+  {
+    name: "full inspection: a refused tag record is shown and the picker offered again; labels wait for their codes",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const packagesOnly = kitMaterial({ barcode: "KIT-300", reference: { kitItems: KIT_ITEMS.map((item) => ({ ...item, isPackage: true })) } });
+      seedLookups(backend, [packagesOnly]);
+      backend.seed("InspectionMaterialPrintTag", [
+        failure("INTERNAL_SERVER_ERROR", "ex-tag-1"),
+        { data: { inspectionMaterialPrintTag: { id: 500, name: "Kit Curativo" } } },
+      ]);
+      const { page, bridge } = await openInspection(launch, backend, "/inspection-full", {
+        beforeOpen: async (page) => {
+          await holdDataImages(page);
+          await page.clock.install();
+        },
+      });
+      await readKit(page, "KIT-300");
+      await page.getByTestId("kit-items-check").waitFor();
+      // Packages only: every item starts checked and there is no divergence to give.
+      assert.equal(await page.locator('[data-testid="kit-item-card"][data-checked="false"]').count(), 0);
+      assert.equal(await page.getByTestId("divergence-button").isDisabled(), true);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 3);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 4);
+
+      // Until the label's code is drawn the printer cannot be pressed.
+      const button = page.getByTestId("printer-button");
+      await button.waitFor();
+      assert.equal(await button.isDisabled(), true);
+      await page.evaluate(() => window.releaseImages());
+      await eventually(async () => !(await button.isDisabled()), { message: "the picker once the code is drawn" });
+
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
+      await page.clock.fastForward(3100);
+      const refused = page.getByTestId("tag-failures");
+      await refused.getByText("Kit Curativo (ex-tag-1)").waitFor();
+      assert.equal(await stepper.index(page), 4);
+      await dialogWith(page, "Kit Curativo (ex-tag-1)").getByRole("button", { name: "OK" }).click();
+
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(() => bridge.callsOf("print_zpl").length === 2, { message: "the label sent again" });
+      await page.clock.fastForward(3100);
+      await stepper.waitForStep(page, 5);
+      assert.equal(backend.requests("InspectionMaterialPrintTag").length, 2);
+    },
+  },
+  {
+    name: "full inspection refusals: an item the flow does not take, and a kit whose last inspection diverged",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const divergent = kitMaterial({ barcode: "KIT-200", reference: { hasDivergence: true, divergenceReason: "Faltou a tesoura" } });
+      seedLookups(backend, [looseItem(), divergent]);
+      const { page } = await openInspection(launch, backend, "/inspection-full");
+
+      await readKit(page, "IT-3");
+      const refused = dialogWith(page, "Operação não permitida para Item Avulso");
+      await refused.getByText("Realize a conferência do material Afastador Farabeuf na Inspeção via QR Code.").waitFor();
+      assert.equal(await refused.locator("i").innerText(), "Inspeção via QR Code");
+      await refused.getByRole("button", { name: "Voltar" }).click();
+      // Closing starts a new inspection.
+      await page.getByTestId("qr-read-step").waitFor();
+      assert.equal(await stepper.index(page), 1);
+
+      await typeCode(page, "KIT-200");
+      const warning = dialogWith(page, "Atenção");
+      await warning.getByText("O Kit apresentou divergência na última conferência.", { exact: false }).waitFor();
+      await warning.getByText("Motivo: Faltou a tesoura").waitFor();
+      await warning.getByRole("button", { name: "OK" }).click();
+      await stepper.waitForStep(page, 2);
+      await page.getByTestId("kit-items-check").waitFor();
+    },
+  },
+  {
+    name: "full inspection of an external material: no item check, its label without an amount, only the print-again button",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend, [externalMaterial()]);
+      backend.seed("InspectionMaterialPrintTag", { data: { inspectionMaterialPrintTag: { id: 610, name: "Caixa de ortopedia" } } });
+      const { page, bridge } = await openInspection(launch, backend, "/inspection-full", { beforeOpen: (page) => page.clock.install() });
+      await readKit(page, "EXT-9");
+      await stepper.waitForStep(page, 3);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 4);
+      await page.getByTestId("material-label").getByText("Caixa de ortopedia").waitFor();
+      assert.equal(await page.getByTestId("material-label").getByText("Quantidade", { exact: false }).count(), 0);
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
+      assert.equal(printedLabels(bridge)[0].image.text, "EXT-9");
+      await page.clock.fastForward(3100);
+      await stepper.waitForStep(page, 5);
+      assert.deepEqual(
+        backend.requests("InspectionMaterialPrintTag").map((r) => r.variables.id),
+        [610],
+      );
+      await page.getByTestId("print-again").waitFor();
+      assert.equal(await page.getByTestId("print-list").count(), 0);
+      assert.deepEqual(backend.requests("KitItem"), []);
+    },
+  },
+  {
+    name: "light inspection: sensor, read and the green result whose new inspection starts over; any reading passes in development",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend, [kitMaterial(), externalMaterial()]);
+      const { page, bridge } = await openInspection(launch, backend, "/inspection-light", {
+        scale: scriptedScale({ readings: [0.8] }),
+        environment: { scale: "development" },
+      });
+      await stepper.waitForStep(page, 1);
+      await readKit(page, "EXT-9");
+      await stepper.waitForStep(page, 2);
+      assert.equal(await stepper.color(page), "green");
+      assert.equal((await stepper.nextButton(page).innerText()).trim(), "Nova Inspeção");
+      await stepper.next(page);
+      await page.getByTestId("qr-read-step").waitFor();
+      assert.equal(bridge.callsOf("get_scale_weight").length, 2, "the new inspection weighs again");
+      await readKit(page);
+      await stepper.waitForStep(page, 2);
+      assert.deepEqual(backend.requests("InspectKit"), []);
+      assert.deepEqual(backend.requests("InspectionMaterialPrintTag"), []);
+    },
+  },
+  {
+    name: "light inspection: a load on the scale in production holds the sensor step",
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page } = await openInspection(launch, backend, "/inspection-light", { scale: scriptedScale({ readings: [0.4] }) });
+      await dialogWith(page, "Sensor com inconsistência").waitFor();
+      assert.equal(await stepper.index(page), 0);
+    },
+  },
+  {
+    name: "inspections keep no draft: a reload in the middle of the kit's items starts over without a resume offer",
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page } = await openInspection(launch, backend, "/home");
+      await page.getByTestId("menu-card").filter({ hasText: "Inspecionar" }).click();
+      await waitForPath(page, "/home/inspection-select-view");
+      await page.getByTestId("menu-card").filter({ hasText: "Inspeção Completa" }).click();
+      await waitForPath(page, "/inspection-full");
+      await readKit(page);
+      await page.getByTestId("kit-items-check").waitFor();
+      await readItem(page, "IT-71");
+      await eventually(() => isChecked(page, "Tesoura Metzenbaum"), { message: "the read item checked" });
+      await page.reload();
+      await page.getByTestId("qr-read-step").waitFor();
+      assert.equal(await stepper.index(page), 1);
+      assert.equal(await page.getByRole("dialog").count(), 0, "no draft to resume");
+    },
+  },
+];

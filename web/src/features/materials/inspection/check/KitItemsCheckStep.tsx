@@ -1,0 +1,210 @@
+import { Flex, VStack } from "@chakra-ui/react";
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useKitItemByBarcode } from "../../../../api/kits/hooks";
+import type { KitItem } from "../../../../api/fragments/materials";
+import { t } from "../../../../app/i18n/t";
+import { TransText } from "../../../../app/i18n/TransText";
+import { FooterCaption } from "../../../../ui/buttons/FooterBar";
+import { AlreadyScannedDialog } from "../../../../ui/devices/codes/CodeErrorDialogs";
+import { useQrKeyboardReader } from "../../../../ui/devices/codes/useQrKeyboardReader";
+import { orderByRecentSelection, type RecentSelection } from "../../../../ui/helpers/text";
+import { SearchBar } from "../../../../ui/lists/SearchBar";
+import { useSearch } from "../../../../ui/lists/useSearch";
+import { TitleBlock } from "../../../../ui/titles/TitleBlock";
+import { useStepperContext } from "../../../../ui/wizard/stepperContext";
+import { DivergenceReasonDialog } from "../divergence/DivergenceReasonDialog";
+import { findKitItemByCode, kitItemHasCode, type InspectionKitItem, type InspectionRecord } from "../inspectionRecord";
+import { ensureAnimatedBorderStyle } from "./AnimatedBorder";
+import { KitItemCheckCard, KitItemQrCard } from "./KitItemCards";
+import { DivergenceFooterButton, ItemNotLinkedDialog, ItemWrongKitDialog } from "./KitItemDialogs";
+import { useItemAnimations } from "./useItemAnimations";
+
+const SEARCH_PAUSE_MS = 2000;
+const RESULT_STEP = 3;
+const NO_ITEMS: InspectionKitItem[] = [];
+
+type OpenDialog =
+  | { kind: "notLinked"; name?: string | null; photo?: string | null }
+  | { kind: "wrongKit"; item: KitItem }
+  | { kind: "alreadyRead"; item: InspectionKitItem }
+  | { kind: "divergence" };
+
+interface Selection extends RecentSelection {
+  itemIndex: number;
+}
+
+/** Every item of the kit is confirmed: read by its code, or ticked when it has none. */
+export function KitItemsCheckStep() {
+  const { sharedData, setIsNextButtonDisabled, setAdditionalFooterButton, setStep } = useStepperContext<InspectionRecord>();
+  const items = sharedData?.kitItems ?? NO_ITEMS;
+  const kitId = sharedData?.id;
+  const animations = useItemAnimations(items.length);
+  const { start, stop, stopAll } = animations;
+  const [checked, setChecked] = useState<boolean[]>(() => items.map((item) => item.isPackage === true));
+  const [selection, setSelection] = useState<Selection[]>([]);
+  const [dialog, setDialog] = useState<OpenDialog>();
+  const [typing, setTyping] = useState(false);
+  const typingTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
+  const lastSelectedAt = useRef(0);
+  const { searchTerm, handleSearchChange } = useSearch();
+  const lookup = useKitItemByBarcode();
+
+  const reading = !typing && dialog?.kind !== "divergence";
+  const reader = useQrKeyboardReader(reading);
+  const { qrCode, resetQRCode } = reader;
+
+  const select = useCallback((index: number) => {
+    const at = Math.max(Date.now(), lastSelectedAt.current + 1);
+    lastSelectedAt.current = at;
+    setSelection((current) => [...current.filter((entry) => entry.itemIndex !== index), { itemIndex: index, selectedAt: at }]);
+  }, []);
+
+  // Entry: packages start checked, highlighted and first in the list.
+  useEffect(() => {
+    ensureAnimatedBorderStyle();
+    items.forEach((item, index) => {
+      if (item.isPackage) {
+        start(index);
+        select(index);
+      }
+    });
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, []);
+
+  const allChecked = checked.every(Boolean);
+  const openDivergence = useCallback(() => {
+    stopAll();
+    setDialog({ kind: "divergence" });
+  }, [stopAll]);
+
+  useEffect(() => {
+    setIsNextButtonDisabled(!allChecked);
+    setAdditionalFooterButton(<DivergenceFooterButton disabled={allChecked} onClick={openDivergence} />);
+  }, [allChecked, setIsNextButtonDisabled, setAdditionalFooterButton, openDivergence]);
+
+  useEffect(() => () => clearTimeout(typingTimer.current), []);
+
+  const onSearch = (text: string) => {
+    handleSearchChange(text);
+    if (text === "" && !typingTimer.current) return;
+    setTyping(true);
+    clearTimeout(typingTimer.current);
+    typingTimer.current = setTimeout(() => setTyping(false), SEARCH_PAUSE_MS);
+  };
+
+  const check = (index: number) => {
+    setChecked((current) => current.map((value, i) => (i === index ? true : value)));
+    start(index);
+    select(index);
+  };
+
+  useEffect(() => {
+    if (!qrCode || typing || dialog) return;
+    const index = findKitItemByCode(items, qrCode);
+    if (index >= 0 && !checked[index]) {
+      check(index);
+      resetQRCode();
+      return;
+    }
+    if (index >= 0) {
+      setDialog({ kind: "alreadyRead", item: items[index] });
+      return;
+    }
+    lookup.mutate(
+      { barcode: qrCode },
+      {
+        onSuccess: (kitItem) => {
+          if (!kitItem?.kit) setDialog({ kind: "notLinked", name: kitItem?.name, photo: kitItem?.photo });
+          else if (kitItem.kit.id !== kitId) setDialog({ kind: "wrongKit", item: kitItem });
+          resetQRCode();
+        },
+        onError: () => {
+          setDialog({ kind: "notLinked" });
+          resetQRCode();
+        },
+      },
+    );
+    // A new code is handled once.
+    // eslint-disable-next-line react-hooks/exhaustive-deps
+  }, [qrCode]);
+
+  const closeDialog = () => {
+    setDialog(undefined);
+    resetQRCode();
+  };
+
+  const toggle = (index: number) => {
+    if (checked[index]) {
+      setChecked((current) => current.map((value, i) => (i === index ? false : value)));
+      stop(index);
+      setSelection((current) => current.filter((entry) => entry.itemIndex !== index));
+    } else check(index);
+  };
+
+  const shown = useMemo(() => {
+    const entries = items.map((item, index) => ({ id: index, index, item }));
+    const ordered = orderByRecentSelection(entries, selection);
+    const term = searchTerm.trim().toLowerCase();
+    return term ? ordered.filter(({ item }) => (item.name ?? "").toLowerCase().includes(term)) : ordered;
+  }, [items, selection, searchTerm]);
+
+  if (dialog?.kind === "notLinked") return <ItemNotLinkedDialog itemName={dialog.name} itemPhoto={dialog.photo} onClose={closeDialog} />;
+  if (dialog?.kind === "wrongKit") {
+    return <ItemWrongKitDialog itemName={dialog.item.name} kitName={dialog.item.kit?.name} item={dialog.item} onClose={closeDialog} />;
+  }
+
+  const selectedCount = checked.filter(Boolean).length;
+  const unchecked = items.filter((_, index) => !checked[index]).map(({ id, name }) => ({ id, name }));
+  return (
+    <Flex direction="column" gap="6" pb="48" data-testid="kit-items-check" data-reader-ready={reading && !qrCode && !dialog}>
+      <TitleBlock
+        title={
+          <>
+            {t("common:checkItemsInTheKit")}
+            <br />
+            <span data-testid="kit-name">{sharedData?.name}</span>
+          </>
+        }
+        mt="6"
+      >
+        {t("inspection:checkItemByItemToConfirmKit")}
+      </TitleBlock>
+      <SearchBar handleSearchChange={onSearch} data-testid="kit-items-search" />
+      <VStack align="stretch" gap="3" data-testid="kit-items-list">
+        {shown.map(({ index, item }) =>
+          kitItemHasCode(item) ? (
+            <KitItemQrCard key={index} item={item} checked={checked[index]} animated={animations.animated[index] ?? false} />
+          ) : (
+            <KitItemCheckCard key={index} item={item} checked={checked[index]} animated={animations.animated[index] ?? false} onToggle={() => toggle(index)} />
+          ),
+        )}
+      </VStack>
+      <FooterCaption color={allChecked ? "green.600" : "red.500"} data-testid="kit-items-caption">
+        <TransText
+          i18nKey="plural:selectedItemsDetailed"
+          values={{ count: selectedCount, selected: selectedCount, total: items.length, item: t("plural:item", { count: items.length }) }}
+        />
+      </FooterCaption>
+      {dialog?.kind === "alreadyRead" ? (
+        <AlreadyScannedDialog
+          open
+          material={{
+            name: dialog.item.name ?? dialog.item.material?.name ?? undefined,
+            photo: dialog.item.photo ?? dialog.item.material?.photo,
+            materialType: { code: "ITEM" },
+          }}
+          onClose={closeDialog}
+        />
+      ) : null}
+      {dialog?.kind === "divergence" && kitId !== undefined ? (
+        <DivergenceReasonDialog
+          kitsId={[kitId]}
+          generateFlow
+          kitInspectionDivergence={{ missingKitItems: unchecked }}
+          onConfirm={() => setStep(RESULT_STEP)}
+          onClose={() => setDialog(undefined)}
+        />
+      ) : null}
+    </Flex>
+  );
+}

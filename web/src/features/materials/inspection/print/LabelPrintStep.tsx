@@ -1,0 +1,139 @@
+import { Flex, Text, VStack } from "@chakra-ui/react";
+import { Printer as PrinterIcon } from "lucide-react";
+import { useEffect, useRef, useState } from "react";
+import type { ApiError } from "../../../../api/client";
+import { useInspectionMaterialPrintTag } from "../../../../api/inspection/hooks";
+import { t } from "../../../../app/i18n/t";
+import { LabelImagesProvider, useLabelImagesReady } from "../../../../ui/devices/printing/labelImages";
+import { MaterialLabel } from "../../../../ui/devices/printing/MaterialLabel";
+import type { Printer } from "../../../../ui/devices/printing/printer";
+import { PrintErrorDialog } from "../../../../ui/devices/printing/PrintErrorDialog";
+import { PrinterPicker } from "../../../../ui/devices/printing/PrinterPicker";
+import { usePrinters } from "../../../../ui/devices/printing/usePrinters";
+import { ErrorDialog } from "../../../../ui/dialogs/StatusDialogs";
+import { reportableError } from "../../../../ui/form/ResultDialog";
+import { LoadingSpinner } from "../../../../ui/LoadingSpinner";
+import { TitleBlock } from "../../../../ui/titles/TitleBlock";
+import { useStepperContext } from "../../../../ui/wizard/stepperContext";
+import type { InspectionRecord } from "../inspectionRecord";
+import { labelOf, materialsOf, printEntity } from "./printMaterials";
+
+/** Time the printed labels are given before their tags are recorded. */
+export const TAG_DELAY_MS = 3000;
+
+interface TagFailure {
+  name: string;
+  error: ApiError;
+}
+
+function TagFailureDialog({ failures, onClose }: { failures: TagFailure[]; onClose: () => void }) {
+  return (
+    <ErrorDialog
+      open={failures.length > 0}
+      noCloseButton
+      message="error:tryAgain"
+      onConfirm={onClose}
+      onClose={onClose}
+      onCloseFromIcon={onClose}
+      data-testid="tag-failure-dialog"
+    >
+      <VStack mt="8" gap="2" data-testid="tag-failures">
+        {failures.map(({ name, error }, index) => (
+          <Text key={`${name}-${index}`} fontSize="xl" color="gray.500" data-testid="tag-failure">
+            {name}
+            {error.exceptionId ? ` (${error.exceptionId})` : ""}
+          </Text>
+        ))}
+      </VStack>
+    </ErrorDialog>
+  );
+}
+
+function PrintStepBody() {
+  const { sharedData, setIsPrevButtonDisabled, setIsNextButtonDisabled, goToNextStep } = useStepperContext<InspectionRecord | InspectionRecord[]>();
+  const materials = materialsOf(sharedData);
+  const { entity, count } = printEntity(sharedData);
+  const { isFetching, printElementAsZPL } = usePrinters();
+  const imagesReady = useLabelImagesReady();
+  const printTag = useInspectionMaterialPrintTag();
+  const container = useRef<HTMLDivElement | null>(null);
+  const [containerPlaced, setContainerPlaced] = useState(false);
+  const [printing, setPrinting] = useState(false);
+  const [printFailed, setPrintFailed] = useState(false);
+  const [tagFailures, setTagFailures] = useState<TagFailure[]>([]);
+  const mounted = useRef(true);
+
+  useEffect(() => {
+    mounted.current = true;
+    setIsPrevButtonDisabled(true);
+    setIsNextButtonDisabled(true);
+    return () => {
+      mounted.current = false;
+    };
+  }, [setIsPrevButtonDisabled, setIsNextButtonDisabled]);
+
+  // Every tag is recorded; the wizard moves on only when all were accepted, and each refusal is shown.
+  const recordTags = async () => {
+    const answers = await Promise.allSettled(materials.map((material) => printTag.mutateAsync({ id: material.materialId as number })));
+    const failures = answers.flatMap((answer, index) => {
+      if (answer.status === "fulfilled") return [];
+      const error = answer.reason as ApiError;
+      console.error("Failed to record the printed tag:", reportableError(error));
+      return [{ name: materials[index].name ?? String(materials[index].barcode ?? ""), error }];
+    });
+    if (!mounted.current) return;
+    if (failures.length > 0) setTagFailures(failures);
+    else goToNextStep();
+  };
+
+  const print = async (printer: Printer) => {
+    setPrinting(true);
+    setTagFailures([]);
+    try {
+      await printElementAsZPL(container.current, printer);
+    } catch {
+      setPrinting(false);
+      setPrintFailed(true);
+      return;
+    }
+    setTimeout(() => {
+      if (mounted.current) setPrinting(false);
+      void recordTags();
+    }, TAG_DELAY_MS);
+  };
+
+  return (
+    <Flex direction="column" align="center" gap="8" py="6" data-testid="label-print-step">
+      <TitleBlock icon={PrinterIcon} title={t(printing ? "qrcode:printing" : "qrcode:print")}>
+        {t(printing ? "qrcode:printingMessage" : "qrcode:printerSelect", { entity, count })}
+      </TitleBlock>
+      <Flex
+        ref={(element: HTMLDivElement | null) => {
+          container.current = element;
+          setContainerPlaced(!!element);
+        }}
+        direction="column"
+        align="center"
+        gap="4"
+        data-testid="label-sheet"
+      >
+        {materials.map((material, index) => (
+          <MaterialLabel key={`${material.materialId ?? material.id}-${index}`} {...labelOf(material)} />
+        ))}
+      </Flex>
+      {containerPlaced && !printing ? <PrinterPicker sharedPrintersOnly handlePrint={(printer) => void print(printer)} disabled={!imagesReady} /> : null}
+      {printing || isFetching ? <LoadingSpinner data-testid="label-print-spinner" /> : null}
+      <PrintErrorDialog open={printFailed} onConfirm={() => setPrintFailed(false)} />
+      <TagFailureDialog failures={tagFailures} onClose={() => setTagFailures([])} />
+    </Flex>
+  );
+}
+
+/** Prints one label per inspected material on a shared printer, then records each printed tag. */
+export function LabelPrintStep() {
+  return (
+    <LabelImagesProvider>
+      <PrintStepBody />
+    </LabelImagesProvider>
+  );
+}
