@@ -87,6 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"seven elements", R"(["USB001","Zebra",null,true,false,"KIOSK-1",1])",
                  std::string("trailing characters at line 1 column 45")},
         TextCase{"a string alone", R"("Zebra")", std::string("invalid type: string \"Zebra\", expected struct Printer at line 1 column 7")},
+        TextCase{"a string alone, not UTF-8", "\"Zebr\xc3\"",
+                 std::string("invalid type: string \"Zebr\xef\xbf\xbd\", expected struct Printer at line 1 column 7")},
         TextCase{"an empty line", "", std::string("EOF while parsing a value at line 1 column 0")},
         TextCase{"a blank line", "   ", std::string("EOF while parsing a value at line 1 column 3")},
         TextCase{"missing comma", R"({"id":"a" "name":"b"})", std::string("expected `,` or `}` at line 1 column 11")},

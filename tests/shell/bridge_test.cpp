@@ -37,6 +37,11 @@ TEST(Responder, DroppedUnansweredRejects) {
     EXPECT_EQ(seen[0].envelope().dump(), R"({"ok":false,"error":"the command ended without an answer"})");
 }
 
+TEST(Responder, EnvelopeTextReplacesWhatIsNotUtf8) {
+    // Printer names and files come from outside; an answer holding bad bytes still reaches the page.
+    EXPECT_EQ(shell::Answer::failure("Zebr\xc3").envelope_text(), "{\"ok\":false,\"error\":\"Zebr\xef\xbf\xbd\"}");
+}
+
 TEST(Responder, AnswerRacesFromManyThreadsDeliverOne) {
     std::atomic<int> answers{0};
     shell::Responder r([&](shell::Answer) { ++answers; });

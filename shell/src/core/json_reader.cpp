@@ -7,6 +7,8 @@
 namespace quorvel::shell {
 
 std::string describe_found(const Json& value) {
+    // A message about a bad value must not fail itself on a text that is not UTF-8.
+    const auto shown = [&] { return value.dump(-1, ' ', false, Json::error_handler_t::replace); };
     using T = Json::value_t;
     switch (value.type()) {
         case T::null:
@@ -15,11 +17,11 @@ std::string describe_found(const Json& value) {
             return std::string("boolean `") + (value.get<bool>() ? "true" : "false") + "`";
         case T::number_integer:
         case T::number_unsigned:
-            return "integer `" + value.dump() + "`";
+            return "integer `" + shown() + "`";
         case T::number_float:
-            return "floating point `" + value.dump() + "`";
+            return "floating point `" + shown() + "`";
         case T::string:
-            return "string " + value.dump();
+            return "string " + shown();
         case T::object:
             return "map";
         case T::array:

@@ -9,6 +9,10 @@ nlohmann::ordered_json Answer::envelope() const {
     return nlohmann::ordered_json{{"ok", false}, {"error", error}};
 }
 
+std::string Answer::envelope_text() const {
+    return envelope().dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 struct Responder::State {
     explicit State(Sink s) : sink(std::move(s)) {}
     State(const State&) = delete;

@@ -314,7 +314,7 @@ private:
         auto shared_js = std::shared_ptr<JSCContext>(js.release(), GObjectUnref{});
         GtkBackend* backend = page->backend;
         auto send = [backend, held, shared_js](const Answer& answer) {
-            backend->post([held, shared_js, text = answer.envelope().dump()] {
+            backend->post([held, shared_js, text = answer.envelope_text()] {
                 JSCValue* result = jsc_value_new_string(shared_js.get(), text.c_str());
                 webkit_script_message_reply_return_value(held.get(), result);
                 g_object_unref(result);

@@ -95,7 +95,7 @@ function FieldsFixture() {
       <TextField name="observation" />
       <TextField name="name" required={false} />
       <MaskedField name="phone" label="phone" mask={PHONE_MASK} validateFormat={/^\(\d{2}\) \d{5}-\d{4}$/} />
-      <BirthDateField name="birthDate" />
+      <BirthDateField name="birthDate" data-testid="birth-date-input" />
       <SelectField name="colours" label="color" options={COLOURS} multiple />
       <DateTimeField name="startDate" fieldNameTime="startTime" />
       <SwitchField name="active" label="active" />
@@ -190,7 +190,7 @@ function DialogFixture() {
       <Button data-testid="reopen" onClick={() => setOpen((value) => !value)}>
         toggle
       </Button>
-      <FullScreenDialog open={open} onConfirm={() => record("confirm")} onBack={() => record("back")}>
+      <FullScreenDialog data-testid="kit-dialog" open={open} onConfirm={() => record("confirm")} onBack={() => record("back")}>
         <FooterLabel>caption of the footer</FooterLabel>
         <Box>
           <FooterLabel>nested caption</FooterLabel>

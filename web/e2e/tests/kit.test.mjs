@@ -96,6 +96,8 @@ export default [
       const { page } = await launch({ lang: "en" });
       await page.goto(at("/kit/dialog"));
       const shown = dialog(page);
+      // A test id given to the dialog names its own box.
+      assert.equal(await page.getByTestId("kit-dialog").getAttribute("role"), "dialog");
       await shown.getByRole("button", { name: "OK" }).click();
       assert.deepEqual(await kit(page, "submitted"), ["confirm"]);
       await shown.getByText("caption of the footer").waitFor();
@@ -230,6 +232,8 @@ export default [
       await eventually(async () => (await formValues(page)).phone === "(21", { message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})` });
 
       const birth = field(page, "birthDate");
+      // Props the field does not use reach its input.
+      assert.equal(await birth.getAttribute("data-testid"), "birth-date-input");
       await birth.pressSequentially("2503199", { delay: HUMAN_KEY_DELAY_MS });
       assert.equal((await formValues(page)).birthDate, "");
       await birth.pressSequentially("0");

@@ -10,7 +10,8 @@ import {
   STOCK_VIEW_ROUTES,
 } from "../features/materials/routes";
 import { SUPPORT_HOME_ROUTES, SUPPORT_ROUTES } from "../features/support/routes";
-import { MARATHON_ROUTES, PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patients/routes";
+import { PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patients/routes";
+import { MARATHON_HOME_ROUTES, MARATHON_ROUTES } from "../features/patients/marathon/routes";
 import { AUTH_ROUTES, USER_PROFILE_ROUTES } from "../features/sign-in/routes";
 import { AuthenticatedLayout } from "../ui/shell/AuthenticatedLayout";
 import { loadSignedInCatalogues } from "./i18n/signedInCatalogues";
@@ -62,6 +63,7 @@ export const APP_ROUTES: RouteObject[] = [
       ...SURGERY_ROUTES,
       ...TRIAGE_ROUTES,
       ...MARATHON_ROUTES,
+      ...MARATHON_HOME_ROUTES,
     ]),
   },
   {

@@ -19,6 +19,7 @@ import { selectedText, selectedValues } from "./fields/selectParts";
 import { applyMask } from "./fields/MaskedField";
 import { wrapStep } from "./fields/TimePicker";
 import { isWithinBounds } from "./fields/DateTimeField";
+import { splitFrameProps } from "./form/FormField";
 import { en, es, pt } from "yup-locales";
 
 (globalThis as { IS_REACT_ACT_ENVIRONMENT?: boolean }).IS_REACT_ACT_ENVIRONMENT = true;
@@ -132,6 +133,19 @@ describe("form helpers", () => {
     expect(messagePackFor("en-US")).toBe(en);
     expect(messagePackFor("es")).toBe(es);
     expect(messagePackFor("pt-BR")).toBe(pt);
+  });
+});
+
+describe("field props passed through", () => {
+  // Date, birth-date and autocomplete fields hand what they do not use to the frame and the input.
+  it.each([
+    [{ name: "birth" }, { label: "birth", height: undefined }, {}],
+    [{ name: "birth", label: "Nascimento", height: "4rem", "data-testid": "b", width: "50%" }, { label: "Nascimento", height: "4rem" }, { "data-testid": "b", width: "50%" }],
+    [{ name: "birth", label: "Nascimento", noLabel: true, noKeyboard: true, shouldFocusError: false, autoFocus: true }, { label: undefined }, { autoFocus: true }],
+  ])("%o", (props, frame, input) => {
+    const split = splitFrameProps(props, true, "Obrigatório");
+    expect(split.frame).toMatchObject({ ...frame, inError: true, message: "Obrigatório" });
+    expect(split.input).toEqual(input);
   });
 });
 

@@ -21,6 +21,8 @@ struct Answer {
 
     // The envelope the bridge hands to the page: {"ok":true,"value":…} or {"ok":false,"error":"…"}.
     [[nodiscard]] nlohmann::ordered_json envelope() const;
+    // The envelope as the text posted to the page; text that is not UTF-8 arrives replaced, never throws.
+    [[nodiscard]] std::string envelope_text() const;
 };
 
 // Text the page receives when a command's answer was dropped without ever being given.

@@ -3,8 +3,8 @@ import { t } from "../../app/i18n/t";
 import { useSessionContext } from "../../app/session/sessionContext";
 import { MenuCard } from "../../ui/shell/MenuCard";
 import { TouchTerminalBadge } from "../../ui/shell/TouchTerminalBadge";
-import { homeMenuOf } from "./homeMenus";
-import { MiniDashboardPanel } from "./MiniDashboardPanel";
+import { homeMenuOf } from "../../ui/shell/homeMenus";
+import { MiniDashboardPanel } from "../../ui/shell/MiniDashboardPanel";
 
 /** The signed-in user's landing page: the profile's menu cards and its counters. */
 export function HomeScreen() {

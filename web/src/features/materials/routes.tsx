@@ -30,8 +30,10 @@ const inspection = (name: "FullInspectionWizard" | "LightInspectionWizard") => a
 });
 
 export const INSPECTION_ROUTES: RouteObject[] = [
+  { path: "inspection-qrcode", lazy: async () => ({ Component: (await import("./inspection/qrcode/QrCodeInspectionWizard")).QrCodeInspectionWizard }) },
   { path: "inspection-full", lazy: inspection("FullInspectionWizard") },
   { path: "inspection-light", lazy: inspection("LightInspectionWizard") },
+  { path: "inspection-batch", lazy: async () => ({ Component: (await import("./inspection/batch/BatchInspectionWizard")).BatchInspectionWizard }) },
 ];
 export const STOCK_LIST_ROUTES: RouteObject[] = [];
 export const STOCK_VIEW_ROUTES: RouteObject[] = [];

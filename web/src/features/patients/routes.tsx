@@ -3,4 +3,3 @@ import type { RouteObject } from "react-router";
 export const PATIENT_ROUTES: RouteObject[] = [];
 export const SURGERY_ROUTES: RouteObject[] = [];
 export const TRIAGE_ROUTES: RouteObject[] = [];
-export const MARATHON_ROUTES: RouteObject[] = [];

@@ -34,6 +34,8 @@ export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "c
   /** "solid" paints the content in its palette. */
   visual?: "default" | "solid";
   contentProps?: StyleProps;
+  /** Names the dialog's own box (the root renders no element of its own). */
+  "data-testid"?: string;
   children?: ReactNode;
 }
 
@@ -69,6 +71,7 @@ export function FullScreenDialog({
   colorPalette,
   visual = "default",
   contentProps,
+  "data-testid": testId,
   children,
   ...rootProps
 }: FullScreenDialogProps) {
@@ -112,6 +115,7 @@ export function FullScreenDialog({
       <Portal>
         <Dialog.Positioner zIndex={1000} pointerEvents={hideHeader ? "none" : undefined}>
           <Dialog.Content
+            data-testid={testId}
             colorPalette={colorPalette}
             gap="5"
             boxShadow="none"

@@ -13,6 +13,8 @@ export type DraftDeletionReason = "close-draft-deletion" | "close-discard";
 export interface DraftSettings<T extends FieldValues> {
   action?: FormAction;
   indexDBStore?: DraftStore;
+  /** Keeps the draft apart from the same action's other forms where the route carries no id. */
+  draftId?: string;
   getDraftFormValues?: (form: UseFormReturn<T>) => Record<string, unknown>;
   /** Where closing goes: a path, or a number of history entries (default one back). */
   onCloseRedirectUrl?: string | number;
@@ -44,13 +46,13 @@ export interface DraftFormState {
  */
 export function useDraftForm<T extends FieldValues>(
   form: UseFormReturn<T>,
-  { action = FormAction.DEFAULT, indexDBStore, getDraftFormValues, onCloseRedirectUrl = -1, onDeleteDraft }: DraftSettings<T>,
+  { action = FormAction.DEFAULT, indexDBStore, draftId, getDraftFormValues, onCloseRedirectUrl = -1, onDeleteDraft }: DraftSettings<T>,
   reportHasDraft: (hasDraft: boolean) => void,
 ): DraftFormState {
   const { id: routeId } = useParams();
   const location = useLocation();
   const navigate = useNavigate();
-  const key = draftKey(action, routeId);
+  const key = draftKey(action, draftId ?? routeId);
   const draftDialogDisabled = !!(location.state as { disableDraftDialog?: boolean } | null)?.disableDraftDialog;
 
   const [isRestoredForm, setIsRestoredForm] = useState(false);

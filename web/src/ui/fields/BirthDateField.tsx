@@ -7,7 +7,7 @@ import { useController } from "react-hook-form";
 import { currentDateLocale, DateFormatKey, parseBirthDate } from "../helpers/dates";
 import { t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
-import { FieldFrame, useFieldError, type FieldFrameProps } from "../form/FormField";
+import { FieldFrame, splitFrameProps, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import { AddonButton } from "./AddonButton";
@@ -49,6 +49,8 @@ export interface BirthDateFieldProps extends FieldFrameProps {
   disabled?: boolean;
   icon?: ReactNode;
   addonColor?: string;
+  /** Other props go to the frame and the input. */
+  [prop: string]: unknown;
 }
 
 /** A birth date typed as eight digits or picked in a calendar; the form keeps "yyyy-MM-dd". */
@@ -61,13 +63,12 @@ export function BirthDateField({
   disabled = false,
   icon,
   addonColor = "blue.700",
-  label,
-  required,
-  labelProps,
+  ...others
 }: BirthDateFieldProps) {
   const { form } = useFormContext();
   const { field } = useController({ name, control: form.control, defaultValue: "" as never });
-  const { inError, message } = useFieldError(name);
+  const { inError, message } = useFieldError(name, others.shouldFocusError);
+  const { frame, input } = splitFrameProps({ name, ...others }, inError, message);
   const [focused, setFocused] = useState(false);
   const [typed, setTyped] = useState("");
   const [calendarOpen, setCalendarOpen] = useState(false);
@@ -83,9 +84,10 @@ export function BirthDateField({
 
   return (
     <>
-      <FieldFrame label={label ?? name} required={required} inError={inError} message={message} labelProps={labelProps}>
+      <FieldFrame {...frame}>
         <Flex w="full" align="stretch">
           <InputMask
+            {...input}
             mask={BIRTH_DATE_MASK}
             replacement={DIGIT_REPLACEMENT}
             name={name}

@@ -5,7 +5,7 @@ import { useEffect, useRef, useState, type ReactNode } from "react";
 import { DateFormatKey, formatDateOnly, formatHourMinute, parseHourMinute } from "../helpers/dates";
 import { t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
-import { FieldFrame, FIELD_INPUT_STYLE, useFieldError, type FieldFrameProps } from "../form/FormField";
+import { FieldFrame, FIELD_INPUT_STYLE, splitFrameProps, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import { TitleBlock } from "../titles/TitleBlock";
@@ -44,6 +44,8 @@ export interface DateTimeFieldProps extends FieldFrameProps {
   noTimeInput?: boolean;
   onConfirm?: () => void;
   disabled?: boolean;
+  /** Other props go to the frame and the input. */
+  [prop: string]: unknown;
 }
 
 /**
@@ -64,12 +66,11 @@ export function DateTimeField({
   noTimeInput = false,
   onConfirm,
   disabled = false,
-  label,
-  required,
-  labelProps,
+  ...others
 }: DateTimeFieldProps) {
   const { form } = useFormContext();
-  const { inError, message } = useFieldError(name);
+  const { inError, message } = useFieldError(name, others.shouldFocusError);
+  const { frame, input } = splitFrameProps({ name, ...others }, inError, message);
   const dateValue = form.watch(name) as unknown;
   const timeValue = fieldNameTime ? (form.watch(fieldNameTime) as unknown) : undefined;
   const [open, setOpen] = useState(false);
@@ -107,11 +108,12 @@ export function DateTimeField({
 
   return (
     <>
-      <FieldFrame label={label ?? name} required={required} inError={inError} message={message} labelProps={labelProps}>
+      <FieldFrame {...frame}>
         <Flex w="full" align="stretch">
           <Input
             {...FIELD_INPUT_STYLE}
             h="auto"
+            {...input}
             readOnly
             name={name}
             value={shown}

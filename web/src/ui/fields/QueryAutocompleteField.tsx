@@ -4,7 +4,7 @@ import type { DocumentNode } from "graphql";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useGqlQuery, type Variables } from "../../api/client";
 import { t } from "../../app/i18n/t";
-import { FieldFrame, FIELD_INPUT_STYLE, useFieldError, useKeyboardOnFocus, type FieldFrameProps } from "../form/FormField";
+import { FieldFrame, FIELD_INPUT_STYLE, splitFrameProps, useFieldError, useKeyboardOnFocus, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import { DEFAULT_MAX_LENGTH } from "../form/TextField";
@@ -17,6 +17,8 @@ export interface QueryAutocompleteFieldProps extends FieldFrameProps {
   debounceMs?: number;
   placeholder?: string;
   disabled?: boolean;
+  /** Other props (label, placeholder, …) go to the frame and the input. */
+  [prop: string]: unknown;
 }
 
 type Named = { id?: unknown; name: string };
@@ -30,16 +32,12 @@ export function QueryAutocompleteField({
   debounceMs = 300,
   placeholder,
   disabled,
-  label,
-  required,
-  labelProps,
-  shouldFocusError,
-  noKeyboard,
-  keyboardLayout,
+  ...others
 }: QueryAutocompleteFieldProps) {
   const { form } = useFormContext();
-  const { inError, message } = useFieldError(name, shouldFocusError);
-  const openKeyboard = useKeyboardOnFocus(name, noKeyboard, keyboardLayout);
+  const { inError, message } = useFieldError(name, others.shouldFocusError);
+  const { frame, input } = splitFrameProps({ name, ...others }, inError, message);
+  const openKeyboard = useKeyboardOnFocus(name, others.noKeyboard, others.keyboardLayout);
   const formValue = form.watch(name) as unknown;
   const [text, setText] = useState(typeof formValue === "string" ? formValue : "");
   const [search, setSearch] = useState("");
@@ -70,7 +68,7 @@ export function QueryAutocompleteField({
   };
 
   return (
-    <FieldFrame label={label ?? name} required={required} inError={inError} message={message} labelProps={labelProps}>
+    <FieldFrame {...frame}>
       <Box w="full" position="relative">
         <AutoComplete openOnFocus freeSolo isLoading={request.isFetching} onSelectOption={({ item }) => change(String(item.value))} emptyState={<Text textAlign="center" py="4">{t("response:noResults")}</Text>}>
           <AutoCompleteInput
@@ -82,6 +80,7 @@ export function QueryAutocompleteField({
             disabled={disabled}
             textTransform="uppercase"
             py={{ base: 8, md: 10, lg: 12, xl: 8 }}
+            {...input}
             onChange={(event) => change(event.target.value)}
             onFocus={openKeyboard}
             onBlur={() => form.trigger(name)}

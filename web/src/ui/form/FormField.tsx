@@ -147,6 +147,24 @@ export interface FieldFrameLookProps {
   children: ReactNode;
 }
 
+/**
+ * A field type's props split in two: the frame's look (label row, error line, height) and what
+ * goes on to its input; the form-binding settings are left out of both.
+ */
+export function splitFrameProps<P extends FieldFrameProps>(props: P, inError: boolean, message: string | undefined) {
+  const { name, label, required, noLabel, noStyle, noRender, shouldFocusError, labelProps, errorFieldProps, height, noKeyboard, keyboardLayout, handleValue, ...input } = props;
+  const frame: Omit<FieldFrameLookProps, "children"> = {
+    label: noLabel ? undefined : (label ?? name),
+    required,
+    inError,
+    message,
+    height,
+    labelProps,
+    errorFieldProps,
+  };
+  return { frame, input: input as Record<string, unknown> };
+}
+
 /** The frame's look alone: the label row, the input and the error message under it. */
 export function FieldFrame({ label, required = true, inError, message, height, labelProps, errorFieldProps, children }: FieldFrameLookProps) {
   return (

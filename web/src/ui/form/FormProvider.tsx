@@ -38,6 +38,7 @@ export function FormProvider<T extends FieldValues = FieldValues>({
   shouldFocusError = true,
   action,
   indexDBStore,
+  draftId,
   getDraftFormValues,
   onCloseRedirectUrl = -1,
   onDeleteDraft,
@@ -54,7 +55,7 @@ export function FormProvider<T extends FieldValues = FieldValues>({
   );
   const [visible, setVisible] = useState(!indexDBStore);
   const reportHasDraft = useCallback((hasDraft: boolean) => setVisible(!hasDraft), []);
-  const draftForm = useDraftForm(form, { action, indexDBStore, getDraftFormValues, onCloseRedirectUrl, onDeleteDraft }, reportHasDraft);
+  const draftForm = useDraftForm(form, { action, indexDBStore, draftId, getDraftFormValues, onCloseRedirectUrl, onDeleteDraft }, reportHasDraft);
   const keyboard = useOnScreenKeyboard(form);
 
   const submitForm = useMemo(() => {

@@ -19,6 +19,7 @@ public:
 
     [[nodiscard]] bool ok() const { return std::holds_alternative<T>(state_); }
     T& value() { return std::get<T>(state_); }
+    [[nodiscard]] const T& value() const { return std::get<T>(state_); }
     [[nodiscard]] const std::string& error() const { return std::get<Failure>(state_).text; }
 
 private:

@@ -18,8 +18,8 @@ const read = (kind: InspectionType): StepDescriptor => ({
 });
 
 /** Closing any inspection asks first and goes one entry back in the history. */
-function InspectionStepper({ steps }: { steps: StepDescriptor[] }) {
-  return <Stepper steps={steps} confirmBeforeClose customFinalColor onClose={() => window.history.back()} />;
+export function InspectionStepper({ steps, customFinalColor = true }: { steps: StepDescriptor[]; customFinalColor?: boolean }) {
+  return <Stepper steps={steps} confirmBeforeClose customFinalColor={customFinalColor} onClose={() => window.history.back()} />;
 }
 
 /** Sensor, read, the kit's items, result, label and the final step. */

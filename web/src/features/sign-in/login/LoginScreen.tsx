@@ -64,7 +64,7 @@ export function LoginScreen() {
       <OutlineButton w="full" flex="none" onClick={() => navigate("/login/face-scan")} data-testid="face-login-button">
         <ScanFace /> {t("auth:facialRecognition")}
       </OutlineButton>
-      <LabeledDivider label={t("common:or")} />
+      <LabeledDivider>{t("common:or")}</LabeledDivider>
       <FormProvider<SignInValues> formSchema={signInSchema()} defaultValues={{ username: "", password: "" }} onSubmit={submit} mb="0">
         <SimpleGrid columns={{ base: 1, xl: 2 }} columnGap="6" rowGap="4" w="full">
           <TextField name="username" label="username" required={false} placeholder={t("placeholder:insertUsername").toUpperCase()} />

@@ -21,7 +21,8 @@ export interface QrReadStepProps extends Omit<FlexProps, "title"> {
   title?: string;
   subtitle?: string;
   alreadyScannedTitle?: string;
-  alreadyScannedDescription?: string;
+  /** The already-read message, or a function that writes it for the code read. */
+  alreadyScannedDescription?: string | ((code: string) => string);
   expectedMaterialTypes?: MaterialVariables["expectedMaterialTypes"];
   allowRestrictedTypes?: boolean;
   withQRCodeIcon?: boolean;
@@ -91,7 +92,8 @@ export function QrReadStep({
           if (!record) return setOpenUnexistingQRCode(true);
           if (alreadyRead) {
             if (alreadyScannedTitle) setExistingMaterialTitle(alreadyScannedTitle);
-            if (alreadyScannedDescription) setExistingMaterialMessage(alreadyScannedDescription);
+            if (alreadyScannedDescription)
+              setExistingMaterialMessage(typeof alreadyScannedDescription === "function" ? alreadyScannedDescription(currentCode) : alreadyScannedDescription);
             setExistingMaterial(record as MaterialRecord);
             return;
           }

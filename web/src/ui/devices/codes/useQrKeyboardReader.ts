@@ -1,4 +1,4 @@
-import { useCallback, useEffect, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from "react";
 import { isDevelopmentMode, QR_CODE_PREFIX, QR_CODE_READER_MODE } from "../../../app/config/loadTimeSwitches";
 import { isEditableTarget, isValidCode, normaliseCode } from "./codeRules";
 
@@ -14,7 +14,9 @@ export function useQrKeyboardReader(enabled = true) {
   const buffer = useRef("");
   const development = isDevelopmentMode(QR_CODE_READER_MODE);
 
-  useEffect(() => {
+  // Listening starts at the commit itself, not after the paint: a scanner that sends the next code
+  // right after a reset would otherwise lose its first characters.
+  useLayoutEffect(() => {
     if (development || !enabled || qrCode !== undefined) return;
     let timer: ReturnType<typeof setTimeout> | undefined;
     const endCode = () => {

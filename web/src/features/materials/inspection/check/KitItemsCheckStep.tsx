@@ -21,6 +21,7 @@ import { useItemAnimations } from "./useItemAnimations";
 
 const SEARCH_PAUSE_MS = 2000;
 const RESULT_STEP = 3;
+const CONFERENCE_STEP = 2;
 const NO_ITEMS: InspectionKitItem[] = [];
 
 type OpenDialog =
@@ -33,10 +34,21 @@ interface Selection extends RecentSelection {
   itemIndex: number;
 }
 
+export interface KitItemsCheckStepProps {
+  /**
+   * The QR-code inspection's listing: a kit's or an item's linked items, the coded ones read first
+   * and the code-less ones ticked after; its divergence starts no flow and leads to the conference.
+   */
+  qrCodeListing?: boolean;
+}
+
 /** Every item of the kit is confirmed: read by its code, or ticked when it has none. */
-export function KitItemsCheckStep() {
-  const { sharedData, setIsNextButtonDisabled, setAdditionalFooterButton, setStep } = useStepperContext<InspectionRecord>();
-  const items = sharedData?.kitItems ?? NO_ITEMS;
+export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepProps) {
+  const { sharedData, setSharedData, setIsNextButtonDisabled, setNextLabel, setHandleNextAction, setAdditionalFooterButton, setStep } =
+    useStepperContext<InspectionRecord>();
+  const linked = qrCodeListing && !!sharedData?.linkedItems?.length;
+  const items = (linked ? (sharedData?.linkedItems as InspectionKitItem[]) : sharedData?.kitItems) ?? NO_ITEMS;
+  const [phase, setPhase] = useState<1 | 2>(1);
   const kitId = sharedData?.id;
   const animations = useItemAnimations(items.length);
   const { start, stop, stopAll } = animations;
@@ -49,7 +61,8 @@ export function KitItemsCheckStep() {
   const { searchTerm, handleSearchChange } = useSearch();
   const lookup = useKitItemByBarcode();
 
-  const reading = !typing && dialog?.kind !== "divergence";
+  // The listing stops reading under any of its dialogs; the full check only under the divergence.
+  const reading = !typing && (qrCodeListing ? !dialog : dialog?.kind !== "divergence");
   const reader = useQrKeyboardReader(reading);
   const { qrCode, resetQRCode } = reader;
 
@@ -72,15 +85,39 @@ export function KitItemsCheckStep() {
   }, []);
 
   const allChecked = checked.every(Boolean);
+  const coded = useMemo(() => items.map(kitItemHasCode), [items]);
+  const codedChecked = coded.every((hasCode, index) => !hasCode || checked[index]);
+  const codeLessChecked = coded.every((hasCode, index) => hasCode || checked[index]);
   const openDivergence = useCallback(() => {
     stopAll();
     setDialog({ kind: "divergence" });
   }, [stopAll]);
 
   useEffect(() => {
-    setIsNextButtonDisabled(!allChecked);
     setAdditionalFooterButton(<DivergenceFooterButton disabled={allChecked} onClick={openDivergence} />);
-  }, [allChecked, setIsNextButtonDisabled, setAdditionalFooterButton, openDivergence]);
+    if (!qrCodeListing) {
+      setIsNextButtonDisabled(!allChecked);
+      return;
+    }
+    setNextLabel(t("action:continue", { label: "" }).trim());
+    if (phase === 2) setIsNextButtonDisabled(!codeLessChecked);
+    else setIsNextButtonDisabled(coded.some(Boolean) ? !codedChecked : !allChecked);
+    // Coded items read, code-less ones left: the same step lists those to tick.
+    setHandleNextAction(() => (phase === 1 && !allChecked ? setPhase(2) : setStep(CONFERENCE_STEP)));
+  }, [
+    qrCodeListing,
+    phase,
+    allChecked,
+    coded,
+    codedChecked,
+    codeLessChecked,
+    setIsNextButtonDisabled,
+    setNextLabel,
+    setHandleNextAction,
+    setAdditionalFooterButton,
+    setStep,
+    openDivergence,
+  ]);
 
   useEffect(() => () => clearTimeout(typingTimer.current), []);
 
@@ -107,6 +144,7 @@ export function KitItemsCheckStep() {
       return;
     }
     if (index >= 0) {
+      if (qrCodeListing) stopAll();
       setDialog({ kind: "alreadyRead", item: items[index] });
       return;
     }
@@ -114,11 +152,14 @@ export function KitItemsCheckStep() {
       { barcode: qrCode },
       {
         onSuccess: (kitItem) => {
+          if (qrCodeListing) stopAll();
           if (!kitItem?.kit) setDialog({ kind: "notLinked", name: kitItem?.name, photo: kitItem?.photo });
-          else if (kitItem.kit.id !== kitId) setDialog({ kind: "wrongKit", item: kitItem });
+          // The listing holds no item of that code, so any kit named is another's.
+          else if (qrCodeListing || kitItem.kit.id !== kitId) setDialog({ kind: "wrongKit", item: kitItem });
           resetQRCode();
         },
         onError: () => {
+          if (qrCodeListing) stopAll();
           setDialog({ kind: "notLinked" });
           resetQRCode();
         },
@@ -143,31 +184,39 @@ export function KitItemsCheckStep() {
 
   const shown = useMemo(() => {
     const entries = items.map((item, index) => ({ id: index, index, item }));
+    if (phase === 2) return entries.filter((_, index) => !coded[index]);
     const ordered = orderByRecentSelection(entries, selection);
     const term = searchTerm.trim().toLowerCase();
     return term ? ordered.filter(({ item }) => (item.name ?? "").toLowerCase().includes(term)) : ordered;
-  }, [items, selection, searchTerm]);
+  }, [items, selection, searchTerm, phase, coded]);
 
   if (dialog?.kind === "notLinked") return <ItemNotLinkedDialog itemName={dialog.name} itemPhoto={dialog.photo} onClose={closeDialog} />;
   if (dialog?.kind === "wrongKit") {
     return <ItemWrongKitDialog itemName={dialog.item.name} kitName={dialog.item.kit?.name} item={dialog.item} onClose={closeDialog} />;
   }
 
-  const selectedCount = checked.filter(Boolean).length;
+  const counted = phase === 2 ? checked.filter((_, index) => !coded[index]) : checked;
+  const selectedCount = counted.filter(Boolean).length;
   const unchecked = items.filter((_, index) => !checked[index]).map(({ id, name }) => ({ id, name }));
   return (
     <Flex direction="column" gap="6" pb="48" data-testid="kit-items-check" data-reader-ready={reading && !qrCode && !dialog}>
       <TitleBlock
         title={
-          <>
-            {t("common:checkItemsInTheKit")}
-            <br />
-            <span data-testid="kit-name">{sharedData?.name}</span>
-          </>
+          phase === 2 ? (
+            t("common:checkItemsWithoutQRCode")
+          ) : (
+            <>
+              {t(linked ? "common:checkLinkedItems" : "common:checkItemsInTheKit")}
+              <br />
+              <span data-testid="kit-name">{sharedData?.name}</span>
+            </>
+          )
         }
         mt="6"
       >
-        {t("inspection:checkItemByItemToConfirmKit")}
+        {t(
+          phase === 2 ? "inspection:checkItemsWithoutQRCodeManually" : linked ? "inspection:checkLinkedItemsByItem" : "inspection:checkItemByItemToConfirmKit",
+        )}
       </TitleBlock>
       <SearchBar handleSearchChange={onSearch} data-testid="kit-items-search" />
       <VStack align="stretch" gap="3" data-testid="kit-items-list">
@@ -179,10 +228,10 @@ export function KitItemsCheckStep() {
           ),
         )}
       </VStack>
-      <FooterCaption color={allChecked ? "green.600" : "red.500"} data-testid="kit-items-caption">
+      <FooterCaption color={counted.every(Boolean) ? "green.600" : "red.500"} data-testid="kit-items-caption">
         <TransText
           i18nKey="plural:selectedItemsDetailed"
-          values={{ count: selectedCount, selected: selectedCount, total: items.length, item: t("plural:item", { count: items.length }) }}
+          values={{ count: selectedCount, selected: selectedCount, total: counted.length, item: t("plural:item", { count: counted.length }) }}
         />
       </FooterCaption>
       {dialog?.kind === "alreadyRead" ? (
@@ -199,10 +248,14 @@ export function KitItemsCheckStep() {
       {dialog?.kind === "divergence" && kitId !== undefined ? (
         <DivergenceReasonDialog
           kitsId={[kitId]}
-          generateFlow
+          generateFlow={!qrCodeListing}
           kitInspectionDivergence={{ missingKitItems: unchecked }}
-          onConfirm={() => setStep(RESULT_STEP)}
-          onClose={() => setDialog(undefined)}
+          onConfirm={() => {
+            if (!qrCodeListing) return setStep(RESULT_STEP);
+            setSharedData((record) => record && { ...record, hasDivergence: true });
+            setStep(CONFERENCE_STEP);
+          }}
+          onClose={closeDialog}
         />
       ) : null}
     </Flex>

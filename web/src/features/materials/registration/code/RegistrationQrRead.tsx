@@ -119,7 +119,7 @@ export function RegistrationQrRead({
       </TitleBlock>
       {currentQRCode ? (
         <>
-          <LabeledDivider label={t("common:or")} maxW="xl" />
+          <LabeledDivider maxW="xl">{t("common:or")}</LabeledDivider>
           <OutlineButton disabled={lookup.isPending} onClick={() => processCode(currentQRCode)} data-testid="continue-with-code">
             {t("action:continueWith", { label: "common:qrCode" })}
             <QrCode />
@@ -128,7 +128,7 @@ export function RegistrationQrRead({
         </>
       ) : continueWithoutQRCode ? (
         <>
-          <LabeledDivider label={t("common:or")} maxW="xl" />
+          <LabeledDivider maxW="xl">{t("common:or")}</LabeledDivider>
           <OutlineButton disabled={lookup.isPending} onClick={continueWithoutQRCode} data-testid="continue-without-code">
             {withoutQRCodeLabel ? t(withoutQRCodeLabel) : t("action:registerWithout", { label: "common:qrCode" })}
           </OutlineButton>

@@ -1,0 +1,12 @@
+import { FormProvider } from "../../../ui/form/FormProvider";
+import { ResultDialog } from "../../../ui/form/ResultDialog";
+import type { RecordsState } from "./useAwaitedRecords";
+
+/** The result dialog of records the back-end refused, whose retry sends them again. */
+export function RecordsFailureDialog({ state, retry }: { state: RecordsState; retry: () => Promise<void> }) {
+  return (
+    <FormProvider id="inspection-records">
+      <ResultDialog showErrorOnly isError={state.status === "failed"} error={state.status === "failed" ? state.error : undefined} onSubmit={retry} />
+    </FormProvider>
+  );
+}
