@@ -10,6 +10,7 @@ declare global {
     __stepMounts: any;
     __ran: any;
     __printedDocuments: any;
+    __printedImages: any;
     __imagesReleased: boolean;
     releaseImages: () => void;
   }

@@ -47,3 +47,12 @@ export function readLabelImage(base64Image) {
   }
   return { width, height, text };
 }
+
+/** The text of the QR code in a data-URL PNG drawn without a quiet zone (white paper is laid around it first). */
+export function readQrDataUrl(dataUrl, margin = 16) {
+  const source = PNG.sync.read(Buffer.from(dataUrl.replace(/^data:image\/png;base64,/, ""), "base64"));
+  const padded = new PNG({ width: source.width + 2 * margin, height: source.height + 2 * margin });
+  padded.data.fill(255);
+  PNG.bitblt(source, padded, 0, 0, source.width, source.height, margin, margin);
+  return readLabelImage(PNG.sync.write(padded).toString("base64")).text;
+}

@@ -75,7 +75,8 @@ export async function holdDataImages(page) {
 
 /**
  * Replaces the web view's printing in every frame (react-to-print prints from its own frame):
- * each call records the printed document's text, read back with `printedDocuments(page)`.
+ * each call records the printed document's text, read back with `printedDocuments(page)`, and
+ * its images, read back with `printedImages(page)`.
  */
 export async function recordWebViewPrints(page) {
   await page.addInitScript(() => {
@@ -83,9 +84,17 @@ export async function recordWebViewPrints(page) {
       const top = window.top ?? window;
       top.__printedDocuments = top.__printedDocuments ?? [];
       top.__printedDocuments.push(document.body?.innerText ?? "");
+      top.__printedImages = top.__printedImages ?? [];
+      top.__printedImages.push([...(document.body?.querySelectorAll("img") ?? [])].map((image) => ({ alt: image.alt, src: image.getAttribute("src") ?? "" })));
     };
   });
 }
 
 /** The texts of the documents printed through the web view so far. */
 export const printedDocuments = (page) => page.evaluate(() => window.__printedDocuments ?? []);
+
+/**
+ * The images of each document printed through the web view so far, in order.
+ * @returns {Promise<{ alt: string, src: string }[][]>}
+ */
+export const printedImages = (page) => page.evaluate(() => window.__printedImages ?? []);

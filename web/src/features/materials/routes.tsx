@@ -8,10 +8,21 @@ export const REGISTER_ROUTES: RouteObject[] = [
     children: [
       { path: "item", lazy: registrationScreen("RegisterItemWizard") },
       { path: "kit", lazy: registrationScreen("RegisterKitWizard") },
+      { path: "external-material", lazy: () => import("./external/externalMaterialScreens").then((m) => ({ Component: m.RegisterExternalMaterialWizard })) },
     ],
   },
 ];
-export const EDIT_ROUTES: RouteObject[] = [];
+const editScreen = (name: "EditItemScreen" | "EditKitScreen") => () => import("./edit/editScreens").then((m) => ({ Component: m[name] }));
+
+export const EDIT_ROUTES: RouteObject[] = [
+  {
+    path: "edit",
+    children: [
+      { path: "item/:id", lazy: editScreen("EditItemScreen") },
+      { path: "kit/:id", lazy: editScreen("EditKitScreen") },
+    ],
+  },
+];
 
 // The wizards load with their route: the label renderer, the QR maker and the print library come with them.
 const inspection = (name: "FullInspectionWizard" | "LightInspectionWizard") => async () => ({

@@ -11,9 +11,19 @@ export function initialsOf(name?: string): string {
 }
 
 /** The signed-in user's round photo, or the initials of the name without one. */
-export function UserAvatar({ name, photo, size = "xl" }: { name?: string; photo?: string | null; size?: "md" | "lg" | "xl" | "2xl" }) {
+export function UserAvatar({
+  name,
+  photo,
+  size = "xl",
+  colorPalette = "primary",
+}: {
+  name?: string;
+  photo?: string | null;
+  size?: "md" | "lg" | "xl" | "2xl";
+  colorPalette?: string;
+}) {
   return (
-    <Avatar.Root size={size} colorPalette="primary" data-testid="user-avatar">
+    <Avatar.Root size={size} colorPalette={colorPalette} data-testid="user-avatar">
       <Avatar.Fallback>{initialsOf(name)}</Avatar.Fallback>
       {photo ? <Avatar.Image src={imageUrl(photo)} alt={name ?? ""} /> : null}
     </Avatar.Root>

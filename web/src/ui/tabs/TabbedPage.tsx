@@ -2,6 +2,7 @@ import { Box, Flex, Tabs } from "@chakra-ui/react";
 import { Children, isValidElement, useEffect, type ReactNode } from "react";
 import { useNavigate } from "react-router";
 import { t } from "../../app/i18n/t";
+import { translateWithFallback } from "../../app/i18n/translate";
 import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar, FooterCaption } from "../buttons/FooterBar";
 import { CloseIconButton } from "../buttons/IconButtons";
@@ -58,15 +59,15 @@ export function TabsFooter() {
       {customFooter ?? (
         <>
           <OutlineButton data-testid="tabs-prev" onClick={() => (handlePrev ? handlePrev() : void navigate(-1))}>
-            {t(`action:${prevLabel}`)}
+            {translateWithFallback(prevLabel, "action")}
           </OutlineButton>
           {isSubmitButtonHidden ? null : handleNext ? (
             <ActionButton data-testid="tabs-next" disabled={isNextButtonDisabled} onClick={() => handleNext()}>
-              {t(`action:${nextLabel}`)}
+              {translateWithFallback(nextLabel, "action")}
             </ActionButton>
           ) : (
             <ActionButton data-testid="tabs-next" type="submit" disabled={isNextButtonDisabled}>
-              {t(`action:${nextLabel}`)}
+              {translateWithFallback(nextLabel, "action")}
             </ActionButton>
           )}
         </>
