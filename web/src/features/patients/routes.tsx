@@ -15,4 +15,6 @@ export const PATIENT_ROUTES: RouteObject[] = [
   },
 ];
 export const SURGERY_ROUTES: RouteObject[] = [];
-export const TRIAGE_ROUTES: RouteObject[] = [];
+export const TRIAGE_ROUTES: RouteObject[] = [
+  { path: "triage", lazy: () => import("./triage/TriageScreen").then((screen) => ({ Component: screen.TriageScreen })) },
+];
