@@ -91,7 +91,6 @@ export function TriageScreen() {
       },
     );
     // Each read code is looked up once.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [qrCode]);
 
   const close = () => {
