@@ -85,19 +85,10 @@ export default {
     await dialogWith(session, "Continuar com Divergência?");
     await chooseOption(session, "inspectionDivergenceReason", "Outro motivo");
     await (await session.find('textarea[name="divergenceReasonDescription"]')).type(DESCRIPTION);
-    // The keyboard can open late (its chunk loads on first use) and take the press: like a person,
-    // close it and press again while the step has not moved on.
-    for (let attempt = 1; ; attempt++) {
-      await closeKeyboard(session);
-      // A press that went through leaves no dialog to press again.
-      await session.click('[role="dialog"] button', { text: "Continuar assim mesmo", timeoutMs: 5_000 }).catch(() => {});
-      try {
-        await waitForStep(session, 3, attempt < 3 ? 8_000 : 30_000);
-        break;
-      } catch (error) {
-        if (attempt >= 3) throw error;
-      }
-    }
+    await closeKeyboard(session);
+    await session.click('[role="dialog"] button', { text: "Continuar assim mesmo" });
+
+    await waitForStep(session, 3);
     mark("inspected");
     assert.deepEqual(
       backend.requests("InspectKit").map((r) => r.variables),

@@ -7,7 +7,7 @@ import { DeleteDialogs } from "../../../ui/dialogs/DeleteDialogs";
 import { CustomFooter } from "../../../ui/dialogs/footerSlots";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
-import { useIsAdmin } from "./useIsAdmin";
+import { useHasAdministrativeAccess } from "../../../ui/shell/administrativeAccess";
 
 export const StockDialogState = { DETAILS: "details", DELETE: "delete", SUCCESS: "success" } as const;
 export type StockDialogState = (typeof StockDialogState)[keyof typeof StockDialogState];
@@ -33,7 +33,7 @@ export interface StockDetailsDialogProps {
 /** A kit's or item's details over its stock list, with delete and edit for administrators outside the light list. */
 export function StockDetailsDialog({ record, materialType, light, useDelete, onReset, onDeleted, tabs }: StockDetailsDialogProps) {
   const { navigate } = useAppNavigation();
-  const isAdmin = useIsAdmin();
+  const isAdmin = useHasAdministrativeAccess();
   const [state, setState] = useState<StockDialogState>(StockDialogState.DETAILS);
   const reset = () => {
     setState(StockDialogState.DETAILS);

@@ -15,7 +15,7 @@ import { KitItemDetailsTabs } from "../details/KitItemDetailsTabs";
 import { ManualLabelDetailsTabs } from "../details/ManualLabelDetailsTabs";
 import type { DetailsTabsProps } from "../details/MaterialDetailsTabs";
 import type { StockDetailsDialogProps } from "../StockDetailsDialog";
-import { useIsAdmin } from "../useIsAdmin";
+import { useHasAdministrativeAccess } from "../../../../ui/shell/administrativeAccess";
 
 /** The route's `id` and `materialId` as numbers, or nothing without both. */
 function useRouteIds(): { id: number; materialId: number } | undefined {
@@ -35,7 +35,7 @@ function AdministeredPage({ Tabs, materialType, useDelete }: { Tabs: ComponentTy
   const ids = useRouteIds();
   const leave = useLeavePage();
   const { navigate, goToHome } = useAppNavigation();
-  const isAdmin = useIsAdmin();
+  const isAdmin = useHasAdministrativeAccess();
   const [confirming, setConfirming] = useState(false);
   const deletion = useDelete({ onSuccess: () => setConfirming(false) });
   if (!ids) return null;
