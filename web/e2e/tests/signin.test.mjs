@@ -134,8 +134,8 @@ export default [
         // Three indicators: three tiles, the third without a label.
         assert.deepEqual(await texts(page.getByTestId("mini-dashboard-label")), [...HOME_LABELS[code], ""]);
         if (code === "SURGERY") {
-          await page.locator('[data-testid="menu-card"]', { hasText: "Triagem" }).click();
-          await waitForPath(page, "/triage");
+          await page.locator('[data-testid="menu-card"]', { hasText: "Cirurgias" }).click();
+          await waitForPath(page, "/surgery");
           await page.getByTestId("not-found-page").waitFor();
         }
       }
