@@ -1,10 +1,12 @@
-// The kit edit's items tab in a real browser: the items searched and paged as cards or as a
-// table, the preview browsing only what the search lets through, and a deletion from the table
-// that reaches UpdateKit for the right item.
+// The kit edit in a real browser: the items tab searched and paged as cards or as a table, the
+// preview browsing only what the search lets through, a deletion from the table that reaches
+// UpdateKit for the right item; and a new photo from the camera sent with UpdateKit.
+import { takePhoto } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
+import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
-import { searchList, texts } from "../harness/screen.mjs";
+import { searchList, text, texts } from "../harness/screen.mjs";
 
 const pincas = Array.from({ length: 13 }, (_, index) => ({
   id: 410 + index,
@@ -102,6 +104,49 @@ export default [
       assert.deepEqual(sent.variables.input.kitItems, KIT.kitItems.filter((item) => item.name !== "pinca 13").map(sentBack));
       assert.equal(sent.variables.source, KIOSK_NAME);
       assert.deepEqual(backend.seedMismatches(), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "kit edit photo: a new photo from the camera replaces the stored one and is sent in UpdateKit with the rest kept",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const kit = { ...KIT, kitItems: [KIT.kitItems[0], KIT.kitItems.at(-1)] };
+      backend.seed("Kit", { data: { kit } });
+      backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto" } } });
+      const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40", { camera: faceVideo("good") });
+      await openTab(page, "photo");
+      const tab = page.getByTestId("edit-photo-tab");
+      await page.locator('[data-testid="edit-photo-tab"][data-state="shown"]').waitFor();
+      const footer = tabsFooter(page);
+      assert.equal(await text(footer.save), "Tirar nova foto");
+      await footer.save.click();
+      await takePhoto(page, { photographButton: footer.save });
+      await page.locator('[data-testid="edit-photo-tab"][data-state="new"]').waitFor();
+      assert.equal(await text(footer.save), "Salvar");
+      const shown = await tab.getByTestId("camera-result").getAttribute("src");
+      assert.match(shown ?? "", /^data:image\/png;base64,/, "the new photo shown");
+
+      await footer.pressSave();
+      await page.getByRole("dialog").getByText("Kit Atualizado").waitFor();
+      const [sent] = backend.requests("UpdateKit");
+      assert.deepEqual(sent.variables, {
+        input: {
+          id: 40,
+          barcode: "CME-40",
+          name: "kit parto",
+          description: "",
+          supplier: "ACME",
+          doctor: "Dr. Luz",
+          score: 0,
+          sterilizationTypeId: 1,
+          arsenalTypeId: 1,
+          medicalSpecialties: [1],
+          photo: shown,
+          kitItems: kit.kitItems.map(sentBack),
+        },
+        source: KIOSK_NAME,
+      });
       assert.deepEqual(pageErrors, []);
     },
   },
