@@ -5,7 +5,7 @@ import { takePhoto } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
+import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { searchList, text, texts } from "../harness/screen.mjs";
 
 const pincas = Array.from({ length: 13 }, (_, index) => ({
@@ -19,25 +19,8 @@ const pincas = Array.from({ length: 13 }, (_, index) => ({
   packageType: null,
 }));
 
-const KIT = {
-  id: 40,
-  materialId: 140,
-  name: "kit parto",
-  description: "",
-  supplier: "ACME",
-  doctor: "Dr. Luz",
-  photo: "/uploads/kit.png",
-  barcode: "CME-40",
-  score: 0,
-  arsenalType: { id: 1, name: "Cirúrgico" },
-  sterilizationType: { id: 1, name: "Vapor" },
-  medicalSpecialties: [{ id: 1, name: "Obstetrícia", color: null }],
-  kitItems: [
-    { id: 401, barcode: "CME-41", name: "caixa", shortName: null, photo: "/uploads/caixa.png", isPackage: true, itemType: null, packageType: { id: 1, name: "Caixa metálica" } },
-    ...pincas,
-    { id: 402, barcode: null, name: "tesoura", shortName: null, photo: "/uploads/tesoura.png", isPackage: false, itemType: { id: 2, name: "Tesoura" }, packageType: null },
-  ],
-};
+const [box, tesoura] = EDITED_KIT.kitItems;
+const KIT = { ...EDITED_KIT, kitItems: [box, ...pincas, tesoura] };
 
 /** A loaded item as UpdateKit sends it back: its id, no photo (the stored one stays). */
 const sentBack = ({ id, barcode, name, shortName, isPackage, itemType, packageType }) => ({
@@ -111,7 +94,7 @@ export default [
     name: "kit edit photo: a new photo from the camera replaces the stored one and is sent in UpdateKit with the rest kept",
     timeoutMs: 150_000,
     async run({ launch, backend }) {
-      const kit = { ...KIT, kitItems: [KIT.kitItems[0], KIT.kitItems.at(-1)] };
+      const kit = EDITED_KIT;
       backend.seed("Kit", { data: { kit } });
       backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto" } } });
       const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40", { camera: faceVideo("good") });
@@ -132,16 +115,7 @@ export default [
       const [sent] = backend.requests("UpdateKit");
       assert.deepEqual(sent.variables, {
         input: {
-          id: 40,
-          barcode: "CME-40",
-          name: "kit parto",
-          description: "",
-          supplier: "ACME",
-          doctor: "Dr. Luz",
-          score: 0,
-          sterilizationTypeId: 1,
-          arsenalTypeId: 1,
-          medicalSpecialties: [1],
+          ...EDITED_KIT_INPUT,
           photo: shown,
           kitItems: kit.kitItems.map(sentBack),
         },
