@@ -37,7 +37,7 @@ export function seedTriageSections(backend, { pending = [], finished = [] }) {
   backend.seed("FinishedTriagesWithPagination", { data: { finishedTriagesWithPagination: { total: finished.length, list: finished } } });
 }
 
-export const triageSection = (page, status) => page.getByTestId(`triage-section-${status}`);
+export const patientSection = (page, status) => page.getByTestId(`patient-section-${status}`);
 export const triageDialog = (page) => page.getByTestId("triage-dialog");
 export const finishTriageButton = (page) => page.getByTestId("finish-triage");
 

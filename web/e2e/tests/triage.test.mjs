@@ -14,7 +14,7 @@ import {
   seedTriageSections,
   triageDialog,
   triageRecord,
-  triageSection,
+  patientSection,
   typeVitalSigns,
 } from "../harness/triage.mjs";
 
@@ -44,7 +44,7 @@ const EXPECTED_FINISH = {
 
 /** Reads the wristband, lets the triage start and fills the record in. */
 async function startAndFill(page, backend) {
-  await triageSection(page, "Pending").getByTestId("person-card").waitFor();
+  await patientSection(page, "Pending").getByTestId("person-card").waitFor();
   await typeCode(page, "PAT-000123");
   await triageDialog(page).getByTestId("medical-record-panel").waitFor();
   assert.deepEqual(backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables), [{ barcode: "PAT-000123", source: KIOSK_NAME }]);
@@ -80,9 +80,9 @@ export default [
       await finishTriageButton(page).click();
       await dialogWith(page, "Triagem finalizada!").waitFor();
       assert.deepEqual(backend.requests("FinishTriage").map((r) => r.variables), [EXPECTED_FINISH]);
-      await triageSection(page, "Finished").getByText("José Conceição").waitFor();
-      assert.equal(await triageSection(page, "Pending").getByTestId("person-card").count(), 0);
-      assert.equal(await triageSection(page, "Pending").getByText("Nenhum paciente aguardando triagem").count(), 1);
+      await patientSection(page, "Finished").getByText("José Conceição").waitFor();
+      assert.equal(await patientSection(page, "Pending").getByTestId("person-card").count(), 0);
+      assert.equal(await patientSection(page, "Pending").getByText("Nenhum paciente aguardando triagem").count(), 1);
     },
   },
   {
