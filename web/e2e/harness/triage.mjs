@@ -1,7 +1,8 @@
 // A person's steps on the triage screen, and the triage records the fake back-end answers with.
 import { closeKeyboard } from "./printing.mjs";
 import { medicalRecord, patientRecord, surgeryRecord } from "./patients.mjs";
-import { typeMasked } from "./screen.mjs";
+import { takePhoto } from "./devices.mjs";
+import { dialogWith, typeMasked } from "./screen.mjs";
 
 /** A triage as `TriageFields` answers it, waiting and not yet started unless `extra` says so. */
 export function triageRecord(extra = {}) {
@@ -53,10 +54,42 @@ export async function typeVitalSigns(page, { pressure, spo2 }) {
   await closeKeyboard(page);
 }
 
-/** Adds a text observation through the observation view. */
-export async function addObservation(page, text) {
-  await triageDialog(page).getByRole("button", { name: "Adicionar Observação" }).first().click();
+/** Takes the photo of the observation being written, from the editor's camera. */
+export async function takeObservationPhoto(page) {
+  await page.getByTestId("observation-photo").click();
+  const camera = page.getByTestId("observation-camera");
+  await takePhoto(page, { photographButton: camera.getByRole("button", { name: "Fotografar" }), overDialogs: true });
+  await camera.waitFor({ state: "detached" });
+}
+
+/** Types an observation's text in the open editor. */
+export async function typeObservation(page, text) {
   await page.locator('textarea[name="currentObservationText"]').fill(text);
   await closeKeyboard(page);
-  await page.getByTestId("observation-view").getByRole("button", { name: "Adicionar Observação" }).click();
+}
+
+/** Saves the observation being written and leaves its success dialog. */
+export async function saveObservation(page) {
+  await page.getByTestId("save-observation").click();
+  await leaveSuccess(page, "Observação concluída!");
+}
+
+/** Leaves the editor's success dialog showing this title. */
+export async function leaveSuccess(page, title) {
+  const success = dialogWith(page, title);
+  await success.getByRole("button", { name: "Sair" }).click();
+  await success.waitFor({ state: "detached" });
+}
+
+export const openObservations = (page) => page.getByTestId("open-observations").click();
+export const closeObservations = (page) => page.getByTestId("observation-close").click();
+
+/** Adds an observation through the observation view, with a photo when asked, and returns to the details. */
+export async function addObservation(page, text, { photo = false } = {}) {
+  await openObservations(page);
+  await typeObservation(page, text);
+  if (photo) await takeObservationPhoto(page);
+  await saveObservation(page);
+  await closeObservations(page);
+  await triageDialog(page).getByTestId("medical-record-panel").waitFor();
 }
