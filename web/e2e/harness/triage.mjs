@@ -24,12 +24,13 @@ export function triageRecord(extra = {}) {
 }
 
 /** The same triage once finished with the record and observation the road below types. */
-export const finishedTriage = () =>
+export const finishedTriage = (extra = {}) =>
   triageRecord({
     status: "FINISHED",
     startedAt: "2026-12-15T09:10:00.000Z",
     finishedAt: "2026-12-15T09:20:00.000Z",
     medicalRecord: medicalRecord({ hasDiabetes: false, hasHypertension: true }),
+    ...extra,
   });
 
 /** Seeds both sections: `pending` and `finished` triage records. */
@@ -92,4 +93,55 @@ export async function addObservation(page, text, { photo = false } = {}) {
   await saveObservation(page);
   await closeObservations(page);
   await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+}
+
+/** The twelve questions of the checklist, with the detail some of them ask once answered yes. */
+export const CHECKLIST_QUESTIONS = [
+  "hasIdentificationLabel",
+  "hasLateralityLabel",
+  "hearingAidRemoved",
+  "adornmentsRemoved",
+  "isFasting",
+  "hasHypertension",
+  "hasDiabetes",
+  "hadHeartAttack",
+  "stroke",
+  "hadHIV",
+  "hadHepatitisB",
+  "eyeDropsApplied",
+];
+
+/** Answers every question yes, and yes to every detail asked. */
+export async function answerEveryQuestionYes(page) {
+  for (const field of CHECKLIST_QUESTIONS) {
+    await answerYes(page, field);
+    const detail = page.getByTestId(`checklist-${field}`).getByTestId("checklist-detail");
+    if ((await detail.count()) > 0) await detail.click();
+  }
+}
+
+/** `count` waiting patients, each with a triage of its own (ids from 100, names "Paciente 1"…). */
+export const waitingTriages = (count, extra = {}) =>
+  Array.from({ length: count }, (_, index) =>
+    triageRecord({ id: 100 + index, patientId: 500 + index, patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, barcode: `PAT-${500 + index}`, pendingSurgery: undefined, lastSurgery: undefined }), ...extra }),
+  );
+
+/** The variables of the newest request of a section list, without `source`. */
+export function lastSectionRequest(backend, operation) {
+  const { source: _source, ...variables } = backend.requests(operation).at(-1)?.variables ?? {};
+  return variables;
+}
+
+/** Goes to the next page of one section. */
+export const nextSectionPage = (page, status) => patientSection(page, status).getByTestId("paginator-next").click();
+
+/** Opens the card of this patient in a section. */
+export const tapPatient = (page, status, name) => patientSection(page, status).getByTestId("person-card").filter({ hasText: name }).click();
+
+/** Types the reason in the open cancel-surgery dialog and confirms. */
+export async function confirmCancellation(page, reason) {
+  const dialog = page.getByTestId("cancel-surgery-dialog");
+  await dialog.locator('textarea[name="cancellationReason"]').fill(reason);
+  await closeKeyboard(page);
+  await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
 }
