@@ -151,7 +151,7 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
             setView={setView}
             cancelAllowed={cancelAllowed}
             onCancelSurgery={() => setCancelOpen(true)}
-            onLeave={onClose}
+            onLeave={close}
             pending={finish.isPending}
           />
         </FormProvider>
