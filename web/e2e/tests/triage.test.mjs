@@ -374,4 +374,15 @@ export default [
       assert.equal(await triageDialog(page).getByRole("button", { name: "Sair" }).count(), 1);
     },
   },
+  {
+    name: "a failing section list shows that section empty, the other one as it is",
+    async run({ launch, backend }) {
+      seedTriageSections(backend, { pending: [triageRecord()] });
+      backend.seed("FinishedTriagesWithPagination", { errors: [errorEntry("down", "INTERNAL_SERVER_ERROR", "EXC-LIST")] });
+      const { page } = await openPatients(launch, backend, "/triage");
+      await patientSection(page, "Pending").getByText("José Conceição").waitFor();
+      await patientSection(page, "Finished").getByText("Nenhuma triagem finalizada").waitFor();
+      assert.equal((await patientSection(page, "Finished").getByTestId("count-bar-count").innerText()).trim(), "0");
+    },
+  },
 ];
