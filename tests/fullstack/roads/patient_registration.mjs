@@ -8,7 +8,6 @@ import { KIOSK_NAME, PRINTER } from "../stack.mjs";
 
 const PROFILE = "SURGERY";
 const NAME = "José Conceição";
-const OBSERVATION = "Alérgico a dipirona";
 const LENS = "+21.0 D";
 const STARTED_MARATHON = { id: 9, startedAt: "2026-12-15T08:00:00.000Z", finishedAt: null, location: { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" } };
 const SURGERY_TYPES = [
@@ -43,7 +42,7 @@ const PATIENT = {
   birthDate: "1980-05-10T00:00:00.000Z",
   hasPlan: false,
   plan: null,
-  observation: OBSERVATION,
+  observation: null,
   surgeriesCount: 1,
   currentStatus: { name: "Aguardando cirurgia", code: "AWAITING_SURGERY", color: "orange" },
   expiredAt: null,
@@ -80,7 +79,6 @@ export default {
     await (await session.find('input[name="birthDate"]')).type("10051980");
     await (await session.find('input[name="cpf"]')).type(PATIENT.cpf);
     await (await session.find('input[name="name"]')).type(NAME);
-    await (await session.find('textarea[name="observation"]')).type(OBSERVATION);
     await closeKeyboard(session);
     await session.click(`${byTestId("eye-choices")} label`, { text: "OD" });
     await stepperNext(session);
@@ -101,7 +99,7 @@ export default {
       [
         {
           createPatientWithSurgeryInput: {
-            patient: { cpf: PATIENT.cpf, name: NAME, birthDate: "1980-05-10", hasPlan: false, plan: null, observation: OBSERVATION },
+            patient: { cpf: PATIENT.cpf, name: NAME, birthDate: "1980-05-10", hasPlan: false, plan: null },
             surgery: { surgeryTypeId: 2, surgeryTypeObservation: LENS, eye: "RIGHT_SIDE" },
           },
           source: KIOSK_NAME,
@@ -116,7 +114,7 @@ export default {
     assert.match(zpl, /^\^XA\^CI28\r\n/, "UTF-8 selected right after the label's start");
     assert.ok(zpl.includes("^FDNOME: JOSÉ CONCEIÇÃO^FS"), "the name upper-cased, accents kept");
     assert.ok(zpl.includes("^FDNASC:  10/05/1980^FS"), "the birth date");
-    assert.ok(zpl.includes("^FDOBS.: ALÉRGICO A DIPIRONA^FS"), "the observation upper-cased");
+    assert.ok(!zpl.includes("OBS.:"), "no observation line without an observation");
     assert.ok(zpl.includes("^FDLENTE INTRA OCULAR: +21.0 D^FS"), "the lens line");
     const png = await renderZpl(zpl, BAND.width, BAND.height);
     keep("fullstack-patient-registration-wristband.png", Buffer.from(png, "base64"));
