@@ -1,6 +1,7 @@
 // Password sign-in at reception while the marathon has started, a patient with an accented name
 // registered with a surgery, and the wristband printed to the share: its ZPL selects UTF-8 and
 // carries the name upper-cased and the birth date; rendered back, its QR code is the patient's code.
+import { STARTED_MARATHON, SURGERY_TYPES, patientRecord, surgeryRecord } from "../../../web/e2e/harness/patients.mjs";
 import { printedJobs, readLabel, renderZpl } from "../labels.mjs";
 import { byTestId, closeKeyboard, pickPrinter, signIn, stepperNext } from "../screen.mjs";
 import { PASSWORD, USERNAME, seedSignIn, signInVariables } from "../seeds.mjs";
@@ -9,47 +10,9 @@ import { KIOSK_NAME, PRINTER } from "../stack.mjs";
 const PROFILE = "SURGERY";
 const NAME = "José Conceição";
 const LENS = "+21.0 D";
-const STARTED_MARATHON = { id: 9, startedAt: "2026-12-15T08:00:00.000Z", finishedAt: null, location: { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" } };
-const SURGERY_TYPES = [
-  { id: 9, name: "Outros", color: "#888888", observationField: true },
-  { id: 2, name: "Catarata", color: "#2255aa", observationField: true },
-  { id: 3, name: "Pterígio", color: "#aa5522", observationField: false },
-];
-const surgery = {
-  id: 30,
-  patientId: 5,
-  surgeryTypeId: 2,
-  eye: "RIGHT_SIDE",
-  status: "PENDING",
-  surgeryTypeObservation: LENS,
-  startedAt: null,
-  finishedAt: null,
-  dischargedAt: null,
-  createdAt: "2026-12-15T09:00:00.000Z",
-  observation: null,
-  dischargeSignature: null,
-  dischargeCompanion: null,
-  materialsCount: 0,
-  isCancelled: false,
-  surgeryType: { id: 2, name: "Catarata", color: "#2255aa" },
-  triage: null,
-};
-const PATIENT = {
-  id: 5,
-  cpf: "12345678901",
-  name: NAME,
-  barcode: "PAT-000123",
-  birthDate: "1980-05-10T00:00:00.000Z",
-  hasPlan: false,
-  plan: null,
-  observation: null,
-  surgeriesCount: 1,
-  currentStatus: { name: "Aguardando cirurgia", code: "AWAITING_SURGERY", color: "orange" },
-  expiredAt: null,
-  createdAt: "2026-12-15T09:00:00.000Z",
-  pendingSurgery: surgery,
-  lastSurgery: surgery,
-};
+// The records of the browser tests: a surgery for the right eye with its lens, and no observation.
+const SURGERY = surgeryRecord({ eye: "RIGHT_SIDE", surgeryTypeObservation: LENS });
+const PATIENT = patientRecord({ name: NAME, observation: null, pendingSurgery: SURGERY, lastSurgery: SURGERY });
 // The wristband is a band 199 dots across and 2,160 along.
 const BAND = { width: 199, height: 2160 };
 // The name is printed turned, across columns 115 to 148, along rows from 610 on.
