@@ -40,10 +40,10 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
   let warmTaken = false;
 
   /** The page's context and its bridge stub, with `keep` holding the scripts added for this test. */
-  async function contextFor({ camera, timezoneId, answers }) {
+  async function contextFor({ camera, timezoneId, os, answers }) {
     if (warm && !warmTaken && !camera && !timezoneId) {
       warmTaken = true;
-      const bridge = bridgeStub({ answers });
+      const bridge = bridgeStub({ answers, os });
       const { context, keep } = await warm.take(bridge.handle);
       keep(await addBridgeScript(context, bridge.os));
       return { context, bridge, keep };
@@ -53,7 +53,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
     await stopMotion(context);
-    return { context, bridge: await installBridgeStub(context, { answers }), keep: () => {} };
+    return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {} };
   }
 
   /**
@@ -61,15 +61,15 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
    * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
    * user: this test's back-end and kiosk name), `authUser` a stored user, `camera` a video
    * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera), `timezoneId`
-   * the browser's time zone (the machine's by default).
-   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string }} [options]
+   * the browser's time zone (the machine's by default), `os` the platform the bridge reports.
+   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string, os?: object }} [options]
    */
-  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId } = {}) {
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId, os } = {}) {
     if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
     // A signed-in kiosk has had its local copy filled by the login screen.
     if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };
-    const { context, bridge, keep } = await contextFor({ camera, timezoneId, answers: { read_totem_config: { value: file }, ...answers } });
+    const { context, bridge, keep } = await contextFor({ camera, timezoneId, os, answers: { read_totem_config: { value: file }, ...answers } });
     const seeding = await context.addInitScript(
       ({ local, user, language }) => {
         if (sessionStorage.getItem("__e2eSeeded")) return;
