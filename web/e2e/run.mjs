@@ -6,7 +6,8 @@ import { fileURLToPath, pathToFileURL } from "node:url";
 import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { startStaticServer } from "./static-server.mjs";
-import { createFixture } from "./harness/fixture.mjs";
+import { contextOptions, createFixture } from "./harness/fixture.mjs";
+import { warmContexts } from "./harness/warmContext.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const TEST_DIR = join(HERE, "tests");
@@ -35,6 +36,9 @@ const BROWSER_ARGS = [
   "--disable-sync",
   "--no-first-run",
   "--proxy-server=http://127.0.0.1:9",
+  // A browser context of a test run keeps no compiled-code cache, yet each page load spent most
+  // of a second producing one for the built page's modules.
+  "--v8-cache-options=none",
 ];
 const launchChromium = (args = []) => chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: [...BROWSER_ARGS, ...args] });
 const browser = await launchChromium();
@@ -65,13 +69,21 @@ function withTimeout(promise, ms, name) {
   ]).finally(() => clearTimeout(timer));
 }
 
+/** @param {number[]} values */
+function medianMs(values) {
+  const sorted = [...values].sort((a, b) => a - b);
+  const middle = Math.floor(sorted.length / 2);
+  return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
+}
+
 const label = (test) => `${test.file} › ${test.name}`;
 const results = [];
 const toRetry = [];
 // Only a test that ran out of time among parallel workers runs once more, on its own: a busy
 // machine can make a sound test slow, but a wrong answer is a failure the first time.
-async function runOne(test, lastTry) {
-  const fixture = await createFixture(browser, site.url, { cameraBrowser });
+// A second run starts from a context of its own, away from what earlier tests left behind.
+async function runOne(test, lastTry, warm = undefined) {
+  const fixture = await createFixture(browser, site.url, { cameraBrowser, warm });
   const started = Date.now();
   try {
     await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
@@ -95,7 +107,9 @@ const workers = Number(process.env.E2E_WORKERS) || Math.max(2, Math.min(6, avail
 const queue = [...selected];
 await Promise.all(
   Array.from({ length: workers }, async () => {
-    while (queue.length > 0) await runOne(queue.shift(), false);
+    const warm = warmContexts(browser, site.url, contextOptions(site.url));
+    while (queue.length > 0) await runOne(queue.shift(), false, warm);
+    await warm.close();
   }),
 );
 for (const test of toRetry) await runOne(test, true);
@@ -103,10 +117,11 @@ for (const test of toRetry) await runOne(test, true);
 const passed = results.filter((r) => r.ok);
 const failed = results.filter((r) => !r.ok);
 const byTime = [...results].sort((a, b) => b.ms - a.ms);
-if (results.length > 1) {
+const seconds = (ms) => (ms / 1000).toFixed(1);
+if (results.length > 0) {
   console.log("\nslowest tests:");
-  for (const r of byTime.slice(0, 10)) console.log(`  ${String(r.ms).padStart(7)} ms  ${label(r.test)}`);
-  console.log(`median test ${byTime[Math.floor(byTime.length / 2)].ms} ms, ${((Date.now() - runStarted) / 1000).toFixed(1)} s in all on ${workers} workers`);
+  for (const r of byTime.slice(0, 10)) console.log(`  ${seconds(r.ms).padStart(6)} s  ${label(r.test)}`);
+  console.log(`median test ${seconds(medianMs(results.map((r) => r.ms)))} s, ${seconds(Date.now() - runStarted)} s in all on ${workers} workers`);
 }
 const secondRuns = passed.filter((r) => r.secondRun);
 if (secondRuns.length > 0) {

@@ -1,7 +1,9 @@
-// What each browser test gets: a fresh fake back-end, a fresh browser context (the runner's
-// browser reaches loopback only), the bridge stub, and storage seeded before the page's scripts run.
+// What each browser test gets: a fresh fake back-end, a browser context with clean storage (the
+// runner's browser reaches loopback only), the bridge stub, and storage seeded before the page's
+// scripts run.
 import { loadSchema, startFakeBackend } from "../fake-backend/server.mjs";
-import { installBridgeStub } from "./bridge-stub.mjs";
+import { addBridgeScript, bridgeStub, installBridgeStub } from "./bridge-stub.mjs";
+import { stopMotion } from "./noMotion.mjs";
 
 // Built once per run: every test's back-end answers from the same schema files.
 let schema;
@@ -21,15 +23,38 @@ export function signedInUser({ alwaysConnected = false, accessToken = "token-abc
   };
 }
 
+/** What every test page's context is opened with. @param {string} staticUrl */
+export const contextOptions = (staticUrl) => ({ baseURL: staticUrl, viewport: { width: 1280, height: 800 }, reducedMotion: /** @type {const} */ ("reduce") });
+
 /**
  * @param {import("playwright-core").Browser} browser
  * @param {string} staticUrl
- * @param {{ cameraBrowser?: (videoFile: string) => Promise<import("playwright-core").Browser> }} [options]
+ * @param {{ cameraBrowser?: (videoFile: string) => Promise<import("playwright-core").Browser>, warm?: ReturnType<typeof import("./warmContext.mjs").warmContexts> }} [options]
+ *   `warm`: the runner worker's kept context, which the test's first page without a camera or a
+ *   time zone of its own opens in; every other page gets a context of its own.
  */
-export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) {
+export async function createFixture(browser, staticUrl, { cameraBrowser, warm } = {}) {
   schema ??= loadSchema();
   const backend = await startFakeBackend({ schema });
   const contexts = [];
+  let warmTaken = false;
+
+  /** The page's context and its bridge stub, with `keep` holding the scripts added for this test. */
+  async function contextFor({ camera, timezoneId, os, answers }) {
+    if (warm && !warmTaken && !camera && !timezoneId) {
+      warmTaken = true;
+      const bridge = bridgeStub({ answers, os });
+      const { context, keep } = await warm.take(bridge.handle);
+      keep(await addBridgeScript(context, bridge.os));
+      return { context, bridge, keep };
+    }
+    const owner = camera ? await cameraBrowser(camera) : browser;
+    const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
+    if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
+    contexts.push(context);
+    await stopMotion(context);
+    return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {} };
+  }
 
   /**
    * Opens a page. `fileConfig` is what `read_totem_config` answers (default: this test's
@@ -41,15 +66,11 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
    */
   async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId, os } = {}) {
     if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");
-    const owner = camera ? await cameraBrowser(camera) : browser;
-    const context = await owner.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 }, ...(timezoneId ? { timezoneId } : {}) });
-    if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
-    contexts.push(context);
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
     // A signed-in kiosk has had its local copy filled by the login screen.
     if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };
-    const bridge = await installBridgeStub(context, { answers: { read_totem_config: { value: file }, ...answers }, ...(os ? { os } : {}) });
-    await context.addInitScript(
+    const { context, bridge, keep } = await contextFor({ camera, timezoneId, os, answers: { read_totem_config: { value: file }, ...answers } });
+    const seeding = await context.addInitScript(
       ({ local, user, language }) => {
         if (sessionStorage.getItem("__e2eSeeded")) return;
         sessionStorage.setItem("__e2eSeeded", "1");
@@ -59,6 +80,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
       },
       { local: localConfig, user: authUser, language: lang },
     );
+    keep(seeding);
     const page = await context.newPage();
     const pageErrors = [];
     page.on("pageerror", (error) => pageErrors.push(error));
@@ -69,7 +91,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
     backend,
     launch,
     async close() {
-      await Promise.all(contexts.map((c) => c.close().catch(() => {})));
+      await Promise.all([...contexts.map((c) => c.close().catch(() => {})), warmTaken ? warm.release() : null]);
       await backend.close();
     },
   };
