@@ -38,7 +38,8 @@ export async function closeKeyboard(page) {
     return;
   // The keyboard's keys load on the first focus, so the panel can be open before its keys are there.
   await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
-  await page.locator('[data-testid="keyboard-panel"][data-open="false"]').waitFor({ state: "attached" });
+  // A screen may hold several forms, each with its panel: wait until none is open.
+  await panel.waitFor({ state: "detached" });
 }
 
 /**
