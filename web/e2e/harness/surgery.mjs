@@ -60,7 +60,7 @@ export async function readMaterial(page, code) {
 export async function cancelSurgery(page, reason) {
   await surgeryDialog(page).getByTestId("cancel-surgery-button").click();
   const dialog = page.getByTestId("cancel-surgery-dialog");
+  // The dialog covers the on-screen keyboard, so its button is pressed with the keyboard open.
   await dialog.locator('textarea[name="cancellationReason"]').fill(reason);
-  await closeKeyboard(page);
   await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
 }

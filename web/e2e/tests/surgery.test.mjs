@@ -212,4 +212,113 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   },
+  {
+    name: "a cancellation: a reason too short is refused, a failed CancelSurgery is shown and retried with the reason kept, the trimmed reason is sent",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const { page, state } = await openSurgery(launch, backend);
+      await surgerySection(page, "Pending").getByText("José Conceição").click();
+      await surgeryDialog(page).getByTestId("surgery-triage-details").waitFor();
+      state.failNext.add("CancelSurgery");
+      await cancelSurgery(page, "desistência");
+      const dialog = page.getByTestId("cancel-surgery-dialog");
+      await dialog.getByText("O motivo deve conter pelo menos 12 caracteres").waitFor();
+      assert.equal(backend.requests("CancelSurgery").length, 0);
+
+      await dialog.locator('textarea[name="cancellationReason"]').fill("  paciente desistiu da cirurgia ");
+
+      await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
+      const failure = dialogWith(page, "Ops, um erro ocorreu!");
+      await failure.getByTestId("exception-id").getByText("EXC-CANCELSURGERY").waitFor();
+      assert.equal(await dialogWith(page, "Cancelamento realizado com sucesso!").count(), 0);
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await dialogWith(page, "Cancelamento realizado com sucesso!").waitFor();
+      const expected = { input: { id: 30, cancellationReason: "paciente desistiu da cirurgia" }, source: KIOSK_NAME };
+      assert.deepEqual(
+        backend.requests("CancelSurgery").map((r) => r.variables),
+        [expected, expected],
+      );
+
+      await dialogWith(page, "Cancelamento realizado com sucesso!").getByRole("button").last().click();
+      await surgerySection(page, "Pending").getByText("Nenhum paciente aguardando cirurgia").waitFor();
+    },
+  },
+  {
+    name: "a failed StartSurgery is shown and the dialog stays; pressing Iniciar again opens the wizard",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page, state } = await openSurgery(launch, backend);
+      state.failNext.add("StartSurgery");
+      await readWristband(page, "PAT-000123");
+      await surgeryDialog(page).getByTestId("start-surgery-button").click();
+      const failure = page.getByTestId("start-surgery-error");
+      await failure.getByText("EXC-STARTSURGERY").waitFor();
+      await failure.getByRole("button", { name: "Fechar" }).click();
+      await failure.waitFor({ state: "detached" });
+      assert.equal(await page.getByTestId("team-step").count(), 0);
+      await surgeryDialog(page).getByTestId("start-surgery-button").click();
+      await page.getByTestId("team-step").waitFor();
+      assert.equal(backend.requests("StartSurgery").length, 2);
+    },
+  },
+  {
+    name: "failed AddMaterialToSurgery and FinishSurgery are shown, the step keeps everything, and the retries succeed",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const { page, state } = await openSurgery(launch, backend);
+      await startSurgery(page, backend);
+      await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
+      await stepper.next(page);
+      await page.getByTestId("surgery-checklist-step").waitFor();
+
+      state.failNext.add("AddMaterialToSurgery");
+      await readMaterial(page, "KIT-401");
+      const addFailure = dialogWith(page, "EXC-ADDMATERIALTOSURGERY");
+      await addFailure.getByText("EXC-ADDMATERIALTOSURGERY").waitFor();
+      assert.equal(await page.getByTestId("separated-material").count(), 0);
+      assert.equal(await page.getByTestId("finish-surgery").isDisabled(), true);
+      await addFailure.getByRole("button").last().click();
+      await addFailure.waitFor({ state: "detached" });
+      await readMaterial(page, "KIT-401");
+      await dialogWith(page, "Kit Catarata Premium").getByRole("button").last().click();
+      await page.getByTestId("separated-material").waitFor();
+
+      state.failNext.add("FinishSurgery");
+      const finish = page.getByTestId("finish-surgery");
+      await eventually(async () => !(await finish.isDisabled()), { message: "finish enabled" });
+      await finish.click();
+      const failure = dialogWith(page, "Ops, um erro ocorreu!");
+      await failure.getByTestId("exception-id").getByText("EXC-FINISHSURGERY").waitFor();
+      assert.equal(await page.getByTestId("surgery-finished-step").count(), 0);
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await page.getByTestId("surgery-finished-step").waitFor();
+      const sent = backend.requests("FinishSurgery").map((r) => r.variables.input);
+      assert.equal(sent.length, 2);
+      assert.deepEqual(sent[1], sent[0]);
+      assert.deepEqual(sent[1].materialIds, [401]);
+      assert.equal(sent[1].surgeonId, 70);
+    },
+  },
+  {
+    name: "a material's code read on the surgery screen is told apart from an unknown patient code",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page } = await openSurgery(launch, backend);
+      await readWristband(page, "KIT-401");
+      const refusal = page.getByTestId("code-refusal");
+      await refusal.getByText("QR Code de material").waitFor();
+      await refusal.getByText("Kit Catarata Premium").waitFor();
+      assert.match(await text(refusal), /material do tipo kit/i);
+      await refusal.getByRole("button", { name: "Fechar" }).click();
+      await refusal.waitFor({ state: "detached" });
+
+      await readWristband(page, "PAT-999999");
+      await refusal.getByText("Paciente não encontrado").waitFor();
+      assert.deepEqual(
+        backend.requests("Material").map((r) => r.variables.barcode),
+        ["KIT-401", "PAT-999999"],
+      );
+      assert.equal(await surgeryDialog(page).count(), 0);
+    },
+  },
 ];

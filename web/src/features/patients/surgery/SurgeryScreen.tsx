@@ -2,11 +2,12 @@ import { Flex, Grid, Heading, Text } from "@chakra-ui/react";
 import { useEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import type { ApiError } from "../../../api/client";
-import type { Surgery } from "../../../api/fragments/patients";
-import { useActiveSurgeryByPatientBarcode, useStartSurgery } from "../../../api/surgery/hooks";
+import { useStartSurgery } from "../../../api/surgery/hooks";
 import { t } from "../../../app/i18n/t";
+import { ImageCard } from "../../../ui/devices/camera/ImageCard";
 import { useQrKeyboardReader } from "../../../ui/devices/codes/useQrKeyboardReader";
 import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
+import { materialEntityLabel } from "../../../ui/helpers/materials";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
@@ -17,6 +18,7 @@ import { getSurgeryTypeName } from "../../../ui/patients/surgeryNaming";
 import { SurgeryConverter } from "../records/surgeryConverter";
 import { SurgeryDialog, type SelectedPatient, type SurgeryDialogMode } from "./SurgeryDialog";
 import { pendingPlace, readPlace, startRouteState, type SurgeryPlace } from "./surgeryPlaces";
+import { useSurgeryCodeLookup } from "./useSurgeryCodeLookup";
 import { useSurgerySections, type SurgerySection } from "./useSurgerySections";
 
 export const SURGERY_START_PATH = "/surgery/start";
@@ -58,13 +60,16 @@ export function SurgeryScreen() {
   const [mode, setMode] = useState<SurgeryDialogMode>("TRIAGE");
   const [surgeryView, setSurgeryView] = useState<"DETAILS" | "DISCHARGE">("DETAILS");
   const [triageWarning, setTriageWarning] = useState(false);
-  const [notFound, setNotFound] = useState(false);
   const [startFailure, setStartFailure] = useState<Partial<ApiError>>();
   const start = useStartSurgery();
-  const lookup = useActiveSurgeryByPatientBarcode();
-  const reading = !loading && !lookup.isPending && !item && !triageWarning && !notFound;
+  const lookup = useSurgeryCodeLookup((surgery) => {
+    const summary = SurgeryConverter.toSummaryFormat(surgery);
+    if (summary) go(summary, readPlace(summary));
+  });
+  const reading = !loading && !lookup.isLookingUp && !item && !triageWarning && !lookup.refusal;
   const { qrCode, resetQRCode } = useQrKeyboardReader(reading);
 
+  const { refusal } = lookup;
   const go = (summary: PatientSurgerySummary, place: SurgeryPlace) => {
     if (place.kind === "triageWarning") return setTriageWarning(true);
     if (place.kind === "wizard") return void navigate(SURGERY_START_PATH, { state: startRouteState(summary) });
@@ -76,20 +81,7 @@ export function SurgeryScreen() {
   useEffect(() => {
     const barcode = qrCode?.trim();
     if (!barcode) return;
-    lookup.mutate(
-      { barcode },
-      {
-        onSuccess: (surgery: Surgery | null) => {
-          resetQRCode();
-          const summary = SurgeryConverter.toSummaryFormat(surgery);
-          if (summary) go(summary, readPlace(summary));
-        },
-        onError: () => {
-          resetQRCode();
-          setNotFound(true);
-        },
-      },
-    );
+    void lookup.lookUp(barcode).finally(resetQRCode);
     // Each read code is looked up once.
   }, [qrCode]); // eslint-disable-line react-hooks/exhaustive-deps
 
@@ -159,14 +151,21 @@ export function SurgeryScreen() {
         data-testid="triage-warning"
       />
       <ErrorDialog
-        open={notFound}
+        open={!!lookup.refusal}
         noCloseButton
-        title={t("qrcode:patientNotFound.title")}
-        message="qrcode:patientNotFound.message"
+        title={t(refusal?.kind === "material" ? "qrcode:materialQrCode.title" : "qrcode:patientNotFound.title")}
+        message={
+          refusal?.kind === "material"
+            ? t("qrcode:materialQrCode.message", { entityType: materialEntityLabel(refusal.material, false) })
+            : "qrcode:patientNotFound.message"
+        }
         confirmButtonLabel="close"
-        onConfirm={() => setNotFound(false)}
-        onClose={() => setNotFound(false)}
-      />
+        onConfirm={lookup.closeRefusal}
+        onClose={lookup.closeRefusal}
+        data-testid="code-refusal"
+      >
+        {refusal?.kind === "material" ? <ImageCard image={refusal.material.photo} title={refusal.material.name ?? ""} /> : null}
+      </ErrorDialog>
       <ErrorDialog
         open={!!startFailure}
         noCloseButton
