@@ -80,10 +80,9 @@ shell::AppConfig app_manifest() {
 }
 
 shell::AccessTable access_table() {
-    return shell::resolve_capabilities(
-        text_of(embedded::permission_catalogues, embedded::permission_catalogues_size),
-        {text_of(embedded::capability_0, embedded::capability_0_size),
-         text_of(embedded::capability_1, embedded::capability_1_size)});
+    return shell::resolve_capabilities(text_of(embedded::permission_catalogues, embedded::permission_catalogues_size),
+                                       {text_of(embedded::capability_0, embedded::capability_0_size),
+                                        text_of(embedded::capability_1, embedded::capability_1_size)});
 }
 
 shell::AppContext build_application_context(std::shared_ptr<const shell::AssetResolver> assets) {

@@ -4,10 +4,10 @@
 // prints "<status> <content type>" on standard error and the body on standard output (exit 0 when
 // served, 1 when not found).
 
-#include "quorvel/manifest/app_manifest.hpp"
 #include "quorvel/lib/embedded_assets.hpp"
-#include "quorvel/shell/headless_backend.hpp"
 #include "quorvel/lib/run_application.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
+#include "quorvel/shell/headless_backend.hpp"
 
 #include <cstdio>
 #include <iostream>
@@ -49,17 +49,17 @@ int main(int argc, char** argv) {
     int status = 1;
     auto* core = app.get();
     core->backend().post([core, command = std::string(argv[1]), args, &status] {
-        core->deliver(quorvel::shell::Invocation{
-            command, args, quorvel::shell::Responder([core, &status](quorvel::shell::Answer a) {
-                if (a.ok) {
-                    std::cout << a.value.dump() << std::endl;
-                    status = 0;
-                } else {
-                    std::cerr << a.error << std::endl;
-                    status = 1;
-                }
-                core->backend().quit(status);
-            })});
+        core->deliver(quorvel::shell::Invocation{command, args,
+                                                 quorvel::shell::Responder([core, &status](quorvel::shell::Answer a) {
+                                                     if (a.ok) {
+                                                         std::cout << a.value.dump() << std::endl;
+                                                         status = 0;
+                                                     } else {
+                                                         std::cerr << a.error << std::endl;
+                                                         status = 1;
+                                                     }
+                                                     core->backend().quit(status);
+                                                 })});
     });
     app->run();
     return status;

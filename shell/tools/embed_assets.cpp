@@ -199,7 +199,8 @@ std::string table_source(const std::vector<File>& files, const PerfectHash& phf,
     std::vector<std::string> globals;
     std::vector<std::pair<std::string, std::string>> pages;
     for (const auto& f : files) {
-        if (is_script(f.key)) globals.push_back(csp_sha256({reinterpret_cast<const char*>(f.raw.data()), f.raw.size()}));
+        if (is_script(f.key))
+            globals.push_back(csp_sha256({reinterpret_cast<const char*>(f.raw.data()), f.raw.size()}));
         if (f.key.ends_with(".html")) {
             for (const auto& script : inline_scripts(f.raw)) pages.emplace_back(f.key, csp_sha256(script));
         }
@@ -217,9 +218,8 @@ std::string table_source(const std::vector<File>& files, const PerfectHash& phf,
     out << "}  // namespace\n\n"
         << "namespace quorvel::generated {\n\n"
         << "quorvel::shell::assets::AssetTableParts " << function << "() {\n"
-        << "    return {" << phf.key << "ULL, "
-        << (phf.displacements.empty() ? "{}" : "kDisplacements") << ", " << (files.empty() ? "{}" : "kEntries")
-        << ", " << (globals.empty() ? "{}" : "kGlobalScriptHashes") << ", "
+        << "    return {" << phf.key << "ULL, " << (phf.displacements.empty() ? "{}" : "kDisplacements") << ", "
+        << (files.empty() ? "{}" : "kEntries") << ", " << (globals.empty() ? "{}" : "kGlobalScriptHashes") << ", "
         << (pages.empty() ? "{}" : "kPageScriptHashes") << "};\n"
         << "}\n\n}  // namespace quorvel::generated\n";
     return out.str();

@@ -62,8 +62,8 @@ TEST(GeneratedTable, EveryFileRoundTripsByteExactInItsOwnSlot) {
         const AssetEntry* entry = table.find(key);
         ASSERT_NE(entry, nullptr) << key;
         EXPECT_EQ(entry - table.entries().data(),
-                  static_cast<std::ptrdiff_t>(slot_of(hash_key(table.hash_key(), key), table.displacements(),
-                                                      table.entries().size())));
+                  static_cast<std::ptrdiff_t>(
+                      slot_of(hash_key(table.hash_key(), key), table.displacements(), table.entries().size())));
         const auto got = table.get(key);
         ASSERT_TRUE(got) << key;
         EXPECT_EQ(*got, content) << key;
@@ -181,7 +181,8 @@ TEST(TableResolver, OnlyHashedAssetsMayBeKept) {
         {"/home", "no-cache"},
         {"/img/logo.svg", "no-cache"},
     };
-    for (const auto& [request, expected] : cases) EXPECT_EQ(resolver.resolve(request).cache_control, expected) << request;
+    for (const auto& [request, expected] : cases)
+        EXPECT_EQ(resolver.resolve(request).cache_control, expected) << request;
 }
 
 TEST(RequestPath, CandidateKeysInOrder) {
@@ -211,8 +212,14 @@ TEST(Mime, SignatureFirstThenExtensionThenHtml) {
         {"/fonts/a.woff2", "wOF2...."sv, "application/font-woff"},
         {"/img/pic.webp", "RIFF\x10\x00\x00\x00WEBPVP8 "sv, "image/webp"},
         {"/img/trick.svg", "\x89PNG\r\n\x1a\n...."sv, "image/svg+xml"},  // never sniffed
-        {"/a.css", "\xef\xbb\xbf" "body{}"sv, "text/css"},                // plain-text signature ignored
-        {"/a.txt", "\xef\xbb\xbf" "hello"sv, "text/plain"},
+        {"/a.css",
+         "\xef\xbb\xbf"
+         "body{}"sv,
+         "text/css"},  // plain-text signature ignored
+        {"/a.txt",
+         "\xef\xbb\xbf"
+         "hello"sv,
+         "text/plain"},
         {"/a.js", "export {}"sv, "text/javascript"},
         {"/a.mjs", "export {}"sv, "text/javascript"},
         {"/a.json", "{}"sv, "application/json"},

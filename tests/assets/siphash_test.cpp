@@ -81,10 +81,20 @@ struct ReferenceSip {
     std::uint64_t v[4];
     static std::uint64_t rotl(std::uint64_t x, unsigned b) { return (x << b) | (x >> (64 - b)); }
     void round() {
-        v[0] += v[1]; v[1] = rotl(v[1], 13); v[1] ^= v[0]; v[0] = rotl(v[0], 32);
-        v[2] += v[3]; v[3] = rotl(v[3], 16); v[3] ^= v[2];
-        v[0] += v[3]; v[3] = rotl(v[3], 21); v[3] ^= v[0];
-        v[2] += v[1]; v[1] = rotl(v[1], 17); v[1] ^= v[2]; v[2] = rotl(v[2], 32);
+        v[0] += v[1];
+        v[1] = rotl(v[1], 13);
+        v[1] ^= v[0];
+        v[0] = rotl(v[0], 32);
+        v[2] += v[3];
+        v[3] = rotl(v[3], 16);
+        v[3] ^= v[2];
+        v[0] += v[3];
+        v[3] = rotl(v[3], 21);
+        v[3] ^= v[0];
+        v[2] += v[1];
+        v[1] = rotl(v[1], 17);
+        v[1] ^= v[2];
+        v[2] = rotl(v[2], 32);
     }
     static std::vector<std::uint64_t> hash(int c, int d, std::uint64_t k0, std::uint64_t k1,
                                            const std::vector<std::uint8_t>& in, bool wide) {

@@ -21,15 +21,15 @@ using json = nlohmann::ordered_json;
 
 // Where the file sits, or what stands in its place.
 enum class Place {
-    File,            // LOCALAPPDATA/Quorvel/totem.config.json holds `content`
-    NoFile,          // the folder exists, the file does not
-    Folder,          // a folder named totem.config.json
-    Fifo,            // a named pipe that no one writes: reading it would wait for ever
-    NoVariables,     // LOCALAPPDATA, XDG_DATA_HOME and HOME all unset
-    BadVariable,     // LOCALAPPDATA is not UTF-8
-    XdgFile,         // LOCALAPPDATA unset, XDG_DATA_HOME/Quorvel/totem.config.json
-    HomeFile,        // only HOME set: $HOME/.local/share/Quorvel/totem.config.json
-    EmptyVariable,   // LOCALAPPDATA="" : Quorvel/totem.config.json under the working folder
+    File,           // LOCALAPPDATA/Quorvel/totem.config.json holds `content`
+    NoFile,         // the folder exists, the file does not
+    Folder,         // a folder named totem.config.json
+    Fifo,           // a named pipe that no one writes: reading it would wait for ever
+    NoVariables,    // LOCALAPPDATA, XDG_DATA_HOME and HOME all unset
+    BadVariable,    // LOCALAPPDATA is not UTF-8
+    XdgFile,        // LOCALAPPDATA unset, XDG_DATA_HOME/Quorvel/totem.config.json
+    HomeFile,       // only HOME set: $HOME/.local/share/Quorvel/totem.config.json
+    EmptyVariable,  // LOCALAPPDATA="" : Quorvel/totem.config.json under the working folder
 };
 
 struct Case {
@@ -61,7 +61,8 @@ const Case kCases[] = {
      "!Failed to parse JSON: parse error at line 1, column 257: JSON nested deeper than 256 levels"},
     {"nested_256_deep", Place::File, std::string(256, '[') + std::string(256, ']'),
      std::string(256, '[') + std::string(256, ']')},
-    {"not_utf8", Place::File, "{\"name\":\"caf\xE9\"}", "!Failed to read file: stream did not contain valid UTF-8 at {path}"},
+    {"not_utf8", Place::File, "{\"name\":\"caf\xE9\"}",
+     "!Failed to read file: stream did not contain valid UTF-8 at {path}"},
     {"empty_file", Place::File, "",
      "!Failed to parse JSON: parse error at line 1, column 1: syntax error while parsing value - unexpected end of "
      "input; expected '[', '{', or a literal"},
@@ -93,8 +94,8 @@ const Case kCases[] = {
      "{\"ostrelEnableUpdate\":{\"on\":true},\"scaleDebug\":[true],\"x\":\"yes\"}"},
     {"key_case_matters", Place::File, "{\"OstrelEnableUpdate\":true}", "{\"OstrelEnableUpdate\":true}"},
     {"port_empty", Place::File, "{\"scalePort\":\"\"}", "{\"scalePort\":\"\"}"},
-    {"port_set_not_trimmed", Place::File, "{\"scalePort\":\" /dev/ttyS3 \"}", "{\"scalePort\":\" /dev/ttyS3 \"}",
-     false, false, false, " /dev/ttyS3 "},
+    {"port_set_not_trimmed", Place::File, "{\"scalePort\":\" /dev/ttyS3 \"}", "{\"scalePort\":\" /dev/ttyS3 \"}", false,
+     false, false, " /dev/ttyS3 "},
     {"port_wrong_type", Place::File, "{\"scalePort\":3}", "{\"scalePort\":3}"},
     {"scale_development", Place::File, "{\"environment\":{\"scale\":\"development\",\"printer\":\"development\"}}",
      "{\"environment\":{\"scale\":\"development\",\"printer\":\"development\"}}", false, false, true},
@@ -212,7 +213,9 @@ TEST_P(ConfigFile, ReadersAnswerAsTheFileSays) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConfigFile, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<Case>& param_info) { return std::string(param_info.param.name); });
+                         [](const ::testing::TestParamInfo<Case>& param_info) {
+                             return std::string(param_info.param.name);
+                         });
 
 TEST(ConfigFlagRule, AppliesToAnyValue) {
     EXPECT_FALSE(quorvel::config_flag_is_true(std::nullopt));
@@ -261,7 +264,9 @@ TEST_F(ConfigFolder, PageCommandPassesDocumentAndErrorsUnchanged) {
     EXPECT_EQ(found.value, json::parse("{\"name\":\"Totem 3\",\"profile\":\"CME\",\"scaleDebug\":\"yes\"}"));
 
     // The members reach the page in the file's own order.
-    write_file(file_, "{\"serverAddress\":\"https://h\",\"environment\":{\"scale\":\"development\",\"printer\":\"production\"},\"name\":\"T\"}");
+    write_file(file_,
+               "{\"serverAddress\":\"https://"
+               "h\",\"environment\":{\"scale\":\"development\",\"printer\":\"production\"},\"name\":\"T\"}");
     found = app.call("read_totem_config");
     ASSERT_TRUE(found.ok) << found.error;
     EXPECT_EQ(found.envelope().dump(),

@@ -13,10 +13,7 @@ import bridgeRoundTrip from "./roads/bridge_roundtrip.mjs";
 import manualLabel from "./roads/manual_label.mjs";
 import kitInspection from "./roads/kit_inspection.mjs";
 
-// The kit inspection road (roads/kit_inspection.mjs, run it with its filter) is held out of the
-// suite: on some cold starts the divergence dialog's continue press never reaches the form.
-const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel];
-const HELD_OUT_ROADS = [kitInspection];
+const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection];
 const ROAD_TIMEOUT_MS = 150_000;
 
 const { values: options, positionals } = parseArgs({
@@ -56,7 +53,7 @@ const figures = {};
 let passed = 0;
 let failed = 0;
 
-for (const road of (filter ? [...ROADS, ...HELD_OUT_ROADS] : ROADS).filter((r) => r.name.includes(filter))) {
+for (const road of ROADS.filter((r) => r.name.includes(filter))) {
   const begun = Date.now();
   stack.backend.reset();
   stack.clearJobs();

@@ -2,8 +2,8 @@
 // carrying a test page in place of the built one. QUORVEL_TEST_PAGE_FUNCTION names the table that
 // quorvel_embed_assets() generated for that page.
 
-#include "quorvel/shell/assets/table_resolver.hpp"
 #include "quorvel/lib/run_application.hpp"
+#include "quorvel/shell/assets/table_resolver.hpp"
 
 namespace quorvel::generated {
 shell::assets::AssetTableParts QUORVEL_TEST_PAGE_FUNCTION();

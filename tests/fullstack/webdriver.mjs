@@ -14,6 +14,13 @@ const FIRST_SHOWN = `const [css, text] = arguments;
     if (text === null || textOf(e).includes(text)) return e;
   }
   return null;`;
+// Scrolls the element into view and names what its centre shows when that is not the element.
+const CENTRE_COVERED = `const e = arguments[0];
+  e.scrollIntoView({ block: "center" });
+  const r = e.getBoundingClientRect();
+  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+  if (!hit || e === hit || e.contains(hit)) return null;
+  return hit.closest("[data-testid]")?.getAttribute("data-testid") ?? hit.tagName.toLowerCase();`;
 export const KEYS = { enter: "\uE007" };
 
 /** Polls `probe` until it gives a truthy value (or stops throwing); returns that value. */
@@ -225,8 +232,10 @@ class Element {
   }
 
   /** Brings the element to the middle of the window, clear of fixed headers and footers, and clicks it. */
+  /** Clicks the element's centre, refusing while something else covers it (a panel still sliding away). */
   async click() {
-    await this.session.execute("arguments[0].scrollIntoView({ block: 'center' })", [this.ref()]);
+    const covered = await this.session.execute(CENTRE_COVERED, [this.ref()]);
+    if (covered) throw new Error(`the click would land on ${covered}`);
     return this.call("POST", "/click", {});
   }
 

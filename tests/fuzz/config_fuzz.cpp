@@ -9,7 +9,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     try {
-        const auto document = quorvel::parse_config_document(std::string_view(reinterpret_cast<const char*>(data), size));
+        const auto document =
+            quorvel::parse_config_document(std::string_view(reinterpret_cast<const char*>(data), size));
         (void)document.dump();
     } catch (const std::runtime_error&) {
     }

@@ -91,8 +91,10 @@ TEST(Base64Image, RefusesAnythingButCanonicalBase64) {
              {"QQ==QQ==", "Invalid padding or last symbol."},
          }) {
         auto decoded = decode_base64(c.text);
-        if (c.fault.empty()) EXPECT_TRUE(decoded.ok()) << c.text;
-        else EXPECT_EQ(decoded.ok() ? "<decoded>" : decoded.error(), c.fault) << c.text;
+        if (c.fault.empty())
+            EXPECT_TRUE(decoded.ok()) << c.text;
+        else
+            EXPECT_EQ(decoded.ok() ? "<decoded>" : decoded.error(), c.fault) << c.text;
     }
     auto empty = decode_base64("");
     ASSERT_TRUE(empty.ok());
@@ -101,12 +103,12 @@ TEST(Base64Image, RefusesAnythingButCanonicalBase64) {
 
 TEST(GreyConversion, Rec709LuminanceAndTransparencyOnWhite) {
     RgbaPicture p{6, 1, std::vector<std::uint8_t>(24, 255)};
-    p.set(0, 0, 255, 0, 0);          // 0.2126 * 255 = 54.2
-    p.set(1, 0, 0, 255, 0);          // 182.4
-    p.set(2, 0, 0, 0, 255);          // 18.4
-    p.set(3, 0, 128, 128, 128);      // 128: stays white
-    p.set(4, 0, 0, 0, 0, 0);         // transparent black is paper
-    p.set(5, 0, 0, 0, 0, 128);       // half over white
+    p.set(0, 0, 255, 0, 0);      // 0.2126 * 255 = 54.2
+    p.set(1, 0, 0, 255, 0);      // 182.4
+    p.set(2, 0, 0, 0, 255);      // 18.4
+    p.set(3, 0, 128, 128, 128);  // 128: stays white
+    p.set(4, 0, 0, 0, 0, 0);     // transparent black is paper
+    p.set(5, 0, 0, 0, 0, 128);   // half over white
     auto image = decode_grey_image(png_of(p));
     ASSERT_TRUE(image.ok()) << image.error();
     EXPECT_EQ(image.value().width, 6u);
@@ -163,19 +165,26 @@ TEST(PictureSize, RefusedFromTheHeaderBeyondTheLabelsBounds) {
         std::uint32_t label_w, label_h, w, h;
         const char* refusal;  // empty: within bounds
     };
-    for (const auto& c : std::vector<Case>{
-             {560, 280, 16000, 16000, "the picture is 16000x16000 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
-             {560, 280, 4097, 8, "the picture is 4097x8 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
-             {560, 280, 8, 4097, "the picture is 8x4097 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
-             {2000, 100, 8001, 1, "the picture is 8001x1 pixels, larger than the label allows (at most 8000x4096 and 16000000 pixels)"},
-             {1000, 1001, 4000, 4001, "the picture is 4000x4001 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
-             {4000, 1001, 16000, 1001, "the picture is 16000x1001 pixels, larger than the label allows (at most 16000x4096 and 16000000 pixels)"},
-             {560, 280, 4096, 8, ""},
-             {2000, 100, 8000, 1, ""},
-         }) {
+    for (
+        const auto& c : std::vector<Case>{
+            {560, 280, 16000, 16000,
+             "the picture is 16000x16000 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+            {560, 280, 4097, 8,
+             "the picture is 4097x8 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+            {560, 280, 8, 4097,
+             "the picture is 8x4097 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+            {2000, 100, 8001, 1,
+             "the picture is 8001x1 pixels, larger than the label allows (at most 8000x4096 and 16000000 pixels)"},
+            {1000, 1001, 4000, 4001,
+             "the picture is 4000x4001 pixels, larger than the label allows (at most 4096x4096 and 16000000 pixels)"},
+            {4000, 1001, 16000, 1001,
+             "the picture is 16000x1001 pixels, larger than the label allows (at most 16000x4096 and 16000000 pixels)"},
+            {560, 280, 4096, 8, ""},
+            {2000, 100, 8000, 1, ""},
+        }) {
         const auto limits = label_picture_limits(c.label_w, c.label_h);
-        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " on " +
-                                 std::to_string(c.label_w) + "x" + std::to_string(c.label_h);
+        const std::string what = std::to_string(c.w) + "x" + std::to_string(c.h) + " on " + std::to_string(c.label_w) +
+                                 "x" + std::to_string(c.label_h);
         if (*c.refusal != '\0') {
             auto refused = decode_grey_image(png_header_only(c.w, c.h), limits);
             EXPECT_EQ(refused.ok() ? "<decoded>" : refused.error(), c.refusal) << what;
@@ -192,8 +201,9 @@ TEST(PictureSize, AnOversizedLabelPictureIsRefusedBeforeAnythingIsSent) {
     const Printer printer{"id", "Zebra", std::nullopt, true, false, "PC"};
     auto refused = print_image_as_zpl(printer, base64_of(png_header_only(16000, 16000)), 560, 280);
     ASSERT_FALSE(refused.ok());
-    EXPECT_EQ(refused.error(), "Failed to decode image bytes: the picture is 16000x16000 pixels, larger than the "
-                               "label allows (at most 4096x4096 and 16000000 pixels)");
+    EXPECT_EQ(refused.error(),
+              "Failed to decode image bytes: the picture is 16000x16000 pixels, larger than the "
+              "label allows (at most 4096x4096 and 16000000 pixels)");
 }
 
 TEST(ImageLabel, ConsoleLinesOfConcurrentJobsStayWhole) {

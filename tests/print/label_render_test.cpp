@@ -43,7 +43,7 @@ Rendered load_png(const std::filesystem::path& path) {
 TEST(LabelRender, PrintedLabelsRenderBackToTheThresholdedPicture) {
     PrintSandbox sandbox;
     sandbox.add_share("localhost", "Zebra");
-    const json printer = {{"id", "USB001"}, {"name", "Zebra"}, {"shareName", nullptr},
+    const json printer = {{"id", "USB001"},   {"name", "Zebra"},    {"shareName", nullptr},
                           {"isShared", true}, {"isNetwork", false}, {"address", "KIOSK-1"}};
     std::vector<RenderCase> cases;
     cases.push_back({"page label", label_picture(560, 280), 560, 280});
@@ -54,8 +54,10 @@ TEST(LabelRender, PrintedLabelsRenderBackToTheThresholdedPicture) {
     json jobs = json::array();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const auto& c = cases[i];
-        const auto r = invoke("print_zpl", {{"printer", printer}, {"base64Image", base64_of(png_of(c.picture))},
-                                            {"labelWidth", c.label_width}, {"labelHeight", c.label_height}});
+        const auto r = invoke("print_zpl", {{"printer", printer},
+                                            {"base64Image", base64_of(png_of(c.picture))},
+                                            {"labelWidth", c.label_width},
+                                            {"labelHeight", c.label_height}});
         ASSERT_EQ(r.status, 0) << c.what << ": " << r.err;
         const auto received = sandbox.jobs("localhost", "Zebra");
         ASSERT_EQ(received.size(), i + 1);
@@ -68,8 +70,10 @@ TEST(LabelRender, PrintedLabelsRenderBackToTheThresholdedPicture) {
         }
         const auto zpl = sandbox.root() / ("label" + std::to_string(i) + ".zpl");
         write_file(zpl, program);
-        jobs.push_back({{"zpl", zpl.string()}, {"png", (sandbox.root() / ("label" + std::to_string(i) + ".png")).string()},
-                        {"width", c.label_width}, {"height", c.label_height}});
+        jobs.push_back({{"zpl", zpl.string()},
+                        {"png", (sandbox.root() / ("label" + std::to_string(i) + ".png")).string()},
+                        {"width", c.label_width},
+                        {"height", c.label_height}});
     }
     const auto job_file = sandbox.root() / "jobs.json";
     write_file(job_file, jobs.dump());
@@ -93,7 +97,8 @@ TEST(LabelRender, PrintedLabelsRenderBackToTheThresholdedPicture) {
                 const long px = x - x0, py = y - y0;
                 const bool inside = px >= 0 && py >= 0 && px < static_cast<long>(c.picture.width) &&
                                     py < static_cast<long>(c.picture.height);
-                const bool want = inside && dots[static_cast<std::size_t>(py) * c.picture.width + static_cast<std::size_t>(px)];
+                const bool want =
+                    inside && dots[static_cast<std::size_t>(py) * c.picture.width + static_cast<std::size_t>(px)];
                 const bool got = image.grey[static_cast<std::size_t>(y) * image.width + x] < 128;
                 wrong += want != got;
                 black += got;

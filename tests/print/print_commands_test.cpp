@@ -2,12 +2,12 @@
 // and through a running app (jobs at the same time), with the stand-ins on PATH.
 
 #include "../shell/test_app.hpp"
+#include "fake_scale.hpp"
+#include "quorvel/core-print/wristband/wristband_zpl.hpp"
 #include "quorvel/lib/run_application.hpp"
 #include "support/invoke_tool.hpp"
 #include "support/label_pictures.hpp"
 #include "support/print_sandbox.hpp"
-#include "quorvel/core-print/wristband/wristband_zpl.hpp"
-#include "fake_scale.hpp"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@ namespace {
 using json = nlohmann::ordered_json;
 using namespace print_testing;
 
-const json kZebra = {{"id", "USB001"}, {"name", "Zebra"}, {"shareName", nullptr},
+const json kZebra = {{"id", "USB001"},   {"name", "Zebra"},    {"shareName", nullptr},
                      {"isShared", true}, {"isNetwork", false}, {"address", "KIOSK-1"}};
 
 // The program the printer should get for a picture, built from the expected dots.
@@ -49,14 +49,21 @@ std::string expected_label_program(const RgbaPicture& picture, std::uint32_t lab
 }
 
 json label_args(const RgbaPicture& picture, std::uint32_t w, std::uint32_t h, json printer = kZebra) {
-    return {{"printer", std::move(printer)}, {"base64Image", base64_of(png_of(picture))},
-            {"labelWidth", w}, {"labelHeight", h}, {"printServer", "http://print-server:9100"}};
+    return {{"printer", std::move(printer)},
+            {"base64Image", base64_of(png_of(picture))},
+            {"labelWidth", w},
+            {"labelHeight", h},
+            {"printServer", "http://print-server:9100"}};
 }
 
-const json kPatient = {{"name", "  maria da conceição açaí dos santos "}, {"eye", "Olho esquerdo"},
-                       {"surgeryTypeName", "Facectomia"}, {"surgeryTypeObsLabel", "Lente"},
-                       {"surgeryTypeObsValue", "+21,5"}, {"birth", "03/04/1948"},
-                       {"observation", " alérgica a dipirona "}, {"qrCode", "pac-0042"}};
+const json kPatient = {{"name", "  maria da conceição açaí dos santos "},
+                       {"eye", "Olho esquerdo"},
+                       {"surgeryTypeName", "Facectomia"},
+                       {"surgeryTypeObsLabel", "Lente"},
+                       {"surgeryTypeObsValue", "+21,5"},
+                       {"birth", "03/04/1948"},
+                       {"observation", " alérgica a dipirona "},
+                       {"qrCode", "pac-0042"}};
 
 TEST(PrintCommands, ListPrintersIgnoresThePrintServer) {
     PrintSandbox sandbox;
@@ -64,7 +71,8 @@ TEST(PrintCommands, ListPrintersIgnoresThePrintServer) {
         R"({"id":"USB001","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1","name":"Zebra"})";
     sandbox.powershell_answers(line + "\r\n");
     // Members in the record's declaration order, whatever order the query printed them in.
-    const std::string want = R"([{"id":"USB001","name":"Zebra","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1"}])";
+    const std::string want =
+        R"([{"id":"USB001","name":"Zebra","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1"}])";
     for (const json& args : {json::object(), json{{"printServer", nullptr}}, json{{"printServer", ""}},
                              json{{"printServer", "http://10.0.0.9:5000"}}}) {
         const auto r = invoke("list_printers", args);
@@ -121,8 +129,12 @@ TEST(PrintCommands, PrintZplFailures) {
 TEST(PrintCommands, PrintWristbandSendsTheFilledTemplate) {
     PrintSandbox sandbox;
     sandbox.add_share("SRV-01", "Pulseiras");
-    const json printer = {{"id", "\\\\SRV-01\\Pulseiras"}, {"name", "Pulseiras"}, {"shareName", "PULS"},
-                          {"isShared", true}, {"isNetwork", true}, {"address", "SRV-01"}};
+    const json printer = {{"id", "\\\\SRV-01\\Pulseiras"},
+                          {"name", "Pulseiras"},
+                          {"shareName", "PULS"},
+                          {"isShared", true},
+                          {"isNetwork", true},
+                          {"address", "SRV-01"}};
     const auto r = invoke("print_wristband", {{"printer", printer}, {"params", kPatient}});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.out, "Printed successfully\nnull\n");
@@ -214,7 +226,8 @@ TEST(PrintCommands, BlockedScaleReadsDelayNeitherGreetNorAPrint) {
     sandbox.add_share("localhost", "Zebra");
     testing::FakeScale silent;  // answers nothing
     std::filesystem::create_directories(sandbox.root() / "data" / "Quorvel");
-    write_file(sandbox.root() / "data" / "Quorvel" / "totem.config.json", json{{"scalePort", silent.port()}, {"environment", {{"scale", "production"}}}}.dump());
+    write_file(sandbox.root() / "data" / "Quorvel" / "totem.config.json",
+               json{{"scalePort", silent.port()}, {"environment", {{"scale", "production"}}}}.dump());
     sandbox.set_env("LOCALAPPDATA", (sandbox.root() / "data").string());
 
     testing::RunningApp app(make_builder());

@@ -39,8 +39,9 @@ TEST(PrinterQuery, ReadsOnePrinterPerLine) {
 
 TEST(PrinterQuery, InvalidUtf8ArrivesAsReplacementCharacters) {
     PrintSandbox sandbox;
-    sandbox.powershell_answers(R"({"id":"1","shareName":null,"isShared":false,"isNetwork":false,"address":"PC","name":"Impressora )"
-                               "\xE7\xE3o\"}\n");
+    sandbox.powershell_answers(
+        R"({"id":"1","shareName":null,"isShared":false,"isNetwork":false,"address":"PC","name":"Impressora )"
+        "\xE7\xE3o\"}\n");
     auto printers = enumerate_printers();
     ASSERT_TRUE(printers.ok()) << printers.error();
     EXPECT_EQ(printers.value()[0].name, "Impressora \xEF\xBF\xBD\xEF\xBF\xBDo");
@@ -53,7 +54,8 @@ TEST(PrinterQuery, FailureTexts) {
     ASSERT_FALSE(blank.ok());
     EXPECT_EQ(blank.error(), "Failed to parse JSON.\nError: EOF while parsing a value at line 1 column 0\nJSON: ");
 
-    sandbox.powershell_answers(R"({"id":"1","name":"Z","isShared":true,"isNetwork":false})" "\n");
+    sandbox.powershell_answers(R"({"id":"1","name":"Z","isShared":true,"isNetwork":false})"
+                               "\n");
     EXPECT_EQ(enumerate_printers().error(),
               "Failed to parse JSON.\nError: missing field `address` at line 1 column 55\n"
               R"(JSON: {"id":"1","name":"Z","isShared":true,"isNetwork":false})");

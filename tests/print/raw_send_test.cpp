@@ -16,7 +16,9 @@ namespace {
 using print_testing::PrintSandbox;
 using print_testing::read_file;
 
-Printer local(std::string name) { return Printer{"id", std::move(name), std::string("other-share"), true, false, "IGNORED"}; }
+Printer local(std::string name) {
+    return Printer{"id", std::move(name), std::string("other-share"), true, false, "IGNORED"};
+}
 Printer network(std::string address, std::string name) {
     return Printer{"id", std::move(name), std::nullopt, true, true, std::move(address)};
 }
@@ -86,16 +88,16 @@ TEST(RawSend, APrintFolderThatIsNotOursIsRefusedBeforeAnythingIsWritten) {
     // Another user's folder in its place (needs the right to give a folder away: root).
     fs::create_directories(folder);
     if (::chown(folder.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a folder to another user here";
-    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(),
-              "Failed to create temporary ZPL file '" + file + "': the print folder '" + folder.string() +
-                  "' belongs to another user");
+    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(), "Failed to create temporary ZPL file '" + file +
+                                                             "': the print folder '" + folder.string() +
+                                                             "' belongs to another user");
     fs::remove(folder);
     // A link to somewhere else.
     fs::create_directories(sandbox.root() / "elsewhere");
     fs::create_directory_symlink(sandbox.root() / "elsewhere", folder);
-    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(),
-              "Failed to create temporary ZPL file '" + file + "': the print folder '" + folder.string() +
-                  "' is not a folder");
+    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(), "Failed to create temporary ZPL file '" + file +
+                                                             "': the print folder '" + folder.string() +
+                                                             "' is not a folder");
     EXPECT_FALSE(fs::exists(sandbox.root() / "elsewhere" / "print-content.zpl"));
     EXPECT_TRUE(sandbox.cmd_calls().empty());
 }
@@ -108,8 +110,9 @@ TEST(RawSend, AHungCopyIsStoppedAtItsTimeLimitAndTheNextPrintGoesThrough) {
     auto hung = send_raw_zpl(local("Zebra"), "^XA^XZ", std::chrono::seconds(1));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     ASSERT_FALSE(hung.ok());
-    EXPECT_EQ(hung.error(), "Failed to send ZPL to printer 'Zebra'.\nPrinter path: \\\\localhost\\Zebra\n"
-                            "The copy did not finish within 1 second and was stopped");
+    EXPECT_EQ(hung.error(),
+              "Failed to send ZPL to printer 'Zebra'.\nPrinter path: \\\\localhost\\Zebra\n"
+              "The copy did not finish within 1 second and was stopped");
     sandbox.set_env("QUORVEL_TEST_CMD_DELAY", "");
     ASSERT_TRUE(send_raw_zpl(local("Zebra"), "^XA^FDnext^XZ").ok());
     EXPECT_EQ(sandbox.jobs("localhost", "Zebra"), std::vector<std::string>{"^XA^FDnext^XZ"});
@@ -126,7 +129,8 @@ TEST(RawSend, FailureTexts) {
     print_testing::write_file(sandbox.root() / "a file", "");
     sandbox.set_env("XDG_RUNTIME_DIR", (sandbox.root() / "a file").string());
     EXPECT_EQ(send_raw_zpl(local("ZB-1"), "x").error(),
-              "Failed to create temporary ZPL file '" + (sandbox.root() / "a file" / "quorvel" / "print-content.zpl").string() +
+              "Failed to create temporary ZPL file '" +
+                  (sandbox.root() / "a file" / "quorvel" / "print-content.zpl").string() +
                   "': Not a directory (os error 20)");
 
     sandbox.set_env("XDG_RUNTIME_DIR", (sandbox.root() / "run").string());
@@ -138,12 +142,26 @@ TEST(RawSend, FailureTexts) {
 TEST(RawSend, NamesAndAddressesThatCouldChangeTheCopyAreRefusedBeforeAnything) {
     PrintSandbox sandbox;
     sandbox.add_share("localhost", "Zebra");
-    for (const Printer& p : std::vector<Printer>{
-             local("Zebra\" & del /q C:\\*"), local("Zebra & calc"), local("Zebra|x"), local("Zebra>out"),
-             local("Zebra<in"), local("Zebra^"), local("%TEMP%"), local("!x!"), local("a\\b"), local("a/b"),
-             local("Zebra\r\nnext"), local("C:"), local("*"), local("?"), local(""), local(".."),
-             network("srv\" \"C:\\x", "Zebra"), network("srv&calc", "Zebra"), network("", "Zebra"),
-             network("..", "Zebra")}) {
+    for (const Printer& p : std::vector<Printer>{local("Zebra\" & del /q C:\\*"),
+                                                 local("Zebra & calc"),
+                                                 local("Zebra|x"),
+                                                 local("Zebra>out"),
+                                                 local("Zebra<in"),
+                                                 local("Zebra^"),
+                                                 local("%TEMP%"),
+                                                 local("!x!"),
+                                                 local("a\\b"),
+                                                 local("a/b"),
+                                                 local("Zebra\r\nnext"),
+                                                 local("C:"),
+                                                 local("*"),
+                                                 local("?"),
+                                                 local(""),
+                                                 local(".."),
+                                                 network("srv\" \"C:\\x", "Zebra"),
+                                                 network("srv&calc", "Zebra"),
+                                                 network("", "Zebra"),
+                                                 network("..", "Zebra")}) {
         auto sent = send_raw_zpl(p, "^XA^XZ");
         ASSERT_FALSE(sent.ok()) << p.name << " @ " << p.address;
         EXPECT_EQ(sent.error().rfind("Refused to print on printer '" + p.name + "': ", 0), 0u) << sent.error();

@@ -2,8 +2,8 @@
 // exact text the reader gives.
 
 #include "quorvel/core-print/printer/printer.hpp"
-#include "quorvel/shell/json_reader.hpp"
 #include "quorvel/core-print/wristband/wristband_params.hpp"
+#include "quorvel/shell/json_reader.hpp"
 
 #include <gtest/gtest.h>
 
@@ -63,9 +63,10 @@ INSTANTIATE_TEST_SUITE_P(
     Table, PrinterTextLine,
     ::testing::Values(
         TextCase{"all six keys", "{" + kZebraKeys + R"(,"shareName":"ZB"})", with_share("ZB")},
-        TextCase{"any order, unknown keys of any kind, blanks around",
-                 R"(  {"address":"KIOSK-1","Name":5,"x":{"a":[1,-2.5e3,{"b":null}],"c":"\u00e7\"}"},"isNetwork":false,"isShared":true,"name":"Zebra","id":"USB001"}  )",
-                 kZebra},
+        TextCase{
+            "any order, unknown keys of any kind, blanks around",
+            R"(  {"address":"KIOSK-1","Name":5,"x":{"a":[1,-2.5e3,{"b":null}],"c":"\u00e7\"}"},"isNetwork":false,"isShared":true,"name":"Zebra","id":"USB001"}  )",
+            kZebra},
         TextCase{"shareName null is none", "{" + kZebraKeys + R"(,"shareName":null})", kZebra},
         TextCase{"empty shareName is a text", "{" + kZebraKeys + R"(,"shareName":""})", with_share("")},
         TextCase{"array form, third null", R"(["USB001","Zebra",null,true,false,"KIOSK-1"])", kZebra},
@@ -80,13 +81,16 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"id twice", R"({"id":"a","id":"b"})", std::string("duplicate field `id` at line 1 column 14")},
         TextCase{"shareName twice, first null", R"({"shareName":null,"shareName":"x"})",
                  std::string("duplicate field `shareName` at line 1 column 29")},
-        TextCase{"number for a text", R"({"id":1})", std::string("invalid type: integer `1`, expected a string at line 1 column 7")},
-        TextCase{"map for a text", R"({"id":{"a":1}})", std::string("invalid type: map, expected a string at line 1 column 6")},
+        TextCase{"number for a text", R"({"id":1})",
+                 std::string("invalid type: integer `1`, expected a string at line 1 column 7")},
+        TextCase{"map for a text", R"({"id":{"a":1}})",
+                 std::string("invalid type: map, expected a string at line 1 column 6")},
         TextCase{"five elements", R"(["USB001","Zebra",null,true,false])",
                  std::string("invalid length 5, expected struct Printer with 6 elements at line 1 column 34")},
         TextCase{"seven elements", R"(["USB001","Zebra",null,true,false,"KIOSK-1",1])",
                  std::string("trailing characters at line 1 column 45")},
-        TextCase{"a string alone", R"("Zebra")", std::string("invalid type: string \"Zebra\", expected struct Printer at line 1 column 7")},
+        TextCase{"a string alone", R"("Zebra")",
+                 std::string("invalid type: string \"Zebra\", expected struct Printer at line 1 column 7")},
         TextCase{"a string alone, not UTF-8", "\"Zebr\xc3\"",
                  std::string("invalid type: string \"Zebr\xef\xbf\xbd\", expected struct Printer at line 1 column 7")},
         TextCase{"an empty line", "", std::string("EOF while parsing a value at line 1 column 0")},
@@ -97,7 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"trailing comma", R"({"id":"a",})", std::string("trailing comma at line 1 column 11")},
         TextCase{"text after the object", "{" + kZebraKeys + "} x",
                  std::string("trailing characters at line 1 column 86")},
-        TextCase{"bad literal in an unknown key", R"({"other":nul})", std::string("expected ident at line 1 column 13")},
+        TextCase{"bad literal in an unknown key", R"({"other":nul})",
+                 std::string("expected ident at line 1 column 13")},
         TextCase{"key not a text", R"({id:"a"})", std::string("key must be a string at line 1 column 2")}),
     case_name<TextCase>);
 
@@ -121,9 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         ValueCase{"array, third null", json::parse(R"(["USB001","Zebra",null,true,false,"KIOSK-1"])"), kZebra},
         ValueCase{"the name alone", "Zebra", std::string("invalid type: string \"Zebra\", expected struct Printer")},
         ValueCase{"null", nullptr, std::string("invalid type: null, expected struct Printer")},
-        ValueCase{"boolean as text", json::parse(R"({"id":"a","name":"b","isShared":"true","isNetwork":false,"address":"c"})"),
+        ValueCase{"boolean as text",
+                  json::parse(R"({"id":"a","name":"b","isShared":"true","isNetwork":false,"address":"c"})"),
                   std::string("invalid type: string \"true\", expected a boolean")},
-        ValueCase{"address null", json::parse(R"({"id":"a","name":"b","isShared":true,"isNetwork":false,"address":null})"),
+        ValueCase{"address null",
+                  json::parse(R"({"id":"a","name":"b","isShared":true,"isNetwork":false,"address":null})"),
                   std::string("invalid type: null, expected a string")},
         ValueCase{"address missing", json::parse(R"({"id":"a","name":"b","isShared":true,"isNetwork":false})"),
                   std::string("missing field `address`")},
@@ -136,14 +143,15 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrinterRecord, IsWrittenWithSixKeysInOrderAndReadsBack) {
     const json printer = json::parse("{" + kZebraKeys + "}");
     const auto written = to_json(decode_printer_argument(printer));
-    EXPECT_EQ(written.dump(),
-              R"({"id":"USB001","name":"Zebra","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1"})");
+    EXPECT_EQ(
+        written.dump(),
+        R"({"id":"USB001","name":"Zebra","shareName":null,"isShared":true,"isNetwork":false,"address":"KIOSK-1"})");
     EXPECT_EQ(to_json(with_share("")).dump().find(R"("shareName":"")") != std::string::npos, true);
     EXPECT_EQ(decode_printer_argument(json::parse(written.dump())), kZebra);
 }
 
-const WristBandParams kPatient{"Ana Souza", "Olho direito", "Catarata", std::nullopt, std::nullopt,
-                               "01/02/1950", std::nullopt, "P123"};
+const WristBandParams kPatient{"Ana Souza",  "Olho direito", "Catarata",   std::nullopt,
+                               std::nullopt, "01/02/1950",   std::nullopt, "P123"};
 
 struct WristbandCase {
     const char* what;
@@ -169,22 +177,33 @@ WristBandParams with_optionals() {
 INSTANTIATE_TEST_SUITE_P(
     Table, WristbandArgument,
     ::testing::Values(
-        WristbandCase{"required keys only, in any order, unknown keys",
-                      json::parse(R"({"qrCode":"P123","birth":"01/02/1950","x":[{}],"surgeryTypeName":"Catarata","eye":"Olho direito","name":"Ana Souza"})"),
-                      kPatient},
-        WristbandCase{"optionals null", json::parse(R"({"name":"Ana Souza","eye":"Olho direito","surgeryTypeName":"Catarata","surgeryTypeObsLabel":null,"surgeryTypeObsValue":null,"birth":"01/02/1950","observation":null,"qrCode":"P123"})"),
-                      kPatient},
-        WristbandCase{"optionals given", json::parse(R"({"name":"Ana Souza","eye":"Olho direito","surgeryTypeName":"Catarata","surgeryTypeObsLabel":"Lente","surgeryTypeObsValue":"+21","birth":"01/02/1950","observation":"","qrCode":"P123"})"),
-                      with_optionals()},
+        WristbandCase{
+            "required keys only, in any order, unknown keys",
+            json::parse(
+                R"({"qrCode":"P123","birth":"01/02/1950","x":[{}],"surgeryTypeName":"Catarata","eye":"Olho direito","name":"Ana Souza"})"),
+            kPatient},
+        WristbandCase{
+            "optionals null",
+            json::parse(
+                R"({"name":"Ana Souza","eye":"Olho direito","surgeryTypeName":"Catarata","surgeryTypeObsLabel":null,"surgeryTypeObsValue":null,"birth":"01/02/1950","observation":null,"qrCode":"P123"})"),
+            kPatient},
+        WristbandCase{
+            "optionals given",
+            json::parse(
+                R"({"name":"Ana Souza","eye":"Olho direito","surgeryTypeName":"Catarata","surgeryTypeObsLabel":"Lente","surgeryTypeObsValue":"+21","birth":"01/02/1950","observation":"","qrCode":"P123"})"),
+            with_optionals()},
         WristbandCase{"qrCode missing", json::parse(R"({"name":"a","eye":"b","surgeryTypeName":"c","birth":"d"})"),
                       std::string("missing field `qrCode`")},
         WristbandCase{"name and qrCode missing", json::parse(R"({"eye":"b","surgeryTypeName":"c","birth":"d"})"),
                       std::string("missing field `name`")},
-        WristbandCase{"birth null", json::parse(R"({"name":"a","eye":"b","surgeryTypeName":"c","birth":null,"qrCode":"e"})"),
+        WristbandCase{"birth null",
+                      json::parse(R"({"name":"a","eye":"b","surgeryTypeName":"c","birth":null,"qrCode":"e"})"),
                       std::string("invalid type: null, expected a string")},
-        WristbandCase{"eye a number", json::parse(R"({"name":"a","eye":3,"surgeryTypeName":"c","birth":"d","qrCode":"e"})"),
+        WristbandCase{"eye a number",
+                      json::parse(R"({"name":"a","eye":3,"surgeryTypeName":"c","birth":"d","qrCode":"e"})"),
                       std::string("invalid type: integer `3`, expected a string")},
-        WristbandCase{"array of eight", json::parse(R"(["Ana Souza","Olho direito","Catarata",null,null,"01/02/1950",null,"P123"])"),
+        WristbandCase{"array of eight",
+                      json::parse(R"(["Ana Souza","Olho direito","Catarata",null,null,"01/02/1950",null,"P123"])"),
                       kPatient},
         WristbandCase{"array of seven", json::parse(R"(["a","b","c",null,null,"d",null])"),
                       std::string("invalid length 7, expected struct WristBandParams with 8 elements")},

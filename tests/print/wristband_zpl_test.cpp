@@ -35,10 +35,14 @@ std::vector<std::string> expand_graphic(const std::string& data, std::size_t row
             count += (c - 'g' + 1) * 20;
             continue;
         }
-        if (c == ',') row.append(row_digits - row.size(), '0');
-        else if (c == '!') row.append(row_digits - row.size(), 'F');
-        else if (c == ':') row = previous;
-        else row.append(count ? static_cast<std::size_t>(count) : 1, c);
+        if (c == ',')
+            row.append(row_digits - row.size(), '0');
+        else if (c == '!')
+            row.append(row_digits - row.size(), 'F');
+        else if (c == ':')
+            row = previous;
+        else
+            row.append(count ? static_cast<std::size_t>(count) : 1, c);
         count = 0;
         if (row.size() > row_digits) return {};
         if (row.size() == row_digits) {
@@ -51,8 +55,8 @@ std::vector<std::string> expand_graphic(const std::string& data, std::size_t row
 }
 
 WristBandParams patient() {
-    return WristBandParams{"Ana Souza", "Olho direito", "Catarata", std::nullopt, std::nullopt, "01/02/1950",
-                           std::nullopt, "abc123"};
+    return WristBandParams{"Ana Souza",  "Olho direito", "Catarata",   std::nullopt,
+                           std::nullopt, "01/02/1950",   std::nullopt, "abc123"};
 }
 
 TEST(WristbandTemplate, HasTwentyFiveLinesAndTheLogoGraphic) {
@@ -91,7 +95,8 @@ TEST(WristbandProgram, FillsTheTemplateLinesInOrder) {
 TEST(WristbandProgram, OptionalLines) {
     EXPECT_EQ(observation_line(std::string("   ")), "");
     EXPECT_EQ(observation_line(std::nullopt), "");
-    EXPECT_EQ(observation_line(std::string("  alergia a dipirona ")), "^FO30,1150^A0R,25,25^FDOBS.: ALERGIA A DIPIRONA^FS");
+    EXPECT_EQ(observation_line(std::string("  alergia a dipirona ")),
+              "^FO30,1150^A0R,25,25^FDOBS.: ALERGIA A DIPIRONA^FS");
     EXPECT_EQ(surgery_type_obs_line(std::string("Lente intra ocular"), std::string("   ")),
               "^FO40,610^A0R,25,25^FDLENTE INTRA OCULAR:    ^FS");
     EXPECT_EQ(surgery_type_obs_line(std::string("Lente"), std::nullopt), "");
@@ -118,9 +123,9 @@ TEST(WristbandProgram, Names) {
              {"abcdefghijklmnopqrstuvwx", "ABCDEFGHIJKLMNOPQRSTUVWX"},   // 24: whole
              {"abcdefghijklmnopqrstuvwxy", "ABCDEFGHIJKLMNOPQRSTU..."},  // 25: cut
              {"canção açaí", "CANÇÃO AÇAÍ"},
-             {"\u00a0\u2003joão\u3000", "JOÃO"},                            // Unicode white space
+             {"\u00a0\u2003joão\u3000", "JOÃO"},                        // Unicode white space
              {"çççççççççççççççççççççççç", "ÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇÇ"},  // 24 characters, 48 bytes
-             {"straße straße straße abc", "STRASSE STRASSE STRAS..."},   // ß grows before the count
+             {"straße straße straße abc", "STRASSE STRASSE STRAS..."},  // ß grows before the count
          }) {
         EXPECT_EQ(format_patient_name(c.in), c.out) << c.in;
     }

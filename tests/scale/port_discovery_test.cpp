@@ -24,7 +24,10 @@ struct DiscoveryCase {
 
 TEST(PortDiscovery, AdapterFirstThenSettingThenDefault) {
     const DiscoveryCase cases[] = {
-        {"list order decides, prolific in any case", {usb("COM3", "PROLIFIC Technology"), usb("COM4", "FTDI")}, "COM7", "COM3"},
+        {"list order decides, prolific in any case",
+         {usb("COM3", "PROLIFIC Technology"), usb("COM4", "FTDI")},
+         "COM7",
+         "COM3"},
         {"the FTDI family", {native_port("COM2"), usb("COM4", "FTDI Ltd")}, "COM7", "COM4"},
         {"FTDI compared case-sensitively", {usb("COM5", "ftdi")}, "COM7", "COM7"},
         {"a USB port without manufacturer", {usb("COM5", std::nullopt)}, "COM7", "COM7"},

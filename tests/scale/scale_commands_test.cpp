@@ -41,9 +41,7 @@ std::string failure_of(Body body) {
     return "<no failure>";
 }
 
-milliseconds since(Clock::time_point start) {
-    return std::chrono::duration_cast<milliseconds>(Clock::now() - start);
-}
+milliseconds since(Clock::time_point start) { return std::chrono::duration_cast<milliseconds>(Clock::now() - start); }
 
 class ScaleCommands : public ::testing::Test {
 protected:

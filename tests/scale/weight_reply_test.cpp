@@ -29,20 +29,20 @@ TEST(WeightReply, ReadsTheRunFromFirstToLastNumberCharacter) {
         {padded("S1e3"), 1000.0f},
         {"S 5.", 5.0f},
         {"S .5g", 0.5f},
-        {"S 1 2", std::nullopt},        // blank inside the run
-        {"S 1,2", std::nullopt},        // comma inside the run
-        {"S 1.2.3", std::nullopt},      // a second point
-        {"s 12", std::nullopt},         // small s
-        {"X 12", std::nullopt},         // not a weight reply
+        {"S 1 2", std::nullopt},          // blank inside the run
+        {"S 1,2", std::nullopt},          // comma inside the run
+        {"S 1.2.3", std::nullopt},        // a second point
+        {"s 12", std::nullopt},           // small s
+        {"X 12", std::nullopt},           // not a weight reply
         {padded(" S 12"), std::nullopt},  // the S must be first
         {"S", std::nullopt},
         {padded("S kg"), std::nullopt},
         {"S -", std::nullopt},
         {"S .", std::nullopt},
-        {"S \xD9\xA3", std::nullopt},   // a numeric character that is no ASCII digit
+        {"S \xD9\xA3", std::nullopt},  // a numeric character that is no ASCII digit
         {"S 1\xD9\xA3", std::nullopt},
         {"", std::nullopt},
-        {"S 12\xFF", std::nullopt},     // not UTF-8
+        {"S 12\xFF", std::nullopt},  // not UTF-8
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse_weight_reply(c.reply), c.weight) << '[' << c.reply << ']';

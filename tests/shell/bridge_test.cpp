@@ -126,7 +126,8 @@ TEST(Bridge, PluginCommandsGoToTheirPluginAfterTheAccessCheck) {
     EXPECT_EQ(app.call("plugin:echo|say", json{{"text", "hi"}}).value, "hi");
     EXPECT_EQ(app.call("plugin:echo|shout").error, "Command plugin:echo|shout not found");
     EXPECT_EQ(app.call("plugin:none|say").error, "Command plugin:none|say not found");
-    auto future = shell::send_command(app.core(), "plugin:echo|say", json::object(), "main", "https://elsewhere.example");
+    auto future =
+        shell::send_command(app.core(), "plugin:echo|say", json::object(), "main", "https://elsewhere.example");
     EXPECT_EQ(future.get().error, "not allowed");
 }
 

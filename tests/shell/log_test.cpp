@@ -1,11 +1,11 @@
 // The logging plug-in: the shell's and the plug-ins' records on standard output and in the
 // size-capped log file under the data folder.
 
+#include "quorvel/shell/log.hpp"
 #include "captured_stdout.hpp"
 #include "quorvel/lib/embedded_assets.hpp"
 #include "quorvel/lib/run_application.hpp"
 #include "quorvel/manifest/app_manifest.hpp"
-#include "quorvel/shell/log.hpp"
 #include "quorvel/shell/plugins/standard_plugins.hpp"
 #include "test_app.hpp"
 
@@ -54,7 +54,8 @@ TEST(LogRecordLine, IsOneLineWithTimeTargetAndLevel) {
     const auto at = std::chrono::system_clock::from_time_t(1'797'336'000);  // 2026-12-15 12:00:00 UTC
     EXPECT_EQ(quorvel::shell::format_log_record({LogLevel::Warn, "updater", "version \"3.0.33\nError\" \x1b[2J"}, at),
               "[2026-12-15][12:00:00][updater][WARN] version \"3.0.33\\nError\" \\u001b[2J");
-    EXPECT_EQ(quorvel::shell::format_log_record({LogLevel::Info, "shell", ""}, at), "[2026-12-15][12:00:00][shell][INFO] ");
+    EXPECT_EQ(quorvel::shell::format_log_record({LogLevel::Info, "shell", ""}, at),
+              "[2026-12-15][12:00:00][shell][INFO] ");
 }
 
 TEST(LogFileCap, OldLinesMoveAsideAndTheLogStaysWithinTwiceTheCap) {
@@ -96,8 +97,10 @@ TEST(LogPlugin, CarriesTheShellsAndPluginsRecordsToStdoutAndTheLogFile) {
         EXPECT_TRUE(app.call("greet", quorvel::shell::Json{{"name", "Ana"}}).ok);
     }
     const std::string printed = out.text();
-    if (saved) ::setenv("LOCALAPPDATA", saved_value.c_str(), 1);
-    else ::unsetenv("LOCALAPPDATA");
+    if (saved)
+        ::setenv("LOCALAPPDATA", saved_value.c_str(), 1);
+    else
+        ::unsetenv("LOCALAPPDATA");
 
     const std::string logged = slurp(file);
     std::istringstream lines(logged);

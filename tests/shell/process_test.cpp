@@ -37,8 +37,8 @@ bool appears_within(const std::filesystem::path& path, std::chrono::milliseconds
 }
 
 TEST(ProcessRun, CapturesBothStreamsAndCapsEach) {
-    auto done = std::get<Finished>(run("sh", {"-c", "printf out; printf err >&2; head -c 300000 /dev/zero; exit 3"},
-                                       Limits{10s, 1000}));
+    auto done = std::get<Finished>(
+        run("sh", {"-c", "printf out; printf err >&2; head -c 300000 /dev/zero; exit 3"}, Limits{10s, 1000}));
     EXPECT_FALSE(done.timed_out);
     EXPECT_EQ(done.status.describe(), "exit code: 3");
     EXPECT_EQ(done.out.size(), 1000u);

@@ -13,7 +13,11 @@ TEST(TaskPool, BlockedTasksNeverDelayANewOne) {
     std::atomic<int> done{0};
     {
         quorvel::shell::TaskPool pool;
-        for (int i = 0; i < 6; ++i) pool.spawn([&] { release.wait(); ++done; });
+        for (int i = 0; i < 6; ++i)
+            pool.spawn([&] {
+                release.wait();
+                ++done;
+            });
         std::latch ran(1);
         pool.spawn([&] { ran.count_down(); });
         EXPECT_TRUE(ran.try_wait() || (std::this_thread::sleep_for(std::chrono::milliseconds(200)), ran.try_wait()));

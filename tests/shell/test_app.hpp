@@ -35,7 +35,8 @@ public:
         return future.get();
     }
 
-    std::future<shell::Answer> send(const std::string& command, shell::Payload payload = nlohmann::ordered_json::object()) {
+    std::future<shell::Answer> send(const std::string& command,
+                                    shell::Payload payload = nlohmann::ordered_json::object()) {
         return shell::send_command(*app_, command, std::move(payload));
     }
 

@@ -1,8 +1,8 @@
 // The thermometer logger's newest reading: which file, which line, and every failure text.
 
+#include "quorvel/thermometer/thermometer.hpp"
 #include "quorvel/lib/run_application.hpp"
 #include "test_app.hpp"
-#include "quorvel/thermometer/thermometer.hpp"
 
 #include <gtest/gtest.h>
 
@@ -107,10 +107,20 @@ TEST(ThermometerFile, NewestNumberedCsvIsRead) {
         {"a tie of equal lengths: byte order", {{"03.csv", kB}, {"+3.csv", kA}}, kReadingA},
         {"a plus sign is allowed", {{"+5.csv", kB}, {"4.csv", kA}}, kReadingB},
         {"largest 32-bit number; beyond it does not count",
-         {{"4294967295.csv", kB}, {"4294967296.csv", kA}, {"1.csv", kA}}, kReadingB},
+         {{"4294967295.csv", kB}, {"4294967296.csv", kA}, {"1.csv", kA}},
+         kReadingB},
         {"names that are no number",
-         {{"2.csv", kB}, {".csv", kA}, {"-1.csv", kA}, {"5.tar.csv", kA}, {"9.CSV", kA}, {"8.csv.bak", kA},
-          {"+.csv", kA}, {"1 .csv", kA}, {"\xFF" "9.csv", kA}},
+         {{"2.csv", kB},
+          {".csv", kA},
+          {"-1.csv", kA},
+          {"5.tar.csv", kA},
+          {"9.CSV", kA},
+          {"8.csv.bak", kA},
+          {"+.csv", kA},
+          {"1 .csv", kA},
+          {"\xFF"
+           "9.csv",
+           kA}},
          kReadingB},
         {"only other names", {{"data.csv", kA}, {"12.CSV", kA}}, kNoFiles},
         {"a folder named like a file", {{"9.csv", "/"}, {"8.csv", kB}}, kReadingB},
@@ -130,20 +140,25 @@ TEST(ThermometerFile, LastMatchingLineWins) {
         {"Windows line ends", {{"1.csv", kA + "\r\n\r\n" + kB + "\r\n"}}, kReadingB},
         {"text around a reading", {{"1.csv", "#7;" + kA + ";sensor 2\n"}}, kReadingA},
         {"a negative temperature is skipped",
-         {{"1.csv", kA + "\n" + line("2024-05-03 08:00:00", "-2,5", "40,0") + "\n"}}, kReadingA},
+         {{"1.csv", kA + "\n" + line("2024-05-03 08:00:00", "-2,5", "40,0") + "\n"}},
+         kReadingA},
         {"lines without %RH", {{"1.csv", when + ",23,5" + kDegrees + ",45,2%\n" + when + ",23,5C,45,2%RH\n"}}, kNoData},
         {"a blank between the parts", {{"1.csv", when + ", 23,5" + kDegrees + ",45,2%RH\n"}}, kNoData},
         {"a date of the wrong form", {{"1.csv", line("2024-5-01 10:20:30", "23,5", "45,2")}}, kNoData},
         {"whole values", {{"1.csv", line(when, "23,0", "045,00")}}, Reading{when, 23.0, 45.0}},
         {"empty file", {{"1.csv", ""}}, kNoData},
         {"bad UTF-8 after a good line",
-         {{"1.csv", kA + "\nbroken \xC3\x28 line\n"}}, "Failed to read line: stream did not contain valid UTF-8"},
-        {"a truncated sequence at the end", {{"1.csv", kA + "\n\xE2\x84"}},
+         {{"1.csv", kA + "\nbroken \xC3\x28 line\n"}},
+         "Failed to read line: stream did not contain valid UTF-8"},
+        {"a truncated sequence at the end",
+         {{"1.csv", kA + "\n\xE2\x84"}},
          "Failed to read line: stream did not contain valid UTF-8"},
         {"other decimal digits in the temperature",
-         {{"1.csv", line(when, "\xD9\xA2\xD9\xA3,5", "45,2")}}, "Failed to parse temperature: invalid float literal"},
+         {{"1.csv", line(when, "\xD9\xA2\xD9\xA3,5", "45,2")}},
+         "Failed to parse temperature: invalid float literal"},
         {"other decimal digits in the humidity",
-         {{"1.csv", line(when, "23,5", "45,\xD9\xA2")}}, "Failed to parse humidity: invalid float literal"},
+         {{"1.csv", line(when, "23,5", "45,\xD9\xA2")}},
+         "Failed to parse humidity: invalid float literal"},
     };
     for (const auto& c : cases) check(c);
 }
@@ -165,7 +180,8 @@ TEST(ThermometerFile, ResultAsTheCommandAnswersIt) {
     // The record reaches the page with its fields in declaration order.
     EXPECT_EQ(answer.value.dump(), R"({"datetime":"2024-05-01 10:20:30","temperature":23.0,"humidity":45.2})");
 
-    const auto missing = app.call("get_temperature", nlohmann::ordered_json{{"filePath", (folder.path() / "gone").string()}});
+    const auto missing =
+        app.call("get_temperature", nlohmann::ordered_json{{"filePath", (folder.path() / "gone").string()}});
     EXPECT_EQ(missing.error, "Failed to read directory: No such file or directory");
 
     // A temperature too large for a 64-bit float is infinity, written as null.

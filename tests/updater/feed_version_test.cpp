@@ -20,17 +20,18 @@ TEST(SemanticVersion, ReadsOnlySemanticVersions) {
     for (const char* good : {"3.0.32", "0.0.0", "10.20.30", "3.1.0-rc.1", "3.1.0-rc.1+build.5", "1.0.0+20261215"}) {
         EXPECT_TRUE(SemanticVersion::parse(good)) << good;
     }
-    for (const char* bad : {"", "3.0", "3.0.32.1", "v3.0.32", "03.0.1", "3.0.x", "3.0.32-", "3.0.32-rc..1",
-                            "3.0.32-01", "3.0.32+", " 3.0.32", "3.0.32 ", "99999999999999999999.0.0"}) {
+    for (const char* bad : {"", "3.0", "3.0.32.1", "v3.0.32", "03.0.1", "3.0.x", "3.0.32-", "3.0.32-rc..1", "3.0.32-01",
+                            "3.0.32+", " 3.0.32", "3.0.32 ", "99999999999999999999.0.0"}) {
         EXPECT_FALSE(SemanticVersion::parse(bad)) << bad;
     }
 }
 
 TEST(SemanticVersion, OrdersByPrecedence) {
     // Each is lower than the next.
-    const char* ordered[] = {"1.0.0-alpha", "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta", "1.0.0-beta.2",
-                             "1.0.0-beta.11", "1.0.0-rc.1", "1.0.0", "1.0.1", "1.2.0", "1.10.0", "2.0.0", "3.0.9",
-                             "3.0.10", "3.0.32", "3.0.33"};
+    const char* ordered[] = {"1.0.0-alpha",  "1.0.0-alpha.1", "1.0.0-alpha.beta", "1.0.0-beta",
+                             "1.0.0-beta.2", "1.0.0-beta.11", "1.0.0-rc.1",       "1.0.0",
+                             "1.0.1",        "1.2.0",         "1.10.0",           "2.0.0",
+                             "3.0.9",        "3.0.10",        "3.0.32",           "3.0.33"};
     for (std::size_t i = 0; i + 1 < std::size(ordered); ++i) {
         EXPECT_LT(v(ordered[i]), v(ordered[i + 1])) << ordered[i] << " < " << ordered[i + 1];
     }

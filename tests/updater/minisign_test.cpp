@@ -1,7 +1,7 @@
 // minisign verification against signatures made by the minisign tool itself, at test time.
 
-#include "tool_run.hpp"
 #include "updater/minisign.hpp"
+#include "tool_run.hpp"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +25,9 @@ protected:
         ASSERT_NE(::mkdtemp(pattern), nullptr);
         dir_ = pattern;
         for (const char* name : {"release", "other"}) {
-            const auto r = run_tool({"minisign", "-G", "-W", "-p", (dir_ / name).string() + ".pub", "-s",
-                                     (dir_ / name).string() + ".sec"},
-                                    {}, dir_.string());
+            const auto r = run_tool(
+                {"minisign", "-G", "-W", "-p", (dir_ / name).string() + ".pub", "-s", (dir_ / name).string() + ".sec"},
+                {}, dir_.string());
             ASSERT_EQ(r.status, 0) << r.err;
         }
         std::ofstream(dir_ / "package", std::ios::binary) << std::string(70000, 'q') << "installer";
@@ -37,14 +37,17 @@ protected:
     // Signs the package with `key`; `legacy` makes an "Ed" signature of the whole file.
     static std::string sign(const std::string& key, bool legacy, const std::string& comment = "Quorvel 3.0.33") {
         const std::string out = (dir_ / (key + (legacy ? ".legacy" : ".prehashed") + ".minisig")).string();
-        std::vector<std::string> args{"minisign", "-S", "-s", (dir_ / key).string() + ".sec", "-m",
-                                      (dir_ / "package").string(), "-x", out, "-t", comment};
+        std::vector<std::string> args{
+            "minisign", "-S", "-s",   (dir_ / key).string() + ".sec", "-m", (dir_ / "package").string(), "-x",
+            out,        "-t", comment};
         if (legacy) args.push_back("-l");
         const auto r = run_tool(args, {}, dir_.string());
         EXPECT_EQ(r.status, 0) << r.err;
         return slurp(out);
     }
-    static ms::PublicKey key(const std::string& name) { return ms::parse_public_key(slurp((dir_ / name).string() + ".pub")); }
+    static ms::PublicKey key(const std::string& name) {
+        return ms::parse_public_key(slurp((dir_ / name).string() + ".pub"));
+    }
     static std::string package() { return slurp((dir_ / "package").string()); }
 
     static inline fs::path dir_;
@@ -108,10 +111,10 @@ TEST_F(Minisign, MalformedTextsAreRefused) {
     const auto pub_lines = lines(pub);
     const std::vector<std::string> bad_signatures = {
         "",
-        sig_lines[0] + "\n" + sig_lines[1] + "\n",                                     // no trusted comment
+        sig_lines[0] + "\n" + sig_lines[1] + "\n",                                        // no trusted comment
         sig_lines[0] + "\n" + sig_lines[1] + "!\n" + sig_lines[2] + "\n" + sig_lines[3],  // not Base64
-        sig_lines[0] + "\n" + sig_lines[1] + "\n" + "comment: x\n" + sig_lines[3],    // no trusted comment prefix
-        sig_lines[0] + "\n" + pub_lines[1] + "\n" + sig_lines[2] + "\n" + sig_lines[3],  // a key, not a signature
+        sig_lines[0] + "\n" + sig_lines[1] + "\n" + "comment: x\n" + sig_lines[3],        // no trusted comment prefix
+        sig_lines[0] + "\n" + pub_lines[1] + "\n" + sig_lines[2] + "\n" + sig_lines[3],   // a key, not a signature
         pub,
     };
     for (const auto& text : bad_signatures) EXPECT_THROW(ms::parse_signature(text), std::invalid_argument) << text;

@@ -1,7 +1,7 @@
 // The signed name of a release, and how outside text enters an update error.
 
-#include "updater/error_text.hpp"
 #include "updater/release_comment.hpp"
+#include "updater/error_text.hpp"
 
 #include <gtest/gtest.h>
 
@@ -24,10 +24,12 @@ TEST(ReleaseComment, NamesExactlyTheOfferedVersionAndPlatform) {
     const Case cases[] = {
         {"version:3.0.33 platform:linux-x86_64", std::nullopt},
         {"platform:linux-x86_64 version:3.0.33 timestamp:1765792800", std::nullopt},
-        {"version:3.0.31 platform:linux-x86_64", "the package is signed as version \"3.0.31\", not as the offered \"3.0.33\""},
+        {"version:3.0.31 platform:linux-x86_64",
+         "the package is signed as version \"3.0.31\", not as the offered \"3.0.33\""},
         {"version:3.0.33-rc.1 platform:linux-x86_64",
          "the package is signed as version \"3.0.33-rc.1\", not as the offered \"3.0.33\""},
-        {"version:3.0.33 platform:windows-x86_64", "the package is signed for \"windows-x86_64\", not for \"linux-x86_64\""},
+        {"version:3.0.33 platform:windows-x86_64",
+         "the package is signed for \"windows-x86_64\", not for \"linux-x86_64\""},
         {"version:3.0.33 platform:linux-x86_64 version:99.0.0", "the signed comment names its version twice"},
         {"version:3.0.33", "the signed comment \"version:3.0.33\" does not name a version and a platform"},
         {"timestamp:1765792800\tfile:q.pkg\thashed",

@@ -60,9 +60,9 @@ protected:
         dir_ = pattern;
         www_ = dir_ / "www";
         fs::create_directories(www_);
-        must(run_tool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1",
-                       "-nodes", "-keyout", path("key.pem"), "-out", path("cert.pem"), "-days", "1", "-subj",
-                       "/CN=127.0.0.1", "-addext", "subjectAltName=IP:127.0.0.1"},
+        must(run_tool({"openssl", "req", "-x509", "-newkey", "ec", "-pkeyopt", "ec_paramgen_curve:prime256v1", "-nodes",
+                       "-keyout", path("key.pem"), "-out", path("cert.pem"), "-days", "1", "-subj", "/CN=127.0.0.1",
+                       "-addext", "subjectAltName=IP:127.0.0.1"},
                       {}, dir_.string()));
         for (const char* name : {"release", "other"}) {
             must(run_tool({"minisign", "-G", "-W", "-p", path(std::string(name) + ".pub"), "-s",
@@ -117,8 +117,8 @@ protected:
     }
 
     static void sign(const std::string& package, const std::string& key, bool legacy, const std::string& comment) {
-        std::vector<std::string> args{"minisign", "-S", "-s", path(key + ".sec"), "-m",
-                                      (www_ / (package + ".pkg")).string(), "-t", comment};
+        std::vector<std::string> args{
+            "minisign", "-S", "-s", path(key + ".sec"), "-m", (www_ / (package + ".pkg")).string(), "-t", comment};
         if (legacy) args.push_back("-l");
         must(run_tool(args, {}, dir_.string()));
     }
@@ -150,11 +150,14 @@ protected:
                             const std::string& url = "") {
         const std::string address = url.empty() ? base_url() + "/" + package + ".pkg" : url;
         const std::string signature = base64(slurp((www_ / (package + ".pkg.minisig")).string()));
-        write_file(www_ / (name + ".json"),
-                   "{\"version\":\"" + version + "\",\"notes\":\"Fixes\",\"date\":\"2026-12-15T10:00:00Z\","
-                   "\"platforms\":{\"windows-x86_64\":{\"url\":\"https://elsewhere.example/q.exe\",\"signature\":\"x\"},"
-                   "\"" + std::string(quorvel::shell::update_platform()) + "\":{\"url\":\"" + address +
-                       "\",\"signature\":\"" + signature + "\"}}}");
+        write_file(
+            www_ / (name + ".json"),
+            "{\"version\":\"" + version +
+                "\",\"notes\":\"Fixes\",\"date\":\"2026-12-15T10:00:00Z\","
+                "\"platforms\":{\"windows-x86_64\":{\"url\":\"https://elsewhere.example/q.exe\",\"signature\":\"x\"},"
+                "\"" +
+                std::string(quorvel::shell::update_platform()) + "\":{\"url\":\"" + address + "\",\"signature\":\"" +
+                signature + "\"}}}");
         return base_url() + "/" + name + ".json";
     }
 
@@ -163,9 +166,10 @@ protected:
     static ToolResult probe(const std::string& endpoint, const std::string& config = "on",
                             const std::string& version = "3.0.32", const char* tool = UPDATE_PROBE,
                             const std::string& pubkey = pubkey_) {
-        return run_tool({tool, endpoint, pubkey, version},
-                        {{"LOCALAPPDATA", path(config)}, {"QUORVEL_UPDATER_TEST_CA", path("cert.pem")}, {"TMPDIR", dir_.string()}},
-                        dir_.string());
+        return run_tool(
+            {tool, endpoint, pubkey, version},
+            {{"LOCALAPPDATA", path(config)}, {"QUORVEL_UPDATER_TEST_CA", path("cert.pem")}, {"TMPDIR", dir_.string()}},
+            dir_.string());
     }
 
     static std::vector<std::string> requests() {
@@ -186,7 +190,8 @@ protected:
     // None of these packages' installers has run (given a moment to show up if one had started).
     static void expect_never_installed(std::initializer_list<const char*> packages) {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        for (const char* package : packages) EXPECT_FALSE(fs::exists(path(std::string(package) + ".record"))) << package;
+        for (const char* package : packages)
+            EXPECT_FALSE(fs::exists(path(std::string(package) + ".record"))) << package;
     }
 
     // Private installer folders the probes left in their TMPDIR.
@@ -293,8 +298,9 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
     const std::string other_id = id_in("other.pub");
     const std::string release_id = id_in("release.pub");
     write_file(www_ / "not-json.json", "{\"version\":\"3.0.33\",");
-    write_file(www_ / "no-platform.json",
-               "{\"version\":\"3.0.33\",\"platforms\":{\"windows-x86_64\":{\"url\":\"https://x\",\"signature\":\"x\"}}}");
+    write_file(
+        www_ / "no-platform.json",
+        "{\"version\":\"3.0.33\",\"platforms\":{\"windows-x86_64\":{\"url\":\"https://x\",\"signature\":\"x\"}}}");
     write_file(www_ / "bad-signature.json", "{\"version\":\"3.0.33\",\"platforms\":{\"" +
                                                 std::string(quorvel::shell::update_platform()) +
                                                 "\":{\"url\":\"https://x\",\"signature\":\"bm90IGEgc2ln\"}}}");
@@ -386,7 +392,8 @@ TEST_F(UpdateFlow, SlowOrOversizedTransfersEndInOneErrorLine) {
         std::chrono::seconds within;
     };
     const std::vector<Case> cases = {
-        {"trickling_feed", base_url() + "/trickle/" + fs::path(feed("feed-trickle", "3.0.33", "spare")).filename().string(),
+        {"trickling_feed",
+         base_url() + "/trickle/" + fs::path(feed("feed-trickle", "3.0.33", "spare")).filename().string(),
          "Error during update: network error: could not fetch \"" + base_url() +
              "/trickle/feed-trickle.json\": not complete within the time limit of 20 s\n",
          std::chrono::seconds(30)},

@@ -1,8 +1,8 @@
 // The access check with the real manifest: what the page may call, from where.
 
-#include "quorvel/manifest/app_manifest.hpp"
 #include "quorvel/lib/embedded_assets.hpp"
 #include "quorvel/lib/run_application.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
 #include "test_app.hpp"
 
 #include <gtest/gtest.h>
@@ -46,9 +46,9 @@ TEST(AccessTable, HoldsTheNinetySevenGrantsToWindowMainOnOurPages) {
             EXPECT_EQ(g.permission, shell::allow_permission_name(command.substr(bar + 1))) << command;
         }
     }
-    const std::map<std::string, int> expected{{"app", 8},   {"event", 4},  {"image", 5},   {"menu", 22},
-                                              {"path", 8},  {"resources", 1}, {"shell", 1}, {"tray", 12},
-                                              {"updater", 4}, {"webview", 4}, {"window", 28}};
+    const std::map<std::string, int> expected{{"app", 8},     {"event", 4},     {"image", 5},  {"menu", 22},
+                                              {"path", 8},    {"resources", 1}, {"shell", 1},  {"tray", 12},
+                                              {"updater", 4}, {"webview", 4},   {"window", 28}};
     EXPECT_EQ(per_plugin, expected);
     EXPECT_EQ(table.allowed.at("plugin:app|bundle_type").front().permission, "allow-bundle-type");
 }
@@ -58,7 +58,8 @@ TEST_F(Access, GrantedCommandsAreAdmittedFromWindowMainOnOurOrigin) {
     // Granted without a body here: admitted, and says so.
     EXPECT_EQ(send(app, "plugin:window|title", "main", "quorvel://localhost").error,
               "plugin:window|title is not supported here");
-    EXPECT_EQ(send(app, "plugin:menu|new", "main", "quorvel://localhost").error, "plugin:menu|new is not supported here");
+    EXPECT_EQ(send(app, "plugin:menu|new", "main", "quorvel://localhost").error,
+              "plugin:menu|new is not supported here");
     EXPECT_FALSE(refused(send(app, "plugin:updater|check", "main", "quorvel://localhost")));
 }
 
@@ -90,8 +91,9 @@ TEST_F(Access, OwnCommandsNeedNoGrantButOnlyAnswerOurOrigin) {
     // The window label does not matter for the program's own commands.
     EXPECT_TRUE(send(app, "is_scale_port_available", "other", "quorvel://localhost").ok);
     const auto foreign = send(app, "greet", "main", "https://evil.example", json{{"name", "Eve"}});
-    EXPECT_EQ(foreign.error,
-              "greet not allowed for a page of https://evil.example: the program's own commands answer only its own pages");
+    EXPECT_EQ(
+        foreign.error,
+        "greet not allowed for a page of https://evil.example: the program's own commands answer only its own pages");
     EXPECT_TRUE(refused(send(app, "read_totem_config", "main", "null")));
     EXPECT_EQ(send(app, "unknown_thing", "main", "quorvel://localhost").error, "Command unknown_thing not found");
 }

@@ -1,7 +1,7 @@
 // The compiled-in manifest and the context built from it on its own thread.
 
-#include "quorvel/manifest/app_manifest.hpp"
 #include "quorvel/lib/embedded_assets.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
 
 #include <gtest/gtest.h>
 
@@ -69,7 +69,8 @@ TEST(Manifest, UpdaterSettings) {
     const std::string comment = text.substr(0, newline);
     EXPECT_EQ(comment.rfind("untrusted comment: ", 0), 0u);
     const std::string key_id = comment.substr(comment.size() - 16);
-    EXPECT_TRUE(std::all_of(key_id.begin(), key_id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
+    EXPECT_TRUE(
+        std::all_of(key_id.begin(), key_id.end(), [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); }));
     ASSERT_EQ(text.back(), '\n');
     const std::string key = base64_decode(text.substr(newline + 1, 56));
     ASSERT_EQ(key.size(), 42u);

@@ -18,12 +18,12 @@ using namespace quorvel;
 using quorvel::testing::RunningApp;
 
 TEST(Opener, OnlyWebMailAndTelephoneAddresses) {
-    for (const char* ok : {"https://example.com/a?b=c", "http://example.com", "HTTPS://EXAMPLE.COM", "mailto:help@x.example",
-                           "tel:+5511999999999"}) {
+    for (const char* ok : {"https://example.com/a?b=c", "http://example.com", "HTTPS://EXAMPLE.COM",
+                           "mailto:help@x.example", "tel:+5511999999999"}) {
         EXPECT_FALSE(shell::opener_refusal(ok)) << ok;
     }
-    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "quorvel://localhost/", "ftp://x", "-e",
-                            "", "https:", "https:/x", "https://x.example/a b", "https://x.example/\n--help",
+    for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "quorvel://localhost/", "ftp://x", "-e", "",
+                            "https:", "https:/x", "https://x.example/a b", "https://x.example/\n--help",
                             "smb://server/share", "/usr/bin/xterm"}) {
         EXPECT_TRUE(shell::opener_refusal(bad)) << bad;
     }
@@ -91,7 +91,8 @@ TEST(Opener, TheApplicationIsDestroyedOnceItEnds) {
     {
         shell::Builder builder;
         builder.plugin(std::make_unique<shell::OpenerPlugin>());
-        auto app = builder.build(quorvel::testing::RunningApp::default_context(), std::make_unique<shell::HeadlessBackend>());
+        auto app =
+            builder.build(quorvel::testing::RunningApp::default_context(), std::make_unique<shell::HeadlessBackend>());
         watch = app;
         shell::AppCore* core = app.get();
         core->backend().post([core] { core->backend().quit(0); });

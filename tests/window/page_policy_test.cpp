@@ -29,8 +29,9 @@ TEST(PagePolicy, NavigationStaysOnOurOrigin) {
                            "data:text/html,x", "blob:quorvel://localhost/1234"}) {
         EXPECT_TRUE(navigation_allowed(ok)) << ok;
     }
-    for (const char* refused : {"https://example.com/", "http://127.0.0.1:8080/", "file:///etc/passwd",
-                                "quorvel://other/", "quorvel://localhost.evil/", "javascript:alert(1)", "", "mailto:a@b"}) {
+    for (const char* refused :
+         {"https://example.com/", "http://127.0.0.1:8080/", "file:///etc/passwd", "quorvel://other/",
+          "quorvel://localhost.evil/", "javascript:alert(1)", "", "mailto:a@b"}) {
         EXPECT_FALSE(navigation_allowed(refused)) << refused;
     }
 }
@@ -79,7 +80,8 @@ TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
     EXPECT_EQ(page.find("token"), std::string::npos);
 
     const std::string top = R"("frame":{"top":true,"href":"quorvel://localhost/home"})";
-    auto m = parse_bridge_message(R"({"cmd":"greet","args":{"name":"Ana"},"token":")" + token + "\"," + top + "}", token);
+    auto m =
+        parse_bridge_message(R"({"cmd":"greet","args":{"name":"Ana"},"token":")" + token + "\"," + top + "}", token);
     ASSERT_TRUE(m);
     EXPECT_EQ(m->command, "greet");
     EXPECT_EQ(m->args, (nlohmann::ordered_json{{"name", "Ana"}}));

@@ -59,9 +59,7 @@ void TextReader::fail_at(std::size_t index, const std::string& reason) const {
 
 void TextReader::fail_here(const std::string& reason) const { fail_at(index_, reason); }
 
-void TextReader::fail_at_peek(const std::string& reason) const {
-    fail_at(std::min(index_ + 1, text_.size()), reason);
-}
+void TextReader::fail_at_peek(const std::string& reason) const { fail_at(std::min(index_ + 1, text_.size()), reason); }
 
 shell::Json TextReader::read_value() { return read_value(0); }
 
@@ -204,10 +202,14 @@ std::string TextReader::read_string() {
             const auto c = next();
             if (!c) fail_here("EOF while parsing a string");
             v <<= 4;
-            if (is_digit(*c)) v |= static_cast<std::uint32_t>(*c - '0');
-            else if (*c >= 'a' && *c <= 'f') v |= static_cast<std::uint32_t>(*c - 'a' + 10);
-            else if (*c >= 'A' && *c <= 'F') v |= static_cast<std::uint32_t>(*c - 'A' + 10);
-            else fail_here("invalid escape");
+            if (is_digit(*c))
+                v |= static_cast<std::uint32_t>(*c - '0');
+            else if (*c >= 'a' && *c <= 'f')
+                v |= static_cast<std::uint32_t>(*c - 'a' + 10);
+            else if (*c >= 'A' && *c <= 'F')
+                v |= static_cast<std::uint32_t>(*c - 'A' + 10);
+            else
+                fail_here("invalid escape");
         }
         return v;
     };
@@ -224,14 +226,30 @@ std::string TextReader::read_string() {
         const auto e = next();
         if (!e) fail_here("EOF while parsing a string");
         switch (*e) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
+            case '"':
+                out += '"';
+                break;
+            case '\\':
+                out += '\\';
+                break;
+            case '/':
+                out += '/';
+                break;
+            case 'b':
+                out += '\b';
+                break;
+            case 'f':
+                out += '\f';
+                break;
+            case 'n':
+                out += '\n';
+                break;
+            case 'r':
+                out += '\r';
+                break;
+            case 't':
+                out += '\t';
+                break;
             case 'u': {
                 std::uint32_t cp = hex4();
                 if (cp >= 0xDC00 && cp <= 0xDFFF) fail_here("invalid unicode code point");

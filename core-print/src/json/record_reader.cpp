@@ -106,8 +106,10 @@ std::vector<FieldValue> read_object_text(const RecordShape& shape, json_text::Te
         if (!c) reader.fail_at_peek("EOF while parsing an object");
         if (*c != ':') reader.fail_at_peek("expected `:`");
         reader.eat();
-        if (index) read_field_text(reader, fields, *index, shape.fields[*index].type);
-        else reader.read_value();
+        if (index)
+            read_field_text(reader, fields, *index, shape.fields[*index].type);
+        else
+            reader.read_value();
     }
     reader.eat();  // }
     try {

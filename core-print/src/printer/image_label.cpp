@@ -21,7 +21,8 @@ constexpr std::array<std::uint8_t, 256> base64_values() {
     std::array<std::uint8_t, 256> values{};
     values.fill(kNoSymbol);
     constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-    for (std::size_t i = 0; i < alphabet.size(); ++i) values[static_cast<unsigned char>(alphabet[i])] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < alphabet.size(); ++i)
+        values[static_cast<unsigned char>(alphabet[i])] = static_cast<std::uint8_t>(i);
     return values;
 }
 constexpr auto kBase64 = base64_values();
@@ -154,7 +155,9 @@ print::Outcome<GreyImage> decode_grey_image(std::string_view bytes, const Pictur
     GreyImage grey;
     auto failure = decode_png_rows(
         bytes, limits,
-        [&](std::uint32_t w, std::uint32_t h) { grey = GreyImage{w, h, std::vector<std::uint8_t>(std::size_t{w} * h)}; },
+        [&](std::uint32_t w, std::uint32_t h) {
+            grey = GreyImage{w, h, std::vector<std::uint8_t>(std::size_t{w} * h)};
+        },
         [&](std::uint32_t y, const unsigned char* rgba) {
             std::uint8_t* out = grey.pixels.data() + std::size_t{y} * grey.width;
             for (std::uint32_t x = 0; x < grey.width; ++x) out[x] = grey_of(rgba + 4 * x);
@@ -220,7 +223,7 @@ std::string build_image_label_zpl(const GreyImage& image, std::uint32_t label_wi
 }
 
 print::Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::uint32_t label_width,
-                          std::uint32_t label_height) {
+                                 std::uint32_t label_height) {
     auto bytes = decode_base64(base64_image);
     if (!bytes.ok()) return print::Failure{"Failed to decode Base64 image: " + bytes.error()};
     shell::console::out_line("Base64 decoded. Size: " + std::to_string(bytes.value().size()) + " bytes");

@@ -21,9 +21,8 @@ constexpr std::array<json_record::FieldSpec, 6> kFields{{
 constexpr json_record::RecordShape kShape{"Printer", kFields};
 
 Printer from_fields(std::vector<json_record::FieldValue> f) {
-    return Printer{json_record::take_text(f[0]),       json_record::take_text(f[1]),
-                   json_record::take_optional_text(f[2]), json_record::take_bool(f[3]),
-                   json_record::take_bool(f[4]),          json_record::take_text(f[5])};
+    return Printer{json_record::take_text(f[0]), json_record::take_text(f[1]), json_record::take_optional_text(f[2]),
+                   json_record::take_bool(f[3]), json_record::take_bool(f[4]), json_record::take_text(f[5])};
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "quorvel/core-print/printer/printer_query.hpp"
 
-#include "quorvel/shell/process.hpp"
 #include "quorvel/shell/json_reader.hpp"
+#include "quorvel/shell/process.hpp"
 #include "quorvel/shell/text/utf8.hpp"
 
 namespace quorvel {
@@ -25,12 +25,14 @@ print::Outcome<std::vector<Printer>> parse_printer_lines(std::string_view text) 
     std::size_t start = 0;
     while (start < text.size()) {
         const auto end = text.find('\n', start);
-        std::string_view line = text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        std::string_view line =
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start);
         if (end != std::string_view::npos && !line.empty() && line.back() == '\r') line.remove_suffix(1);
         try {
             printers.push_back(read_printer_text(line));
         } catch (const shell::DecodeError& e) {
-            return print::Failure{"Failed to parse JSON.\nError: " + std::string(e.what()) + "\nJSON: " + std::string(line)};
+            return print::Failure{"Failed to parse JSON.\nError: " + std::string(e.what()) +
+                                  "\nJSON: " + std::string(line)};
         }
         if (end == std::string_view::npos) break;
         start = end + 1;
@@ -49,7 +51,7 @@ print::Outcome<std::vector<Printer>> enumerate_printers(std::chrono::millisecond
                               " and was stopped"};
     if (!finished.status.success())
         return print::Failure{"PowerShell exited with " + finished.status.describe() + ".\nstdout:\n" +
-                       text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
+                              text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
     return parse_printer_lines(text::utf8_lossy(finished.out));
 }
 

@@ -81,7 +81,8 @@ std::optional<std::string> make_private_folder(const std::filesystem::path& fold
     }
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) return create_failed(file, shell::process::os_error_text(errno));
-    if (!S_ISDIR(info.st_mode)) return create_failed(file, "the print folder '" + folder.string() + "' is not a folder");
+    if (!S_ISDIR(info.st_mode))
+        return create_failed(file, "the print folder '" + folder.string() + "' is not a folder");
     if (info.st_uid != ::geteuid())
         return create_failed(file, "the print folder '" + folder.string() + "' belongs to another user");
     if ((info.st_mode & 0077) != 0 && ::chmod(folder.c_str(), 0700) != 0)
@@ -122,7 +123,8 @@ print::Status send_raw_zpl(Printer printer, std::string_view zpl, std::chrono::m
     if (fd < 0) return print::Failure{create_failed(path, shell::process::os_error_text(errno))};
     const JobFile file(fd);
     struct stat info {};
-    if (::fstat(file.fd(), &info) != 0) return print::Failure{create_failed(path, shell::process::os_error_text(errno))};
+    if (::fstat(file.fd(), &info) != 0)
+        return print::Failure{create_failed(path, shell::process::os_error_text(errno))};
     if (!S_ISREG(info.st_mode) || info.st_uid != ::geteuid())
         return print::Failure{create_failed(path, "the file is not a plain file of this user")};
     if ((info.st_mode & 07777) != 0600 && ::fchmod(file.fd(), 0600) != 0)
@@ -131,7 +133,8 @@ print::Status send_raw_zpl(Printer printer, std::string_view zpl, std::chrono::m
     while ((locked = ::flock(file.fd(), LOCK_EX)) != 0 && errno == EINTR) {
     }
     if (locked != 0 || ::ftruncate(file.fd(), 0) != 0)
-        return print::Failure{"Failed to create temporary ZPL file '" + path + "': " + shell::process::os_error_text(errno)};
+        return print::Failure{"Failed to create temporary ZPL file '" + path +
+                              "': " + shell::process::os_error_text(errno)};
     if (!write_all(file.fd(), zpl))
         return print::Failure{"Failed to write ZPL to '" + path + "': " + shell::process::os_error_text(errno)};
 
@@ -149,8 +152,8 @@ print::Status send_raw_zpl(Printer printer, std::string_view zpl, std::chrono::m
                               " and was stopped"};
     if (!finished.status.success())
         return print::Failure{"Failed to send ZPL to printer '" + printer.name + "'.\nPrinter path: " + target +
-                       "\nExit status: " + finished.status.describe() + "\nstdout:\n" +
-                       text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
+                              "\nExit status: " + finished.status.describe() + "\nstdout:\n" +
+                              text::utf8_lossy(finished.out) + "\nstderr:\n" + text::utf8_lossy(finished.err)};
     shell::console::out_line("Printed successfully");
     return print::Done{};
 }

@@ -21,8 +21,8 @@ std::string to_upper(std::string_view utf8) {
     // Upper-casing may lengthen the text ("ß" gives "SS"): at most three units for one.
     std::vector<UChar> upper(static_cast<std::size_t>(wide_length) * 3 + 1);
     status = U_ZERO_ERROR;
-    const std::int32_t upper_length = u_strToUpper(upper.data(), static_cast<std::int32_t>(upper.size()),
-                                                   wide.data(), wide_length, "", &status);
+    const std::int32_t upper_length =
+        u_strToUpper(upper.data(), static_cast<std::int32_t>(upper.size()), wide.data(), wide_length, "", &status);
     if (U_FAILURE(status)) return valid;
     std::string out(static_cast<std::size_t>(upper_length) * 3 + 1, '\0');
     std::int32_t out_length = 0;

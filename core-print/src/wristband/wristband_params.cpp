@@ -28,7 +28,7 @@ WristBandParams decode_wristband_params_argument(const shell::Json& value) {
     auto f = json_record::read_record(kShape, value);
     using json_record::take_optional_text;
     using json_record::take_text;
-    return WristBandParams{take_text(f[0]),          take_text(f[1]), take_text(f[2]),
+    return WristBandParams{take_text(f[0]),          take_text(f[1]),          take_text(f[2]),
                            take_optional_text(f[3]), take_optional_text(f[4]), take_text(f[5]),
                            take_optional_text(f[6]), take_text(f[7])};
 }

@@ -11,7 +11,9 @@ CommandArgs::CommandArgs(std::string command, const shell::Payload& payload)
 
 const shell::Json& CommandArgs::lookup(const std::string& key, bool required) const {
     const auto* object = std::get_if<shell::Json>(&payload_);
-    if (!object) fail(key, "command " + command_ + " expected a value for key " + key + " but the IPC call used a bytes payload");
+    if (!object)
+        fail(key,
+             "command " + command_ + " expected a value for key " + key + " but the IPC call used a bytes payload");
     if (object->is_object()) {
         const auto it = object->find(key);
         if (it != object->end()) return *it;

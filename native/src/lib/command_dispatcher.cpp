@@ -1,8 +1,8 @@
 #include "command_dispatcher.hpp"
 
 #include "command_args.hpp"
-#include "quorvel/config/totem_config.hpp"
 #include "greet.hpp"
+#include "quorvel/config/totem_config.hpp"
 #include "quorvel/print/print_commands.hpp"
 #include "quorvel/scale/scale_commands.hpp"
 #include "quorvel/thermometer/thermometer.hpp"

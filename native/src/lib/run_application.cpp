@@ -1,8 +1,8 @@
 #include "quorvel/lib/run_application.hpp"
 
-#include "quorvel/manifest/app_manifest.hpp"
 #include "command_dispatcher.hpp"
 #include "quorvel/lib/embedded_assets.hpp"
+#include "quorvel/manifest/app_manifest.hpp"
 #include "quorvel/shell/console.hpp"
 #include "quorvel/shell/plugins/standard_plugins.hpp"
 #include "quorvel/updater/update_check.hpp"

@@ -35,7 +35,7 @@ struct ScaleTimings {
 inline constexpr const char* kScaleAdapterManufacturer = "FTDI";
 
 struct ScaleEnvironment {
-    std::function<std::vector<PortInfo>()> list_ports;  // throws std::exception with the listing's error
+    std::function<std::vector<PortInfo>()> list_ports;               // throws std::exception with the listing's error
     std::function<std::optional<nlohmann::json>()> configured_port;  // the `scalePort` value
     std::function<bool()> debug;                                     // read before every diagnostic line
     std::function<bool()> development;                               // the scale simulation switch

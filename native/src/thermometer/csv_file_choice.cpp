@@ -41,8 +41,8 @@ std::filesystem::path newest_numbered_csv(const std::string& folder) {
         if (!fs::is_regular_file(it->path(), status_error)) continue;  // follows links
         const std::string best_name = best.filename().string();
         const bool better = !best_number || *number > *best_number ||
-                            (*number == *best_number && (name.size() < best_name.size() ||
-                                                         (name.size() == best_name.size() && name < best_name)));
+                            (*number == *best_number &&
+                             (name.size() < best_name.size() || (name.size() == best_name.size() && name < best_name)));
         if (better) {
             best_number = number;
             best = it->path();

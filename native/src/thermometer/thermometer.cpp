@@ -57,7 +57,8 @@ ThermometerData read_thermometer_csv(std::istream& in) {
     std::string line;
     while (std::getline(in, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (text::find_utf8_fault(line)) throw std::runtime_error("Failed to read line: stream did not contain valid UTF-8");
+        if (text::find_utf8_fault(line))
+            throw std::runtime_error("Failed to read line: stream did not contain valid UTF-8");
         if (line.empty()) continue;
         const auto match = pattern.search(line);
         if (!match) continue;

@@ -34,7 +34,8 @@ void run_update_check(const shell::AppHandle& app) {
     }
     DownloadProgress progress;
     updater.download_and_install(
-        *update, [&progress](std::size_t length, std::optional<std::uint64_t> announced) {
+        *update,
+        [&progress](std::size_t length, std::optional<std::uint64_t> announced) {
             progress.on_download_chunk(length, announced);
         },
         [&progress] { progress.on_download_finished(); });

@@ -6,7 +6,8 @@ namespace quorvel::shell::assets {
 
 const AssetEntry* AssetTable::find(std::string_view key) const {
     if (parts_.displacements.empty() || parts_.entries.empty()) return nullptr;
-    const std::size_t slot = slot_of(assets::hash_key(parts_.hash_key, key), parts_.displacements, parts_.entries.size());
+    const std::size_t slot =
+        slot_of(assets::hash_key(parts_.hash_key, key), parts_.displacements, parts_.entries.size());
     const AssetEntry& entry = parts_.entries[slot];
     return entry.key == key ? &entry : nullptr;
 }

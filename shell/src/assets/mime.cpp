@@ -59,11 +59,16 @@ struct Extension {
 };
 
 constexpr std::array kExtensions{
-    Extension{"html", "text/html"},         Extension{"js", "text/javascript"},
-    Extension{"mjs", "text/javascript"},    Extension{"css", "text/css"},
-    Extension{"json", "application/json"}, Extension{"svg", "image/svg+xml"},
-    Extension{"ico", "image/vnd.microsoft.icon"}, Extension{"txt", "text/plain"},
-    Extension{"csv", "text/csv"},           Extension{"bin", "application/octet-stream"},
+    Extension{"html", "text/html"},
+    Extension{"js", "text/javascript"},
+    Extension{"mjs", "text/javascript"},
+    Extension{"css", "text/css"},
+    Extension{"json", "application/json"},
+    Extension{"svg", "image/svg+xml"},
+    Extension{"ico", "image/vnd.microsoft.icon"},
+    Extension{"txt", "text/plain"},
+    Extension{"csv", "text/csv"},
+    Extension{"bin", "application/octet-stream"},
 };
 
 }  // namespace

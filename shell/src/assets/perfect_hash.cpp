@@ -16,8 +16,7 @@ KeyHashes hash_key(std::uint64_t table_key, std::string_view key) {
             static_cast<std::uint32_t>(h.high)};
 }
 
-std::size_t slot_of(const KeyHashes& hashes, std::span<const Displacement> displacements,
-                    std::size_t entry_count) {
+std::size_t slot_of(const KeyHashes& hashes, std::span<const Displacement> displacements, std::size_t entry_count) {
     const Displacement& d = displacements[hashes.g % displacements.size()];
     const std::uint32_t mixed = d.d2 + hashes.f1 * d.d1 + hashes.f2;  // wraps modulo 2^32
     return mixed % entry_count;

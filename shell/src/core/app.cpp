@@ -86,8 +86,9 @@ namespace {
 
 // A refused page command, for the log: what was asked, by whom, and why not.
 void log_refusal(const AppCore& core, const Invocation& call, const std::string& refusal) {
-    core.log(LogRecord{LogLevel::Warn, "shell",
-                       "refused " + call.command + " from " + call.origin + " (window " + call.window + "): " + refusal});
+    core.log(
+        LogRecord{LogLevel::Warn, "shell",
+                  "refused " + call.command + " from " + call.origin + " (window " + call.window + "): " + refusal});
 }
 
 }  // namespace
@@ -193,8 +194,8 @@ Builder& Builder::setup(SetupHook hook) {
 
 std::shared_ptr<AppCore> Builder::build(AppContext context, std::unique_ptr<Backend> backend) {
     if (!backend) throw ShellError("no backend to run the application on");
-    return std::make_shared<AppCore>(std::move(context), std::move(plugins_), std::move(handler_),
-                                     std::move(setup_), std::move(backend));
+    return std::make_shared<AppCore>(std::move(context), std::move(plugins_), std::move(handler_), std::move(setup_),
+                                     std::move(backend));
 }
 
 }  // namespace quorvel::shell

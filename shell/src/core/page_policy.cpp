@@ -79,9 +79,12 @@ std::optional<std::string> own_asset_path(std::string_view uri) {
 bool permission_granted(const PermissionAsk& ask, std::string_view page_uri) {
     if (origin_of(page_uri) != kOwnOrigin) return false;
     switch (ask.kind) {
-        case PermissionAsk::Kind::UserMedia: return ask.video && !ask.audio && !ask.display;
-        case PermissionAsk::Kind::DeviceInfo: return true;
-        case PermissionAsk::Kind::Other: return false;
+        case PermissionAsk::Kind::UserMedia:
+            return ask.video && !ask.audio && !ask.display;
+        case PermissionAsk::Kind::DeviceInfo:
+            return true;
+        case PermissionAsk::Kind::Other:
+            return false;
     }
     return false;
 }
@@ -221,8 +224,8 @@ std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::st
                            doc.at("token").get<std::string>() == token;
     const auto frame = doc.find("frame");
     const bool from_our_top_frame = frame != doc.end() && frame->is_object() && frame->contains("top") &&
-                                    frame->at("top") == true &&
-                                    frame->contains("href") && frame->at("href").is_string() &&
+                                    frame->at("top") == true && frame->contains("href") &&
+                                    frame->at("href").is_string() &&
                                     origin_of(frame->at("href").get<std::string>()) == kOwnOrigin;
     message.from_bridge = has_token && from_our_top_frame;
     return message;

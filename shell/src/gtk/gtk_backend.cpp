@@ -9,8 +9,8 @@
 #include <webkit2/webkit2.h>
 
 #include <atomic>
-#include <cstdint>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -45,10 +45,10 @@ struct PageWindow {
     WindowConfig config;
     std::string plugin_scripts;
     WebKitUserContentManager* content = nullptr;  // owned by `view`
-    std::string token;           // of the channel script in the document now loading
-    std::string previous_token;  // of the document it replaces, until that one is gone
-    GtkWidget* window = nullptr;        // owned by GTK (destroyed with the window)
-    WebKitWebView* view = nullptr;      // child of `window`
+    std::string token;                            // of the channel script in the document now loading
+    std::string previous_token;                   // of the document it replaces, until that one is gone
+    GtkWidget* window = nullptr;                  // owned by GTK (destroyed with the window)
+    WebKitWebView* view = nullptr;                // child of `window`
     GPtr<GdkPixbuf> icon;
 };
 
@@ -62,7 +62,8 @@ public:
             g_unsetenv("WEBKIT_INSPECTOR_HTTP_SERVER");
         }
         if (gtk_init_check(nullptr, nullptr) == FALSE) {
-            throw ShellError("cannot open a display: the kiosk window needs a graphical session (DISPLAY is not usable)");
+            throw ShellError(
+                "cannot open a display: the kiosk window needs a graphical session (DISPLAY is not usable)");
         }
         loop_ = g_main_loop_new(nullptr, FALSE);
     }
@@ -106,7 +107,8 @@ public:
     }
 
     void create_window(const WindowConfig& config, const AppHandle& app) override {
-        auto page = std::make_unique<PageWindow>(PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, nullptr, nullptr, {}});
+        auto page = std::make_unique<PageWindow>(
+            PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, nullptr, nullptr, {}});
         WebKitWebContext* context = web_context(app.context(), config);
 
         // The message handler exists only in the bridge's own script world: page script, in this
@@ -322,7 +324,8 @@ private:
         const auto size = asset.body.size();
         auto owned = std::make_unique<std::vector<std::uint8_t>>(std::move(asset.body));
         GBytes* bytes = g_bytes_new_with_free_func(
-            owned->data(), size, [](gpointer body) { delete static_cast<std::vector<std::uint8_t>*>(body); }, owned.get());
+            owned->data(), size, [](gpointer body) { delete static_cast<std::vector<std::uint8_t>*>(body); },
+            owned.get());
         owned.release();
         GPtr<GInputStream> stream(g_memory_input_stream_new_from_bytes(bytes));
         g_bytes_unref(bytes);
@@ -369,8 +372,8 @@ private:
         const char* uri = page->view != nullptr ? webkit_web_view_get_uri(page->view) : nullptr;
         const std::string top_origin = uri != nullptr ? origin_of(uri) : "null";
         const std::string origin = message->from_bridge && top_origin == kOwnOrigin ? std::string(kOwnOrigin) : "null";
-        page->app.deliver(Invocation{message->command, std::move(message->args), Responder(send), page->config.label,
-                                     origin});
+        page->app.deliver(
+            Invocation{message->command, std::move(message->args), Responder(send), page->config.label, origin});
         return TRUE;
     }
 
@@ -385,8 +388,8 @@ private:
                 webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
             const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             if (uri == nullptr || !navigation_allowed(uri)) {
-                static_cast<PageWindow*>(data)->app.log(LogLevel::Warn, "window",
-                                                        std::string("refused navigation to ") + (uri ? uri : "nothing"));
+                static_cast<PageWindow*>(data)->app.log(
+                    LogLevel::Warn, "window", std::string("refused navigation to ") + (uri ? uri : "nothing"));
                 webkit_policy_decision_ignore(decision);
                 return TRUE;
             }

@@ -18,9 +18,11 @@ constexpr std::chrono::milliseconds kOpenTimeLimit{30'000};
 // nothing when it exited with status 0.
 std::optional<std::string> run_handler(const std::string& program, const std::vector<std::string>& args) {
     auto result = process::run(program, args, process::Limits{kOpenTimeLimit, 64u << 10});
-    if (auto* failure = std::get_if<process::StartFailure>(&result)) return "could not start " + program + ": " + failure->text;
+    if (auto* failure = std::get_if<process::StartFailure>(&result))
+        return "could not start " + program + ": " + failure->text;
     const auto& finished = std::get<process::Finished>(result);
-    if (finished.timed_out) return program + " did not finish within " + process::describe_duration(kOpenTimeLimit) + " and was stopped";
+    if (finished.timed_out)
+        return program + " did not finish within " + process::describe_duration(kOpenTimeLimit) + " and was stopped";
     if (finished.status.success()) return std::nullopt;
     if (finished.status.exited) return program + " ended with status " + std::to_string(finished.status.code);
     return program + " was stopped by signal " + std::to_string(finished.status.code);
@@ -41,9 +43,8 @@ std::optional<std::string> opener_refusal(std::string_view address) {
     if (std::find(allowed.begin(), allowed.end(), scheme) == allowed.end()) {
         return "only web, mail and telephone addresses may be opened, not `" + std::string(address) + "`";
     }
-    const bool clean = std::none_of(address.begin(), address.end(), [](unsigned char c) {
-        return c <= 0x20 || c == 0x7f;
-    });
+    const bool clean =
+        std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
     if (!clean) return "the address to open holds blanks or control characters";
     if ((scheme == "http" || scheme == "https") && address.substr(colon + 1, 2) != "//") {
         return "the web address to open has no host: `" + std::string(address) + "`";
@@ -91,7 +92,8 @@ bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
     log(LogLevel::Info, "opening " + address + " with the system's handler");
     auto task = [address, responder = call.responder, weak = app_] {
         if (auto failure = run_handler("xdg-open", {address})) {
-            if (auto alive = weak.lock()) alive->log(LogRecord{LogLevel::Warn, "opener", "could not open " + address + ": " + *failure});
+            if (auto alive = weak.lock())
+                alive->log(LogRecord{LogLevel::Warn, "opener", "could not open " + address + ": " + *failure});
             responder.reject("could not open " + address + ": " + *failure);
         } else {
             responder.resolve(nullptr);

@@ -18,9 +18,8 @@ OsInfo current_os_info() {
 
 std::string OsInfoPlugin::page_script() const {
     const OsInfo info = current_os_info();
-    const nlohmann::json os = {{"platform", info.platform}, {"family", info.family},
-                               {"type", info.type},         {"version", info.version},
-                               {"arch", info.arch},         {"eol", info.eol},
+    const nlohmann::json os = {{"platform", info.platform},         {"family", info.family}, {"type", info.type},
+                               {"version", info.version},           {"arch", info.arch},     {"eol", info.eol},
                                {"exeExtension", info.exe_extension}};
     return "Object.assign(bridge.os, " + os.dump() + ");";
 }

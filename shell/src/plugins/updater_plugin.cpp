@@ -1,10 +1,10 @@
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 
 #include "quorvel/shell/app.hpp"
+#include "updater/error_text.hpp"
 #include "updater/feed.hpp"
 #include "updater/https_fetch.hpp"
 #include "updater/installer_launch.hpp"
-#include "updater/error_text.hpp"
 #include "updater/minisign.hpp"
 #include "updater/release_comment.hpp"
 #include "updater/version.hpp"
@@ -17,17 +17,23 @@ using namespace std::chrono_literals;
 
 // A feed is a few hundred bytes; a package is an installer of some tens of megabytes. Each transfer
 // has an end, however slowly the server answers.
-constexpr FetchLimits kFeedLimits{1u << 20, 20s};             // 1 MiB
-constexpr FetchLimits kPackageLimits{256u << 20, 600s};       // 256 MiB, 10 min
+constexpr FetchLimits kFeedLimits{1u << 20, 20s};        // 1 MiB
+constexpr FetchLimits kPackageLimits{256u << 20, 600s};  // 256 MiB, 10 min
 
 const char* kind_name(UpdateError::Kind kind) {
     switch (kind) {
-        case UpdateError::Kind::Settings: return "settings error";
-        case UpdateError::Kind::Network: return "network error";
-        case UpdateError::Kind::InsecureTransport: return "insecure transport";
-        case UpdateError::Kind::Feed: return "feed error";
-        case UpdateError::Kind::Signature: return "signature error";
-        case UpdateError::Kind::Install: return "install error";
+        case UpdateError::Kind::Settings:
+            return "settings error";
+        case UpdateError::Kind::Network:
+            return "network error";
+        case UpdateError::Kind::InsecureTransport:
+            return "insecure transport";
+        case UpdateError::Kind::Feed:
+            return "feed error";
+        case UpdateError::Kind::Signature:
+            return "signature error";
+        case UpdateError::Kind::Install:
+            return "install error";
     }
     return "update error";
 }
@@ -85,8 +91,8 @@ Updater::Updater(const UpdaterConfig& settings, const std::string& running_versi
       log_(std::move(log)) {
     if (endpoints_.empty()) throw UpdateError(UpdateError::Kind::Settings, "no update endpoint is configured");
     if (!SemanticVersion::parse(running_version_)) {
-        throw UpdateError(UpdateError::Kind::Settings, "the running version \"" + running_version_ +
-                                                           "\" is not a semantic version");
+        throw UpdateError(UpdateError::Kind::Settings,
+                          "the running version \"" + running_version_ + "\" is not a semantic version");
     }
     (void)release_key(pubkey_);
 }

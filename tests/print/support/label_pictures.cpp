@@ -29,7 +29,8 @@ RgbaPicture label_picture(std::uint32_t width, std::uint32_t height, bool with_t
             } else if (y < height / 4) {
                 const auto grey = static_cast<std::uint8_t>(120 + (x % 16));  // 120..135 around 128
                 p.set(x, y, grey, grey, grey);
-            } else if (y < height / 4 + 24) {  // a band of colour noise (kept small: the invoke tool takes arguments on its command line)
+            } else if (y < height / 4 + 24) {  // a band of colour noise (kept small: the invoke tool takes arguments on
+                                               // its command line)
                 const auto c = static_cast<std::uint8_t>(random() & 0xFF);
                 p.set(x, y, c, static_cast<std::uint8_t>(255 - c), static_cast<std::uint8_t>((c * 7) & 0xFF));
             }
@@ -38,7 +39,10 @@ RgbaPicture label_picture(std::uint32_t width, std::uint32_t height, bool with_t
     if (with_transparency) {
         for (std::uint32_t y = height / 2; y < height / 2 + height / 8 && y < height; ++y)
             for (std::uint32_t x = 0; x < width; ++x)
-                p.set(x, y, 0, 0, 0, x < width / 3 ? 0 : x < 2 * width / 3 ? 100 : 200);  // transparent to nearly opaque black
+                p.set(x, y, 0, 0, 0,
+                      x < width / 3       ? 0
+                      : x < 2 * width / 3 ? 100
+                                          : 200);  // transparent to nearly opaque black
     }
     return p;
 }

@@ -40,8 +40,10 @@ PrintSandbox::PrintSandbox() {
 
 PrintSandbox::~PrintSandbox() {
     for (const auto& [name, value] : saved_env_) {
-        if (value) ::setenv(name.c_str(), value->c_str(), 1);
-        else ::unsetenv(name.c_str());
+        if (value)
+            ::setenv(name.c_str(), value->c_str(), 1);
+        else
+            ::unsetenv(name.c_str());
     }
     std::error_code ec;
     fs::remove_all(root_, ec);

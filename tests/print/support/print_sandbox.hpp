@@ -27,7 +27,7 @@ public:
     void add_share(const std::string& host, const std::string& share);
     // The programs the share received, one per job, in no particular order.
     std::vector<std::string> jobs(const std::string& host, const std::string& share) const;
-    std::vector<std::string> cmd_calls() const;     // one line per call of the stand-in `cmd`
+    std::vector<std::string> cmd_calls() const;  // one line per call of the stand-in `cmd`
     std::size_t powershell_calls() const;
 
     // PowerShell's answer for the next queries.

@@ -43,15 +43,16 @@ export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) 
 /**
  * Waits for the live camera, presses the photograph button, lets the countdown run and saves the crop.
  * @param {import("playwright-core").Page} page
- * @param {{ photographButton?: import("playwright-core").Locator }} [options]
+ * `overDialogs`: the camera is itself in a dialog, so the crop dialog is told apart by its cropper.
+ * @param {{ photographButton?: import("playwright-core").Locator, overDialogs?: boolean }} [options]
  */
-export async function takePhoto(page, { photographButton } = {}) {
+export async function takePhoto(page, { photographButton, overDialogs = false } = {}) {
   const button = photographButton ?? page.getByTestId("stepper-next");
   await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
   await eventually(async () => !(await button.isDisabled()), { message: "the photograph button" });
   await button.click();
   await page.getByTestId("camera-countdown").waitFor();
-  const dialog = page.getByRole("dialog");
+  const dialog = overDialogs ? page.getByRole("dialog").filter({ has: page.locator(".cropper-crop-box") }) : page.getByRole("dialog");
   await dialog.locator(".cropper-crop-box").waitFor({ timeout: 15000 });
   await dialog.getByRole("button", { name: "Salvar" }).click();
   await dialog.waitFor({ state: "detached" });

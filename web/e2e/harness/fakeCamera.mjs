@@ -8,6 +8,7 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 const require = createRequire(import.meta.url);
+const QRCode = require("qrcode");
 const PHOTO = join(dirname(require.resolve("@vladmandic/face-api/package.json")), "demo", "sample6.jpg");
 const OUT = fileURLToPath(new URL("../../test-results/camera/", import.meta.url));
 const WIDTH = 640;
@@ -49,6 +50,31 @@ function toI420(rgb) {
   return out;
 }
 
+/** Writes one frame of 640x480 RGB pixels as a Y4M file. */
+function writeY4m(video, rgb) {
+  if (rgb.length !== WIDTH * HEIGHT * 3) throw new Error(`${video}: ${rgb.length} bytes of RGB, expected ${WIDTH * HEIGHT * 3}`);
+  const header = Buffer.from(`YUV4MPEG2 W${WIDTH} H${HEIGHT} F30:1 Ip A1:1 C420\nFRAME\n`);
+  writeFileSync(video, Buffer.concat([header, toI420(rgb)]));
+}
+
+/** The path of a Y4M file showing the QR code of `text`, black on white (made once per run), for the camera code reader. */
+export function qrVideo(text, { modulePx = 8 } = {}) {
+  mkdirSync(OUT, { recursive: true });
+  const video = join(OUT, `qr-${text.replace(/[^A-Za-z0-9-]/g, "_")}.y4m`);
+  if (existsSync(video)) return video;
+  const { modules } = QRCode.create(text, { errorCorrectionLevel: "M" });
+  const side = modules.size * modulePx;
+  const [left, top] = [(WIDTH - side) >> 1, (HEIGHT - side) >> 1];
+  const rgb = Buffer.alloc(WIDTH * HEIGHT * 3, 255);
+  for (let y = 0; y < side; y += 1) {
+    for (let x = 0; x < side; x += 1) {
+      if (modules.get(Math.floor(y / modulePx), Math.floor(x / modulePx))) rgb.fill(0, ((top + y) * WIDTH + left + x) * 3, ((top + y) * WIDTH + left + x) * 3 + 3);
+    }
+  }
+  writeY4m(video, rgb);
+  return video;
+}
+
 /** The path of a Y4M file showing the framing (made once per run). */
 export function faceVideo(name) {
   const framing = FRAMINGS[name];
@@ -62,8 +88,6 @@ export function faceVideo(name) {
     [PHOTO, "-crop", `${width}x${height}+${x}+${y}`, "+repage", "-resize", `${WIDTH}x${HEIGHT}!`, "-depth", "8", "rgb:-"],
     { maxBuffer: 16 * 1024 * 1024 },
   );
-  if (rgb.length !== WIDTH * HEIGHT * 3) throw new Error(`${name}: ${rgb.length} bytes of RGB, expected ${WIDTH * HEIGHT * 3}`);
-  const header = Buffer.from(`YUV4MPEG2 W${WIDTH} H${HEIGHT} F30:1 Ip A1:1 C420\nFRAME\n`);
-  writeFileSync(video, Buffer.concat([header, toI420(rgb)]));
+  writeY4m(video, rgb);
   return video;
 }

@@ -36,10 +36,10 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
    * back-end and kiosk name), `localConfig` the stored local copy (default with a stored
    * user: this test's back-end and kiosk name), `authUser` a stored user, `camera` a video
    * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera), `timezoneId`
-   * the browser's time zone (the machine's by default).
-   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string }} [options]
+   * the browser's time zone (the machine's by default), `os` the platform the bridge reports.
+   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string, os?: object }} [options]
    */
-  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId } = {}) {
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId, os } = {}) {
     if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");
     const owner = camera ? await cameraBrowser(camera) : browser;
     const context = await owner.newContext({ baseURL: staticUrl, viewport: { width: 1280, height: 800 }, ...(timezoneId ? { timezoneId } : {}) });
@@ -48,7 +48,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser } = {}) 
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
     // A signed-in kiosk has had its local copy filled by the login screen.
     if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };
-    const bridge = await installBridgeStub(context, { answers: { read_totem_config: { value: file }, ...answers } });
+    const bridge = await installBridgeStub(context, { answers: { read_totem_config: { value: file }, ...answers }, ...(os ? { os } : {}) });
     await context.addInitScript(
       ({ local, user, language }) => {
         if (sessionStorage.getItem("__e2eSeeded")) return;

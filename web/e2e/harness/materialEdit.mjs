@@ -5,6 +5,40 @@ import { seedChoiceLists } from "./registration.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
+/** A kit as `Kit` answers it: a package and one other item, the minimum it needs. */
+export const EDITED_KIT = {
+  id: 40,
+  materialId: 140,
+  name: "kit parto",
+  description: "",
+  supplier: "ACME",
+  doctor: "Dr. Luz",
+  photo: "/uploads/kit.png",
+  barcode: "CME-40",
+  score: 0,
+  arsenalType: { id: 1, name: "Cirúrgico" },
+  sterilizationType: { id: 1, name: "Vapor" },
+  medicalSpecialties: [{ id: 1, name: "Obstetrícia", color: null }],
+  kitItems: [
+    { id: 401, barcode: "CME-41", name: "caixa", shortName: null, photo: "/uploads/caixa.png", isPackage: true, itemType: null, packageType: { id: 1, name: "Caixa metálica" } },
+    { id: 402, barcode: null, name: "tesoura", shortName: null, photo: "/uploads/tesoura.png", isPackage: false, itemType: { id: 2, name: "Tesoura" }, packageType: null },
+  ],
+};
+
+/** The kit's own fields as `UpdateKit` sends them back unchanged (its items apart). */
+export const EDITED_KIT_INPUT = {
+  id: 40,
+  barcode: "CME-40",
+  name: "kit parto",
+  description: "",
+  supplier: "ACME",
+  doctor: "Dr. Luz",
+  score: 0,
+  sterilizationTypeId: 1,
+  arsenalTypeId: 1,
+  medicalSpecialties: [1],
+};
+
 /**
  * Opens an edit screen signed in with that profile.
  * @param {any} launch @param {any} backend @param {string} path @param {{ profile?: string, camera?: string }} [options]

@@ -38,7 +38,7 @@ export async function closeKeyboard(page) {
     return;
   // The keyboard's keys load on the first focus, so the panel can be open before its keys are there.
   await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
-  // A screen may hold several forms, each with its panel: wait until none is open.
+  // Another form behind a dialog has its own closed panel: wait for no panel open, not for a closed one.
   await panel.waitFor({ state: "detached" });
 }
 

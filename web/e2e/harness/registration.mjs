@@ -92,6 +92,10 @@ export function stepper(page) {
     prev,
     /** The index of the step shown. */
     step: async () => Number(await page.getByTestId("stepper").getAttribute("data-step")),
+    /** The wizard's colour ("green", "red" or ""). */
+    color: async () => (await page.getByTestId("stepper").getAttribute("data-stepper-color")) ?? "",
+    /** The final marker's icon: "alert" once the flow has failed, else "check". */
+    finalMark: async () => ((await page.getByTestId("step-markers").getByTestId("final-alert").count()) > 0 ? "alert" : "check"),
     /** Presses next once it is enabled. */
     async pressNext() {
       await eventually(async () => (await next.count()) > 0 && !(await next.isDisabled()), { message: "next enabled" });

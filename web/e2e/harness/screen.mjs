@@ -75,3 +75,6 @@ export const chooseOrder = (page, label) => chooseOption(page, "order", label);
 
 /** The open dialog that shows this text. @param {Page} page @param {string} text */
 export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });
+
+/** Types into a list's search bar, replacing what it held. @param {import("playwright-core").Page} page @param {string} text */
+export const searchList = (page, text) => page.locator("#search-input").first().fill(text);

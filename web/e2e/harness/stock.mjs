@@ -1,6 +1,7 @@
 // A person's steps on the stock lists, the material details and the stock view.
 import { eventually } from "./expect.mjs";
 import { signedInUser } from "./fixture.mjs";
+import { recordWebViewPrints } from "./printing.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -20,14 +21,16 @@ export function seedStockChoices(backend) {
 
 /**
  * Opens a signed-in page at `path` for a profile (`CME` by default) with the given modules.
- * @param {any} fixture @param {string} path @param {{ profile?: string, modules?: { name: string, path: string }[] }} [options]
+ * With `prints`, the web view's printing is recorded (see `recordWebViewPrints`).
+ * @param {any} fixture @param {string} path @param {{ profile?: string, modules?: { name: string, path: string }[], prints?: boolean }} [options]
  */
-export async function openStockPage({ launch, backend }, path, { profile = "CME", modules } = {}) {
+export async function openStockPage({ launch, backend }, path, { profile = "CME", modules, prints = false } = {}) {
   backend.seed("Configs", { data: { configs: {} } });
   seedStockChoices(backend);
   const authUser = signedInUser({ code: profile });
   if (modules) authUser.user.currentProfile.modules = modules;
   const opened = await launch({ authUser });
+  if (prints) await recordWebViewPrints(opened.page);
   await opened.page.goto(path);
   return opened;
 }

@@ -1,7 +1,8 @@
 // A person's steps on the triage screen, and the triage records the fake back-end answers with.
 import { closeKeyboard } from "./printing.mjs";
 import { medicalRecord, patientRecord, surgeryRecord } from "./patients.mjs";
-import { typeMasked } from "./screen.mjs";
+import { takePhoto } from "./devices.mjs";
+import { dialogWith, typeMasked } from "./screen.mjs";
 
 /** A triage as `TriageFields` answers it, waiting and not yet started unless `extra` says so. */
 export function triageRecord(extra = {}) {
@@ -23,12 +24,13 @@ export function triageRecord(extra = {}) {
 }
 
 /** The same triage once finished with the record and observation the road below types. */
-export const finishedTriage = () =>
+export const finishedTriage = (extra = {}) =>
   triageRecord({
     status: "FINISHED",
     startedAt: "2026-12-15T09:10:00.000Z",
     finishedAt: "2026-12-15T09:20:00.000Z",
     medicalRecord: medicalRecord({ hasDiabetes: false, hasHypertension: true }),
+    ...extra,
   });
 
 /** Seeds both sections: `pending` and `finished` triage records. */
@@ -37,7 +39,7 @@ export function seedTriageSections(backend, { pending = [], finished = [] }) {
   backend.seed("FinishedTriagesWithPagination", { data: { finishedTriagesWithPagination: { total: finished.length, list: finished } } });
 }
 
-export const triageSection = (page, status) => page.getByTestId(`triage-section-${status}`);
+export const patientSection = (page, status) => page.getByTestId(`patient-section-${status}`);
 export const triageDialog = (page) => page.getByTestId("triage-dialog");
 export const finishTriageButton = (page) => page.getByTestId("finish-triage");
 
@@ -53,10 +55,93 @@ export async function typeVitalSigns(page, { pressure, spo2 }) {
   await closeKeyboard(page);
 }
 
-/** Adds a text observation through the observation view. */
-export async function addObservation(page, text) {
-  await triageDialog(page).getByRole("button", { name: "Adicionar Observação" }).first().click();
+/** Takes the photo of the observation being written, from the editor's camera. */
+export async function takeObservationPhoto(page) {
+  await page.getByTestId("observation-photo").click();
+  const camera = page.getByTestId("observation-camera");
+  await takePhoto(page, { photographButton: camera.getByRole("button", { name: "Fotografar" }), overDialogs: true });
+  await camera.waitFor({ state: "detached" });
+}
+
+/** Types an observation's text in the open editor. */
+export async function typeObservation(page, text) {
   await page.locator('textarea[name="currentObservationText"]').fill(text);
   await closeKeyboard(page);
-  await page.getByTestId("observation-view").getByRole("button", { name: "Adicionar Observação" }).click();
+}
+
+/** Saves the observation being written and leaves its success dialog. */
+export async function saveObservation(page) {
+  await page.getByTestId("save-observation").click();
+  await leaveSuccess(page, "Observação concluída!");
+}
+
+/** Leaves the editor's success dialog showing this title. */
+export async function leaveSuccess(page, title) {
+  const success = dialogWith(page, title);
+  await success.getByRole("button", { name: "Sair" }).click();
+  await success.waitFor({ state: "detached" });
+}
+
+export const openObservations = (page) => page.getByTestId("open-observations").click();
+export const closeObservations = (page) => page.getByTestId("observation-close").click();
+
+/** Adds an observation through the observation view, with a photo when asked, and returns to the details. */
+export async function addObservation(page, text, { photo = false } = {}) {
+  await openObservations(page);
+  await typeObservation(page, text);
+  if (photo) await takeObservationPhoto(page);
+  await saveObservation(page);
+  await closeObservations(page);
+  await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+}
+
+/** The twelve questions of the checklist, with the detail some of them ask once answered yes. */
+export const CHECKLIST_QUESTIONS = [
+  "hasIdentificationLabel",
+  "hasLateralityLabel",
+  "hearingAidRemoved",
+  "adornmentsRemoved",
+  "isFasting",
+  "hasHypertension",
+  "hasDiabetes",
+  "hadHeartAttack",
+  "stroke",
+  "hadHIV",
+  "hadHepatitisB",
+  "eyeDropsApplied",
+];
+
+/** Answers every question yes, and yes to every detail asked. */
+export async function answerEveryQuestionYes(page) {
+  for (const field of CHECKLIST_QUESTIONS) {
+    await answerYes(page, field);
+    const detail = page.getByTestId(`checklist-${field}`).getByTestId("checklist-detail");
+    if ((await detail.count()) > 0) await detail.click();
+  }
+}
+
+/** `count` waiting patients, each with a triage of its own (ids from 100, names "Paciente 1"…). */
+export const waitingTriages = (count, extra = {}) =>
+  Array.from({ length: count }, (_, index) =>
+    triageRecord({ id: 100 + index, patientId: 500 + index, patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, barcode: `PAT-${500 + index}`, pendingSurgery: undefined, lastSurgery: undefined }), ...extra }),
+  );
+
+/** The variables of the newest request of a section list, without `source`. */
+export function lastSectionRequest(backend, operation) {
+  const { source: _source, ...variables } = backend.requests(operation).at(-1)?.variables ?? {};
+  return variables;
+}
+
+/** Goes to the next page of one section. */
+export const nextSectionPage = (page, status) => patientSection(page, status).getByTestId("paginator-next").click();
+
+/** Opens the card of this patient in a section. */
+export const tapPatient = (page, status, name) => patientSection(page, status).getByTestId("person-card").filter({ hasText: name }).click();
+
+/** Types the reason in the open cancel-surgery dialog and confirms. */
+export async function confirmCancellation(page, reason) {
+  const dialog = page.getByTestId("cancel-surgery-dialog");
+  await dialog.locator('textarea[name="cancellationReason"]').fill(reason);
+  await closeKeyboard(page);
+  await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
 }

@@ -65,6 +65,9 @@ export default [
       assert.equal(readings(scale, false), 2, "two equal readings");
 
       await dialog(page).getByTestId("exception-id").waitFor({ timeout: 15_000 });
+      // The failure marks the wizard: the final marker turns to an alert; the colour waits for the last step.
+      assert.equal(await wizard.finalMark(), "alert");
+      assert.equal(await wizard.color(), "");
       const weighed = scale.state.weightCalls.length;
       const [failed] = backend.requests("CreateExternalMaterial");
       const { photos } = failed.variables.createExternalMaterialInput;
@@ -84,6 +87,7 @@ export default [
 
       await dialog(page).getByRole("button", { name: "Tentar novamente" }).click();
       await dialog(page).getByText("Cadastro rápido concluído com Sucesso!").waitFor();
+      assert.equal(await wizard.finalMark(), "check", "the retry's success clears the failure mark");
       const sent = backend.requests("CreateExternalMaterial");
       assert.equal(sent.length, 2);
       assert.deepEqual(sent[1].variables, failed.variables, "the retry sends the values kept");
@@ -92,6 +96,7 @@ export default [
       await dialog(page).getByRole("button", { name: "Imprima o código" }).click();
       const done = page.getByTestId("external-material-done");
       await done.getByText("Impressão Concluída").waitFor();
+      assert.equal(await wizard.color(), "green");
       let prints = await printedDocuments(page);
       let images = await printedImages(page);
       assert.equal(prints.length, 1);

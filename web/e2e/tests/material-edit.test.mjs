@@ -5,7 +5,7 @@ import { assert, eventually } from "../harness/expect.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
+import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { chooseOption, fillField, stepper } from "../harness/registration.mjs";
 import { field, text } from "../harness/screen.mjs";
 
@@ -29,24 +29,7 @@ const ITEM = {
   itemType: { id: 1, name: "Pinça" },
 };
 
-const KIT = {
-  id: 40,
-  materialId: 140,
-  name: "kit parto",
-  description: "",
-  supplier: "ACME",
-  doctor: "Dr. Luz",
-  photo: "/uploads/kit.png",
-  barcode: "CME-40",
-  score: 0,
-  arsenalType: { id: 1, name: "Cirúrgico" },
-  sterilizationType: { id: 1, name: "Vapor" },
-  medicalSpecialties: [{ id: 1, name: "Obstetrícia", color: null }],
-  kitItems: [
-    { id: 401, barcode: "CME-41", name: "caixa", shortName: null, photo: "/uploads/caixa.png", isPackage: true, itemType: null, packageType: { id: 1, name: "Caixa metálica" } },
-    { id: 402, barcode: null, name: "tesoura", shortName: null, photo: "/uploads/tesoura.png", isPackage: false, itemType: { id: 2, name: "Tesoura" }, packageType: null },
-  ],
-};
+const KIT = EDITED_KIT;
 
 const LOADED_ITEMS = [
   // Kept items keep their id and send no photo (the stored one stays).
@@ -169,16 +152,7 @@ export default [
       assert.match(input.kitItems[2]?.photo ?? "", /^data:image\/png;base64,/);
       assert.deepEqual(failed.variables, {
         input: {
-          id: 40,
-          barcode: "CME-40",
-          name: "kit parto",
-          description: "",
-          supplier: "ACME",
-          doctor: "Dr. Luz",
-          score: 0,
-          sterilizationTypeId: 1,
-          arsenalTypeId: 1,
-          medicalSpecialties: [1],
+          ...EDITED_KIT_INPUT,
           kitItems: [...LOADED_ITEMS, { barcode: "CME-42", name: "cesto", shortName: "", photo: input.kitItems[2].photo, isPackage: true, packageTypeId: 2 }],
         },
         source: KIOSK_NAME,

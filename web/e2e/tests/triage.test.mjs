@@ -1,21 +1,36 @@
-// The triage screen in a real browser: a wristband read starts the triage, the record is filled
-// in and finished with exact variables, and a failed finish is shown with the form kept.
+// The triage screen in a real browser: a wristband read starts the triage, the record is filled in
+// and finished with exact variables; the sections page, filter, order and search on their own;
+// codes that are no patient's are told apart; an observation typed and not added is warned of; a
+// finished triage opens read-only and its surgery can be cancelled.
 import { errorEntry } from "../fake-backend/server.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
+import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { openPatients } from "../harness/patients.mjs";
-import { dialogWith } from "../harness/screen.mjs";
+import { KIT_TYPE } from "../harness/inspection.mjs";
+import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
+import { chooseOrder, dialogWith, filterBy } from "../harness/screen.mjs";
 import {
   addObservation,
+  answerEveryQuestionYes,
   answerYes,
+  closeObservations,
+  confirmCancellation,
   finishedTriage,
   finishTriageButton,
+  lastSectionRequest,
+  leaveSuccess,
+  nextSectionPage,
+  openObservations,
+  patientSection,
+  saveObservation,
   seedTriageSections,
+  tapPatient,
   triageDialog,
   triageRecord,
-  triageSection,
+  typeObservation,
   typeVitalSigns,
+  waitingTriages,
 } from "../harness/triage.mjs";
 
 const FLAGS_OFF = {
@@ -24,6 +39,7 @@ const FLAGS_OFF = {
   hearingAidRemoved: false,
   adornmentsRemoved: false,
   isFasting: false,
+  hasHypertension: false,
   hasDiabetes: false,
   usesInsulin: false,
   hadHeartAttack: false,
@@ -32,6 +48,7 @@ const FLAGS_OFF = {
   hadHepatitisB: false,
   eyeDropsApplied: false,
 };
+const FLAGS_ON = Object.fromEntries(Object.keys(FLAGS_OFF).map((flag) => [flag, true]));
 
 const EXPECTED_FINISH = {
   finishTriageInput: {
@@ -42,14 +59,18 @@ const EXPECTED_FINISH = {
   source: KIOSK_NAME,
 };
 
-/** Reads the wristband, lets the triage start and fills the record in. */
-async function startAndFill(page, backend) {
-  await triageSection(page, "Pending").getByTestId("person-card").waitFor();
+/** Reads the wristband and lets the triage start. */
+async function readWristband(page, backend) {
+  await patientSection(page, "Pending").getByTestId("person-card").waitFor();
   await typeCode(page, "PAT-000123");
   await triageDialog(page).getByTestId("medical-record-panel").waitFor();
   assert.deepEqual(backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables), [{ barcode: "PAT-000123", source: KIOSK_NAME }]);
   assert.deepEqual(backend.requests("InitTriage").map((r) => r.variables), [{ id: 12, source: KIOSK_NAME }]);
+}
 
+/** Reads the wristband, lets the triage start and fills the record in. */
+async function startAndFill(page, backend) {
+  await readWristband(page, backend);
   await answerYes(page, "hasHypertension");
   await typeVitalSigns(page, { pressure: "12080", spo2: "150" });
   assert.equal(await finishTriageButton(page).isDisabled(), true, "an SpO2 over 100 is refused");
@@ -66,23 +87,60 @@ function seedRoad(backend) {
   backend.seed("InitTriage", { data: { initTriage: { ...waiting, startedAt: "2026-12-15T09:10:00.000Z" } } });
 }
 
+/** A finished triage whose surgery has not started, in the done section. */
+function seedFinishedOnly(backend) {
+  const done = finishedTriage();
+  done.observations = [{ id: 41, triageId: 12, observation: "Paciente ansioso", photo: null, createdAt: "2026-12-15T09:15:00.000Z" }];
+  seedTriageSections(backend, { finished: [done] });
+  return done;
+}
+
 export default [
   {
-    name: "a wristband read starts the triage; the record filled in is finished with exact variables and the patient moves to the done section",
-    timeoutMs: 120_000,
+    name: "the triage road: a wristband read starts it, all twelve questions with their details, vital signs out of range refused, an observation with a photo, FinishTriage with exact variables, the patient in the done section",
+    timeoutMs: 180_000,
     async run({ launch, backend }) {
       seedRoad(backend);
-      const { page } = await openPatients(launch, backend, "/triage");
-      await startAndFill(page, backend);
+      const { page, pageErrors } = await openPatients(launch, backend, "/triage", { camera: faceVideo("good") });
+      await readWristband(page, backend);
+
+      const noAnswer = page.getByTestId("medical-record-panel");
+      await typeVitalSigns(page, { pressure: "12080", spo2: "97" });
+      assert.equal(await finishTriageButton(page).isDisabled(), true, "valid vital signs and every answer no: nothing to finish");
+      await answerEveryQuestionYes(page);
+      assert.equal(await noAnswer.getByTestId("checklist-detail").count(), 3, "diabetes, heart attack and stroke ask their detail");
+      assert.equal(await finishTriageButton(page).isDisabled(), true, "insulin asks for the HGT");
+      await page.locator('input[name="hgt"]').fill("110");
+      await typeVitalSigns(page, { spo2: "101" });
+      assert.equal(await finishTriageButton(page).isDisabled(), true, "an SpO2 over 100 is refused");
+      await typeVitalSigns(page, { spo2: " 97" });
+      await eventually(async () => !(await finishTriageButton(page).isDisabled()), { message: "finish enabled" });
+
+      await addObservation(page, "  paciente ansioso  ", { photo: true });
+      const row = triageDialog(page).getByTestId("observation-row");
+      await row.locator("img").waitFor();
+      assert.equal((await row.innerText()).trim(), "PACIENTE ANSIOSO");
 
       seedTriageSections(backend, { finished: [finishedTriage()] });
       backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
       await finishTriageButton(page).click();
       await dialogWith(page, "Triagem finalizada!").waitFor();
-      assert.deepEqual(backend.requests("FinishTriage").map((r) => r.variables), [EXPECTED_FINISH]);
-      await triageSection(page, "Finished").getByText("José Conceição").waitFor();
-      assert.equal(await triageSection(page, "Pending").getByTestId("person-card").count(), 0);
-      assert.equal(await triageSection(page, "Pending").getByText("Nenhum paciente aguardando triagem").count(), 1);
+      const [finish] = backend.requests("FinishTriage").map((r) => r.variables);
+      const [observation] = finish.finishTriageInput.observations;
+      assert.match(observation.photo, /^data:image\/png;base64,/);
+      assert.deepEqual(finish, {
+        finishTriageInput: {
+          triageId: 12,
+          medicalRecord: { ...FLAGS_ON, hadStroke: true, strokeOver6MonthsAgo: true, arterialPressure: "120/80", spo2Percent: "97", hgt: "110" },
+          observations: [{ observation: "paciente ansioso", photo: observation.photo }],
+        },
+        source: KIOSK_NAME,
+      });
+      await patientSection(page, "Finished").getByText("José Conceição").waitFor();
+      assert.equal(await patientSection(page, "Pending").getByTestId("person-card").count(), 0);
+      assert.equal(await patientSection(page, "Pending").getByText("Nenhum paciente aguardando triagem").count(), 1);
+      assert.deepEqual(backend.seedMismatches(), []);
+      assert.deepEqual(pageErrors, []);
     },
   },
   {
@@ -107,6 +165,224 @@ export default [
       await finishTriageButton(page).click();
       await dialogWith(page, "Triagem finalizada!").waitFor();
       assert.deepEqual(backend.requests("FinishTriage").map((r) => r.variables), [EXPECTED_FINISH, EXPECTED_FINISH]);
+    },
+  },
+  {
+    name: "sections: each pages on its own, newest first; a surgery-type filter, a search and a name order reach both, and a new filter brings the paged one back to page 1",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const waiting = waitingTriages(6);
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("PendingTriagesWithPagination", ({ variables }) => ({
+        data: { pendingTriagesWithPagination: { total: waiting.length, list: waiting.slice(variables.skip, variables.skip + variables.take) } },
+      }));
+      backend.seed("FinishedTriagesWithPagination", ({ variables }) => {
+        const list = variables.where.surgery ? [] : [finishedTriage()];
+        return { data: { finishedTriagesWithPagination: { total: list.length, list } } };
+      });
+      const { page, pageErrors } = await openPatients(launch, backend, "/triage");
+      const pending = patientSection(page, "Pending");
+      await pending.getByText("Paciente 4").waitFor();
+      assert.equal(await pending.getByTestId("person-card").count(), 4);
+      assert.equal((await pending.getByTestId("count-bar-count").innerText()).trim(), "6");
+      for (const operation of ["PendingTriagesWithPagination", "FinishedTriagesWithPagination"]) {
+        assert.deepEqual(lastSectionRequest(backend, operation), { where: {}, orderBy: { createdAt: "desc" }, take: 4, skip: 0 }, operation);
+      }
+
+      const finishedAsked = backend.requests("FinishedTriagesWithPagination").length;
+      await nextSectionPage(page, "Pending");
+      await pending.getByText("Paciente 6").waitFor();
+      assert.equal(await pending.getByTestId("person-card").count(), 2);
+      assert.equal(lastSectionRequest(backend, "PendingTriagesWithPagination").skip, 4);
+      assert.equal(backend.requests("FinishedTriagesWithPagination").length, finishedAsked, "the done section stays where it was");
+
+      await filterBy(page, "surgeryTypeId", ["Catarata"]);
+      const byType = { surgery: { surgeryTypeId: { in: [2] } } };
+      await eventually(() => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").where) === JSON.stringify(byType), { message: "the type under the triage's surgery" });
+      assert.deepEqual(lastSectionRequest(backend, "PendingTriagesWithPagination"), { where: byType, orderBy: { createdAt: "desc" }, take: 4, skip: 0 });
+      await pending.getByText("Paciente 1").waitFor();
+      const done = patientSection(page, "Finished");
+      await done.getByText("Nenhuma triagem finalizada").waitFor();
+      await done.getByText("Tente ajustar os filtros ou realizar uma nova busca").waitFor();
+
+      await page.locator("#search-input").first().fill("ana");
+      const searched = { ...byType, patient: { name: { contains: "ana" } } };
+      await eventually(() => JSON.stringify(lastSectionRequest(backend, "PendingTriagesWithPagination").where) === JSON.stringify(searched), { message: "the name searched on the patient" });
+      assert.deepEqual(lastSectionRequest(backend, "FinishedTriagesWithPagination").where, searched);
+
+      await page.getByTestId("filter-button").click();
+      await chooseOrder(page, "De A a Z");
+      await page.getByTestId("filter-apply").click();
+      await eventually(() => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").orderBy) === JSON.stringify({ patient: { name: "asc" } }), { message: "the name order" });
+      assert.deepEqual(lastSectionRequest(backend, "PendingTriagesWithPagination").orderBy, { patient: { name: "asc" } });
+      assert.deepEqual(backend.seedMismatches(), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "codes that are no patient's: a kit's code shows the kit, an unknown code says the patient was not found, the same code read again is looked up again; a failed start is shown and the next code is read",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedRoad(backend);
+      backend.seed("ActiveTriageByPatientBarcode", ({ variables }) =>
+        variables.barcode === "PAT-000123" ? { data: { activeTriageByPatientBarcode: triageRecord() } } : { errors: [errorEntry("no patient", "NOT_FOUND", "EXC-1")] },
+      );
+      backend.seed("Material", ({ variables }) =>
+        variables.barcode === "KIT-7"
+          ? { data: { material: { id: 7, referenceId: 3, name: "CAIXA 07", barcode: "KIT-7", photo: null, materialType: KIT_TYPE } } }
+          : { errors: [errorEntry("not found", "UNEXISTING_QR_CODE", "EXC-2")] },
+      );
+      const { page, pageErrors } = await openPatients(launch, backend, "/triage");
+      await patientSection(page, "Pending").getByTestId("person-card").waitFor();
+
+      const codeError = page.getByTestId("patient-code-error");
+      await typeCode(page, "KIT-7");
+      await codeError.getByText("QR Code de material").waitFor();
+      await codeError.getByText("Este QR Code corresponde a um material do tipo Kit.").waitFor();
+      await codeError.getByTestId("image-card").getByText("CAIXA 07").waitFor();
+      const { source: _source, ...asked } = backend.requests("Material")[0].variables;
+      assert.deepEqual(asked, { barcode: "KIT-7", allowRestrictedTypes: true });
+      await codeError.getByRole("button", { name: "Fechar" }).click();
+      await codeError.waitFor({ state: "detached" });
+
+      for (let read = 1; read <= 2; read += 1) {
+        await typeCode(page, "ZZ-404");
+        await codeError.getByText("Paciente não encontrado").waitFor();
+        assert.equal(await codeError.getByTestId("image-card").count(), 0);
+        await codeError.getByRole("button", { name: "Fechar" }).click();
+        await codeError.waitFor({ state: "detached" });
+      }
+      assert.deepEqual(backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables.barcode), ["KIT-7", "ZZ-404", "ZZ-404"]);
+      assert.equal(backend.requests("InitTriage").length, 0);
+
+      backend.seed("InitTriage", { errors: [errorEntry("locked", "INTERNAL_SERVER_ERROR", "EXC-START")] });
+      await typeCode(page, "PAT-000123");
+      const startFailure = page.getByTestId("start-triage-error");
+      await startFailure.getByText("EXC-START").waitFor();
+      assert.equal(await triageDialog(page).count(), 0, "the triage is not opened");
+      await startFailure.getByRole("button", { name: "Fechar" }).click();
+      await startFailure.waitFor({ state: "detached" });
+
+      backend.seed("InitTriage", { data: { initTriage: { ...triageRecord(), startedAt: "2026-12-15T09:10:00.000Z" } } });
+      await typeCode(page, "PAT-000123");
+      await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+      assert.equal(backend.requests("InitTriage").length, 2);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "observations: an edit leaves the list until saved again, a deletion asks first, a text typed and not added is warned of and dropped when proceeding",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const started = triageRecord({ startedAt: "2026-12-15T09:10:00.000Z" });
+      seedTriageSections(backend, { pending: [started] });
+      const { page, pageErrors } = await openPatients(launch, backend, "/triage");
+      await tapPatient(page, "Pending", "José Conceição");
+      await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+      assert.equal(backend.requests("InitTriage").length, 0, "a triage already started is opened as it is");
+
+      await openObservations(page);
+      const save = page.getByTestId("save-observation");
+      await typeObservation(page, "   ");
+      assert.equal(await save.isDisabled(), true, "a blank text is no observation");
+      await typeObservation(page, "primeira");
+      await saveObservation(page);
+      await typeObservation(page, "segunda");
+      await saveObservation(page);
+      const saved = page.getByTestId("saved-observation");
+      await page.getByText("Observações salvas (2)").waitFor();
+
+      await saved.filter({ hasText: "PRIMEIRA" }).getByTestId("edit-observation").click();
+      await page.getByText("Observações salvas (1)").waitFor();
+      assert.equal(await page.locator('textarea[name="currentObservationText"]').inputValue(), "primeira");
+      await typeObservation(page, "primeira revista");
+      await page.getByRole("button", { name: "Atualizar" }).click();
+      await leaveSuccess(page, "Observação concluída!");
+      assert.deepEqual(await saved.allInnerTexts(), ["PRIMEIRA REVISTA", "SEGUNDA"]);
+
+      await saved.filter({ hasText: "SEGUNDA" }).getByTestId("delete-observation").click();
+      const confirm = page.getByTestId("observation-delete-confirm");
+      await confirm.getByText("Você tem certeza que deseja excluir este observação?").waitFor();
+      await confirm.getByRole("button", { name: "Excluir" }).click();
+      await leaveSuccess(page, "Observação Excluída");
+      await page.getByText("Observações salvas (1)").waitFor();
+
+      await typeObservation(page, "esquecida");
+      await closeObservations(page);
+      const warning = page.getByTestId("unsaved-observation");
+      await warning.getByText("Alterações não adicionadas").waitFor();
+      await warning.getByRole("button", { name: "Cancelar" }).click();
+      await warning.waitFor({ state: "detached" });
+      assert.equal(await page.locator('textarea[name="currentObservationText"]').inputValue(), "esquecida", "cancelling keeps the text to add");
+
+      await closeObservations(page);
+      await warning.getByRole("button", { name: "Prosseguir sem salvar" }).click();
+      await warning.waitFor({ state: "detached" });
+      assert.equal(await page.locator('textarea[name="currentObservationText"]').inputValue(), "", "proceeding drops the text even though the record is not valid yet");
+      await closeObservations(page);
+      await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+      assert.deepEqual(await triageDialog(page).getByTestId("observation-row").allInnerTexts(), ["PRIMEIRA REVISTA"]);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a finished triage opens read-only; its surgery not yet started is cancelled with a trimmed reason of 12 characters or more, and a failed cancellation is shown with retry",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedFinishedOnly(backend);
+      const { page, pageErrors } = await openPatients(launch, backend, "/triage");
+      await tapPatient(page, "Finished", "José Conceição");
+      const dialog = triageDialog(page);
+      await dialog.locator('[data-testid="medical-record-panel"][data-read-only="true"]').waitFor();
+      assert.equal(await finishTriageButton(page).count(), 0);
+      assert.equal(await page.locator('input[name="spo2Percent"]').isDisabled(), true);
+      await dialog.getByTestId("observations-box").click();
+      await dialog.getByText("Observações salvas (1)").waitFor();
+      assert.equal(await dialog.getByTestId("edit-observation").count(), 0, "nothing to edit on a finished triage");
+      await dialog.getByRole("button", { name: "Voltar" }).click();
+      await dialog.getByTestId("medical-record-panel").waitFor();
+      assert.equal(backend.requests("InitTriage").length, 0);
+
+      await dialog.getByTestId("cancel-surgery").click();
+      const cancel = page.getByTestId("cancel-surgery-dialog");
+      await cancel.getByText("Informe o motivo do cancelamento da cirurgia.").waitFor();
+      await confirmCancellation(page, "  motivo curt  ");
+      await cancel.getByText("O motivo deve conter pelo menos 12 caracteres").waitFor();
+      assert.equal(backend.requests("CancelSurgery").length, 0);
+
+      backend.seed("CancelSurgery", { errors: [errorEntry("surgery locked", "INTERNAL_SERVER_ERROR", "EXC-CANCEL")] });
+      await confirmCancellation(page, "  Paciente com febre alta  ");
+      const failure = dialogWith(page, "EXC-CANCEL");
+      await failure.waitFor();
+      backend.seed("CancelSurgery", { data: { cancelSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await dialogWith(page, "Cancelamento realizado com sucesso!").waitFor();
+      const expected = { input: { id: 30, cancellationReason: "Paciente com febre alta" }, source: KIOSK_NAME };
+      assert.deepEqual(backend.requests("CancelSurgery").map((r) => r.variables), [expected, expected]);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a finished triage whose surgery has started offers no cancellation",
+    async run({ launch, backend }) {
+      const done = finishedTriage({ surgery: surgeryRecord({ startedAt: "2026-12-15T10:00:00.000Z" }) });
+      seedTriageSections(backend, { finished: [done] });
+      const { page } = await openPatients(launch, backend, "/triage");
+      await tapPatient(page, "Finished", "José Conceição");
+      await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+      assert.equal(await triageDialog(page).getByTestId("cancel-surgery").count(), 0);
+      assert.equal(await triageDialog(page).getByRole("button", { name: "Sair" }).count(), 1);
+    },
+  },
+  {
+    name: "a failing section list shows that section empty, the other one as it is",
+    async run({ launch, backend }) {
+      seedTriageSections(backend, { pending: [triageRecord()] });
+      backend.seed("FinishedTriagesWithPagination", { errors: [errorEntry("down", "INTERNAL_SERVER_ERROR", "EXC-LIST")] });
+      const { page } = await openPatients(launch, backend, "/triage");
+      await patientSection(page, "Pending").getByText("José Conceição").waitFor();
+      await patientSection(page, "Finished").getByText("Nenhuma triagem finalizada").waitFor();
+      assert.equal((await patientSection(page, "Finished").getByTestId("count-bar-count").innerText()).trim(), "0");
     },
   },
 ];

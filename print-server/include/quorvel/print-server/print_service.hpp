@@ -1,9 +1,9 @@
 #pragma once
 // The three print operations behind the page's print commands. No state: every call stands alone.
 
-#include "quorvel/print-server/print_requests.hpp"
 #include "quorvel/core-print/printer/print_outcome.hpp"
 #include "quorvel/core-print/printer/printer.hpp"
+#include "quorvel/print-server/print_requests.hpp"
 
 #include <vector>
 

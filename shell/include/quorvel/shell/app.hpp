@@ -29,10 +29,10 @@ class AppHandle {
 public:
     explicit AppHandle(std::shared_ptr<AppCore> core) : core_(std::move(core)) {}
 
-    void spawn(TaskPool::Task task) const;              // a task on the asynchronous runtime
-    void run_on_ui(std::function<void()> fn) const;     // queued to the UI thread
-    void exit(int code) const;                          // ends the event loop with `code`
-    [[noreturn]] void restart() const;                  // replaces the process by a fresh start
+    void spawn(TaskPool::Task task) const;           // a task on the asynchronous runtime
+    void run_on_ui(std::function<void()> fn) const;  // queued to the UI thread
+    void exit(int code) const;                       // ends the event loop with `code`
+    [[noreturn]] void restart() const;               // replaces the process by a fresh start
     [[nodiscard]] const AppContext& context() const;
     [[nodiscard]] const std::string& version() const;
     // For backends: hands one page command to the shell (UI thread only), and the plug-ins' scripts.
@@ -67,8 +67,8 @@ public:
 
 class AppCore : public std::enable_shared_from_this<AppCore> {
 public:
-    AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler,
-            SetupHook setup, std::unique_ptr<Backend> backend);
+    AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler, SetupHook setup,
+            std::unique_ptr<Backend> backend);
     AppCore(const AppCore&) = delete;
     AppCore& operator=(const AppCore&) = delete;
     ~AppCore();

@@ -19,10 +19,10 @@ public:
 };
 
 struct AccessGrant {
-    std::string command;     // "plugin:<plugin>|<command>"
-    bool local = true;       // granted to our own pages (the only context there is)
-    std::string capability;  // "default"
-    std::string permission;  // "allow-version"
+    std::string command;                // "plugin:<plugin>|<command>"
+    bool local = true;                  // granted to our own pages (the only context there is)
+    std::string capability;             // "default"
+    std::string permission;             // "allow-version"
     std::vector<std::string> windows;   // label patterns ("main", "*")
     std::vector<std::string> webviews;  // label patterns (none)
 };

@@ -32,7 +32,7 @@ private:
 };
 
 // Sends one command to a running app as the page would, from any thread; the future holds the answer.
-std::future<Answer> send_command(AppCore& app, std::string command, Payload payload,
-                                 std::string window = "main", std::string origin = "quorvel://localhost");
+std::future<Answer> send_command(AppCore& app, std::string command, Payload payload, std::string window = "main",
+                                 std::string origin = "quorvel://localhost");
 
 }  // namespace quorvel::shell

@@ -19,7 +19,7 @@ struct Invocation {
     std::string command;
     Payload payload = Json::object();
     Responder responder;
-    std::string window = "main";             // label of the window that sent it
+    std::string window = "main";                 // label of the window that sent it
     std::string origin = "quorvel://localhost";  // origin of the sending page
 };
 

@@ -54,7 +54,7 @@ bool permission_granted(const PermissionAsk& ask, std::string_view page_uri);
 struct BridgeMessage {
     std::string command;
     Json args = Json::object();  // `{}` when none
-    bool from_bridge = false;  // carried our token, from a top frame showing our origin
+    bool from_bridge = false;    // carried our token, from a top frame showing our origin
 };
 
 // Reads one posted message; nothing when it is not a bridge message at all.

@@ -14,7 +14,7 @@ namespace quorvel::shell {
 struct Answer {
     bool ok = false;
     nlohmann::ordered_json value;  // when ok; objects keep their members' order
-    std::string error;     // when not ok
+    std::string error;             // when not ok
 
     static Answer success(nlohmann::ordered_json v) { return Answer{true, std::move(v), {}}; }
     static Answer failure(std::string e) { return Answer{false, nullptr, std::move(e)}; }

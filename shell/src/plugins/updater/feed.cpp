@@ -46,8 +46,8 @@ Feed parse_feed(std::string_view text) {
     for (const auto& [name, entry] : platforms->items()) {
         const std::string where = " for " + shown(name);
         if (!entry.is_object()) malformed("entry" + where + " is not an object");
-        feed.platforms[name] = FeedPackage{text_member(entry, "url", where, true),
-                                           text_member(entry, "signature", where, true)};
+        feed.platforms[name] =
+            FeedPackage{text_member(entry, "url", where, true), text_member(entry, "signature", where, true)};
     }
     return feed;
 }

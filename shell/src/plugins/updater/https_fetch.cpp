@@ -108,7 +108,8 @@ void https_fetch(const std::string& url, const FetchLimits& limits, const BodySi
     }
     if (rc != CURLE_OK) {
         const bool insecure = rc == CURLE_UNSUPPORTED_PROTOCOL;
-        throw FetchError(insecure, "could not fetch " + where + ": " + one_line(error[0] ? error : curl_easy_strerror(rc)));
+        throw FetchError(insecure,
+                         "could not fetch " + where + ": " + one_line(error[0] ? error : curl_easy_strerror(rc)));
     }
 }
 

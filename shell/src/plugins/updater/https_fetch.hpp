@@ -23,7 +23,7 @@ private:
 };
 
 struct FetchLimits {
-    std::uint64_t max_bytes = 0;       // announced or received; more is refused
+    std::uint64_t max_bytes = 0;        // announced or received; more is refused
     std::chrono::seconds time_limit{};  // for the whole transfer, connection included
 };
 

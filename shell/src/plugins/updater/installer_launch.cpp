@@ -17,9 +17,7 @@ namespace quorvel::shell {
 
 namespace {
 
-[[noreturn]] void fail(const std::string& what, int err) {
-    throw std::runtime_error(what + ": " + std::strerror(err));
-}
+[[noreturn]] void fail(const std::string& what, int err) { throw std::runtime_error(what + ": " + std::strerror(err)); }
 
 std::filesystem::path private_folder() {
     const char* tmp = std::getenv("TMPDIR");

@@ -145,12 +145,11 @@ const PackageHash::Digest& PackageHash::digest() {
     return digest_;
 }
 
-std::optional<std::string> content_problem(const PublicKey& key, const Signature& signature,
-                                           std::string_view message, const PackageHash::Digest& digest) {
+std::optional<std::string> content_problem(const PublicKey& key, const Signature& signature, std::string_view message,
+                                           const PackageHash::Digest& digest) {
     ensure_sodium();
-    const unsigned char* signed_bytes = signature.prehashed
-                                            ? digest.data()
-                                            : reinterpret_cast<const unsigned char*>(message.data());
+    const unsigned char* signed_bytes =
+        signature.prehashed ? digest.data() : reinterpret_cast<const unsigned char*>(message.data());
     const std::size_t signed_length = signature.prehashed ? digest.size() : message.size();
     if (crypto_sign_verify_detached(signature.signature.data(), signed_bytes, signed_length, key.key.data()) != 0) {
         return std::string("the package does not match its signature");

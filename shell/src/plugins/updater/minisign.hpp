@@ -60,8 +60,8 @@ private:
 
 // Why the package is not the one signed: an "ED" signature is checked against `digest`, an "Ed"
 // one against the whole `message`.
-std::optional<std::string> content_problem(const PublicKey& key, const Signature& signature,
-                                           std::string_view message, const PackageHash::Digest& digest);
+std::optional<std::string> content_problem(const PublicKey& key, const Signature& signature, std::string_view message,
+                                           const PackageHash::Digest& digest);
 
 // Why `message` is not signed by `key` under `signature`; absent when it is.
 std::optional<std::string> verification_problem(const PublicKey& key, const Signature& signature,

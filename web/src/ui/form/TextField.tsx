@@ -59,15 +59,17 @@ export interface TextAreaFieldProps extends FrameProps {
   maxLength?: number;
   readOnly?: boolean;
   disabled?: boolean;
+  /** Shows the text as typed instead of in capitals. */
+  keepCase?: boolean;
 }
 
 /** A framed text area shown in capitals, growing with its content unless `rows` is given. */
-export function TextAreaField({ placeholder, full, rows, maxLength, labelProps, ...props }: TextAreaFieldProps) {
+export function TextAreaField({ placeholder, full, rows, maxLength, labelProps, keepCase, ...props }: TextAreaFieldProps) {
   return (
     <Box w="full" h={full ? "full" : undefined}>
       <FormField maxLength={maxLength} labelProps={labelProps} height={full ? "full" : undefined} {...props}>
         <Textarea
-          textTransform="uppercase"
+          textTransform={keepCase ? "none" : "uppercase"}
           minH="16"
           maxH="72"
           py={{ base: 5, lg: 8, xl: 5 }}

@@ -26,7 +26,8 @@ export interface MaterialGridProps extends Omit<FlexProps, "children"> {
   cardElement?: (row: MaterialRecord, index: number) => ReactNode;
   handleSelect?: (row: MaterialRecord) => void;
   handleEdit?: (index: number) => void;
-  handleDelete?: (id: MaterialRecord["id"] | number) => void;
+  /** Called with the row's id and its position in `data` (rows without an id are told apart by it). */
+  handleDelete?: (id: MaterialRecord["id"] | number, index: number) => void;
 }
 
 /** The body of a material list: a table or a grid of cards by the list's view mode, its empty states and its paging. */
@@ -44,7 +45,7 @@ export function MaterialGrid({ data, materialType, fallback, withPagination, isL
           materialType={type}
           handleSelect={handleSelect}
           handleEdit={handleEdit}
-          handleDelete={handleDelete ? (index) => handleDelete(rows[index]?.id) : undefined}
+          handleDelete={handleDelete ? (index) => handleDelete(rows[index]?.id, index) : undefined}
         />
       );
     }
@@ -57,7 +58,7 @@ export function MaterialGrid({ data, materialType, fallback, withPagination, isL
             cardElement ? (
               cardElement(row, index)
             ) : (
-              <MaterialSummaryCard data={row} showItemCount onClick={() => handleSelect?.(row)} onDelete={handleDelete ? () => handleDelete(row.id) : undefined} />
+              <MaterialSummaryCard data={row} showItemCount onClick={() => handleSelect?.(row)} onDelete={handleDelete ? () => handleDelete(row.id, index) : undefined} />
             )
           }
         />

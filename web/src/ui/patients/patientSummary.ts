@@ -21,6 +21,8 @@ export interface PatientSurgerySummary extends CurrentStatusInfo {
   eyeSide: string;
   medicalRecord: MedicalRecordFormValues;
   surgery: Surgery;
+  /** Set on a triage's summary once the triage has started. */
+  triageStartedAt?: string | null;
 }
 
 /** A patient's age from the calendar date of birth, so no time zone moves it. */

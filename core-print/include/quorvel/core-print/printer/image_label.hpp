@@ -59,6 +59,6 @@ std::string build_image_label_zpl(const GreyImage& image, std::uint32_t label_wi
 
 // Decodes, converts and sends one label, writing its progress lines on standard output.
 print::Status print_image_as_zpl(Printer printer, std::string_view base64_image, std::uint32_t label_width,
-                          std::uint32_t label_height);
+                                 std::uint32_t label_height);
 
 }  // namespace quorvel

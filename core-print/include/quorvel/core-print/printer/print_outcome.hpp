@@ -14,7 +14,7 @@ struct Failure {
 template <class T>
 class Outcome {
 public:
-    Outcome(T value) : state_(std::move(value)) {}  // NOLINT: implicit on purpose
+    Outcome(T value) : state_(std::move(value)) {}            // NOLINT: implicit on purpose
     Outcome(Failure failure) : state_(std::move(failure)) {}  // NOLINT
 
     [[nodiscard]] bool ok() const { return std::holds_alternative<T>(state_); }

@@ -1,8 +1,8 @@
 #pragma once
 // The printers Windows knows on this kiosk, asked of PowerShell.
 
-#include "quorvel/core-print/printer/printer.hpp"
 #include "quorvel/core-print/printer/print_outcome.hpp"
+#include "quorvel/core-print/printer/printer.hpp"
 
 #include <chrono>
 #include <cstddef>

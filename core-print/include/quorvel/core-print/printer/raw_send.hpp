@@ -32,6 +32,7 @@ std::filesystem::path print_file_path();
 
 // Sends are serialised from the creation of the file until the copy has ended, across threads
 // and processes, so that overlapping jobs never mix.
-print::Status send_raw_zpl(Printer printer, std::string_view zpl, std::chrono::milliseconds time_limit = kCopyTimeLimit);
+print::Status send_raw_zpl(Printer printer, std::string_view zpl,
+                           std::chrono::milliseconds time_limit = kCopyTimeLimit);
 
 }  // namespace quorvel

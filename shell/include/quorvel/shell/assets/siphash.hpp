@@ -23,10 +23,20 @@ struct SipState {
     std::uint64_t v0, v1, v2, v3;
 
     constexpr void round() {
-        v0 += v1; v1 = rotl(v1, 13); v1 ^= v0; v0 = rotl(v0, 32);
-        v2 += v3; v3 = rotl(v3, 16); v3 ^= v2;
-        v0 += v3; v3 = rotl(v3, 21); v3 ^= v0;
-        v2 += v1; v1 = rotl(v1, 17); v1 ^= v2; v2 = rotl(v2, 32);
+        v0 += v1;
+        v1 = rotl(v1, 13);
+        v1 ^= v0;
+        v0 = rotl(v0, 32);
+        v2 += v3;
+        v3 = rotl(v3, 16);
+        v3 ^= v2;
+        v0 += v3;
+        v3 = rotl(v3, 21);
+        v3 ^= v0;
+        v2 += v1;
+        v1 = rotl(v1, 17);
+        v1 ^= v2;
+        v2 = rotl(v2, 32);
     }
     template <int Rounds>
     constexpr void rounds() {
@@ -54,8 +64,8 @@ constexpr SipState absorb(std::uint64_t k0, std::uint64_t k1, std::span<const st
         s.rounds<C>();
         s.v0 ^= m;
     }
-    const std::uint64_t last = (static_cast<std::uint64_t>(data.size()) << 56) |
-                               load_le(data.data() + whole, data.size() - whole);
+    const std::uint64_t last =
+        (static_cast<std::uint64_t>(data.size()) << 56) | load_le(data.data() + whole, data.size() - whole);
     s.v3 ^= last;
     s.rounds<C>();
     s.v0 ^= last;

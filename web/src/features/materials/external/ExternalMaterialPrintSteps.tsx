@@ -5,10 +5,10 @@ import { t } from "../../../app/i18n/t";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../ui/titles/TitleBlock";
 import { useStepperContext } from "../../../ui/wizard/stepperContext";
-import { ExternalMaterialReceipt } from "./ExternalMaterialReceipt";
+import { ExternalMaterialReceipt } from "../../../ui/devices/printing/ExternalMaterialReceipt";
 import { ExternalMaterialWizardStep, type ExternalMaterialShared } from "./externalMaterialSteps";
-import { ExternalMaterialTag } from "./ExternalMaterialTag";
-import { usePrintWhenShown } from "./usePrintWhenShown";
+import { ExternalMaterialTag } from "../../../ui/devices/printing/ExternalMaterialTag";
+import { usePrintWhenShown } from "../../../ui/devices/printing/usePrintWhenShown";
 
 function MissingData() {
   return (

@@ -1,12 +1,16 @@
 import { useState } from "react";
 import { useExternalMaterialsWithPagination } from "../../../api/externalMaterials/hooks";
 import { t } from "../../../app/i18n/t";
+import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import type { MaterialRecord } from "../../../ui/cards/materialRecord";
 import { CustomFooter } from "../../../ui/dialogs/footerSlots";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { FilterProvider } from "../../../ui/lists/FilterProvider";
+import { toExternalMaterialView } from "../../../ui/helpers/materialViews";
 import { ExternalMaterialDetailsTabs } from "./details/ExternalMaterialDetailsTabs";
+import { ExternalMaterialReprint, type ReprintMode } from "./ExternalMaterialReprint";
 import type { StockRecord } from "./StockDetailsDialog";
 import { StockListLayout } from "./StockListLayout";
 import { EXTERNAL_MATERIAL_FILTER_OPTIONS, EXTERNAL_MATERIAL_ORDER_OPTIONS } from "./stockListOptions";
@@ -15,7 +19,11 @@ import { useStockListQuery } from "./useStockListQuery";
 function ExternalMaterialStock() {
   const { records, total, isLoading } = useStockListQuery(useExternalMaterialsWithPagination);
   const [selected, setSelected] = useState<StockRecord>();
-  const clear = () => setSelected(undefined);
+  const [printMode, setPrintMode] = useState<ReprintMode>();
+  const clear = () => {
+    setSelected(undefined);
+    setPrintMode(undefined);
+  };
   return (
     <>
       <StockListLayout
@@ -28,9 +36,16 @@ function ExternalMaterialStock() {
       />
       {/* Rebuilt for each record. */}
       <FullScreenDialog key={String(selected?.id)} open={!!selected} noCloseIcon animation={false} onClose={clear}>
-        {selected?.materialId ? <ExternalMaterialDetailsTabs id={Number(selected.id)} materialId={selected.materialId} onClose={clear} /> : null}
+        {printMode ? (
+          <ExternalMaterialReprint material={toExternalMaterialView(selected as Record<string, unknown> | undefined)} mode={printMode} onModeChange={setPrintMode} />
+        ) : selected?.materialId ? (
+          <ExternalMaterialDetailsTabs id={Number(selected.id)} materialId={selected.materialId} onClose={clear} />
+        ) : null}
         <CustomFooter>
-          <OutlineButton onClick={clear}>{t("action:leave")}</OutlineButton>
+          <FooterBar data-testid="external-material-footer">
+            <OutlineButton onClick={clear}>{t("action:leave")}</OutlineButton>
+            {printMode ? null : <ActionButton onClick={() => setPrintMode("options")}>{t("action:print", { label: t("entity:external_material") })}</ActionButton>}
+          </FooterBar>
         </CustomFooter>
       </FullScreenDialog>
     </>

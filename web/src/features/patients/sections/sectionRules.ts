@@ -65,3 +65,10 @@ export function sectionWhere(screen: SectionScreen, filters: WhereQuery): WhereQ
   if (name && typeof name === "object" && "contains" in name) where.patient = { name };
   return where;
 }
+
+/** The list options both patient-section screens share: surgery-type filter, name orders, 4 rows a page. */
+export const sectionFilterProps = () => ({
+  filterOptions: [surgeryTypeFilter()],
+  orderOptions: SECTION_ORDER_OPTIONS,
+  initialItemsPerPage: SECTION_ROWS_PER_PAGE,
+});

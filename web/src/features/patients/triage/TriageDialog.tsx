@@ -1,21 +1,23 @@
-import { Flex } from "@chakra-ui/react";
+import { Button } from "@chakra-ui/react";
 import { useState } from "react";
 import { useFinishTriage } from "../../../api/triage/hooks";
 import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { useFormContext } from "../../../ui/form/formContext";
-import { TextAreaField } from "../../../ui/form/TextField";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
-import type { MedicalRecordFormValues, ObservationValue } from "../../../ui/patients/medicalRecordForm";
+import type { MedicalRecordFormValues } from "../../../ui/patients/medicalRecordForm";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
-import { PatientSummaryCard } from "../../../ui/patients/PatientSummaryCard";
-import { MEDICAL_RECORD_CHECKLIST, answerPath } from "../medical-record/checklist";
-import { MedicalRecordPanel } from "../medical-record/MedicalRecordPanel";
+import { ObservationCloseButton } from "../observations/ObservationCloseButton";
+import { hasAnyChecklistFlag } from "../observations/observationList";
+import { PatientDetailsPanel } from "../observations/PatientDetailsPanel";
+import { UnsavedObservationDialog } from "../observations/UnsavedObservationDialog";
 import { MEDICAL_RECORD_SCHEMA } from "../records/medicalRecordSchema";
+import { CancelSurgeryDialog } from "../surgery-cancel/CancelSurgeryDialog";
 import { TriageConverter } from "./triageConverter";
 
 export interface OpenTriage {
@@ -24,69 +26,69 @@ export interface OpenTriage {
   summaryData: PatientSurgerySummary;
 }
 
-const TEXT_MAX = 200;
+type TriageView = "DETAILS" | "OBSERVATION";
 
-/** A triage may be finished once the form is valid and some checklist answer is yes. */
-function hasAnyChecklistFlag(values: Partial<MedicalRecordFormValues>): boolean {
-  return MEDICAL_RECORD_CHECKLIST.some((row) => {
-    const path = answerPath(row);
-    return path === "stroke.has" ? !!values.stroke?.has : !!values[row.field as keyof MedicalRecordFormValues];
-  });
-}
+export const TRIAGE_FORM_ID = "form.provider.triage";
 
+/** Finishes the triage once the form is valid and some checklist answer is yes. */
 function FinishTriageButton({ disabled }: { disabled: boolean }) {
   const { form } = useFormContext<MedicalRecordFormValues>();
   const values = form.watch();
   const invalid = !form.formState.isValid || !hasAnyChecklistFlag(values);
   return (
-    <ActionButton type="submit" form="form.provider.triage" disabled={disabled || invalid} data-testid="finish-triage">
+    <ActionButton type="submit" form={TRIAGE_FORM_ID} disabled={disabled || invalid} data-testid="finish-triage">
       {t("action:finish", { label: t("triage:triage") })}
     </ActionButton>
   );
 }
 
-/** Text only: the typed observation joins the list as new, to go with the finish. */
-function ObservationView({ onDone }: { onDone: () => void }) {
-  const { form } = useFormContext<MedicalRecordFormValues>();
-  const add = () => {
-    const text = (form.getValues("currentObservationText") ?? "").trim();
-    if (text) {
-      const observations = form.getValues("observations") ?? [];
-      const added: ObservationValue = { id: -(observations.length + 1), text, photo: null, isNew: true };
-      form.setValue("observations", [...observations, added], { shouldDirty: true });
-    }
-    form.setValue("currentObservationText", "");
-    onDone();
-  };
-  return (
-    <Flex direction="column" gap="4" data-testid="observation-view">
-      <TextAreaField name="currentObservationText" label={t("label:observation")} maxLength={TEXT_MAX} rows={4} />
-      <Flex gap="4">
-        <OutlineButton onClick={onDone}>{t("action:close")}</OutlineButton>
-        <ActionButton onClick={add}>{t("action:add", { label: t("label:observation") })}</ActionButton>
-      </Flex>
-    </Flex>
-  );
+interface TriageFooterProps {
+  readOnly: boolean;
+  view: TriageView;
+  setView: (view: TriageView) => void;
+  cancelAllowed: boolean;
+  onCancelSurgery: () => void;
+  onLeave: () => void;
+  pending: boolean;
 }
 
-function TriageBody({ item, readOnly, pending, onLeave }: { item: OpenTriage; readOnly: boolean; pending: boolean; onLeave: () => void }) {
-  const [view, setView] = useState<"DETAILS" | "OBSERVATION">("DETAILS");
-  if (pending) return <LoadingSpinner full h="full" />;
-  if (view === "OBSERVATION" && !readOnly) return <ObservationView onDone={() => setView("DETAILS")} />;
-  return (
-    <Flex direction="column" gap="6" data-testid="triage-details">
-      <PatientSummaryCard data={item.summaryData} />
-      <MedicalRecordPanel isReadOnly={readOnly} onObservationsClick={readOnly ? undefined : () => setView("OBSERVATION")} />
-      <Flex gap="4" justify="flex-end">
+function TriageFooter({ readOnly, view, setView, cancelAllowed, onCancelSurgery, onLeave, pending }: TriageFooterProps) {
+  const [unsavedOpen, setUnsavedOpen] = useState(false);
+  const details = () => setView("DETAILS");
+  let buttons;
+  if (readOnly) {
+    buttons = (
+      <>
+        {view === "OBSERVATION" ? <OutlineButton onClick={details}>{t("action:back")}</OutlineButton> : null}
         <OutlineButton onClick={onLeave}>{t("action:leave")}</OutlineButton>
-        {readOnly ? null : (
-          <>
-            <OutlineButton onClick={() => setView("OBSERVATION")}>{t("action:add", { label: t("label:observation") })}</OutlineButton>
-            <FinishTriageButton disabled={pending} />
-          </>
-        )}
-      </Flex>
-    </Flex>
+        {cancelAllowed ? (
+          <Button colorPalette="red" size="2xl" onClick={onCancelSurgery} data-testid="cancel-surgery">
+            {t("action:cancel", { label: t("label:surgery") })}
+          </Button>
+        ) : null}
+      </>
+    );
+  } else if (view === "OBSERVATION") {
+    buttons = (
+      <>
+        <ObservationCloseButton avoidToDisable caption={t("action:close")} onOpenUnsavedDialog={() => setUnsavedOpen(true)} onSave={details} />
+        <UnsavedObservationDialog open={unsavedOpen} onClose={() => setUnsavedOpen(false)} />
+      </>
+    );
+  } else {
+    buttons = (
+      <>
+        <OutlineButton onClick={() => setView("OBSERVATION")} data-testid="open-observations">
+          {t("action:add", { label: t("label:observation") })}
+        </OutlineButton>
+        <FinishTriageButton disabled={pending} />
+      </>
+    );
+  }
+  return (
+    <FooterBar position="sticky" bottom="0" bg="white" zIndex={9} data-testid="triage-footer">
+      {buttons}
+    </FooterBar>
   );
 }
 
@@ -94,15 +96,22 @@ function TriageBody({ item, readOnly, pending, onLeave }: { item: OpenTriage; re
 export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; onClose: () => void; onFinished: () => void }) {
   const finish = useFinishTriage();
   const [failure, setFailure] = useState<string>();
-  const readOnly = item.summaryData.triageStatus === "DONE";
+  const [view, setView] = useState<TriageView>("DETAILS");
+  const [cancelOpen, setCancelOpen] = useState(false);
+  const readOnly = !!item.triageId && item.summaryData.triageStatus === "DONE";
+  const surgery = item.summaryData.surgery;
+  const cancelAllowed = !!surgery?.id && !surgery.startedAt;
+
+  const close = () => (view === "OBSERVATION" ? setView("DETAILS") : onClose());
   const submit = (values: MedicalRecordFormValues) => {
+    if (view === "OBSERVATION") return setView("DETAILS");
     finish.mutate(
       { finishTriageInput: TriageConverter.finishTriageToApiFormat(item.triageId, values) },
       {
         onSuccess: onFinished,
         // The form stays as typed, so the finish can simply be pressed again.
         onError: (error) => {
-          console.error("Error finishing triage:", error);
+          console.error("Error finishing triage:", error.message);
           setFailure(error.message || t("error:tryAgain"));
         },
       },
@@ -110,21 +119,47 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
   };
   const record = item.summaryData.medicalRecord;
   return (
-    <FullScreenDialog open onClose={onClose} noConfirmButton noCloseButton data-testid="triage-dialog">
-      <FormProvider
-        key={item.patientId}
-        id="form.provider.triage"
-        action="edition"
-        mode="onChange"
-        formSchema={MEDICAL_RECORD_SCHEMA}
-        defaultValues={{ ...record, observations: record.observations ?? [], currentObservationText: "", currentObservationPhoto: null }}
-        onSubmit={submit}
-      >
-        <TriageBody item={item} readOnly={readOnly} pending={finish.isPending} onLeave={onClose} />
-      </FormProvider>
+    <>
+      <FullScreenDialog open onClose={close} onCloseFromIcon={close} closeIconKeepsOpen noConfirmButton noCloseButton data-testid="triage-dialog">
+        <FormProvider<MedicalRecordFormValues>
+          key={item.patientId}
+          id={TRIAGE_FORM_ID}
+          action="edition"
+          mode="onChange"
+          formSchema={MEDICAL_RECORD_SCHEMA}
+          defaultValues={{ ...record, observations: record.observations ?? [], currentObservationText: "", currentObservationPhoto: null }}
+          onSubmit={submit}
+          px={{ base: 4, lg: 8 }}
+          mb="0"
+        >
+          {finish.isPending ? (
+            <LoadingSpinner full h="full" />
+          ) : (
+            <PatientDetailsPanel
+              patientId={item.patientId}
+              triageId={item.triageId}
+              summaryData={item.summaryData}
+              isObservationOpen={view === "OBSERVATION"}
+              onOpenObservation={() => setView("OBSERVATION")}
+              closeObservationDialog={() => setView("DETAILS")}
+              isReadOnly={readOnly}
+            />
+          )}
+          <TriageFooter
+            readOnly={readOnly}
+            view={view}
+            setView={setView}
+            cancelAllowed={cancelAllowed}
+            onCancelSurgery={() => setCancelOpen(true)}
+            onLeave={close}
+            pending={finish.isPending}
+          />
+        </FormProvider>
+      </FullScreenDialog>
+      {cancelAllowed ? <CancelSurgeryDialog surgeryId={surgery.id} open={cancelOpen} onClose={() => setCancelOpen(false)} /> : null}
       {failure !== undefined ? (
         <ErrorDialog open noCloseButton message={failure} confirmButtonLabel="close" onConfirm={() => setFailure(undefined)} onClose={() => setFailure(undefined)} data-testid="finish-triage-error" />
       ) : null}
-    </FullScreenDialog>
+    </>
   );
 }

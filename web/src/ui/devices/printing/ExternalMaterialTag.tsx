@@ -1,7 +1,7 @@
 import { Box, Flex, Image, Text } from "@chakra-ui/react";
 import { forwardRef, useEffect, useState } from "react";
 import { t } from "../../../app/i18n/t";
-import { PrintLogo } from "../../../ui/devices/printing/PrintLogo";
+import { PrintLogo } from "./PrintLogo";
 
 export interface ExternalMaterialTagProps {
   name?: string;

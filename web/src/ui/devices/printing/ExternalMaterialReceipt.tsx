@@ -2,10 +2,10 @@ import { Box, Flex, Heading, Image, Text } from "@chakra-ui/react";
 import { forwardRef, type ReactNode } from "react";
 import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
-import { formatDateOnly, formatTime } from "../../../ui/helpers/dates";
-import { imageUrl } from "../../../ui/helpers/images";
-import { Logo } from "../../../ui/Logo";
-import { UserAvatar } from "../../../ui/shell/UserAvatar";
+import { formatDateOnly, formatTime } from "../../helpers/dates";
+import { imageUrl } from "../../helpers/images";
+import { Logo } from "../../Logo";
+import { UserAvatar } from "../../shell/UserAvatar";
 
 export interface ExternalMaterialReceiptProps {
   name?: string;

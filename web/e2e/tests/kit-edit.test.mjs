@@ -1,0 +1,127 @@
+// The kit edit in a real browser: the items tab searched and paged as cards or as a table, the
+// preview browsing only what the search lets through, a deletion from the table that reaches
+// UpdateKit for the right item; and a new photo from the camera sent with UpdateKit.
+import { takePhoto } from "../harness/devices.mjs";
+import { assert, eventually } from "../harness/expect.mjs";
+import { faceVideo } from "../harness/fakeCamera.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
+import { searchList, text, texts } from "../harness/screen.mjs";
+
+const pincas = Array.from({ length: 13 }, (_, index) => ({
+  id: 410 + index,
+  barcode: index % 2 === 0 ? `CME-${410 + index}` : null,
+  name: `pinca ${String(index + 1).padStart(2, "0")}`,
+  shortName: null,
+  photo: `/uploads/pinca-${index + 1}.png`,
+  isPackage: false,
+  itemType: { id: 1, name: "Pinça" },
+  packageType: null,
+}));
+
+const [box, tesoura] = EDITED_KIT.kitItems;
+const KIT = { ...EDITED_KIT, kitItems: [box, ...pincas, tesoura] };
+
+/** A loaded item as UpdateKit sends it back: its id, no photo (the stored one stays). */
+const sentBack = ({ id, barcode, name, shortName, isPackage, itemType, packageType }) => ({
+  id,
+  barcode,
+  name,
+  shortName,
+  isPackage,
+  ...(itemType ? { itemTypeId: itemType.id } : {}),
+  ...(packageType ? { packageTypeId: packageType.id } : {}),
+});
+
+// Cards show their titles in upper case.
+const cardTitles = async (page) => (await texts(page.getByTestId("edit-kit-items").getByTestId("image-card").locator("p"))).map((title) => title.toLowerCase());
+const rowNames = (page) => texts(page.getByTestId("edit-kit-items").getByTestId("material-row-name"));
+
+export default [
+  {
+    name: "kit edit items: searched and paged cards, a preview of the matching items only, a table deletion that UpdateKit sends for the right item",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      backend.seed("Kit", { data: { kit: KIT } });
+      backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto" } } });
+      const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40");
+      await openTab(page, "items");
+      const tab = page.getByTestId("edit-kit-items");
+
+      await eventually(async () => (await cardTitles(page)).length === 12, { message: "twelve cards on the first page" });
+      assert.deepEqual((await cardTitles(page)).slice(0, 2), ["caixa", "pinca 01"]);
+      await tab.getByTestId("paginator-next").click();
+      await eventually(async () => (await cardTitles(page)).join() === "pinca 12,pinca 13,tesoura", { message: "the second page" });
+
+      await searchList(page, "pinca 1");
+      await eventually(async () => (await cardTitles(page)).join() === "pinca 10,pinca 11,pinca 12,pinca 13", { message: "the search from the first page" });
+      await searchList(page, "pinca");
+      await eventually(async () => (await cardTitles(page)).length === 12, { message: "twelve matching on the first page" });
+      await tab.getByTestId("paginator-next").click();
+      await eventually(async () => (await cardTitles(page)).join() === "pinca 13", { message: "the thirteenth alone" });
+      await tab.getByTestId("image-card").getByTestId("image-preview-button").click();
+      const viewer = page.getByTestId("image-viewer");
+      await viewer.waitFor();
+      const counters = await texts(viewer.getByTestId("image-viewer-counter"));
+      assert.ok(counters.length > 0 && counters.every((counter) => counter.endsWith("/13")), `the preview browses the 13 matching: ${counters}`);
+      assert.ok(counters.includes("13/13"), `it opens on the card's item: ${counters}`);
+      await page.keyboard.press("Escape");
+      await viewer.waitFor({ state: "detached" });
+
+      const grid = tab.getByTestId("material-grid");
+      assert.equal(await grid.getAttribute("data-view-mode"), "GRID3");
+      await tab.getByRole("button", { name: "Toggle view mode" }).click();
+      assert.equal(await grid.getAttribute("data-view-mode"), "GRID2");
+      await tab.getByRole("button", { name: "Toggle view mode" }).click();
+      await grid.getByTestId("material-table").waitFor();
+      assert.deepEqual(await rowNames(page), ["pinca 13"]);
+      await grid.getByTestId("material-row-delete").click();
+      await page.getByTestId("delete-kit-item-dialog").getByRole("button", { name: "Excluir" }).click();
+      await eventually(async () => (await rowNames(page)).length === 12 && !(await rowNames(page)).includes("pinca 13"), { message: "back on the first page without it" });
+
+      await searchList(page, "");
+      await eventually(async () => (await rowNames(page)).length === 12, { message: "all items again" });
+      await tabsFooter(page).pressSave();
+      await page.getByRole("dialog").getByText("Kit Atualizado").waitFor();
+      const [sent] = backend.requests("UpdateKit");
+      assert.deepEqual(sent.variables.input.kitItems, KIT.kitItems.filter((item) => item.name !== "pinca 13").map(sentBack));
+      assert.equal(sent.variables.source, KIOSK_NAME);
+      assert.deepEqual(backend.seedMismatches(), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "kit edit photo: a new photo from the camera replaces the stored one and is sent in UpdateKit with the rest kept",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const kit = EDITED_KIT;
+      backend.seed("Kit", { data: { kit } });
+      backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto" } } });
+      const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40", { camera: faceVideo("good") });
+      await openTab(page, "photo");
+      const tab = page.getByTestId("edit-photo-tab");
+      await page.locator('[data-testid="edit-photo-tab"][data-state="shown"]').waitFor();
+      const footer = tabsFooter(page);
+      assert.equal(await text(footer.save), "Tirar nova foto");
+      await footer.save.click();
+      await takePhoto(page, { photographButton: footer.save });
+      await page.locator('[data-testid="edit-photo-tab"][data-state="new"]').waitFor();
+      assert.equal(await text(footer.save), "Salvar");
+      const shown = await tab.getByTestId("camera-result").getAttribute("src");
+      assert.match(shown ?? "", /^data:image\/png;base64,/, "the new photo shown");
+
+      await footer.pressSave();
+      await page.getByRole("dialog").getByText("Kit Atualizado").waitFor();
+      const [sent] = backend.requests("UpdateKit");
+      assert.deepEqual(sent.variables, {
+        input: {
+          ...EDITED_KIT_INPUT,
+          photo: shown,
+          kitItems: kit.kitItems.map(sentBack),
+        },
+        source: KIOSK_NAME,
+      });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+];

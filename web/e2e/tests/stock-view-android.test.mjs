@@ -1,0 +1,62 @@
+// "/stock-view" on an Android kiosk: the camera code reader (Chromium's fake camera showing a QR
+// code) and the keyboard-wedge reader beside it, each look-up sent with the code alone.
+import { typeCode } from "../harness/devices.mjs";
+import { assert, waitForPath } from "../harness/expect.mjs";
+import { faceVideo, qrVideo } from "../harness/fakeCamera.mjs";
+import { signedInUser } from "../harness/fixture.mjs";
+
+const ANDROID = { platform: "android", family: "unix", arch: "aarch64", version: "test" };
+const KIT_MATERIAL = { id: 11, referenceId: 3, name: "CAIXA 03", materialType: { id: 1, name: "Kit", code: "KIT" } };
+
+/** The variables of each request of an operation, without `source`. */
+const sent = (backend, operation) => backend.requests(operation).map(({ variables: { source: _source, ...variables } }) => variables);
+
+function seedLookups(backend) {
+  backend.seed("Configs", { data: { configs: {} } });
+  backend.seed("Material", ({ variables }) =>
+    variables.barcode === "QV-3" ? { data: { material: KIT_MATERIAL } } : { errors: [{ message: "not found", code: "UNEXISTING_QR_CODE", exceptionId: "e1", data: null }] },
+  );
+  backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.barcode === "PAC-55" ? { id: 55, name: "Maria" } : null } }));
+}
+
+export default [
+  {
+    name: "stock view on Android: the camera reads a kit's QR code and opens the kit's page, the lookup sent with the code alone",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page } = await launch({ authUser: signedInUser(), os: ANDROID, camera: qrVideo("QV-3") });
+      await page.goto("/stock-view");
+      await page.getByTestId("stock-view-camera").getByText("Aponte o Leitor para o QR CODE para ver os detalhes").waitFor();
+      await waitForPath(page, "/stock-view/kit/3/11", 30_000);
+      assert.deepEqual(sent(backend, "Material")[0], { barcode: "QV-3" });
+      assert.equal(backend.requests("Patient").length, 0, "a material found asks for no patient");
+    },
+  },
+  {
+    name: "stock view on Android: a wristband code typed by the scanner opens the patient's page; an unknown code keeps the unknown-code dialog until it is closed",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page, pageErrors } = await launch({ authUser: signedInUser(), os: ANDROID, camera: faceVideo("good") });
+      await page.goto("/stock-view");
+      await page.getByTestId("stock-view-camera").waitFor();
+      await typeCode(page, "ZZ-1");
+      const unknown = page.getByTestId("unknown-code-dialog");
+      await unknown.waitFor();
+      assert.deepEqual(sent(backend, "Material"), [{ barcode: "ZZ-1" }]);
+      assert.deepEqual(sent(backend, "Patient"), [{ barcode: "ZZ-1" }]);
+      // The code is held while the dialog is open: the scanner's next code is not read.
+      await typeCode(page, "PAC-55");
+      assert.equal(backend.requests("Material").length, 1);
+      await unknown.getByRole("button").first().click();
+      await unknown.waitFor({ state: "detached" });
+
+      await typeCode(page, "PAC-55");
+      await waitForPath(page, "/patient/view/55");
+      assert.deepEqual(sent(backend, "Patient").at(-1), { barcode: "PAC-55" });
+      assert.equal(new URL(page.url()).pathname, "/patient/view/55");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+];
