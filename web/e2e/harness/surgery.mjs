@@ -18,12 +18,14 @@ export async function openSurgery(launch, backend, { surgeries, path = "/surgery
   return { ...opened, state };
 }
 
-export const surgerySection = (page, status) => page.getByTestId(`surgery-section-${status}`);
+export const surgerySection = (page, status) => page.getByTestId(`patient-section-${status}`);
 export const surgeryDialog = (page) => page.getByTestId("surgery-dialog");
 
 /** Reads a patient's wristband once the sections have loaded. @param {Page} page @param {string} code */
 export async function readWristband(page, code) {
-  await page.getByTestId("surgery-section-Pending").waitFor();
+  // The reader listens once both sections have loaded (their totals shown).
+  const totals = page.getByTestId("count-bar-count");
+  await eventually(async () => (await totals.count()) === 2 && !(await totals.allInnerTexts()).includes("-"), { message: "the sections loaded" });
   await typeCode(page, code);
 }
 

@@ -305,7 +305,7 @@ export default [
     async run({ launch, backend }) {
       const { page } = await openSurgery(launch, backend);
       await readWristband(page, "KIT-401");
-      const refusal = page.getByTestId("code-refusal");
+      const refusal = page.getByTestId("patient-code-error");
       await refusal.getByText("QR Code de material").waitFor();
       await refusal.getByText("Kit Catarata Premium").waitFor();
       assert.match(await text(refusal), /material do tipo kit/i);
