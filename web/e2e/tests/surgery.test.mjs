@@ -5,7 +5,7 @@
 import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { drawSignature, patientRecord } from "../harness/patients.mjs";
+import { signDischargeTerm } from "../harness/patients.mjs";
 import { closeKeyboard } from "../harness/printing.mjs";
 import { dialogWith, text, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -21,22 +21,7 @@ import {
   unlockMedicalRecord,
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
-import { answerYes } from "../harness/triage.mjs";
-
-const FLAGS_OFF = {
-  hasIdentificationLabel: false,
-  hasLateralityLabel: false,
-  hearingAidRemoved: false,
-  adornmentsRemoved: false,
-  isFasting: false,
-  hasDiabetes: false,
-  usesInsulin: false,
-  hadHeartAttack: false,
-  heartAttackOver6MonthsAgo: false,
-  hadHIV: false,
-  hadHepatitisB: false,
-  eyeDropsApplied: false,
-};
+import { answerYes, FLAGS_OFF } from "../harness/triage.mjs";
 
 const EXPECTED_FINISH = {
   input: {
@@ -127,8 +112,10 @@ async function addObservation(page, observation) {
   await page.getByTestId("add-observation").click();
   const dialog = page.getByTestId("surgery-observation-dialog");
   await dialog.locator('textarea[name="currentObservationText"]').fill(observation);
-  await dialog.getByTestId("observation-add").click();
-  await dialog.getByRole("button", { name: "Fechar" }).click();
+  await dialog.getByTestId("save-observation").click();
+  await dialogWith(page, "Observação concluída!").getByRole("button", { name: "Sair" }).click();
+  await dialog.getByTestId("saved-observation").filter({ hasText: "LENTE TROCADA" }).waitFor();
+  await dialog.getByTestId("observation-close").click();
   await dialog.waitFor({ state: "detached" });
 }
 
@@ -190,13 +177,7 @@ export default [
       await page.locator('input[name="spo2Percent"]').fill("98");
       await closeKeyboard(page);
       await surgeryDialog(page).getByTestId("discharge-next").click();
-      const term = page.getByTestId("discharge-terms-dialog");
-      await term.locator('input[name="dischargeCompanion"]').fill("Maria Conceição");
-      await term.getByTestId("signature-box").click();
-      await drawSignature(page);
-      await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
-      await term.getByTestId("signature-image").waitFor();
-      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await signDischargeTerm(page, "Maria Conceição");
       await dialogWith(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
       await surgeryDialog(page).waitFor({ state: "detached" });
       const [discharge] = backend.requests("DischargeSurgery").map((r) => r.variables.input);

@@ -6,6 +6,7 @@ import { ActionButton } from "../../../../ui/buttons/ActionButton";
 import { OutlineButton } from "../../../../ui/buttons/OutlineButton";
 import { useFormContext } from "../../../../ui/form/formContext";
 import { ResultDialog } from "../../../../ui/form/ResultDialog";
+import type { PatientSurgerySummary } from "../../../../ui/patients/patientSummary";
 import { PatientSummaryCard } from "../../../../ui/patients/PatientSummaryCard";
 import { keepFocusOnMouseDown } from "../../../../ui/wizard/keepFocusOnMouseDown";
 import { useStepperContext } from "../../../../ui/wizard/stepperContext";
@@ -63,7 +64,7 @@ export function SurgeryChecklistStep() {
     <Flex direction="column" gap="6" w="full" py="6" data-testid="surgery-checklist-step">
       <PatientSummaryCard data={summaryData as never} />
       <MedicalRecordPanel isEditable showMaterials onObservationsClick={() => setObservation("text")} />
-      <SurgeryObservationDialog mode={observation} onClose={() => setObservation(undefined)} />
+      <SurgeryObservationDialog mode={observation} summaryData={summaryData as PatientSurgerySummary} onClose={() => setObservation(undefined)} />
       <ResultDialog showErrorOnly isError={finish.isError} error={finish.error} onSubmit={send} />
     </Flex>
   );
