@@ -20,21 +20,26 @@ export function readLabel(png, bands = []) {
   return { ...readLabelImage(png), inked: bands.map(([top, bottom]) => inkExtent(png, top, bottom) !== null) };
 }
 
-/**
- * Waits for the one job the share receives, renders it as a 560 by 280 dot label, keeps the picture
- * under `keepAs` and reads it: its QR code, and whether the text bands left of and under the code
- * carry ink.
- */
-export async function readPrintedJob(stack, keep, keepAs) {
+/** Waits until the share holds its jobs whole; the jobs, oldest first. */
+export function printedJobs(stack) {
   // The stand-in copy creates the job's file before it writes it: a job is there once it is whole.
   const whole = (job) => job.bytes.toString("latin1").trimEnd().endsWith("^XZ");
-  const jobs = await until(
+  return until(
     () => {
       const now = stack.jobs();
       return now.length > 0 && now.every(whole) && now;
     },
     { message: "the print job in the share" },
   );
+}
+
+/**
+ * Waits for the one job the share receives, renders it as a 560 by 280 dot label, keeps the picture
+ * under `keepAs` and reads it: its QR code, and whether the text bands left of and under the code
+ * carry ink.
+ */
+export async function readPrintedJob(stack, keep, keepAs) {
+  const jobs = await printedJobs(stack);
   const zpl = jobs[0].bytes.toString("latin1");
   const png = await renderZpl(zpl, 560, 280);
   keep(keepAs, Buffer.from(png, "base64"));

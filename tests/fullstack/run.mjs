@@ -12,8 +12,9 @@ import shippedRefuses from "./roads/shipped_refuses.mjs";
 import bridgeRoundTrip from "./roads/bridge_roundtrip.mjs";
 import manualLabel from "./roads/manual_label.mjs";
 import kitInspection from "./roads/kit_inspection.mjs";
+import patientRegistration from "./roads/patient_registration.mjs";
 
-const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection];
+const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration];
 const ROAD_TIMEOUT_MS = 150_000;
 
 const { values: options, positionals } = parseArgs({

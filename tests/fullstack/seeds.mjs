@@ -1,12 +1,12 @@
-// What the fake back-end answers in every road: a password sign-in of a CME user whose profile
-// offers these modules, and the home screen's counters.
+// What the fake back-end answers in every road: a password sign-in of a user whose profile (CME
+// unless told) offers these modules, and the home screen's counters.
 import { KIOSK_NAME } from "./stack.mjs";
 
 export const USERNAME = "ana.souza";
 export const PASSWORD = "Senha Forte 1";
 
-/** @param {any} backend @param {{ name: string, path: string }[]} modules */
-export function seedSignIn(backend, modules) {
+/** @param {any} backend @param {{ name: string, path: string }[]} modules @param {string} [profile] */
+export function seedSignIn(backend, modules, profile = "CME") {
   const user = {
     id: 7,
     name: "Ana Souza",
@@ -14,11 +14,12 @@ export function seedSignIn(backend, modules) {
     phone: null,
     photo: null,
     isFirstAccess: false,
-    currentProfile: { code: "CME", name: "CME", alwaysConnected: false, modules: [{ name: "Home", path: "/home" }, ...modules] },
+    currentProfile: { code: profile, name: profile, alwaysConnected: false, modules: [{ name: "Home", path: "/home" }, ...modules] },
   };
   backend.seed("TotemLogin", { data: { totemLogin: { accessToken: "token-fullstack", user } } });
   backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [5, 3] } } });
 }
 
-/** The variables of the one sign-in the page sent. */
-export const SIGN_IN_VARIABLES = [{ input: { username: USERNAME, password: PASSWORD, profile: "CME" }, source: KIOSK_NAME }];
+/** The variables of the one sign-in the page sent, for the kiosk's configured profile. */
+export const signInVariables = (profile) => [{ input: { username: USERNAME, password: PASSWORD, profile }, source: KIOSK_NAME }];
+export const SIGN_IN_VARIABLES = signInVariables("CME");

@@ -1,6 +1,7 @@
 // A person's steps on the support desk and the dashboard.
 import { signedInUser } from "./fixture.mjs";
 import { eventually } from "./expect.mjs";
+import { takePhoto } from "./devices.mjs";
 
 /**
  * Opens a signed-in page of a CME kiosk at `path`; `serverConfig` is what `Configs` answers
@@ -56,4 +57,14 @@ export function sentTicket(backend) {
 /** Operations the page sent that a screen asked for (the session's own reads left out). */
 export function screenRequests(backend) {
   return backend.requests().filter((r) => !["Configs", "CurrentSurgeryMarathon"].includes(r.operationName)).map((r) => r.operationName);
+}
+
+/** Opens the form's camera, takes a photo and waits for its card; returns the card's image source. */
+export async function addSupportPhoto(page) {
+  await page.getByTestId("photo-attachment-open").click();
+  const camera = page.getByTestId("camera-dialog");
+  await camera.waitFor();
+  await takePhoto(page, { photographButton: camera.getByRole("button", { name: "Fotografar" }) });
+  await camera.waitFor({ state: "detached" });
+  return page.getByTestId("photo-attachment").getByTestId("image-card-photo").getAttribute("src");
 }

@@ -2,12 +2,23 @@
 // and their ratings, and the compliance checklist.
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { conversation, fillSupportForm, openSignedIn, saveSupportForm, screenRequests, sentTicket, waitForConversation } from "../harness/support.mjs";
+import { faceVideo } from "../harness/fakeCamera.mjs";
+import { imageSizes } from "../harness/devices.mjs";
+import { addSupportPhoto, conversation, fillSupportForm, openSignedIn, saveSupportForm, screenRequests, sentTicket, waitForConversation } from "../harness/support.mjs";
 
 const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
 const LONG_MESSAGE = "Falha ao atualizar o perfil do usuario neste momento, tente de novo";
 const SECRET = "Segredo#2026";
 const PHOTO = "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8BQDwAEhQGAhKmMIQAAAABJRU5ErkJggg==";
+
+/** Opens the new-ticket form as a failed screen does, carrying `error` in the history entry. */
+async function openWithCarriedError(page, error) {
+  await page.evaluate((carried) => {
+    history.pushState({ usr: { error: carried }, key: "carried", idx: history.length }, "", "/support/new-ticket");
+    dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
+  }, error);
+  await page.getByTestId("new-ticket-screen").waitFor();
+}
 
 const ticketRecord = (extra = {}) => ({ id: 77, name: "IMPRESSORA PARADA", content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime", status: 2, date: "2026-12-15T09:00:00Z", documents: [], ...extra });
 
@@ -53,21 +64,13 @@ export default [
       backend.seed("CreateTicket", [{ errors: [{ message: "GLPI offline", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-9" }] }, { data: { createGlpiTicket: { id: 92 } } }]);
       const { page } = await openSignedIn(launch, "/home", { backend });
       // A sign-in-like request that failed, carried whole as a careless sender would.
-      await page.evaluate(
-        ({ secret, photo }) => {
-          const error = {
-            message: "Invalid credentials",
-            code: "UNAUTHENTICATED",
-            data: {},
-            error: { name: "ClientError", message: "Invalid credentials", request: { query: "mutation TotemLogin", variables: { input: { username: "ana", password: secret, photo } } } },
-            variables: { password: secret },
-          };
-          history.pushState({ usr: { error }, key: "carried", idx: history.length }, "", "/support/new-ticket");
-          dispatchEvent(new PopStateEvent("popstate", { state: history.state }));
-        },
-        { secret: SECRET, photo: PHOTO },
-      );
-      await page.getByTestId("new-ticket-screen").waitFor();
+      await openWithCarriedError(page, {
+        message: "Invalid credentials",
+        code: "UNAUTHENTICATED",
+        data: {},
+        error: { name: "ClientError", message: "Invalid credentials", request: { query: "mutation TotemLogin", variables: { input: { username: "ana", password: SECRET, photo: PHOTO } } } },
+        variables: { password: SECRET },
+      });
       const description = await page.locator('textarea[name="description"]').inputValue();
       const [, generated] = /^Detalhes do erro (TOTEM-TOTEM-E2E-\d{13}) em anexo\.$/.exec(description) ?? [];
       assert.ok(generated, description);
@@ -88,6 +91,33 @@ export default [
         error: { name: "ClientError", message: "Invalid credentials" },
         exceptionId: generated,
       });
+    },
+  },
+  {
+    name: "a ticket with a photo from the camera: added, deleted, added again; CreateTicket carries error.txt, then the one screenshot.png as shown",
+    async run({ launch, backend }) {
+      backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 94 } } });
+      const { page, pageErrors } = await openSignedIn(launch, "/home", { backend, camera: faceVideo("good") });
+      const carried = { message: "Falha ao salvar", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-7" };
+      await openWithCarriedError(page, carried);
+      assert.equal(await page.getByTestId("photo-attachment-open").innerText(), "Adicionar foto");
+      await addSupportPhoto(page);
+      assert.equal(await page.getByTestId("photo-attachment-open").innerText(), "Substituir foto");
+      await page.getByTestId("image-card-delete").click();
+      assert.equal(await page.getByTestId("image-card").count(), 0);
+      const shown = await addSupportPhoto(page);
+
+      await saveSupportForm(page);
+      await page.getByText("Chamado enviado", { exact: false }).first().waitFor();
+      const { input } = sentTicket(backend);
+      assert.deepEqual(input.documents, [
+        { filename: "error.txt", content: JSON.stringify(carried, null, 2), mimeType: "text/plain" },
+        { filename: "screenshot.png", content: shown, mimeType: "image/png" },
+      ]);
+      const [size] = await imageSizes(page, [shown]);
+      assert.ok(size.png && size.width > 0 && size.width <= 910 && size.height <= 680, JSON.stringify(size));
+      assert.equal(input.content, `DETALHES DO ERRO EXC-7 EM ANEXO.${FOOTER}`);
+      assert.deepEqual(pageErrors, []);
     },
   },
   {
@@ -193,16 +223,24 @@ export default [
     },
   },
   {
-    name: "a suggestion: created, then liked and disliked; the rating records are sent as given and the look-ups carry no source",
+    name: "a suggestion: created with a photo, liked, then disliked; the rating records are sent as given and the look-ups carry no source",
     async run({ launch, backend }) {
       backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 93 } } });
-      const { page, pageErrors } = await openSignedIn(launch, "/support/new-suggestion", { backend });
+      const { page, pageErrors } = await openSignedIn(launch, "/support/new-suggestion", { backend, camera: faceVideo("good") });
       await page.getByTestId("new-suggestion-screen").waitFor();
       await fillSupportForm(page, { subject: "Mais cadeiras", description: "Na sala de espera" });
+      const photo = await addSupportPhoto(page);
+      assert.match(photo, /^data:image\/png;base64,/);
       await saveSupportForm(page);
       await page.getByText("Sugestão enviada", { exact: false }).first().waitFor();
       assert.deepEqual(sentTicket(backend), {
-        input: { name: "MAIS CADEIRAS", content: `NA SALA DE ESPERA${FOOTER}`, priority: 3, category: 2 },
+        input: {
+          name: "MAIS CADEIRAS",
+          content: `NA SALA DE ESPERA${FOOTER}`,
+          priority: 3,
+          category: 2,
+          documents: [{ filename: "screenshot.png", content: photo, mimeType: "image/png" }],
+        },
         source: KIOSK_NAME,
       });
 

@@ -1,6 +1,20 @@
-import { createSystem, defaultConfig, defineConfig, defineRecipe, defineSlotRecipe } from "@chakra-ui/react";
+import { createSystem, defineConfig, defineRecipe, defineSlotRecipe, mergeConfigs } from "@chakra-ui/react";
 import { dialogAnatomy } from "@chakra-ui/react/anatomy";
+import { defaultBaseConfig } from "@chakra-ui/react/preset-base";
+import {
+  animationStyles,
+  breakpoints,
+  cssVarsPrefix,
+  cssVarsRoot,
+  globalCss,
+  keyframes,
+  layerStyles,
+  semanticTokens,
+  textStyles,
+  tokens,
+} from "@chakra-ui/react/theme";
 import { registerInterFont } from "./interFont";
+import { CHAKRA_RECIPES, CHAKRA_SLOT_RECIPES } from "./themeRecipes";
 
 const buttonRecipe = defineRecipe({
   base: {
@@ -101,4 +115,14 @@ const config = defineConfig({
   },
 });
 
-export const APP_THEME = createSystem(defaultConfig, config);
+// Chakra's own theme with only the recipes of the components the page draws: the library's
+// ready-made system (every recipe, built at import) is never loaded.
+const chakraTheme = defineConfig({
+  preflight: true,
+  cssVarsPrefix,
+  cssVarsRoot,
+  globalCss,
+  theme: { breakpoints, keyframes, tokens, semanticTokens, recipes: CHAKRA_RECIPES, slotRecipes: CHAKRA_SLOT_RECIPES, textStyles, layerStyles, animationStyles },
+});
+
+export const APP_THEME = createSystem(mergeConfigs(defaultBaseConfig, chakraTheme), config);

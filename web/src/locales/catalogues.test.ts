@@ -56,9 +56,9 @@ const READ: Record<string, [[number, number, number], [number, number, number]]>
   auth: [[11, 11, 11], [15, 15, 15]],
   common: [[166, 163, 163], [174, 171, 171]],
   compliance: [[1, 1, 1], [81, 81, 81]],
-  dashboard: [[2, 2, 2], [6, 6, 6]],
+  dashboard: [[10, 10, 10], [19, 19, 19]],
   date: [[9, 9, 9], [9, 9, 9]],
-  entity: [[17, 17, 17], [17, 17, 17]],
+  entity: [[18, 18, 18], [18, 18, 18]],
   equipment: [[11, 11, 11], [46, 46, 46]],
   error: [[18, 17, 17], [19, 18, 18]],
   'external-material': [[15, 15, 15], [47, 47, 47]],
@@ -122,7 +122,7 @@ describe('catalogue files', () => {
     })
   })
 
-  it('holds 4,886 texts under 1,649 distinct paths', () => {
+  it('holds 4,928 texts under 1,663 distinct paths', () => {
     const paths = new Set<string>()
     const totals = LANGS.map((lang) => {
       let n = 0
@@ -134,8 +134,8 @@ describe('catalogue files', () => {
       }
       return n
     })
-    expect(totals).toEqual([1648, 1617, 1621])
-    expect(paths.size).toBe(1649)
+    expect(totals).toEqual([1662, 1631, 1635])
+    expect(paths.size).toBe(1663)
   })
 
   it('keeps the unread namespaces as empty catalogues', () => {

@@ -1,5 +1,4 @@
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
-import { useIdleTimer } from "react-idle-timer";
+import { lazy, Suspense, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import type { TotemConfig } from "../config/totemConfig";
 import { getLocalTotemConfig, getTotemConfig, saveTotemConfig } from "../config/totemConfigStore";
 import { LoadingSpinner } from "../../ui/LoadingSpinner";
@@ -8,6 +7,9 @@ import type { AuthUser } from "../session/authUser";
 import { inactivityTimeoutMs } from "../session/inactivity";
 import { SessionContext, type SessionContextValue } from "../session/sessionContext";
 import { useConfigs, useCurrentSurgeryMarathon } from "../../api/session/sessionDocuments";
+
+// The idle timer matters only once someone is signed in: it stays out of the login screen's script.
+const InactivityLogout = lazy(() => import("./InactivityLogout"));
 
 export const MARATHON_POLL_MS = 5000;
 export const LOGIN_PATH = "/login";
@@ -67,22 +69,7 @@ export function SessionProvider({ children }: { children: ReactNode }) {
     signedIn && (configs.isError || (configs.isSuccess && (configs.data === null || typeof configs.data !== "object")));
   // Without the server's values the timer is still armed, from the local copy or the default.
   const timeout = inactivityTimeoutMs((totemConfig ?? readLocalCopy()).inactivityMinutes);
-  const idle = useIdleTimer({
-    timeout,
-    onIdle: logout,
-    startManually: true,
-    startOnMount: false,
-    stopOnIdle: true,
-  });
-
-  useEffect(() => {
-    if (!signedIn || alwaysConnected) return;
-    if (!totemConfig && !configsUnreadable) return;
-    idle.reset();
-    idle.start();
-    // `idle` is a new object on every render; only these changes re-arm the timer.
-    // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, [totemConfig, configsUnreadable, signedIn, alwaysConnected]);
+  const inactivityArmed = signedIn && !alwaysConnected && (totemConfig !== undefined || configsUnreadable);
 
   const setAuthUser = useCallback((record: AuthUser) => {
     setAuthUserState(record);
@@ -116,6 +103,11 @@ export function SessionProvider({ children }: { children: ReactNode }) {
   return (
     <SessionContext.Provider value={value}>
       {firstMarathonPending ? <LoadingSpinner full h="100vh" data-testid="session-spinner" /> : children}
+      {inactivityArmed ? (
+        <Suspense fallback={null}>
+          <InactivityLogout timeout={timeout} onIdle={logout} rearmOn={totemConfig} />
+        </Suspense>
+      ) : null}
     </SessionContext.Provider>
   );
 }

@@ -1,6 +1,6 @@
 import { Box, Flex, Text } from "@chakra-ui/react";
 import { useNavigate } from "react-router";
-import { dashboardText } from "./dashboardTexts";
+import { t } from "../../../app/i18n/t";
 import type { DashboardCardRecord } from "./DashboardConverter";
 
 /** One figure of the dashboard; a card with a url opens its list. */
@@ -20,7 +20,7 @@ export function DashboardCard({ title, description, quantity, total, time, icon:
     >
       <Flex justify="space-between" align="center" gap="4">
         <Text fontWeight="bold" fontSize={{ base: "2xl", xl: "xl" }} data-testid="dashboard-card-title">
-          {dashboardText(title)}
+          {t(title)}
         </Text>
         <Flex rounded="xl" bg={iconBg} color={iconColor} p="3">
           <Icon size={32} />
@@ -36,7 +36,7 @@ export function DashboardCard({ title, description, quantity, total, time, icon:
         {time ?? null}
       </Text>
       <Text color="gray.600" fontSize={{ base: "lg", xl: "md" }}>
-        {dashboardText(description)}
+        {t(description)}
       </Text>
     </Box>
   );

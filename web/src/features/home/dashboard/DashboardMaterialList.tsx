@@ -7,7 +7,6 @@ import type { ApiError } from "../../../api/client";
 import type { MaterialFull } from "../../../api/fragments/materials";
 import type { ListVariables, Paged } from "../../../api/scalars";
 import { t } from "../../../app/i18n/t";
-import { dashboardText } from "./dashboardTexts";
 import type { MaterialRecord } from "../../../ui/cards/materialRecord";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { PageHeader } from "../../../ui/layout/PageHeader";
@@ -63,7 +62,7 @@ export function DashboardMaterialList({ title, defaultOrder = "updatedAtDesc", u
       ) : (
         <EmptyState
           icon={<Search />}
-          title={t("common:empty:default", { entity: dashboardText("entity:material").toLowerCase() })}
+          title={t("common:empty:default", { entity: t("entity:material").toLowerCase() })}
           description={t("common:empty:filters")}
         />
       )}

@@ -1,6 +1,6 @@
 import { Box, Flex, Heading, SimpleGrid } from "@chakra-ui/react";
 import { lazy, Suspense } from "react";
-import { dashboardText } from "./dashboardTexts";
+import { t } from "../../../app/i18n/t";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { DashboardCard } from "./DashboardCard";
@@ -26,7 +26,7 @@ export function DashboardScreen() {
           </SimpleGrid>
           <Box bg="gray.50" rounded="2xl" boxShadow="sm" p="6" data-testid="inspections-panel">
             <Heading as="h2" fontWeight="semibold" fontSize={{ base: "2xl", xl: "xl" }} mb="4">
-              {dashboardText("dashboard:inspectionsOverview")}
+              {t("dashboard:inspectionsOverview")}
             </Heading>
             <Suspense fallback={<LoadingSpinner h="400px" />}>
               <InspectionsChart rows={chart} />

@@ -2,7 +2,7 @@ import { Chart, useChart } from "@chakra-ui/charts";
 import { Box, Button, ColorSwatch, Flex, Text } from "@chakra-ui/react";
 import { useEffect, useRef, useState } from "react";
 import { Bar, BarChart, CartesianGrid, Tooltip, XAxis, YAxis } from "recharts";
-import { dashboardText } from "./dashboardTexts";
+import { t } from "../../../app/i18n/t";
 import type { ChartRow } from "./DashboardConverter";
 
 type SeriesName = "success" | "failure";
@@ -16,7 +16,7 @@ const SERIES: { name: SeriesName; label: string; color: string; swatch: string }
 export function InspectionsChart({ rows }: { rows: ChartRow[] }) {
   const chart = useChart<ChartRow>({
     data: rows,
-    series: SERIES.map(({ name, label, color }) => ({ name, label: dashboardText(label), color })),
+    series: SERIES.map(({ name, label, color }) => ({ name, label: t(label), color })),
   });
   const [hidden, setHidden] = useState<Set<SeriesName>>(new Set());
   const [tooltipOn, setTooltipOn] = useState(false);
@@ -51,7 +51,7 @@ export function InspectionsChart({ rows }: { rows: ChartRow[] }) {
             data-hidden={hidden.has(name)}
           >
             <ColorSwatch value={chart.color(swatch)} boxSize="4" rounded="full" />
-            <Text fontSize={{ base: "xl", xl: "md" }}>{dashboardText(label)}</Text>
+            <Text fontSize={{ base: "xl", xl: "md" }}>{t(label)}</Text>
           </Button>
         ))}
       </Flex>

@@ -1,6 +1,5 @@
 import { useMaterialsInSurgeryRoom, useMaterialsWithPagination } from "../../../api/materials/hooks";
 import { t } from "../../../app/i18n/t";
-import { dashboardText } from "./dashboardTexts";
 import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { DashboardMaterialList } from "./DashboardMaterialList";
 import { MATERIAL_ORDER_OPTIONS, STOCK_FILTER_OPTIONS, SURGERY_ROOM_FILTER_OPTIONS } from "./dashboardListOptions";
@@ -20,7 +19,7 @@ export function MaterialsInStockScreen() {
 export function MaterialsInSurgeryScreen() {
   return (
     <FilterProvider filterOptions={SURGERY_ROOM_FILTER_OPTIONS} orderOptions={MATERIAL_ORDER_OPTIONS}>
-      <DashboardMaterialList title={dashboardText("dashboard:materialsInSurgery:title")} useListQuery={useMaterialsInSurgeryRoom} />
+      <DashboardMaterialList title={t("dashboard:materialsInSurgery:title")} useListQuery={useMaterialsInSurgeryRoom} />
     </FilterProvider>
   );
 }

@@ -2,15 +2,15 @@ import { Box, Flex, Text } from "@chakra-ui/react";
 import { Paperclip } from "lucide-react";
 import { useMemo, useState } from "react";
 import { useLocation } from "react-router";
-import { useCreateTicket } from "../../../api/helpdesk/hooks";
 import type { TicketAttachmentInput } from "../../../api/helpdesk/types";
 import { getTotemConfigValue } from "../../../app/config/totemConfigStore";
 import { t } from "../../../app/i18n/t";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
-import { useSupportContent } from "./supportContent";
+import { PhotoAttachment } from "./PhotoAttachment";
 import { SupportTextForm, supportTextSchema, SUBJECT_MAX, type SupportTextValues } from "./SupportTextForm";
-import { errorAttachment, generatedExceptionId, TicketPriority, TicketType, ticketErrorRecord } from "./ticketModel";
+import { errorAttachment, generatedExceptionId, TicketType, ticketErrorRecord } from "./ticketModel";
+import { useSupportSubmit } from "./useSupportSubmit";
 
 type CarriedError = Record<string, unknown> & { message?: unknown; exceptionId?: unknown };
 
@@ -49,32 +49,17 @@ export function NewTicketScreen() {
   const { state } = useLocation();
   const rawError = (state as { error?: unknown } | null)?.error;
   const error = useMemo(() => carriedTicketError(rawError), [rawError]);
-  const [photo] = useState<TicketAttachmentInput>();
-  const create = useCreateTicket({ onError: (failure) => console.error(t("error:createTicket"), failure.message, failure.code) });
-  const content = useSupportContent();
-
-  const submit = async (values: SupportTextValues) => {
-    const documents = [...(error ? [errorAttachment(error)] : []), ...(photo ? [photo] : [])];
-    await create
-      .mutateAsync({
-        input: {
-          name: values.subject.toUpperCase(),
-          content: content(values.description),
-          priority: TicketPriority.MEDIUM,
-          type: TicketType.INCIDENT,
-          category: 1,
-          documents,
-        },
-      })
-      .catch(() => undefined);
-  };
+  const [photo, setPhoto] = useState<TicketAttachmentInput>();
+  const { create, submit } = useSupportSubmit("error:createTicket");
+  const send = (values: SupportTextValues) =>
+    submit(values, { type: TicketType.INCIDENT, category: 1, documents: [...(error ? [errorAttachment(error)] : []), ...(photo ? [photo] : [])] });
 
   return (
     <FormProvider<SupportTextValues>
       key={String(error?.exceptionId ?? "")}
       formSchema={supportTextSchema()}
       defaultValues={startValues(error)}
-      onSubmit={submit}
+      onSubmit={send}
       display="flex"
       flexDirection="column"
       flex="1"
@@ -83,6 +68,7 @@ export function NewTicketScreen() {
     >
       <SupportTextForm title="menu:support:newTicket:label" busy={create.isPending}>
         {error ? <AttachmentBox error={error} /> : null}
+        <PhotoAttachment photo={photo} onChange={setPhoto} entityKey="entity:ticket" />
       </SupportTextForm>
       <ResultDialog
         isSuccess={create.isSuccess}

@@ -18,35 +18,29 @@ const pressed = (action: () => void) => (event: MouseEvent) => {
   action();
 };
 
+/** One rating button: its emoji and count, solid in its colour when it is the user's rating. */
+function RatingButton({ emoji, count, active, palette, testId, round, loading, onPress }: { emoji: string; count?: number | null; active: boolean; palette: string; testId: string; round?: boolean; loading?: boolean; onPress: () => void }) {
+  return (
+    <Button
+      {...(round ? { rounded: "full" } : { flex: "1", minW: "50%" })}
+      variant={active ? "solid" : "outline"}
+      colorPalette={active ? palette : "gray"}
+      loading={loading}
+      onClick={pressed(onPress)}
+      data-testid={testId}
+      data-active={active}
+    >
+      {`${emoji} ${count ?? 0}`}
+    </Button>
+  );
+}
+
 /** Like and dislike with the back-end's counts; the user's own rating is drawn solid. */
 export function RatingButtons({ likes, dislikes, userRate, onLike, onDislike, round, loading }: RatingButtonsProps) {
-  const liked = userRate === "LIKE";
-  const disliked = userRate === "DISLIKE";
-  const shape = round ? { rounded: "full" } : { flex: "1", minW: "50%" };
   return (
     <Flex gap="2" w={round ? undefined : "full"} data-testid="rating-buttons">
-      <Button
-        {...shape}
-        variant={liked ? "solid" : "outline"}
-        colorPalette={liked ? "green" : "gray"}
-        loading={loading}
-        onClick={pressed(onLike)}
-        data-testid="like-button"
-        data-active={liked}
-      >
-        {`👍 ${likes ?? 0}`}
-      </Button>
-      <Button
-        {...shape}
-        variant={disliked ? "solid" : "outline"}
-        colorPalette={disliked ? "red" : "gray"}
-        loading={loading}
-        onClick={pressed(onDislike)}
-        data-testid="dislike-button"
-        data-active={disliked}
-      >
-        {`👎 ${dislikes ?? 0}`}
-      </Button>
+      <RatingButton emoji="👍" count={likes} active={userRate === "LIKE"} palette="green" testId="like-button" round={round} loading={loading} onPress={onLike} />
+      <RatingButton emoji="👎" count={dislikes} active={userRate === "DISLIKE"} palette="red" testId="dislike-button" round={round} loading={loading} onPress={onDislike} />
     </Flex>
   );
 }

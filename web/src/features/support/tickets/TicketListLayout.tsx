@@ -1,10 +1,12 @@
 import { Button, Flex } from "@chakra-ui/react";
-import { useEffect, useRef, type ReactNode } from "react";
+import { useEffect, useRef, useState, type ComponentType, type ReactNode } from "react";
+import type { useSupportTickets } from "../../../api/helpdesk/hooks";
 import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { useFilterContext } from "../../../ui/lists/filterContext";
+import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { SearchBar } from "../../../ui/lists/SearchBar";
 import { ViewModeToggle } from "../../../ui/lists/ViewModeToggle";
 import type { StatusTab } from "./ticketModel";
@@ -15,9 +17,13 @@ const TABS: { value: StatusTab; label: string }[] = [
   { value: "resolved", label: "label:resolved" },
 ];
 
-/** Nine per page and the two-column grid, set once when a ticket list mounts. */
-export function useTicketListStart() {
-  const { setItemsPerPage, toggleViewMode } = useFilterContext();
+/**
+ * The loaded page of a ticket list and its status tab: nine per page and the two-column grid,
+ * set once on mount; the search term and the page reach the request; the total reaches paging.
+ */
+export function useTicketListPage(useList: typeof useSupportTickets) {
+  const { skip, take, searchTerm, setTotalItems, setItemsPerPage, toggleViewMode } = useFilterContext();
+  const [tab, setTab] = useState<StatusTab>("all");
   const started = useRef(false);
   useEffect(() => {
     if (started.current) return;
@@ -25,6 +31,22 @@ export function useTicketListStart() {
     setItemsPerPage(9);
     toggleViewMode();
   }, [setItemsPerPage, toggleViewMode]);
+  const query = useList({ searchInput: { skip, take, ...(searchTerm ? { criteria: searchTerm } : {}) } });
+  useEffect(() => {
+    if (typeof query.data?.total === "number") setTotalItems(query.data.total);
+  }, [query.data, setTotalItems]);
+  return { query, tab, setTab };
+}
+
+/** A ticket list in its own list context, six a page until it sets its own. */
+export function withTicketListContext(Screen: ComponentType) {
+  return function TicketListRoute() {
+    return (
+      <FilterProvider initialItemsPerPage={6}>
+        <Screen />
+      </FilterProvider>
+    );
+  };
 }
 
 export interface TicketListLayoutProps {

@@ -1,22 +1,13 @@
-import { useEffect, useState } from "react";
 import { useSupportTickets } from "../../../api/helpdesk/hooks";
-import { useFilterContext } from "../../../ui/lists/filterContext";
-import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
-import { shownTickets, type StatusTab } from "./ticketModel";
+import { shownTickets } from "./ticketModel";
 import { TicketList } from "./TicketList";
-import { TicketListLayout, useTicketListStart } from "./TicketListLayout";
+import { TicketListLayout, useTicketListPage, withTicketListContext } from "./TicketListLayout";
 
 /** The user's helpdesk tickets. */
 export function TicketListScreen() {
-  useTicketListStart();
-  const { skip, take, searchTerm, setTotalItems } = useFilterContext();
   const { navigate } = useAppNavigation();
-  const [tab, setTab] = useState<StatusTab>("all");
-  const query = useSupportTickets({ searchInput: { skip, take, ...(searchTerm ? { criteria: searchTerm } : {}) } });
-  useEffect(() => {
-    if (typeof query.data?.total === "number") setTotalItems(query.data.total);
-  }, [query.data, setTotalItems]);
+  const { query, tab, setTab } = useTicketListPage(useSupportTickets);
   return (
     <TicketListLayout
       title="menu:support:tickets:label"
@@ -35,11 +26,4 @@ export function TicketListScreen() {
   );
 }
 
-/** The list in its own list context, six a page until it sets its own. */
-export function TicketListScreenRoute() {
-  return (
-    <FilterProvider initialItemsPerPage={6}>
-      <TicketListScreen />
-    </FilterProvider>
-  );
-}
+export const TicketListScreenRoute = withTicketListContext(TicketListScreen);
