@@ -3,7 +3,12 @@ import { signedInUser } from "./fixture.mjs";
 import { closeKeyboard, recordWebViewPrints } from "./printing.mjs";
 import { typeMasked } from "./screen.mjs";
 
-export const STARTED_MARATHON = { id: 9, startedAt: "2026-12-15T08:00:00.000Z", finishedAt: null, location: { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" } };
+export const STARTED_MARATHON = {
+  id: 9,
+  startedAt: "2026-12-15T08:00:00.000Z",
+  finishedAt: null,
+  location: { id: 1, code: "SURGERY_ROOM", name: "Hospital Central" },
+};
 
 export const SURGERY_TYPES = [
   { id: 9, name: "Outros", color: "#888888", observationField: true },
@@ -11,7 +16,16 @@ export const SURGERY_TYPES = [
   { id: 3, name: "Pterígio", color: "#aa5522", observationField: false },
 ];
 
-export const medicalRecord = (extra = {}) => ({ id: 3, hasDiabetes: true, usesInsulin: false, hadStroke: false, arterialPressure: "120/80", spo2Percent: "97", hgt: null, ...extra });
+export const medicalRecord = (extra = {}) => ({
+  id: 3,
+  hasDiabetes: true,
+  usesInsulin: false,
+  hadStroke: false,
+  arterialPressure: "120/80",
+  spo2Percent: "97",
+  hgt: null,
+  ...extra,
+});
 
 /** A surgery as `SurgeryFields` answers it; `patient` is the common part of a patient. */
 export function surgeryRecord(extra = {}) {
@@ -116,4 +130,15 @@ export async function drawSignature(page, from = [0.2, 0.3], to = [0.8, 0.7]) {
     await page.mouse.move(x, y);
   }
   await page.mouse.up();
+}
+
+/** Types the companion's name in the discharge term, signs it on the pad and submits it. @param {import("playwright-core").Page} page @param {string} companion */
+export async function signDischargeTerm(page, companion) {
+  const term = page.getByTestId("discharge-terms-dialog");
+  await term.locator('input[name="dischargeCompanion"]').fill(companion);
+  await term.getByTestId("signature-box").click();
+  await drawSignature(page);
+  await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
+  await term.getByTestId("signature-image").waitFor();
+  await term.getByTestId("discharge-submit").dispatchEvent("click");
 }

@@ -123,7 +123,18 @@ export async function answerEveryQuestionYes(page) {
 /** `count` waiting patients, each with a triage of its own (ids from 100, names "Paciente 1"…). */
 export const waitingTriages = (count, extra = {}) =>
   Array.from({ length: count }, (_, index) =>
-    triageRecord({ id: 100 + index, patientId: 500 + index, patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, barcode: `PAT-${500 + index}`, pendingSurgery: undefined, lastSurgery: undefined }), ...extra }),
+    triageRecord({
+      id: 100 + index,
+      patientId: 500 + index,
+      patient: patientRecord({
+        id: 500 + index,
+        name: `Paciente ${index + 1}`,
+        barcode: `PAT-${500 + index}`,
+        pendingSurgery: undefined,
+        lastSurgery: undefined,
+      }),
+      ...extra,
+    }),
   );
 
 /** The variables of the newest request of a section list, without `source`. */
@@ -145,3 +156,22 @@ export async function confirmCancellation(page, reason) {
   await closeKeyboard(page);
   await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
 }
+
+/** Every checklist answer of `MedicalRecordInput` as "no" (the stroke ones apart). */
+export const FLAGS_OFF = Object.fromEntries(
+  [
+    "hasIdentificationLabel",
+    "hasLateralityLabel",
+    "hearingAidRemoved",
+    "adornmentsRemoved",
+    "isFasting",
+    "hasHypertension",
+    "hasDiabetes",
+    "usesInsulin",
+    "hadHeartAttack",
+    "heartAttackOver6MonthsAgo",
+    "hadHIV",
+    "hadHepatitisB",
+    "eyeDropsApplied",
+  ].map((flag) => [flag, false]),
+);

@@ -4,7 +4,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
   chooseSurgeryType,
-  drawSignature,
+  signDischargeTerm,
   medicalRecord,
   openPatients,
   patientRecord,
@@ -60,7 +60,10 @@ export default [
       await page.getByTestId("surgery-type-step").waitFor();
       await page.getByTestId("surgery-type-option").first().waitFor();
       const types = await page.getByTestId("surgery-type-option").allInnerTexts();
-      assert.deepEqual(types.map((entry) => entry.trim()), ["Catarata", "Pterígio", "Outros"]);
+      assert.deepEqual(
+        types.map((entry) => entry.trim()),
+        ["Catarata", "Pterígio", "Outros"],
+      );
       await chooseSurgeryType(page, "Catarata");
       const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
       await lens.fill("   ");
@@ -70,15 +73,18 @@ export default [
       await stepper.next(page);
 
       await page.getByTestId("wristband-printer").waitFor();
-      assert.deepEqual(backend.requests("CreatePatientWithSurgery").map((r) => r.variables), [
-        {
-          createPatientWithSurgeryInput: {
-            patient: { cpf: "12345678901", name: "José Conceição", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
-            surgery: { surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D", eye: "LEFT_SIDE" },
+      assert.deepEqual(
+        backend.requests("CreatePatientWithSurgery").map((r) => r.variables),
+        [
+          {
+            createPatientWithSurgeryInput: {
+              patient: { cpf: "12345678901", name: "José Conceição", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+              surgery: { surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D", eye: "LEFT_SIDE" },
+            },
+            source: KIOSK_NAME,
           },
-          source: KIOSK_NAME,
-        },
-      ]);
+        ],
+      );
       assert.equal(await text(page.getByTestId("wristband-birth")), "NASCIMENTO: 10/05/1980");
       // Time stands still from here: the test moves it.
       await page.clock.install();
@@ -142,7 +148,15 @@ export default [
   {
     name: "a CPF already known: an expired registration is copied into the form, an active one points to its page",
     async run({ launch, backend }) {
-      const expired = patientRecord({ id: 40, expiredAt: "2025-01-01T00:00:00.000Z", hasPlan: true, plan: "Unimed", observation: "Usa óculos", pendingSurgery: null, lastSurgery: null });
+      const expired = patientRecord({
+        id: 40,
+        expiredAt: "2025-01-01T00:00:00.000Z",
+        hasPlan: true,
+        plan: "Unimed",
+        observation: "Usa óculos",
+        pendingSurgery: null,
+        lastSurgery: null,
+      });
       const active = patientRecord({ id: 41, cpf: "98765432100", name: "Ana Lima" });
       backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.cpf === "12345678901" ? expired : active } }));
       const { page } = await openPatients(launch, backend, "/patient/register");
@@ -176,7 +190,13 @@ export default [
       backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
       backend.seed("Patients", { data: { patients: { list: [patientRecord()], total: 1 } } });
       backend.seed("Patient", { data: { patient: patientRecord() } });
-      backend.seed("SurgeriesLight", { data: { surgeriesLight: [{ ...surgeryRecord({ triage: { id: 12, status: "PENDING", medicalRecord: medicalRecord(), observations: [] } }), patient: patientRecord() }] } });
+      backend.seed("SurgeriesLight", {
+        data: {
+          surgeriesLight: [
+            { ...surgeryRecord({ triage: { id: 12, status: "PENDING", medicalRecord: medicalRecord(), observations: [] } }), patient: patientRecord() },
+          ],
+        },
+      });
       const { page } = await openPatients(launch, backend, "/patient/list");
       await page.getByTestId("patient-list-card").waitFor();
       assert.deepEqual(backend.requests("Patients")[0].variables, { where: {}, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
@@ -189,7 +209,10 @@ export default [
         () =>
           backend
             .requests("Patients")
-            .some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } })),
+            .some(
+              (r) =>
+                JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } }),
+            ),
         { message: "the surgery type filter beside the name" },
       );
       const card = page.getByTestId("patient-list-card");
@@ -212,7 +235,10 @@ export default [
     async run({ launch, backend }) {
       backend.seed("Patient", { data: { patient: patientRecord() } });
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
-      backend.seed("UpdatePatient", [{ errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-7" }] }, { data: { updatePatient: patientRecord({ name: "José C. Silva" }) } }]);
+      backend.seed("UpdatePatient", [
+        { errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-7" }] },
+        { data: { updatePatient: patientRecord({ name: "José C. Silva" }) } },
+      ]);
       backend.seed("DeletePatient", { data: { deletePatient: patientRecord() } });
       const { page } = await openPatients(launch, backend, "/patient/view/5");
       await page.getByTestId("patient-surgeries-tab").waitFor();
@@ -231,7 +257,15 @@ export default [
       const sent = backend.requests("UpdatePatient").map((r) => r.variables);
       assert.equal(sent.length, 2);
       assert.deepEqual(sent[1], {
-        updatePatientInput: { id: 5, cpf: "12345678901", name: "José C. Silva", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+        updatePatientInput: {
+          id: 5,
+          cpf: "12345678901",
+          name: "José C. Silva",
+          birthDate: "1980-05-10",
+          hasPlan: false,
+          plan: null,
+          observation: "Alérgico a dipirona",
+        },
         source: KIOSK_NAME,
       });
       assert.equal(backend.requests("Patient").filter((r) => r.variables.cpf).length, 0, "the patient's own CPF is never looked up");
@@ -242,7 +276,10 @@ export default [
       await page.getByRole("button", { name: "Excluir" }).click();
       await page.getByRole("dialog").getByRole("button", { name: "Excluir" }).click();
       await page.getByText("excluído", { exact: false }).first().waitFor();
-      assert.deepEqual(backend.requests("DeletePatient").map((r) => r.variables), [{ id: 5, source: KIOSK_NAME }]);
+      assert.deepEqual(
+        backend.requests("DeletePatient").map((r) => r.variables),
+        [{ id: 5, source: KIOSK_NAME }],
+      );
     },
   },
   {
@@ -252,7 +289,7 @@ export default [
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
       const { page } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
       await page.getByTestId("patient-surgeries-tab").waitFor();
-      assert.equal(await page.getByRole("button", { name: "Sair" }).count() > 0, true);
+      assert.equal((await page.getByRole("button", { name: "Sair" }).count()) > 0, true);
       assert.equal(await page.getByRole("button", { name: /^Editar/ }).count(), 0);
       assert.equal(await page.getByRole("button", { name: /^Excluir/ }).count(), 0);
       await page.goto("/patient/edit/5");
@@ -297,12 +334,7 @@ export default [
       await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
       assert.equal(backend.requests("DischargeSurgery").length, 0);
 
-      await term.locator('input[name="dischargeCompanion"]').fill("Maria Conceição");
-      await term.getByTestId("signature-box").click();
-      await drawSignature(page);
-      await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
-      await term.getByTestId("signature-image").waitFor();
-      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await signDischargeTerm(page, "Maria Conceição");
       await page.getByText("Alta liberada com sucesso").waitFor();
       const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables);
       const { signature, ...rest } = sent.input;

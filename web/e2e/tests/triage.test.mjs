@@ -31,29 +31,23 @@ import {
   typeObservation,
   typeVitalSigns,
   waitingTriages,
+  FLAGS_OFF,
 } from "../harness/triage.mjs";
 
-const FLAGS_OFF = {
-  hasIdentificationLabel: false,
-  hasLateralityLabel: false,
-  hearingAidRemoved: false,
-  adornmentsRemoved: false,
-  isFasting: false,
-  hasHypertension: false,
-  hasDiabetes: false,
-  usesInsulin: false,
-  hadHeartAttack: false,
-  heartAttackOver6MonthsAgo: false,
-  hadHIV: false,
-  hadHepatitisB: false,
-  eyeDropsApplied: false,
-};
 const FLAGS_ON = Object.fromEntries(Object.keys(FLAGS_OFF).map((flag) => [flag, true]));
 
 const EXPECTED_FINISH = {
   finishTriageInput: {
     triageId: 12,
-    medicalRecord: { ...FLAGS_OFF, hasHypertension: true, hadStroke: false, strokeOver6MonthsAgo: false, arterialPressure: "120/80", spo2Percent: "97", hgt: "" },
+    medicalRecord: {
+      ...FLAGS_OFF,
+      hasHypertension: true,
+      hadStroke: false,
+      strokeOver6MonthsAgo: false,
+      arterialPressure: "120/80",
+      spo2Percent: "97",
+      hgt: "",
+    },
     observations: [{ observation: "paciente ansioso" }],
   },
   source: KIOSK_NAME,
@@ -64,8 +58,14 @@ async function readWristband(page, backend) {
   await patientSection(page, "Pending").getByTestId("person-card").waitFor();
   await typeCode(page, "PAT-000123");
   await triageDialog(page).getByTestId("medical-record-panel").waitFor();
-  assert.deepEqual(backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables), [{ barcode: "PAT-000123", source: KIOSK_NAME }]);
-  assert.deepEqual(backend.requests("InitTriage").map((r) => r.variables), [{ id: 12, source: KIOSK_NAME }]);
+  assert.deepEqual(
+    backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables),
+    [{ barcode: "PAT-000123", source: KIOSK_NAME }],
+  );
+  assert.deepEqual(
+    backend.requests("InitTriage").map((r) => r.variables),
+    [{ id: 12, source: KIOSK_NAME }],
+  );
 }
 
 /** Reads the wristband, lets the triage start and fills the record in. */
@@ -164,7 +164,10 @@ export default [
       backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
       await finishTriageButton(page).click();
       await dialogWith(page, "Triagem finalizada!").waitFor();
-      assert.deepEqual(backend.requests("FinishTriage").map((r) => r.variables), [EXPECTED_FINISH, EXPECTED_FINISH]);
+      assert.deepEqual(
+        backend.requests("FinishTriage").map((r) => r.variables),
+        [EXPECTED_FINISH, EXPECTED_FINISH],
+      );
     },
   },
   {
@@ -198,7 +201,9 @@ export default [
 
       await filterBy(page, "surgeryTypeId", ["Catarata"]);
       const byType = { surgery: { surgeryTypeId: { in: [2] } } };
-      await eventually(() => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").where) === JSON.stringify(byType), { message: "the type under the triage's surgery" });
+      await eventually(() => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").where) === JSON.stringify(byType), {
+        message: "the type under the triage's surgery",
+      });
       assert.deepEqual(lastSectionRequest(backend, "PendingTriagesWithPagination"), { where: byType, orderBy: { createdAt: "desc" }, take: 4, skip: 0 });
       await pending.getByText("Paciente 1").waitFor();
       const done = patientSection(page, "Finished");
@@ -207,13 +212,18 @@ export default [
 
       await page.locator("#search-input").first().fill("ana");
       const searched = { ...byType, patient: { name: { contains: "ana" } } };
-      await eventually(() => JSON.stringify(lastSectionRequest(backend, "PendingTriagesWithPagination").where) === JSON.stringify(searched), { message: "the name searched on the patient" });
+      await eventually(() => JSON.stringify(lastSectionRequest(backend, "PendingTriagesWithPagination").where) === JSON.stringify(searched), {
+        message: "the name searched on the patient",
+      });
       assert.deepEqual(lastSectionRequest(backend, "FinishedTriagesWithPagination").where, searched);
 
       await page.getByTestId("filter-button").click();
       await chooseOrder(page, "De A a Z");
       await page.getByTestId("filter-apply").click();
-      await eventually(() => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").orderBy) === JSON.stringify({ patient: { name: "asc" } }), { message: "the name order" });
+      await eventually(
+        () => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").orderBy) === JSON.stringify({ patient: { name: "asc" } }),
+        { message: "the name order" },
+      );
       assert.deepEqual(lastSectionRequest(backend, "PendingTriagesWithPagination").orderBy, { patient: { name: "asc" } });
       assert.deepEqual(backend.seedMismatches(), []);
       assert.deepEqual(pageErrors, []);
@@ -225,7 +235,9 @@ export default [
     async run({ launch, backend }) {
       seedRoad(backend);
       backend.seed("ActiveTriageByPatientBarcode", ({ variables }) =>
-        variables.barcode === "PAT-000123" ? { data: { activeTriageByPatientBarcode: triageRecord() } } : { errors: [errorEntry("no patient", "NOT_FOUND", "EXC-1")] },
+        variables.barcode === "PAT-000123"
+          ? { data: { activeTriageByPatientBarcode: triageRecord() } }
+          : { errors: [errorEntry("no patient", "NOT_FOUND", "EXC-1")] },
       );
       backend.seed("Material", ({ variables }) =>
         variables.barcode === "KIT-7"
@@ -252,7 +264,10 @@ export default [
         await codeError.getByRole("button", { name: "Fechar" }).click();
         await codeError.waitFor({ state: "detached" });
       }
-      assert.deepEqual(backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables.barcode), ["KIT-7", "ZZ-404", "ZZ-404"]);
+      assert.deepEqual(
+        backend.requests("ActiveTriageByPatientBarcode").map((r) => r.variables.barcode),
+        ["KIT-7", "ZZ-404", "ZZ-404"],
+      );
       assert.equal(backend.requests("InitTriage").length, 0);
 
       backend.seed("InitTriage", { errors: [errorEntry("locked", "INTERNAL_SERVER_ERROR", "EXC-START")] });
@@ -318,7 +333,11 @@ export default [
       await closeObservations(page);
       await warning.getByRole("button", { name: "Prosseguir sem salvar" }).click();
       await warning.waitFor({ state: "detached" });
-      assert.equal(await page.locator('textarea[name="currentObservationText"]').inputValue(), "", "proceeding drops the text even though the record is not valid yet");
+      assert.equal(
+        await page.locator('textarea[name="currentObservationText"]').inputValue(),
+        "",
+        "proceeding drops the text even though the record is not valid yet",
+      );
       await closeObservations(page);
       await triageDialog(page).getByTestId("medical-record-panel").waitFor();
       assert.deepEqual(await triageDialog(page).getByTestId("observation-row").allInnerTexts(), ["PRIMEIRA REVISTA"]);
@@ -358,7 +377,10 @@ export default [
       await failure.getByRole("button", { name: "Tentar novamente" }).click();
       await dialogWith(page, "Cancelamento realizado com sucesso!").waitFor();
       const expected = { input: { id: 30, cancellationReason: "Paciente com febre alta" }, source: KIOSK_NAME };
-      assert.deepEqual(backend.requests("CancelSurgery").map((r) => r.variables), [expected, expected]);
+      assert.deepEqual(
+        backend.requests("CancelSurgery").map((r) => r.variables),
+        [expected, expected],
+      );
       assert.deepEqual(pageErrors, []);
     },
   },

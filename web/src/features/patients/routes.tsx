@@ -14,7 +14,18 @@ export const PATIENT_ROUTES: RouteObject[] = [
     ],
   },
 ];
-export const SURGERY_ROUTES: RouteObject[] = [];
+const surgeryScreen = (name: "SurgeryScreen" | "SurgeryStartWizard") => () =>
+  import("./surgery/surgeryScreens").then((screens) => ({ Component: screens[name] }));
+
+export const SURGERY_ROUTES: RouteObject[] = [
+  {
+    path: "surgery",
+    children: [
+      { index: true, lazy: surgeryScreen("SurgeryScreen") },
+      { path: "start", lazy: surgeryScreen("SurgeryStartWizard") },
+    ],
+  },
+];
 export const TRIAGE_ROUTES: RouteObject[] = [
   { path: "triage", lazy: () => import("./triage/TriageScreen").then((screen) => ({ Component: screen.TriageScreen })) },
 ];

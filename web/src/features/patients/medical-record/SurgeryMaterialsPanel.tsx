@@ -8,6 +8,7 @@ import { useAddMaterialToSurgery } from "../../../api/surgery/hooks";
 import { isAndroidPlatform } from "../../../app/native";
 import { t } from "../../../app/i18n/t";
 import { ImageCard } from "../../../ui/devices/camera/ImageCard";
+import { dialogForCodeError } from "../../../ui/devices/codes/codeRules";
 import { QrCodeDialogs } from "../../../ui/devices/codes/QrCodeDialogs";
 import { useQrCodeErrors, type MaterialRecord } from "../../../ui/devices/codes/useQrCodeErrors";
 import { useQrKeyboardReader } from "../../../ui/devices/codes/useQrKeyboardReader";
@@ -57,7 +58,10 @@ export function SurgeryMaterialsPanel() {
     try {
       await addToSurgery.mutateAsync({ id: form.getValues("id"), materialId: material.id });
     } catch (failure) {
-      setAddError(failure as Partial<ApiError>);
+      const refusal = failure as Partial<ApiError>;
+      // A refusal the code dialogs know (another surgery uses it, …) names it; any other failure offers the retry.
+      if (dialogForCodeError(refusal).kind === "unknown") setAddError(refusal);
+      else errors.handleQRCodeError({ ...refusal, data: { material, ...(refusal.data as object | undefined) } });
       return;
     }
     form.setValue("materials", [...current, material]);

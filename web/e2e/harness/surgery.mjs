@@ -1,0 +1,68 @@
+// A person's steps on the surgery screen and the surgery start wizard.
+import { typeCode } from "./devices.mjs";
+import { eventually } from "./expect.mjs";
+import { openPatients } from "./patients.mjs";
+import { closeKeyboard } from "./printing.mjs";
+import { installSurgeryBackend } from "./surgeryBackend.mjs";
+
+/** @typedef {import("playwright-core").Page} Page */
+
+/**
+ * Opens the surgery screen signed in with the surgery profile, over the stateful surgery back-end.
+ * @param {any} launch @param {any} backend @param {{ surgeries?: any[], path?: string }} [options]
+ */
+export async function openSurgery(launch, backend, { surgeries, path = "/surgery" } = {}) {
+  const state = installSurgeryBackend(backend, surgeries ? { surgeries } : {});
+  const opened = await openPatients(launch, backend, path, { code: "SURGERY" });
+  if (path === "/surgery") await opened.page.getByTestId("surgery-screen").waitFor();
+  return { ...opened, state };
+}
+
+export const surgerySection = (page, status) => page.getByTestId(`patient-section-${status}`);
+export const surgeryDialog = (page) => page.getByTestId("surgery-dialog");
+
+/** Reads a patient's wristband once the sections have loaded. @param {Page} page @param {string} code */
+export async function readWristband(page, code) {
+  // The reader listens once both sections have loaded (their totals shown).
+  const totals = page.getByTestId("count-bar-count");
+  await eventually(async () => (await totals.count()) === 2 && !(await totals.allInnerTexts()).includes("-"), { message: "the sections loaded" });
+  await typeCode(page, code);
+}
+
+/** Chooses the people of one role of the team by their names and saves the choice. @param {Page} page @param {string} field @param {string[]} names */
+export async function chooseTeam(page, field, names) {
+  await page.getByTestId(`team-field-${field}`).getByTestId("team-field-box").click();
+  const dialog = page.getByTestId("team-select-dialog");
+  for (const name of names) await dialog.getByTestId("team-option").filter({ hasText: name }).click();
+  await dialog.getByTestId("team-save").click();
+  await dialog.waitFor({ state: "detached" });
+}
+
+/** Unlocks the medical record of the wizard for editing. @param {Page} page */
+export async function unlockMedicalRecord(page) {
+  await page.getByRole("button", { name: "Editar prontuário" }).click();
+}
+
+/** Confirms the medical record's edits. @param {Page} page */
+export async function confirmMedicalRecord(page) {
+  await page.getByTestId("medical-record-panel").getByRole("button", { name: "Confirmar" }).click();
+  await eventually(async () => (await page.getByTestId("medical-record-panel").getAttribute("data-read-only")) === "true", {
+    message: "the record locked again",
+  });
+}
+
+/** Reads a material's code on the surgery step, outside any field. @param {Page} page @param {string} code */
+export async function readMaterial(page, code) {
+  await closeKeyboard(page);
+  await page.getByTestId("surgery-materials-panel").click();
+  await typeCode(page, code);
+}
+
+/** Types the cancellation reason and confirms it. @param {Page} page @param {string} reason */
+export async function cancelSurgery(page, reason) {
+  await surgeryDialog(page).getByTestId("cancel-surgery-button").click();
+  const dialog = page.getByTestId("cancel-surgery-dialog");
+  // The dialog covers the on-screen keyboard, so its button is pressed with the keyboard open.
+  await dialog.locator('textarea[name="cancellationReason"]').fill(reason);
+  await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
+}

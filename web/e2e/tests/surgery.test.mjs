@@ -1,0 +1,305 @@
+// The surgery screen and its start wizard in a real browser, over a back-end that keeps the
+// surgery's state: the triage warning, the start, the team, the record edited, materials read
+// (one refused as in use elsewhere), the finish with exact variables, the discharge, a
+// cancellation, and each write's failure shown with the screen staying.
+import { typeCode } from "../harness/devices.mjs";
+import { assert, eventually } from "../harness/expect.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { signDischargeTerm } from "../harness/patients.mjs";
+import { closeKeyboard } from "../harness/printing.mjs";
+import { dialogWith, text, typeMasked } from "../harness/screen.mjs";
+import { stepper } from "../harness/stepper.mjs";
+import {
+  cancelSurgery,
+  chooseTeam,
+  confirmMedicalRecord,
+  openSurgery,
+  readMaterial,
+  readWristband,
+  surgeryDialog,
+  surgerySection,
+  unlockMedicalRecord,
+} from "../harness/surgery.mjs";
+import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
+import { answerYes, FLAGS_OFF } from "../harness/triage.mjs";
+
+const EXPECTED_FINISH = {
+  input: {
+    id: 30,
+    surgeonId: 71,
+    instrumentalistUsers: [80, 82],
+    circulatingUsers: [81],
+    cmeUsers: [],
+    assessmentUsers: [],
+    triageUsers: [],
+    materialIds: [401],
+    medicalRecord: {
+      ...FLAGS_OFF,
+      hasHypertension: true,
+      isFasting: true,
+      hadStroke: false,
+      strokeOver6MonthsAgo: false,
+      arterialPressure: "130/85",
+      spo2Percent: "97",
+      hgt: "",
+    },
+    observations: [{ observation: "lente trocada" }],
+  },
+  source: KIOSK_NAME,
+};
+
+/** Starts the waiting patient's surgery from the dialog a wristband read opens. */
+async function startSurgery(page, backend) {
+  await readWristband(page, "PAT-000123");
+  await surgeryDialog(page).getByTestId("surgery-triage-details").waitFor();
+  await surgeryDialog(page).getByTestId("start-surgery-button").click();
+  await page.getByTestId("team-step").waitFor();
+  assert.deepEqual(
+    backend.requests("StartSurgery").map((r) => r.variables),
+    [{ id: 30, source: KIOSK_NAME }],
+  );
+}
+
+/** The team: a surgeon chosen, then replaced by a second one; two instrumentalists and one circulating nurse. */
+async function enterTeam(page) {
+  assert.equal(await stepper.nextButton(page).isDisabled(), true, "next waits for a surgeon");
+  await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
+  await chooseTeam(page, "surgeonId", ["Dr. Otávio Reis"]);
+  assert.deepEqual(await page.getByTestId("team-field-surgeonId").getByText(/^Dr/).allInnerTexts(), ["Dr. Otávio Reis"]);
+  await chooseTeam(page, "instrumentalistUsers", ["Ana Souza", "Carla Dias"]);
+  await chooseTeam(page, "circulatingUsers", ["Bruno Lima"]);
+  await stepper.next(page);
+  await page.getByTestId("surgery-checklist-step").waitFor();
+}
+
+/** Unlocks the record, answers fasting yes and changes the pressure, then locks it again. */
+async function editRecord(page) {
+  const finish = page.getByTestId("finish-surgery");
+  await unlockMedicalRecord(page);
+  await answerYes(page, "isFasting");
+  const pressure = page.locator('input[name="arterialPressure"]');
+  await pressure.fill("");
+  await typeMasked(pressure, "13085");
+  await closeKeyboard(page);
+  assert.equal(await finish.isDisabled(), true, "no finish while the record is unlocked");
+  await confirmMedicalRecord(page);
+}
+
+/** Reads the kit used elsewhere (refused, naming the other patient) and then a free one. */
+async function readMaterials(page, backend) {
+  await readMaterial(page, "KIT-402");
+  const inUse = dialogWith(page, "em uso");
+  await inUse.getByText(OTHER_PATIENT, { exact: false }).waitFor();
+  await inUse.getByRole("button").last().click();
+  await inUse.waitFor({ state: "detached" });
+  assert.equal(await page.getByTestId("separated-material").count(), 0);
+
+  await readMaterial(page, "KIT-401");
+  const read = dialogWith(page, "Kit Catarata Premium");
+  await read.waitFor();
+  await read.getByRole("button").last().click();
+  await page.getByTestId("separated-material").filter({ hasText: "Kit Catarata Premium" }).waitFor();
+  assert.deepEqual(
+    backend.requests("AddMaterialToSurgery").map((r) => r.variables),
+    [
+      { id: 30, materialId: 402, source: KIOSK_NAME },
+      { id: 30, materialId: 401, source: KIOSK_NAME },
+    ],
+  );
+}
+
+async function addObservation(page, observation) {
+  await page.getByTestId("add-observation").click();
+  const dialog = page.getByTestId("surgery-observation-dialog");
+  await dialog.locator('textarea[name="currentObservationText"]').fill(observation);
+  await dialog.getByTestId("save-observation").click();
+  await dialogWith(page, "Observação concluída!").getByRole("button", { name: "Sair" }).click();
+  await dialog.getByTestId("saved-observation").filter({ hasText: "LENTE TROCADA" }).waitFor();
+  await dialog.getByTestId("observation-close").click();
+  await dialog.waitFor({ state: "detached" });
+}
+
+/** Through the wizard up to a finish that can be pressed. */
+async function recordSurgery(page, backend) {
+  await startSurgery(page, backend);
+  await enterTeam(page);
+  const finish = page.getByTestId("finish-surgery");
+  assert.equal(await finish.isDisabled(), true, "no finish without a separated material");
+  await editRecord(page);
+  await readMaterials(page, backend);
+  await addObservation(page, "  lente trocada ");
+  await eventually(async () => !(await finish.isDisabled()), { message: "finish enabled" });
+}
+
+export default [
+  {
+    name: "a patient whose triage is not done gets the warning, from the card and from the wristband; the next code is read after closing it",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const untriaged = waitingSurgery({ triage: triageOf({ status: "PENDING", finishedAt: null }) });
+      const { page } = await openSurgery(launch, backend, { surgeries: [untriaged] });
+      await surgerySection(page, "Pending").getByText("José Conceição").click();
+      const warning = page.getByTestId("triage-warning");
+      await warning.getByText("Paciente ainda em triagem").waitFor();
+      await warning.getByRole("button", { name: "Fechar" }).click();
+      await warning.waitFor({ state: "detached" });
+
+      await readWristband(page, "PAT-000123");
+      await warning.getByText("O paciente ainda está em triagem e não foi liberado para cirurgia.").waitFor();
+      await warning.getByRole("button", { name: "Fechar" }).click();
+      await readWristband(page, "PAT-000123");
+      await warning.waitFor();
+      assert.equal(backend.requests("ActiveSurgeryByPatientBarcode").length, 2);
+      assert.equal(backend.requests("StartSurgery").length, 0);
+    },
+  },
+  {
+    name: "the surgery is started, the team entered, the record edited, two materials read (one in use elsewhere), FinishSurgery sent whole, then the discharge",
+    timeoutMs: 180_000,
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openSurgery(launch, backend);
+      await recordSurgery(page, backend);
+      await page.getByTestId("finish-surgery").click();
+      await page.getByTestId("surgery-finished-step").getByText("Cirurgia finalizada!").waitFor();
+      assert.deepEqual(
+        backend.requests("FinishSurgery").map((r) => r.variables),
+        [EXPECTED_FINISH],
+      );
+
+      await stepper.next(page);
+      await page.getByTestId("surgery-screen").waitFor();
+      // The finished surgery waits for its discharge: its card opens on the discharge; a read, on its details.
+      await readWristband(page, "PAT-000123");
+      await surgeryDialog(page).getByTestId("surgery-details-panel").waitFor();
+      await surgeryDialog(page).getByTestId("discharge-button").click();
+      await page.getByTestId("discharge-form").waitFor();
+      await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
+      await page.locator('input[name="spo2Percent"]').fill("98");
+      await closeKeyboard(page);
+      await surgeryDialog(page).getByTestId("discharge-next").click();
+      await signDischargeTerm(page, "Maria Conceição");
+      await dialogWith(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
+      await surgeryDialog(page).waitFor({ state: "detached" });
+      const [discharge] = backend.requests("DischargeSurgery").map((r) => r.variables.input);
+      assert.equal(discharge.id, 30);
+      assert.equal(discharge.dischargeCompanion, "Maria Conceição");
+      // Discharged, the patient leaves the waiting section and shows the signed term.
+      await eventually(async () => (await surgerySection(page, "Pending").getByText("José Conceição").count()) === 0, {
+        message: "the patient left the waiting section",
+      });
+      await surgerySection(page, "Finished").getByText("José Conceição").click();
+      await surgeryDialog(page).getByTestId("discharge-terms-button").waitFor();
+      assert.equal(await surgeryDialog(page).getByTestId("discharge-button").count(), 0);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a cancellation: a reason too short is refused, a failed CancelSurgery is shown and retried with the reason kept, the trimmed reason is sent",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      const { page, state } = await openSurgery(launch, backend);
+      await surgerySection(page, "Pending").getByText("José Conceição").click();
+      await surgeryDialog(page).getByTestId("surgery-triage-details").waitFor();
+      state.failNext.add("CancelSurgery");
+      await cancelSurgery(page, "desistência");
+      const dialog = page.getByTestId("cancel-surgery-dialog");
+      await dialog.getByText("O motivo deve conter pelo menos 12 caracteres").waitFor();
+      assert.equal(backend.requests("CancelSurgery").length, 0);
+
+      await dialog.locator('textarea[name="cancellationReason"]').fill("  paciente desistiu da cirurgia ");
+
+      await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
+      const failure = dialogWith(page, "Ops, um erro ocorreu!");
+      await failure.getByTestId("exception-id").getByText("EXC-CANCELSURGERY").waitFor();
+      assert.equal(await dialogWith(page, "Cancelamento realizado com sucesso!").count(), 0);
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await dialogWith(page, "Cancelamento realizado com sucesso!").waitFor();
+      const expected = { input: { id: 30, cancellationReason: "paciente desistiu da cirurgia" }, source: KIOSK_NAME };
+      assert.deepEqual(
+        backend.requests("CancelSurgery").map((r) => r.variables),
+        [expected, expected],
+      );
+
+      await dialogWith(page, "Cancelamento realizado com sucesso!").getByRole("button").last().click();
+      await surgerySection(page, "Pending").getByText("Nenhum paciente aguardando cirurgia").waitFor();
+    },
+  },
+  {
+    name: "a failed StartSurgery is shown and the dialog stays; pressing Iniciar again opens the wizard",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page, state } = await openSurgery(launch, backend);
+      state.failNext.add("StartSurgery");
+      await readWristband(page, "PAT-000123");
+      await surgeryDialog(page).getByTestId("start-surgery-button").click();
+      const failure = page.getByTestId("start-surgery-error");
+      await failure.getByText("EXC-STARTSURGERY").waitFor();
+      await failure.getByRole("button", { name: "Fechar" }).click();
+      await failure.waitFor({ state: "detached" });
+      assert.equal(await page.getByTestId("team-step").count(), 0);
+      await surgeryDialog(page).getByTestId("start-surgery-button").click();
+      await page.getByTestId("team-step").waitFor();
+      assert.equal(backend.requests("StartSurgery").length, 2);
+    },
+  },
+  {
+    name: "failed AddMaterialToSurgery and FinishSurgery are shown, the step keeps everything, and the retries succeed",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const { page, state } = await openSurgery(launch, backend);
+      await startSurgery(page, backend);
+      await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
+      await stepper.next(page);
+      await page.getByTestId("surgery-checklist-step").waitFor();
+
+      state.failNext.add("AddMaterialToSurgery");
+      await readMaterial(page, "KIT-401");
+      const addFailure = dialogWith(page, "EXC-ADDMATERIALTOSURGERY");
+      await addFailure.getByText("EXC-ADDMATERIALTOSURGERY").waitFor();
+      assert.equal(await page.getByTestId("separated-material").count(), 0);
+      assert.equal(await page.getByTestId("finish-surgery").isDisabled(), true);
+      await addFailure.getByRole("button").last().click();
+      await addFailure.waitFor({ state: "detached" });
+      await readMaterial(page, "KIT-401");
+      await dialogWith(page, "Kit Catarata Premium").getByRole("button").last().click();
+      await page.getByTestId("separated-material").waitFor();
+
+      state.failNext.add("FinishSurgery");
+      const finish = page.getByTestId("finish-surgery");
+      await eventually(async () => !(await finish.isDisabled()), { message: "finish enabled" });
+      await finish.click();
+      const failure = dialogWith(page, "Ops, um erro ocorreu!");
+      await failure.getByTestId("exception-id").getByText("EXC-FINISHSURGERY").waitFor();
+      assert.equal(await page.getByTestId("surgery-finished-step").count(), 0);
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await page.getByTestId("surgery-finished-step").waitFor();
+      const sent = backend.requests("FinishSurgery").map((r) => r.variables.input);
+      assert.equal(sent.length, 2);
+      assert.deepEqual(sent[1], sent[0]);
+      assert.deepEqual(sent[1].materialIds, [401]);
+      assert.equal(sent[1].surgeonId, 70);
+    },
+  },
+  {
+    name: "a material's code read on the surgery screen is told apart from an unknown patient code",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page } = await openSurgery(launch, backend);
+      await readWristband(page, "KIT-401");
+      const refusal = page.getByTestId("patient-code-error");
+      await refusal.getByText("QR Code de material").waitFor();
+      await refusal.getByText("Kit Catarata Premium").waitFor();
+      assert.match(await text(refusal), /material do tipo kit/i);
+      await refusal.getByRole("button", { name: "Fechar" }).click();
+      await refusal.waitFor({ state: "detached" });
+
+      await readWristband(page, "PAT-999999");
+      await refusal.getByText("Paciente não encontrado").waitFor();
+      assert.deepEqual(
+        backend.requests("Material").map((r) => r.variables.barcode),
+        ["KIT-401", "PAT-999999"],
+      );
+      assert.equal(await surgeryDialog(page).count(), 0);
+    },
+  },
+];

@@ -1,0 +1,102 @@
+import { Button, Flex } from "@chakra-ui/react";
+import { useState } from "react";
+import { t } from "../../../app/i18n/t";
+import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { OutlineButton } from "../../../ui/buttons/OutlineButton";
+import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
+import { CustomFooter } from "../../../ui/dialogs/footerSlots";
+import { FormProvider } from "../../../ui/form/FormProvider";
+import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
+import { PatientSummaryCard } from "../../../ui/patients/PatientSummaryCard";
+import { DischargeFlow } from "../discharge/DischargeFlow";
+import { DISCHARGE_FORM_ID } from "../discharge/dischargeSchema";
+import { MedicalRecordPanel } from "../medical-record/MedicalRecordPanel";
+import { MEDICAL_RECORD_SCHEMA } from "../records/medicalRecordSchema";
+import { SurgeryDetailsPanel } from "../surgery-details/SurgeryDetailsPanel";
+import { CancelSurgeryDialog } from "./CancelSurgeryDialog";
+import { isCancellable } from "./surgeryPlaces";
+
+export type SurgeryDialogMode = "TRIAGE" | "SURGERY";
+export type SurgeryDialogView = "DETAILS" | "OBSERVATION" | "DISCHARGE";
+
+export interface SelectedPatient {
+  patientId: number;
+  triageId: number;
+  summaryData: PatientSurgerySummary;
+}
+
+export interface SurgeryDialogProps {
+  item: SelectedPatient;
+  mode: SurgeryDialogMode;
+  surgeryView: "DETAILS" | "DISCHARGE";
+  starting: boolean;
+  onClose: () => void;
+  onOpenDischarge: () => void;
+  onStart: () => void;
+  onDischargeClosed: () => void;
+}
+
+/** One patient of the surgery screen: the triage before the start, or the surgery with its discharge. */
+export function SurgeryDialog({ item, mode, surgeryView, starting, onClose, onOpenDischarge, onStart, onDischargeClosed }: SurgeryDialogProps) {
+  const [cancelling, setCancelling] = useState(false);
+  const { summaryData } = item;
+  const { surgery } = summaryData;
+  const record = summaryData.medicalRecord;
+  const discharged = !!surgery?.dischargedAt;
+  const onDetails = mode === "SURGERY" && surgeryView === "DETAILS";
+  return (
+    <FullScreenDialog open onClose={onClose} onCloseFromIcon={onClose} closeIconKeepsOpen data-testid="surgery-dialog">
+      <Flex direction="column" gap="6" w="full" px={{ base: 6, xl: 10 }}>
+        {mode === "TRIAGE" ? (
+          <FormProvider
+            key={item.patientId}
+            action="edition"
+            mode="onChange"
+            formSchema={MEDICAL_RECORD_SCHEMA}
+            defaultValues={{ ...record, observations: record.observations ?? [], currentObservationText: "" }}
+          >
+            <Flex direction="column" gap="6" data-testid="surgery-triage-details">
+              <PatientSummaryCard data={summaryData} showPatientDetailsButton />
+              <MedicalRecordPanel isReadOnly />
+            </Flex>
+          </FormProvider>
+        ) : surgeryView === "DETAILS" ? (
+          <SurgeryDetailsPanel summaryData={summaryData} title={t("surgery:surgeryDetailsTitle")} showPatientDetailsButton />
+        ) : (
+          <DischargeFlow selectedItem={item} onClose={onClose} onDischargeClose={onDischargeClosed} />
+        )}
+      </Flex>
+      <CustomFooter>
+        <OutlineButton onClick={onClose} data-testid="surgery-dialog-back">
+          {t("action:back")}
+        </OutlineButton>
+        {onDetails && discharged ? (
+          <Button colorPalette="yellow" size="2xl" onClick={onOpenDischarge} data-testid="discharge-terms-button">
+            {t("surgery:dischargeTerms:title")}
+          </Button>
+        ) : null}
+        {isCancellable(summaryData) ? (
+          <Button colorPalette="red" size="2xl" onClick={() => setCancelling(true)} data-testid="cancel-surgery-button">
+            {t("action:cancel", { label: t("label:surgery") })}
+          </Button>
+        ) : null}
+        {mode === "TRIAGE" ? (
+          <ActionButton disabled={starting} onClick={onStart} data-testid="start-surgery-button">
+            {t("action:init")}
+          </ActionButton>
+        ) : onDetails ? (
+          discharged ? null : (
+            <ActionButton onClick={onOpenDischarge} data-testid="discharge-button">
+              {t("surgery:dischargeButton")}
+            </ActionButton>
+          )
+        ) : (
+          <ActionButton type="submit" form={DISCHARGE_FORM_ID} data-testid="discharge-next">
+            {t("action:confirm")}
+          </ActionButton>
+        )}
+      </CustomFooter>
+      {surgery?.id ? <CancelSurgeryDialog surgeryId={surgery.id} open={cancelling} onClose={() => setCancelling(false)} /> : null}
+    </FullScreenDialog>
+  );
+}
