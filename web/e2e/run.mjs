@@ -20,7 +20,9 @@ if (!existsSync(join(HERE, "../dist/index.html"))) {
 }
 
 const tests = [];
-for (const file of readdirSync(TEST_DIR).filter((f) => f.endsWith(".test.mjs")).sort()) {
+for (const file of readdirSync(TEST_DIR)
+  .filter((f) => f.endsWith(".test.mjs"))
+  .sort()) {
   const module = await import(pathToFileURL(join(TEST_DIR, file)).href);
   for (const entry of module.default) tests.push({ ...entry, file });
 }
@@ -93,7 +95,12 @@ async function runOne(test, lastTry, warm = undefined) {
   } catch (error) {
     // The runner's own limit, or one of the browser driver's (a navigation or click that never came).
     const retry = !lastTry && (error instanceof TestTimeout || error?.name === "TimeoutError");
-    console.log(`${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${String(error?.stack ?? error).split("\n").slice(0, 6).join("\n     ")}`);
+    console.log(
+      `${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${String(error?.stack ?? error)
+        .split("\n")
+        .slice(0, 6)
+        .join("\n     ")}`,
+    );
     if (retry) toRetry.push(test);
     else results.push({ test, ok: false, ms: Date.now() - started, secondRun: lastTry });
   } finally {

@@ -33,7 +33,14 @@ const IMMUTABLE = /[/\\]assets[/\\]/;
 const files = new Map();
 function cachedFile(file) {
   if (!IMMUTABLE.test(file)) return readFile(file);
-  if (!files.has(file)) files.set(file, readFile(file).catch((error) => { files.delete(file); throw error; }));
+  if (!files.has(file))
+    files.set(
+      file,
+      readFile(file).catch((error) => {
+        files.delete(file);
+        throw error;
+      }),
+    );
   return files.get(file);
 }
 
@@ -59,6 +66,10 @@ export async function startStaticServer({ port = 0, root = DIST } = {}) {
   await new Promise((resolve) => server.listen(port, "127.0.0.1", () => resolve(null)));
   return {
     url: `http://127.0.0.1:${/** @type {import("node:net").AddressInfo} */ (server.address()).port}`,
-    close: () => new Promise((resolve) => { server.closeAllConnections?.(); server.close(() => resolve()); }),
+    close: () =>
+      new Promise((resolve) => {
+        server.closeAllConnections?.();
+        server.close(() => resolve());
+      }),
   };
 }

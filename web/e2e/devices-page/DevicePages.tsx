@@ -28,7 +28,12 @@ function SensorCheckPage() {
   const note = (event: string) => setEvents((list) => [...list, event]);
   return (
     <Flex direction="column" data-testid="sensor-check-page">
-      <ScaleSensorCheck scalePrecision={0.5} needToInitialize={params.get("init") !== "0"} onWeight={(weight) => note(`weight:${weight}`)} onTare={() => note("tare")} />
+      <ScaleSensorCheck
+        scalePrecision={0.5}
+        needToInitialize={params.get("init") !== "0"}
+        onWeight={(weight) => note(`weight:${weight}`)}
+        onTare={() => note("tare")}
+      />
       <ScaleStatePanel state={{}} events={events} />
     </Flex>
   );
@@ -89,7 +94,11 @@ function CodeReadingPage() {
   return (
     <Flex direction="column" gap="4" data-testid="code-reading-page">
       <input data-testid="plain-field" placeholder="campo" />
-      <QrReadStep qrCodeList={read} validateQRCode={(code) => !code.startsWith("BAD")} onReadQRCode={(record) => setRead((list) => [...list, String(record.barcode)])}>
+      <QrReadStep
+        qrCodeList={read}
+        validateQRCode={(code) => !code.startsWith("BAD")}
+        onReadQRCode={(record) => setRead((list) => [...list, String(record.barcode)])}
+      >
         <Text data-testid="codes-read">{read.join(",")}</Text>
       </QrReadStep>
     </Flex>

@@ -14,7 +14,14 @@ export function seedExternalMaterialLists(backend) {
       ],
     },
   });
-  backend.seed("SterilizationTypes", { data: { sterilizationTypes: [{ id: 1, name: "Vapor" }, { id: 2, name: "Plasma" }] } });
+  backend.seed("SterilizationTypes", {
+    data: {
+      sterilizationTypes: [
+        { id: 1, name: "Vapor" },
+        { id: 2, name: "Plasma" },
+      ],
+    },
+  });
 }
 
 /**

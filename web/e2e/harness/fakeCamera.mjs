@@ -36,7 +36,12 @@ function toI420(rgb) {
   for (let cy = 0; cy < HEIGHT / 2; cy += 1) {
     for (let cx = 0; cx < cWidth; cx += 1) {
       let [r, g, b] = [0, 0, 0];
-      for (const [dx, dy] of [[0, 0], [1, 0], [0, 1], [1, 1]]) {
+      for (const [dx, dy] of [
+        [0, 0],
+        [1, 0],
+        [0, 1],
+        [1, 1],
+      ]) {
         const p = ((cy * 2 + dy) * WIDTH + cx * 2 + dx) * 3;
         r += rgb[p] / 4;
         g += rgb[p + 1] / 4;
@@ -68,7 +73,8 @@ export function qrVideo(text, { modulePx = 8 } = {}) {
   const rgb = Buffer.alloc(WIDTH * HEIGHT * 3, 255);
   for (let y = 0; y < side; y += 1) {
     for (let x = 0; x < side; x += 1) {
-      if (modules.get(Math.floor(y / modulePx), Math.floor(x / modulePx))) rgb.fill(0, ((top + y) * WIDTH + left + x) * 3, ((top + y) * WIDTH + left + x) * 3 + 3);
+      if (modules.get(Math.floor(y / modulePx), Math.floor(x / modulePx)))
+        rgb.fill(0, ((top + y) * WIDTH + left + x) * 3, ((top + y) * WIDTH + left + x) * 3 + 3);
     }
   }
   writeY4m(video, rgb);
@@ -83,11 +89,9 @@ export function faceVideo(name) {
   const video = join(OUT, `${name}.y4m`);
   if (existsSync(video)) return video;
   const { width, height, x, y } = framing;
-  const rgb = execFileSync(
-    "convert",
-    [PHOTO, "-crop", `${width}x${height}+${x}+${y}`, "+repage", "-resize", `${WIDTH}x${HEIGHT}!`, "-depth", "8", "rgb:-"],
-    { maxBuffer: 16 * 1024 * 1024 },
-  );
+  const rgb = execFileSync("convert", [PHOTO, "-crop", `${width}x${height}+${x}+${y}`, "+repage", "-resize", `${WIDTH}x${HEIGHT}!`, "-depth", "8", "rgb:-"], {
+    maxBuffer: 16 * 1024 * 1024,
+  });
   writeY4m(video, rgb);
   return video;
 }

@@ -20,8 +20,26 @@ export const EDITED_KIT = {
   sterilizationType: { id: 1, name: "Vapor" },
   medicalSpecialties: [{ id: 1, name: "Obstetrícia", color: null }],
   kitItems: [
-    { id: 401, barcode: "CME-41", name: "caixa", shortName: null, photo: "/uploads/caixa.png", isPackage: true, itemType: null, packageType: { id: 1, name: "Caixa metálica" } },
-    { id: 402, barcode: null, name: "tesoura", shortName: null, photo: "/uploads/tesoura.png", isPackage: false, itemType: { id: 2, name: "Tesoura" }, packageType: null },
+    {
+      id: 401,
+      barcode: "CME-41",
+      name: "caixa",
+      shortName: null,
+      photo: "/uploads/caixa.png",
+      isPackage: true,
+      itemType: null,
+      packageType: { id: 1, name: "Caixa metálica" },
+    },
+    {
+      id: 402,
+      barcode: null,
+      name: "tesoura",
+      shortName: null,
+      photo: "/uploads/tesoura.png",
+      isPackage: false,
+      itemType: { id: 2, name: "Tesoura" },
+      packageType: null,
+    },
   ],
 };
 

@@ -33,11 +33,7 @@ export async function typeOnKeyboard(page, selector, text, { close = true } = {}
   await page.locator(selector).click();
   const panel = page.getByTestId("keyboard-panel");
   await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
-  const key = (name) =>
-    panel
-      .locator(`.hg-button[data-skbtn="${name}"]`)
-      .first()
-      .click();
+  const key = (name) => panel.locator(`.hg-button[data-skbtn="${name}"]`).first().click();
   let digits = false;
   for (const char of text.toLowerCase()) {
     const isDigit = /\d/.test(char);

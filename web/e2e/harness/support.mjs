@@ -56,7 +56,10 @@ export function sentTicket(backend) {
 
 /** Operations the page sent that a screen asked for (the session's own reads left out). */
 export function screenRequests(backend) {
-  return backend.requests().filter((r) => !["Configs", "CurrentSurgeryMarathon"].includes(r.operationName)).map((r) => r.operationName);
+  return backend
+    .requests()
+    .filter((r) => !["Configs", "CurrentSurgeryMarathon"].includes(r.operationName))
+    .map((r) => r.operationName);
 }
 
 /** Opens the form's camera, takes a photo and waits for its card; returns the card's image source. */

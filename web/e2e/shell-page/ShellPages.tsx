@@ -36,7 +36,8 @@ function PlainStep({ name }: { name: string }) {
 
 /** Renames the footer, takes over "previous", and keeps "next" disabled until ticked. */
 function ConfiguringStep() {
-  const { setPrevLabel, setNextLabel, setHandlePrevAction, setIsNextButtonDisabled, setIsStepLoading, isStepLoading, goToNextStep, setStep } = useStepperContext();
+  const { setPrevLabel, setNextLabel, setHandlePrevAction, setIsNextButtonDisabled, setIsStepLoading, isStepLoading, goToNextStep, setStep } =
+    useStepperContext();
   useEffect(() => {
     setPrevLabel("leave");
     setNextLabel("confirm");
@@ -184,7 +185,12 @@ function CardsPage() {
         <TotalCountBadge label="materialWithCount" count={KITS.length} />
         <TotalCountBadge label="materialWithCount" count={0} />
       </CountBar>
-      <MaterialTable data={KITS} materialType="KIT" handleSelect={(row) => setSelected(`select ${row.name}`)} handleDelete={(index) => setSelected(`delete ${index}`)} />
+      <MaterialTable
+        data={KITS}
+        materialType="KIT"
+        handleSelect={(row) => setSelected(`select ${row.name}`)}
+        handleDelete={(index) => setSelected(`delete ${index}`)}
+      />
       <Text data-testid="cards-event">{selected}</Text>
       <Box w="20rem">
         <MaterialSummaryCard
@@ -208,7 +214,7 @@ function Throwing(): never {
 
 /** Fails the way a refused request does: the error carries the request with its variables. */
 function ThrowingRequest(): never {
-  throw Object.assign(new Error("Request failed: {\"variables\":{\"password\":\"s3cret\"}}"), {
+  throw Object.assign(new Error('Request failed: {"variables":{"password":"s3cret"}}'), {
     request: { query: "mutation TotemLogin", variables: { password: "s3cret" } },
     response: { status: 500 },
   });

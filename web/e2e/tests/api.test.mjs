@@ -36,12 +36,14 @@ function assertHandedOver(value, request, rootField, seeded) {
 
 /** The query hook's state once it succeeded. */
 function succeeded(page, what) {
-  return eventually(async () => {
-    const state = await probeState(page);
-    return state.status === "success" && state;
-  }, { message: what });
+  return eventually(
+    async () => {
+      const state = await probeState(page);
+      return state.status === "success" && state;
+    },
+    { message: what },
+  );
 }
-
 
 const MATERIAL = {
   id: 120,
@@ -86,7 +88,11 @@ export default [
       assert.equal(countOf(request.query, "fragment MaterialFullFields on MaterialFull"), 1);
       assert.equal(countOf(request.query, "fragment MaterialCommonFields on MaterialFull"), 1);
       assert.ok(request.query.trimStart().startsWith("query Material("), "the operation comes first");
-      assert.deepEqual(argumentsSeen.map((a) => a.allowRestrictedTypes), [false, false], "the default false reaches the back-end");
+      assert.deepEqual(
+        argumentsSeen.map((a) => a.allowRestrictedTypes),
+        [false, false],
+        "the default false reaches the back-end",
+      );
     },
   },
   {
@@ -151,7 +157,9 @@ export default [
   {
     name: "helpdesk: ticket follow-ups are polled every 3 s through the realtime hook",
     async run({ launch, backend }) {
-      backend.seed("GetTicketFollowups", { data: { glpiTicketFollowups: [{ id: 1, content: "<p>Ok</p>", users_id: 2, date: "2026-01-02 10:00:00", documents: [] }] } });
+      backend.seed("GetTicketFollowups", {
+        data: { glpiTicketFollowups: [{ id: 1, content: "<p>Ok</p>", users_id: 2, date: "2026-01-02 10:00:00", documents: [] }] },
+      });
       const launched = await launch({ authUser: signedInUser() });
       await launched.page.clock.install();
       const page = await openProbe(launched, "useGetTicketFollowups", [{ ticketId: 44 }]);
@@ -214,7 +222,10 @@ export default [
     name: "patients: CreatePatientWithSurgery sends its named input and answers the patient; a server fault is an unknown error with its status",
     async run({ launch, backend }) {
       const patient = { id: 51, cpf: "12345678909", name: "JOSÉ LIMA", barcode: "PAC-51", pendingSurgery: { id: 90, eye: "LEFT_SIDE" }, lastSurgery: null };
-      backend.seed("CreatePatientWithSurgery", [{ data: { createPatientWithSurgery: patient } }, { status: 502, body: "bad gateway", contentType: "text/plain" }]);
+      backend.seed("CreatePatientWithSurgery", [
+        { data: { createPatientWithSurgery: patient } },
+        { status: 502, body: "bad gateway", contentType: "text/plain" },
+      ]);
       const page = await probe(launch, "useCreatePatientWithSurgery");
       const input = {
         patient: { cpf: "12345678909", name: "JOSÉ LIMA", birthDate: "1950-03-04", hasPlan: false, plan: null },

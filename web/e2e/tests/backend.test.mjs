@@ -108,7 +108,10 @@ export default [
       const created = await post(backend, CREATE_BATCH, { input: { equipmentId: 2, batch: 41 } });
       assert.deepEqual(created, { data: { createEquipmentBatch: { id: 12 } } });
       const recorded = await (await fetch(`${backend.url}/__control/requests`)).json();
-      assert.deepEqual(recorded.map((r) => [r.operationName, r.valid]), [["CreateEquipmentBatch", true]]);
+      assert.deepEqual(
+        recorded.map((r) => [r.operationName, r.valid]),
+        [["CreateEquipmentBatch", true]],
+      );
 
       const unseeded = await post(backend, "query Configs { configs }");
       assert.deepEqual(unseeded, { data: { configs: null } }, "an unseeded operation executes with null resolvers");

@@ -8,15 +8,36 @@ import { openSignedIn } from "../harness/support.mjs";
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
 
 const cardTexts = async (page) =>
-  Promise.all((await page.getByTestId("dashboard-card").all()).map(async (card) => [(await card.getByTestId("dashboard-card-title").innerText()).trim(), (await card.getByTestId("dashboard-card-value").innerText()).trim()]));
+  Promise.all(
+    (await page.getByTestId("dashboard-card").all()).map(async (card) => [
+      (await card.getByTestId("dashboard-card-title").innerText()).trim(),
+      (await card.getByTestId("dashboard-card-value").innerText()).trim(),
+    ]),
+  );
 
 export default [
   {
     name: "dashboard: the cards' figures from the seeded answers and the monthly chart drawn; legend presses hide a series",
     async run({ launch, backend }) {
-      backend.seed("Dashboard", { data: { dashboard: { availableMaterialsCount: 120, totalMaterialsCount: 150, surgeryRoomMaterialsCount: 8, recentSurgeriesCount: 14, averageSurgeryTimeMinutes: 95 } } });
+      backend.seed("Dashboard", {
+        data: {
+          dashboard: {
+            availableMaterialsCount: 120,
+            totalMaterialsCount: 150,
+            surgeryRoomMaterialsCount: 8,
+            recentSurgeriesCount: 14,
+            averageSurgeryTimeMinutes: 95,
+          },
+        },
+      });
       backend.seed("MonthlyInspectionsPanorama", {
-        data: { monthlyInspectionsPanorama: [{ year: 2026, month: 10, success: 30, failure: 4 }, { year: 2026, month: 11, success: 42, failure: 7 }, { year: 2026, month: 12, success: 25, failure: 2 }] },
+        data: {
+          monthlyInspectionsPanorama: [
+            { year: 2026, month: 10, success: 30, failure: 4 },
+            { year: 2026, month: 11, success: 42, failure: 7 },
+            { year: 2026, month: 12, success: 25, failure: 2 },
+          ],
+        },
       });
       const { page, pageErrors } = await openSignedIn(launch, "/dashboard", { backend });
       await page.getByTestId("dashboard-screen").waitFor();
@@ -47,7 +68,12 @@ export default [
       backend.seed("Dashboard", { data: { dashboard: { availableMaterialsCount: 1, totalMaterialsCount: 0 } } });
       backend.seed("MonthlyInspectionsPanorama", { data: { monthlyInspectionsPanorama: [] } });
       backend.seed("MaterialsWithPagination", {
-        data: { materialsWithPagination: { total: 1, list: [{ id: 11, referenceId: 3, name: "KIT LAPAROSCOPIA", materialType: { id: 1, name: "Kit", code: "KIT" } }] } },
+        data: {
+          materialsWithPagination: {
+            total: 1,
+            list: [{ id: 11, referenceId: 3, name: "KIT LAPAROSCOPIA", materialType: { id: 1, name: "Kit", code: "KIT" } }],
+          },
+        },
       });
       const { page } = await openSignedIn(launch, "/dashboard", { backend });
       await eventually(async () => (await page.getByTestId("dashboard-card").count()) === 5, { message: "five cards" });

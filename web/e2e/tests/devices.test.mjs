@@ -24,7 +24,14 @@ async function openScalePage(launch, path, scale) {
   return opened;
 }
 
-const material = (barcode, extra = {}) => ({ id: 1, name: `Material ${barcode}`, barcode, photo: null, materialType: { id: 1, code: "KIT", name: "Kit" }, ...extra });
+const material = (barcode, extra = {}) => ({
+  id: 1,
+  name: `Material ${barcode}`,
+  barcode,
+  photo: null,
+  materialType: { id: 1, code: "KIT", name: "Kit" },
+  ...extra,
+});
 const refusal = (code, data = {}) => ({ errors: [{ message: code, code, exceptionId: `ex-${code}`, data }] });
 const lookups = (backend) => backend.requests("Material").map((r) => r.variables.barcode);
 const codesRead = async (page) => (await page.getByTestId("codes-read").innerText()).split(",").filter(Boolean);
@@ -43,10 +50,13 @@ export default [
       const scale = scriptedScale({ readings: [0] });
       const { page, bridge, pageErrors } = await openScalePage(launch, "/__devices/sensor-check", scale);
       await eventually(async () => (await scaleEvents(page)).includes("weight:0"), { message: "the zero reading" });
-      assert.deepEqual(bridge.calls.filter((c) => c.cmd !== "read_totem_config" && !c.cmd.startsWith("plugin:")).map((c) => [c.cmd, c.args]), [
-        ["is_scale_port_available", {}],
-        ["get_scale_weight", { checkRemoved: false }],
-      ]);
+      assert.deepEqual(
+        bridge.calls.filter((c) => c.cmd !== "read_totem_config" && !c.cmd.startsWith("plugin:")).map((c) => [c.cmd, c.args]),
+        [
+          ["is_scale_port_available", {}],
+          ["get_scale_weight", { checkRemoved: false }],
+        ],
+      );
       assert.equal(await dialog(page).count(), 0);
       assert.deepEqual(pageErrors, []);
     },
@@ -231,7 +241,11 @@ export default [
         ["OTHER", { name: "NotFoundException" }, "QR Code inexistente"],
         ["MATERIAL_TYPE_NOT_ALLOWED", material("R-1", { name: "Bisturi" }), "Operação não permitida para Kit"],
         ["SURGERY_MATERIAL_MISMATCH", material("R-2"), "Material não pertence a essa Cirurgia"],
-        ["SURGERY_MATERIAL_IN_USE", { surgery: { id: 12, patient: { name: "João" } }, material: material("R-3", { name: "Pinça" }) }, "já está sendo utilizado na cirurgia João"],
+        [
+          "SURGERY_MATERIAL_IN_USE",
+          { surgery: { id: 12, patient: { name: "João" } }, material: material("R-3", { name: "Pinça" }) },
+          "já está sendo utilizado na cirurgia João",
+        ],
         ["UNKNOWN_ERROR", {}, "Tente novamente e se o erro persistir contate o suporte.", "OK"],
       ];
       backend.seed("Material", ({ variables }) => {
@@ -242,7 +256,11 @@ export default [
       for (const [code, , text, button = "Voltar"] of [...refusals, ["EMPTY-1", {}, "QR Code inexistente"], ["BAD-1", {}, "QR Code inexistente"]]) {
         await typeCode(page, code.replace(/_/g, "-").toLowerCase());
         await eventually(async () => (await dialog(page).allInnerTexts()).join(" ").includes(text), {
-          message: `"${text}" (shown: ${(await dialog(page).allInnerTexts().catch(() => [])).join(" | ")})`,
+          message: `"${text}" (shown: ${(
+            await dialog(page)
+              .allInnerTexts()
+              .catch(() => [])
+          ).join(" | ")})`,
         });
         await dialog(page).getByRole("button", { name: button, exact: true }).click();
         await dialog(page).waitFor({ state: "detached" });
@@ -284,8 +302,12 @@ export default [
       assert.equal(await page.locator('input[name="totemType"]').inputValue(), "FULL");
       assert.equal(await page.locator('input[name="totemType"]').isDisabled(), true);
       await page.getByTestId("tab-camera").click();
-      const devices = await page.evaluate(async () => (await navigator.mediaDevices.enumerateDevices()).filter((d) => d.kind === "videoinput").map((d) => d.deviceId));
-      await eventually(async () => (await page.getByTestId("camera-preview-cameraLogin").getAttribute("data-device")) === devices[0], { message: "the first device as sign-in camera" });
+      const devices = await page.evaluate(async () =>
+        (await navigator.mediaDevices.enumerateDevices()).filter((d) => d.kind === "videoinput").map((d) => d.deviceId),
+      );
+      await eventually(async () => (await page.getByTestId("camera-preview-cameraLogin").getAttribute("data-device")) === devices[0], {
+        message: "the first device as sign-in camera",
+      });
       assert.equal(await page.getByTestId("swap-cameras").count(), devices.length > 1 ? 1 : 0);
       await page.getByTestId("tabs-next").click();
       await dialog(page).getByText("Configurações Salvas").waitFor();
@@ -296,7 +318,11 @@ export default [
       await dialog(page).getByRole("button", { name: "OK" }).click();
       await eventually(() => new URL(page.url()).pathname === "/home", { message: "home" });
       const commands = new Set(bridge.calls.map((call) => call.cmd));
-      assert.deepEqual([...commands].filter((cmd) => !["read_totem_config", "plugin:app|version"].includes(cmd)), [], "no command but the file read");
+      assert.deepEqual(
+        [...commands].filter((cmd) => !["read_totem_config", "plugin:app|version"].includes(cmd)),
+        [],
+        "no command but the file read",
+      );
     },
   },
 ];

@@ -67,7 +67,16 @@ export default [
       await eventually(async () => (await printedDocuments(page)).length === 2, { message: "the receipt printed" });
       await choice.waitFor();
       const receipt = (await printedDocuments(page))[1];
-      for (const line of ["Comprovante de Material Cadastrado", "motor ortopedico", "TIPO: MÉDICO", "DETALHE: DR. LUZ", "ESTERILIZAÇÃO: VAPOR", "COM BATERIA\nSEM CABO", "ASSINATURAS", "Ana Souza"]) {
+      for (const line of [
+        "Comprovante de Material Cadastrado",
+        "motor ortopedico",
+        "TIPO: MÉDICO",
+        "DETALHE: DR. LUZ",
+        "ESTERILIZAÇÃO: VAPOR",
+        "COM BATERIA\nSEM CABO",
+        "ASSINATURAS",
+        "Ana Souza",
+      ]) {
         assert.ok(receipt.includes(line), `the receipt shows ${JSON.stringify(line)}: ${receipt}`);
       }
       const photos = (await printedImages(page))[1].filter((image) => image.alt.startsWith("motor"));

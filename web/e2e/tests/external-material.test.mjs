@@ -111,7 +111,16 @@ export default [
       prints = await printedDocuments(page);
       images = await printedImages(page);
       const receipt = prints[1];
-      for (const line of ["Comprovante de Material Cadastrado", "placa de titanio", "TIPO: FORNECEDOR", "DETALHE: ORTOMED", "ESTERILIZAÇÃO: VAPOR", "DUAS PLACAS\nUMA CAIXA", "ASSINATURAS", "Ana Souza"]) {
+      for (const line of [
+        "Comprovante de Material Cadastrado",
+        "placa de titanio",
+        "TIPO: FORNECEDOR",
+        "DETALHE: ORTOMED",
+        "ESTERILIZAÇÃO: VAPOR",
+        "DUAS PLACAS\nUMA CAIXA",
+        "ASSINATURAS",
+        "Ana Souza",
+      ]) {
         assert.ok(receipt.includes(line), `the receipt shows ${JSON.stringify(line)}: ${receipt}`);
       }
       assert.deepEqual(

@@ -12,15 +12,18 @@ export default [
       page.on("response", (response) => /\.woff2$/.test(response.url()) && fonts.push([new URL(response.url()).origin, response.status()]));
       await page.goto("/login");
       await page.getByTestId("login-screen").waitFor();
-      const loaded = await eventually(async () => {
-        const faces = await page.evaluate(async () => {
-          await document.fonts.ready;
-          return [...document.fonts].filter((face) => face.family.replace(/"/g, "") === "Inter").map((face) => [face.status, face.unicodeRange.slice(0, 14)]);
-        });
-        return faces.some(([status]) => status === "loaded") && faces;
-      }, { message: "an Inter face loaded" });
+      const loaded = await eventually(
+        async () => {
+          const faces = await page.evaluate(async () => {
+            await document.fonts.ready;
+            return [...document.fonts].filter((face) => face.family.replace(/"/g, "") === "Inter").map((face) => [face.status, face.unicodeRange.slice(0, 14)]);
+          });
+          return faces.some(([status]) => status === "loaded") && faces;
+        },
+        { message: "an Inter face loaded" },
+      );
       assert.equal(loaded.length, 2, "only the two Latin subsets are offered");
-      assert.equal(await page.evaluate(() => document.fonts.check('16px Inter', "Ação ñ")), true);
+      assert.equal(await page.evaluate(() => document.fonts.check("16px Inter", "Ação ñ")), true);
       const origin = new URL(page.url()).origin;
       assert.ok(fonts.length > 0 && fonts.every(([from, status]) => from === origin && status === 200), JSON.stringify(fonts));
     },

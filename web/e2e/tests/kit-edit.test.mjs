@@ -77,7 +77,9 @@ export default [
       assert.deepEqual(await rowNames(page), ["pinca 13"]);
       await grid.getByTestId("material-row-delete").click();
       await page.getByTestId("delete-kit-item-dialog").getByRole("button", { name: "Excluir" }).click();
-      await eventually(async () => (await rowNames(page)).length === 12 && !(await rowNames(page)).includes("pinca 13"), { message: "back on the first page without it" });
+      await eventually(async () => (await rowNames(page)).length === 12 && !(await rowNames(page)).includes("pinca 13"), {
+        message: "back on the first page without it",
+      });
 
       await searchList(page, "");
       await eventually(async () => (await rowNames(page)).length === 12, { message: "all items again" });

@@ -15,7 +15,6 @@ const catalogue = (namespace) => JSON.parse(readFileSync(new URL(`../../src/loca
 const ERROR = catalogue("error");
 const ACTION = catalogue("action");
 
-
 const kit = (page, member) => page.evaluate((name) => window.__kit[name], member);
 const formValues = async (page) => JSON.parse(await page.getByTestId("values").innerText());
 const dialog = (page) => page.getByRole("dialog");
@@ -172,15 +171,21 @@ export default [
       const lowest = page.locator('input[name="field14"]');
       await lowest.click();
       const viewport = page.viewportSize();
-      const panelTop = await eventually(async () => {
-        const box = await panel.boundingBox();
-        return Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
-      }, { message: "the keyboard slid in" });
+      const panelTop = await eventually(
+        async () => {
+          const box = await panel.boundingBox();
+          return Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
+        },
+        { message: "the keyboard slid in" },
+      );
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("root")).paddingBottom), "288px");
-      await eventually(async () => {
-        const field = await lowest.boundingBox();
-        return field.y >= 0 && field.y + field.height <= panelTop;
-      }, { message: `the lowest field above the keyboard's top ${panelTop}: ${JSON.stringify(await lowest.boundingBox())}` });
+      await eventually(
+        async () => {
+          const field = await lowest.boundingBox();
+          return field.y >= 0 && field.y + field.height <= panelTop;
+        },
+        { message: `the lowest field above the keyboard's top ${panelTop}: ${JSON.stringify(await lowest.boundingBox())}` },
+      );
       const hit = await page.evaluate(() => {
         const box = document.querySelector('input[name="field14"]').getBoundingClientRect();
         return document.elementFromPoint(box.x + 5, box.y + box.height / 2)?.getAttribute("name");
@@ -225,7 +230,9 @@ export default [
       const panel = page.getByTestId("keyboard-panel");
       for (const digit of "21") await panel.locator(`.hg-button[data-skbtn="${digit}"]`).first().click();
       assert.equal(await panel.locator('.hg-button[data-skbtn="q"]').count(), 0);
-      await eventually(async () => (await formValues(page)).phone === "(21", { message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})` });
+      await eventually(async () => (await formValues(page)).phone === "(21", {
+        message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})`,
+      });
 
       const birth = field(page, "birthDate");
       // Props the field does not use reach its input.

@@ -48,7 +48,10 @@ export default [
       backend.seed("UpdateItem", [failure("EXC-81"), { data: { updateItem: { id: 12, name: "pinca curva" } } }]);
       const { page, pageErrors } = await openEdit(launch, backend, "/edit/item/12");
       await page.getByTestId("edit-item-details").waitFor();
-      assert.deepEqual(backend.requests("Item").map((r) => r.variables), [{ id: 12, source: KIOSK_NAME }]);
+      assert.deepEqual(
+        backend.requests("Item").map((r) => r.variables),
+        [{ id: 12, source: KIOSK_NAME }],
+      );
       assert.equal(await field(page, "name").inputValue(), "pinca");
       assert.equal(await page.getByTestId("select-value-itemType").innerText(), "PINÇA");
 
@@ -64,7 +67,18 @@ export default [
       assert.equal(await text(dialog(page).getByTestId("exception-id")), "EXC-81");
       const [failed] = backend.requests("UpdateItem");
       assert.deepEqual(failed.variables, {
-        input: { id: 12, barcode: "CME-12", name: "pinca curva", description: "", supplier: "ACME", doctor: "Dr. Luz", score: 3, arsenalTypeId: 1, sterilizationTypeId: 1, itemTypeId: 1 },
+        input: {
+          id: 12,
+          barcode: "CME-12",
+          name: "pinca curva",
+          description: "",
+          supplier: "ACME",
+          doctor: "Dr. Luz",
+          score: 3,
+          arsenalTypeId: 1,
+          sterilizationTypeId: 1,
+          itemTypeId: 1,
+        },
         source: KIOSK_NAME,
       });
       await dialog(page).getByRole("button", { name: "Tentar novamente" }).click();
@@ -179,7 +193,10 @@ export default [
       backend.seed("Item", { data: { item: null } });
       const { page } = await openEdit(launch, backend, "/edit/item/999");
       await page.getByTestId("not-found-page").waitFor();
-      assert.deepEqual(backend.requests("Item").map((r) => r.variables.id), [999]);
+      assert.deepEqual(
+        backend.requests("Item").map((r) => r.variables.id),
+        [999],
+      );
     },
   },
 ];

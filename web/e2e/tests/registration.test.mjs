@@ -78,7 +78,13 @@ export default [
       await waitForStep(page, 3);
       const review = page.getByTestId("item-review");
       await review.getByText("Confira os dados do item PINCA do tipo PINÇA e confirme o cadastro.").waitFor();
-      assert.equal(await review.locator("b").allInnerTexts().then((bold) => bold.join("|")), "PINCA|PINÇA");
+      assert.equal(
+        await review
+          .locator("b")
+          .allInnerTexts()
+          .then((bold) => bold.join("|")),
+        "PINCA|PINÇA",
+      );
       assert.equal(await wizard.prev.isDisabled(), true, "no way back from the review");
       assert.equal(await text(wizard.next), "Concluir Cadastro");
 
@@ -90,7 +96,18 @@ export default [
       const photo = failed.variables.input.photo;
       assert.match(photo, /^data:image\/png;base64,/);
       assert.deepEqual(failed.variables, {
-        input: { barcode: "CME-100", description: "", name: "pinca", supplier: "acme", doctor: "Dr. Luz", photo, score: 7, arsenalTypeId: 1, sterilizationTypeId: 1, itemTypeId: 1 },
+        input: {
+          barcode: "CME-100",
+          description: "",
+          name: "pinca",
+          supplier: "acme",
+          doctor: "Dr. Luz",
+          photo,
+          score: 7,
+          arsenalTypeId: 1,
+          sterilizationTypeId: 1,
+          itemTypeId: 1,
+        },
         source: KIOSK_NAME,
       });
 
@@ -133,7 +150,10 @@ export default [
 
       await typeCode(page, "cme-1");
       await waitForStep(page, 1);
-      assert.deepEqual(backend.requests("Material").map((r) => r.variables.barcode), ["CME-1", "CME-1"]);
+      assert.deepEqual(
+        backend.requests("Material").map((r) => r.variables.barcode),
+        ["CME-1", "CME-1"],
+      );
     },
   },
   {

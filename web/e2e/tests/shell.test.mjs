@@ -33,7 +33,14 @@ async function footerState(page) {
   };
 }
 
-const PROFILES = { data: { userProfiles: [{ id: 2, name: "CME", code: "CME" }, { id: 1, name: "Administrador", code: "ADMIN" }] } };
+const PROFILES = {
+  data: {
+    userProfiles: [
+      { id: 2, name: "CME", code: "CME" },
+      { id: 1, name: "Administrador", code: "ADMIN" },
+    ],
+  },
+};
 
 export default [
   {
@@ -123,7 +130,14 @@ export default [
       backend.seed("EquipmentsWithPagination", ({ variables }) => ({
         data: { equipmentsWithPagination: { total: 30, list: [{ id: variables.skip + 1, name: `Autoclave ${variables.skip + 1}` }] } },
       }));
-      backend.seed("Locations", { data: { locations: [{ id: 5, name: "Sala 5" }, { id: 3, name: "Sala 3" }] } });
+      backend.seed("Locations", {
+        data: {
+          locations: [
+            { id: 5, name: "Sala 5" },
+            { id: 3, name: "Sala 3" },
+          ],
+        },
+      });
       const { page } = await launch({ authUser: signedInUser() });
       await page.goto(at("/__shell/list"));
       const last = () => backend.requests("EquipmentsWithPagination").at(-1)?.variables;
@@ -143,7 +157,13 @@ export default [
       await page.getByTestId("filter-option-save").click();
       await page.getByTestId("filter-apply").click();
       await eventually(() => last().where.locationId, { message: "the location filter" });
-      assert.deepEqual(last(), { where: { locationId: { in: [3, 5] }, name: { contains: "serra" } }, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
+      assert.deepEqual(last(), {
+        where: { locationId: { in: [3, 5] }, name: { contains: "serra" } },
+        orderBy: { createdAt: "desc" },
+        skip: 0,
+        take: 12,
+        source: KIOSK_NAME,
+      });
       // The close icon of one option's list returns to the main view; the order choice applies at once.
       await page.getByTestId("filter-button").click();
       await page.getByTestId("filter-option-locationId").click();
@@ -289,7 +309,9 @@ export default [
       backend.seed("UserProfiles", PROFILES);
       let fileReadable = false;
       const file = { serverAddress: backend.url, name: KIOSK_NAME };
-      const { page } = await launch({ answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Failed to read config file: denied" }) } });
+      const { page } = await launch({
+        answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Failed to read config file: denied" }) },
+      });
       await page.goto("/login");
       await page.getByTestId("kiosk-footer").click();
       await page.getByText("Um erro ocorreu").first().waitFor();
@@ -401,7 +423,10 @@ export default [
       await page.goto(at("/__shell/throws-request"));
       await page.getByRole("dialog").getByText("Por favor, entre em contato com o suporte").waitFor();
       await eventually(() => logged.some((line) => line.includes("Request failed")), { message: `the logged error: ${logged}` });
-      assert.ok(logged.every((line) => !line.includes("s3cret")), logged.join("\n"));
+      assert.ok(
+        logged.every((line) => !line.includes("s3cret")),
+        logged.join("\n"),
+      );
     },
   },
   {
@@ -412,7 +437,10 @@ export default [
       const table = page.getByTestId("material-table");
       await table.waitFor();
       const headers = await table.locator("thead th").allInnerTexts();
-      assert.deepEqual(headers.map((h) => h.trim()), ["Kit", "Local", "Status", "Itens", "Fotos", "", ""]);
+      assert.deepEqual(
+        headers.map((h) => h.trim()),
+        ["Kit", "Local", "Status", "Itens", "Fotos", "", ""],
+      );
       const cells = async (index) => (await page.getByTestId("material-row").nth(index).locator("td").allInnerTexts()).map((c) => c.trim());
       const [first, second] = [await cells(0), await cells(1)];
       assert.deepEqual(first.slice(1, 5), ["Sala 3", "Disponível", "3", "1"]);

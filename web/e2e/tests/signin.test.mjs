@@ -86,7 +86,10 @@ export default [
         assert.equal(new URL(page.url()).pathname, "/login");
       }
       // The face models and TensorFlow.js never load with the login screen.
-      assert.deepEqual(urls.filter((path) => /\/models\/|FaceCamera|FaceLogin|es6-/.test(path)), []);
+      assert.deepEqual(
+        urls.filter((path) => /\/models\/|FaceCamera|FaceLogin|es6-/.test(path)),
+        [],
+      );
       assert.deepEqual(pageErrors, []);
     },
   },
@@ -130,7 +133,10 @@ export default [
         await page.getByTestId("home-screen").waitFor();
         assert.deepEqual(await menuCardTitles(page), HOME_CARDS[code], code);
         await eventually(async () => (await texts(page.getByTestId("mini-dashboard-value"))).length === 3, { message: `${code} counters` });
-        assert.deepEqual(backend.requests("MiniDashboard").map((r) => r.variables), [{ types: HOME_TYPES[code], source: KIOSK_NAME }]);
+        assert.deepEqual(
+          backend.requests("MiniDashboard").map((r) => r.variables),
+          [{ types: HOME_TYPES[code], source: KIOSK_NAME }],
+        );
         // Three indicators: three tiles, the third without a label.
         assert.deepEqual(await texts(page.getByTestId("mini-dashboard-label")), [...HOME_LABELS[code], ""]);
         if (code === "SURGERY") {
@@ -153,7 +159,11 @@ export default [
     name: "home: the inspection selection shows only the allowed cards and its leave button replaces the entry with /home",
     async run({ launch }) {
       const user = signedInUser({ code: "CME" });
-      user.user.currentProfile.modules = [{ name: "Home", path: "/home" }, { name: "Full", path: "/inspection-full" }, { name: "Batch", path: "/inspection-batch" }];
+      user.user.currentProfile.modules = [
+        { name: "Home", path: "/home" },
+        { name: "Full", path: "/inspection-full" },
+        { name: "Batch", path: "/inspection-batch" },
+      ];
       const { page } = await launch({ authUser: user });
       await page.goto("/home");
       await page.locator('[data-testid="menu-card"]', { hasText: "Inspecionar" }).click();
@@ -208,7 +218,10 @@ export default [
       await page.goto("/login");
       await page.getByTestId("face-login-button").click();
       await waitForPath(page, "/login/face-scan");
-      await eventually(async () => (await page.getByText("Não conseguimos localizar nenhum usuário").count()) > 0, { ...FACE_WAIT, message: "the redo dialog" });
+      await eventually(async () => (await page.getByText("Não conseguimos localizar nenhum usuário").count()) > 0, {
+        ...FACE_WAIT,
+        message: "the redo dialog",
+      });
       const sent = backend.requests("FacialLogin");
       assert.equal(sent.length, 21);
       for (const request of sent) {
@@ -222,7 +235,11 @@ export default [
       assert.equal(backend.requests("FacialLogin").length, 21, "nothing is sent while the dialog is open");
       await page.getByRole("button", { name: "Tentar novamente" }).click();
       await eventually(() => backend.requests("FacialLogin").length === 22, { ...FACE_WAIT, message: "the request that signs in" });
-      assert.equal(await page.getByTestId("face-instruction").getAttribute("data-key"), "auth:scanInstructions:holdStill", "hold still while the face is checked");
+      assert.equal(
+        await page.getByTestId("face-instruction").getAttribute("data-key"),
+        "auth:scanInstructions:holdStill",
+        "hold still while the face is checked",
+      );
       releaseAnswer();
       await waitForPath(page, "/home", FACE_WAIT.timeoutMs);
       await page.getByTestId("home-screen").waitFor();
@@ -288,13 +305,19 @@ export default [
       await page.getByTestId("photo-countdown-seconds").waitFor();
       assert.equal(await page.getByTestId("photo-countdown-seconds").innerText(), "3");
       await page.getByTestId("face-oval").waitFor();
-      await eventually(async () => (await page.getByTestId("face-oval").getAttribute("data-state")) !== "waiting", { ...FACE_WAIT, message: "the video plays" });
+      await eventually(async () => (await page.getByTestId("face-oval").getAttribute("data-state")) !== "waiting", {
+        ...FACE_WAIT,
+        message: "the video plays",
+      });
       await page.clock.runFor(1000);
       assert.equal(await page.getByTestId("photo-countdown-seconds").innerText(), "2");
       assert.equal(await page.getByTestId("face-instruction").count(), 0, "no detection during the count-down");
       await page.clock.runFor(2000);
       await page.clock.resume();
-      await eventually(async () => (await page.getByTestId("first-access-face-scan").getAttribute("data-state")) === "taken", { ...FACE_WAIT, message: "the photo" });
+      await eventually(async () => (await page.getByTestId("first-access-face-scan").getAttribute("data-state")) === "taken", {
+        ...FACE_WAIT,
+        message: "the photo",
+      });
       await page.getByTestId("face-snapshot").waitFor();
       assert.equal(backend.requests("SelfUpdateUser").length, 0);
       await page.getByRole("button", { name: "Finalizar" }).click();
@@ -322,7 +345,9 @@ export default [
     name: "own profile photo: a snapshot that failed sends nothing and shows the failure",
     timeoutMs: FACE_TEST_TIMEOUT_MS,
     async run({ launch, backend }) {
-      backend.seed("SelfUser", { data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: null, username: "ana.souza", photo: null, isFirstAccess: false } } });
+      backend.seed("SelfUser", {
+        data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: null, username: "ana.souza", photo: null, isFirstAccess: false } },
+      });
       const { page } = await launch({ authUser: signedInUser(), camera: faceVideo("good") });
       // The camera's picture cannot be turned into an image: every snapshot comes back empty.
       await page.addInitScript(() => {
@@ -333,7 +358,10 @@ export default [
       await page.goto("/user-profile");
       await page.getByTestId("replace-photo").click();
       await page.getByTestId("photo-take").click();
-      await eventually(async () => (await page.getByTestId("profile-photo-dialog").getAttribute("data-state")) === "taken", { ...FACE_WAIT, message: "the photo" });
+      await eventually(async () => (await page.getByTestId("profile-photo-dialog").getAttribute("data-state")) === "taken", {
+        ...FACE_WAIT,
+        message: "the photo",
+      });
       await page.getByTestId("photo-finish").click();
       await page.getByText("Erro ao substituir foto. Tente novamente.").first().waitFor();
       assert.equal(backend.requests("SelfUpdateUserPhoto").length, 0);
@@ -355,7 +383,19 @@ export default [
   {
     name: "own profile: start values from SelfUser, the update shows the new name in the header at once",
     async run({ launch, backend }) {
-      backend.seed("SelfUser", { data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: "(11) 9 1111-2222", username: "ana.souza", photo: null, isFirstAccess: false } } });
+      backend.seed("SelfUser", {
+        data: {
+          selfUser: {
+            id: 7,
+            name: "Ana Souza",
+            email: "ana@example.test",
+            phone: "(11) 9 1111-2222",
+            username: "ana.souza",
+            photo: null,
+            isFirstAccess: false,
+          },
+        },
+      });
       backend.seed("SelfUpdateUserProfile", { data: { selfUpdateUserProfile: { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" } } });
       const { page, pageErrors } = await launch({ authUser: signedInUser() });
       await page.goto("/user-profile");
@@ -373,7 +413,11 @@ export default [
       // The on-screen keyboard covers the footer now; Enter submits as its own key does.
       await field(page, "name").press("Enter");
       await page.getByText("Dados atualizados com sucesso!").first().waitFor();
-      assert.deepEqual(backend.requests("SelfUpdateUserProfile")[0].variables.input, { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" });
+      assert.deepEqual(backend.requests("SelfUpdateUserProfile")[0].variables.input, {
+        name: "Ana Lima",
+        email: "ana@example.test",
+        phone: "(11) 9 1111-2222",
+      });
       await eventually(async () => (await page.getByTestId("header-user-info").innerText()).includes("Ana Lima"), { message: "new name in the header" });
       assert.deepEqual(pageErrors, []);
     },

@@ -14,7 +14,9 @@ const sent = (backend, operation) => backend.requests(operation).map(({ variable
 function seedLookups(backend) {
   backend.seed("Configs", { data: { configs: {} } });
   backend.seed("Material", ({ variables }) =>
-    variables.barcode === "QV-3" ? { data: { material: KIT_MATERIAL } } : { errors: [{ message: "not found", code: "UNEXISTING_QR_CODE", exceptionId: "e1", data: null }] },
+    variables.barcode === "QV-3"
+      ? { data: { material: KIT_MATERIAL } }
+      : { errors: [{ message: "not found", code: "UNEXISTING_QR_CODE", exceptionId: "e1", data: null }] },
   );
   backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.barcode === "PAC-55" ? { id: 55, name: "Maria" } : null } }));
 }

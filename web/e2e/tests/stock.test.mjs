@@ -44,7 +44,13 @@ function seedKits(backend, count = 14) {
 
 const HISTORY_TYPES = {
   created: { id: 1, code: "CREATED", name: "Criação", color: "green", description: "{name} {entity} criado" },
-  updated: { id: 2, code: "UPDATED", name: "Atualização", color: "blue", description: '<b>Atenção</b> {entity} para {status} <img src=x onerror="window.__injected = 1">' },
+  updated: {
+    id: 2,
+    code: "UPDATED",
+    name: "Atualização",
+    color: "blue",
+    description: '<b>Atenção</b> {entity} para {status} <img src=x onerror="window.__injected = 1">',
+  },
 };
 
 function seedKitDetails(backend, kit) {
@@ -110,7 +116,12 @@ export default [
       await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
       assert.equal((await page.getByTestId("stock-list-title").innerText()).trim(), "Kits no Arsenal");
       assert.equal((await page.getByTestId("total-count-badge").innerText()).trim(), "Total: 14 kits");
-      await waitForListRequest(backend, "KitsWithPagination", listed({ skip: 0, take: 12, where: { material: {} }, orderBy: { createdAt: "desc" } }), "the first page, newest first");
+      await waitForListRequest(
+        backend,
+        "KitsWithPagination",
+        listed({ skip: 0, take: 12, where: { material: {} }, orderBy: { createdAt: "desc" } }),
+        "the first page, newest first",
+      );
 
       await filterBy(page, "medicalSpecialties", ["Pediatria"]);
       await waitForListRequest(
@@ -142,7 +153,12 @@ export default [
       await page.getByTestId("filter-button").first().click();
       await chooseOrder(page, "Maior número de kits");
       await page.getByTestId("filter-apply").click();
-      await waitForListRequest(backend, "KitsWithPagination", listed({ where: { material: {} }, orderBy: { kitItems: { _count: "desc" } }, take: 12, skip: 0 }), "ordered by item count");
+      await waitForListRequest(
+        backend,
+        "KitsWithPagination",
+        listed({ where: { material: {} }, orderBy: { kitItems: { _count: "desc" } }, take: 12, skip: 0 }),
+        "ordered by item count",
+      );
 
       await page.getByTestId("paginator-next").first().click();
       await waitForListRequest(backend, "KitsWithPagination", (v) => v.skip === 12 && v.take === 12, "the second page");
@@ -245,7 +261,8 @@ export default [
       const { backend } = fixture;
       const itemType = { id: 2, name: "Item", code: "ITEM" };
       const externalType = { id: 5, name: "Material Externo", code: "EXTERNAL_MATERIAL" };
-      const records = (type, prefix) => Array.from({ length: 14 }, (_, index) => ({ id: index + 1, materialId: 200 + index, name: `${prefix} ${index + 1}`, photo: null, materialType: type }));
+      const records = (type, prefix) =>
+        Array.from({ length: 14 }, (_, index) => ({ id: index + 1, materialId: 200 + index, name: `${prefix} ${index + 1}`, photo: null, materialType: type }));
       seedPagedList(backend, "ItemsWithPagination", "itemsWithPagination", records(itemType, "PINÇA"));
       seedPagedList(backend, "ExternalMaterialsWithPagination", "externalMaterialsWithPagination", records(externalType, "MOTOR"));
       const { page, pageErrors } = await openStockPage(fixture, path);
@@ -275,7 +292,12 @@ export default [
       const road = roads[path];
       await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve cards" });
       assert.equal((await page.getByTestId("stock-list-title").innerText()).trim(), road.title);
-      await waitForListRequest(backend, road.operation, listed({ where: { material: {} }, orderBy: { createdAt: "desc" }, take: 12, skip: 0 }), "the first page");
+      await waitForListRequest(
+        backend,
+        road.operation,
+        listed({ where: { material: {} }, orderBy: { createdAt: "desc" }, take: 12, skip: 0 }),
+        "the first page",
+      );
       await road.narrow();
       await waitForListRequest(backend, road.operation, (v) => isDeepStrictEqual(v.where, road.where), "the narrowed list");
       await page.getByTestId("filter-tags-clear").click();
@@ -302,7 +324,9 @@ export default [
       seedKitDetails(backend, kit);
       const kitMaterial = { id: 11, referenceId: 3, name: "CAIXA 03", materialType: KIT_TYPE };
       backend.seed("Material", ({ variables }) =>
-        variables.barcode === "QV-3" ? { data: { material: kitMaterial } } : { errors: [{ message: "not found", code: "UNEXISTING_QR_CODE", exceptionId: "e1", data: null }] },
+        variables.barcode === "QV-3"
+          ? { data: { material: kitMaterial } }
+          : { errors: [{ message: "not found", code: "UNEXISTING_QR_CODE", exceptionId: "e1", data: null }] },
       );
       backend.seed("Patient", ({ variables }) => ({ data: { patient: variables.barcode === "PAC-55" ? { id: 55, name: "Maria" } : null } }));
       const { page, pageErrors } = await openStockPage(fixture, "/stock-view");

@@ -4,7 +4,16 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
-import { addSupportPhoto, conversation, fillSupportForm, openSignedIn, saveSupportForm, screenRequests, sentTicket, waitForConversation } from "../harness/support.mjs";
+import {
+  addSupportPhoto,
+  conversation,
+  fillSupportForm,
+  openSignedIn,
+  saveSupportForm,
+  screenRequests,
+  sentTicket,
+  waitForConversation,
+} from "../harness/support.mjs";
 
 const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
 const LONG_MESSAGE = "Falha ao atualizar o perfil do usuario neste momento, tente de novo";
@@ -20,13 +29,33 @@ async function openWithCarriedError(page, error) {
   await page.getByTestId("new-ticket-screen").waitFor();
 }
 
-const ticketRecord = (extra = {}) => ({ id: 77, name: "IMPRESSORA PARADA", content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime", status: 2, date: "2026-12-15T09:00:00Z", documents: [], ...extra });
+const ticketRecord = (extra = {}) => ({
+  id: 77,
+  name: "IMPRESSORA PARADA",
+  content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime",
+  status: 2,
+  date: "2026-12-15T09:00:00Z",
+  documents: [],
+  ...extra,
+});
 
 export default [
   {
     name: "a failed form opens a new ticket: subject, description and error.txt from the error; CreateTicket carries exact variables and no personal data",
     async run({ launch, backend }) {
-      backend.seed("SelfUser", { data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: "(11) 9 1111-2222", username: "ana.souza", photo: null, isFirstAccess: false } } });
+      backend.seed("SelfUser", {
+        data: {
+          selfUser: {
+            id: 7,
+            name: "Ana Souza",
+            email: "ana@example.test",
+            phone: "(11) 9 1111-2222",
+            username: "ana.souza",
+            photo: null,
+            isFirstAccess: false,
+          },
+        },
+      });
       backend.seed("SelfUpdateUserProfile", { errors: [{ message: LONG_MESSAGE, code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-42" }] });
       backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 91 } } });
       const { page, pageErrors } = await openSignedIn(launch, "/user-profile", { backend });
@@ -61,14 +90,21 @@ export default [
   {
     name: "a carried error that still holds its failed request: error.txt keeps no password or photo and gets a generated exception id",
     async run({ launch, backend }) {
-      backend.seed("CreateTicket", [{ errors: [{ message: "GLPI offline", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-9" }] }, { data: { createGlpiTicket: { id: 92 } } }]);
+      backend.seed("CreateTicket", [
+        { errors: [{ message: "GLPI offline", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-9" }] },
+        { data: { createGlpiTicket: { id: 92 } } },
+      ]);
       const { page } = await openSignedIn(launch, "/home", { backend });
       // A sign-in-like request that failed, carried whole as a careless sender would.
       await openWithCarriedError(page, {
         message: "Invalid credentials",
         code: "UNAUTHENTICATED",
         data: {},
-        error: { name: "ClientError", message: "Invalid credentials", request: { query: "mutation TotemLogin", variables: { input: { username: "ana", password: SECRET, photo: PHOTO } } } },
+        error: {
+          name: "ClientError",
+          message: "Invalid credentials",
+          request: { query: "mutation TotemLogin", variables: { input: { username: "ana", password: SECRET, photo: PHOTO } } },
+        },
         variables: { password: SECRET },
       });
       const description = await page.locator('textarea[name="description"]').inputValue();
@@ -143,7 +179,12 @@ export default [
 
       followups = [
         ...followups,
-        { id: 501, content: 'Veja<img src=x onerror="window.__ran=1"> agora&lt;img src=x onerror=window.__ran=2&gt;', users_id: 3, date: "2026-12-15T09:10:00Z" },
+        {
+          id: 501,
+          content: 'Veja<img src=x onerror="window.__ran=1"> agora&lt;img src=x onerror=window.__ran=2&gt;',
+          users_id: 3,
+          date: "2026-12-15T09:10:00Z",
+        },
       ];
       await waitForConversation(page, [
         ["user", "A impressora não imprime"],
@@ -159,9 +200,10 @@ export default [
       await page.getByTestId("composer-text").fill("  obrigada, aguardo  ");
       await page.getByTestId("composer-send").click();
       await eventually(async () => (await page.getByTestId("composer-text").inputValue()) === "", { message: "the composer emptied" });
-      assert.deepEqual(backend.requests("CreateGlpiTicketFollowup").map((r) => r.variables), [
-        { addFollowupInput: { ticketId: 77, content: "OBRIGADA, AGUARDO" }, source: KIOSK_NAME },
-      ]);
+      assert.deepEqual(
+        backend.requests("CreateGlpiTicketFollowup").map((r) => r.variables),
+        [{ addFollowupInput: { ticketId: 77, content: "OBRIGADA, AGUARDO" }, source: KIOSK_NAME }],
+      );
       // The helpdesk files it under its own user, not the kiosk user's id.
       followups = [...followups, { id: 502, content: "OBRIGADA, AGUARDO", users_id: 99, date: "2026-12-15T09:12:00Z" }];
       const expected = [
@@ -246,7 +288,9 @@ export default [
 
       let rate = null;
       const suggestion = ticketRecord({ id: 40, name: "MAIS CADEIRAS", likes: 1, dislikes: 0 });
-      backend.seed("GlpiTickets", () => ({ data: { glpiTickets: { total: 1, list: [{ ...suggestion, likes: rate === "LIKE" ? 2 : 1, dislikes: rate === "DISLIKE" ? 1 : 0 }] } } }));
+      backend.seed("GlpiTickets", () => ({
+        data: { glpiTickets: { total: 1, list: [{ ...suggestion, likes: rate === "LIKE" ? 2 : 1, dislikes: rate === "DISLIKE" ? 1 : 0 }] } },
+      }));
       backend.seed("GetRateSuggestionByUser", () => ({ data: { rateSuggestionByUser: rate ? { id: 1, rate, userId: 7, suggestionId: 40 } : null } }));
       backend.seed("CreateRateSuggestion", (request) => {
         rate = request.variables.input.rate;
@@ -255,14 +299,21 @@ export default [
       await page.goto("/support/suggestions");
       await page.getByTestId("ticket-card").waitFor();
       await page.getByTestId("like-button").click();
-      await eventually(async () => (await page.getByTestId("like-button").getAttribute("data-active")) === "true" && (await page.getByTestId("like-button").innerText()).includes("2"), { message: "liked" });
+      await eventually(
+        async () =>
+          (await page.getByTestId("like-button").getAttribute("data-active")) === "true" && (await page.getByTestId("like-button").innerText()).includes("2"),
+        { message: "liked" },
+      );
       await page.getByTestId("dislike-button").click();
       await eventually(async () => (await page.getByTestId("dislike-button").getAttribute("data-active")) === "true", { message: "disliked" });
       assert.equal(await page.getByTestId("like-button").getAttribute("data-active"), "false");
-      assert.deepEqual(backend.requests("CreateRateSuggestion").map((r) => r.variables), [
-        { input: { userId: 7, suggestionId: 40, rate: "LIKE" }, source: KIOSK_NAME },
-        { input: { userId: 7, suggestionId: 40, rate: "DISLIKE" }, source: KIOSK_NAME },
-      ]);
+      assert.deepEqual(
+        backend.requests("CreateRateSuggestion").map((r) => r.variables),
+        [
+          { input: { userId: 7, suggestionId: 40, rate: "LIKE" }, source: KIOSK_NAME },
+          { input: { userId: 7, suggestionId: 40, rate: "DISLIKE" }, source: KIOSK_NAME },
+        ],
+      );
       for (const lookup of backend.requests("GetRateSuggestionByUser")) assert.deepEqual(lookup.variables, { userId: 7, suggestionId: 40 });
       // The rating press never opened the suggestion.
       assert.equal(new URL(page.url()).pathname, "/support/suggestions");
@@ -276,12 +327,14 @@ export default [
       await page.getByTestId("compliance-screen").waitFor();
       assert.equal(await page.getByTestId("compliance-item").count(), 27);
       const headers = page.getByTestId("compliance-item-header");
-      const open = () => page.locator('[data-testid=compliance-item][data-state=open]').count();
+      const open = () => page.locator("[data-testid=compliance-item][data-state=open]").count();
       assert.equal(await open(), 0);
       await headers.nth(0).click();
       await page.getByTestId("compliance-item-content").first().waitFor();
       await headers.nth(1).click();
-      await eventually(async () => (await open()) === 1 && (await page.getByTestId("compliance-item").nth(1).getAttribute("data-state")) === "open", { message: "second open alone" });
+      await eventually(async () => (await open()) === 1 && (await page.getByTestId("compliance-item").nth(1).getAttribute("data-state")) === "open", {
+        message: "second open alone",
+      });
       await headers.nth(1).click();
       await eventually(async () => (await open()) === 0, { message: "all closed" });
       assert.deepEqual(screenRequests(backend), []);

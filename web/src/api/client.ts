@@ -63,11 +63,7 @@ export function withSource(variables?: Variables): Variables {
 }
 
 /** Sends one request and resolves to the reply's whole `data` object. Adds nothing to the variables. */
-export async function gqlRequest<TData = Record<string, unknown>>(
-  document: DocumentNode,
-  variables?: Variables,
-  serverAddress?: string,
-): Promise<TData> {
+export async function gqlRequest<TData = Record<string, unknown>>(document: DocumentNode, variables?: Variables, serverAddress?: string): Promise<TData> {
   const base = serverAddress || getTotemConfigValue("serverAddress");
   if (!base) throw new TypeError("SERVER_ADDRESS variable must be defined!");
   const headers: Record<string, string> = { "Content-Type": "application/json" };
@@ -124,15 +120,11 @@ async function fetchRoot<T>(document: DocumentNode, variables?: Variables, serve
 }
 
 /** Query options a caller may pass; they are applied last and override the layer's. */
-export type GqlQueryOptions<TData, TSelected = TData> = Omit<
-  UseQueryOptions<TData, ApiError, TSelected>,
-  "queryKey" | "queryFn"
-> & { queryKey?: readonly unknown[] };
+export type GqlQueryOptions<TData, TSelected = TData> = Omit<UseQueryOptions<TData, ApiError, TSelected>, "queryKey" | "queryFn"> & {
+  queryKey?: readonly unknown[];
+};
 
-export type GqlMutationOptions<TData, TVariables = Variables> = Omit<
-  UseMutationOptions<TData, ApiError, TVariables>,
-  "mutationFn"
->;
+export type GqlMutationOptions<TData, TVariables = Variables> = Omit<UseMutationOptions<TData, ApiError, TVariables>, "mutationFn">;
 
 /** A cached query keyed by [document, variables]; the server address is not part of the key. */
 export function useGqlQuery<TData = unknown, TSelected = TData>(

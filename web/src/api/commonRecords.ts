@@ -1,9 +1,5 @@
 /** Sub-records that many documents select, in their widest form (members a document does not select are absent). */
-import type {
-  CodeMaterialTypeEnum,
-  LocationCodeEnum,
-  StatusVariantEnum,
-} from "./enums";
+import type { CodeMaterialTypeEnum, LocationCodeEnum, StatusVariantEnum } from "./enums";
 import type { Int } from "./scalars";
 
 /** An element of a choice list: `id`, `name` and, for some lists, `code`, `color` or `needsInputDescription`. */

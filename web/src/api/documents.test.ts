@@ -1,16 +1,6 @@
 import { readdirSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import {
-  buildSchema,
-  Kind,
-  parse,
-  print,
-  validate,
-  visit,
-  type DocumentNode,
-  type FragmentDefinitionNode,
-  type SelectionSetNode,
-} from "graphql";
+import { buildSchema, Kind, parse, print, validate, visit, type DocumentNode, type FragmentDefinitionNode, type SelectionSetNode } from "graphql";
 import { describe, expect, it } from "vitest";
 import { definedFragmentNames, registeredDocuments } from "./documentRegistry";
 
@@ -85,7 +75,10 @@ describe("assembly of each document", () => {
   it.each(documents.map((d) => [d.name, d] as const))("%s: one operation, then each fragment it uses once", (name, { document }) => {
     const [first, ...rest] = document.definitions;
     expect(first?.kind, `${name} must start with its operation`).toBe(Kind.OPERATION_DEFINITION);
-    expect(rest.every((d) => d.kind === Kind.FRAGMENT_DEFINITION), `${name} holds a second operation`).toBe(true);
+    expect(
+      rest.every((d) => d.kind === Kind.FRAGMENT_DEFINITION),
+      `${name} holds a second operation`,
+    ).toBe(true);
     const root = first?.kind === Kind.OPERATION_DEFINITION ? first.selectionSet.selections : [];
     expect(root, `${name} must have exactly one root field`).toHaveLength(1);
 

@@ -45,11 +45,7 @@ function rejectionText(reason: unknown): string {
  * Runs one native command. Resolves to the command's JSON value; rejects with the
  * command's error text (a plain string).
  */
-export async function invokeCommand<T = unknown>(
-  cmd: string,
-  args: Record<string, unknown> = {},
-  _options?: InvokeOptions,
-): Promise<T> {
+export async function invokeCommand<T = unknown>(cmd: string, args: Record<string, unknown> = {}, _options?: InvokeOptions): Promise<T> {
   const b = bridge();
   if (!b || typeof b.invoke !== "function") {
     throw "Native bridge is not available";

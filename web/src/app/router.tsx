@@ -2,13 +2,7 @@ import { createBrowserRouter, type RouteObject } from "react-router";
 import { EQUIPMENT_EDIT_ROUTES, EQUIPMENT_HOME_ROUTES, EQUIPMENT_ROUTES } from "../features/equipment/routes";
 import { COMPLIANCE_ROUTES, DASHBOARD_ROUTES, HOME_ROUTES } from "../features/home/routes";
 import { CONFIGURATION_ROUTES, MANUAL_LABEL_ROUTES } from "../features/devices/routes";
-import {
-  EDIT_ROUTES,
-  INSPECTION_ROUTES,
-  REGISTER_ROUTES,
-  STOCK_LIST_ROUTES,
-  STOCK_VIEW_ROUTES,
-} from "../features/materials/routes";
+import { EDIT_ROUTES, INSPECTION_ROUTES, REGISTER_ROUTES, STOCK_LIST_ROUTES, STOCK_VIEW_ROUTES } from "../features/materials/routes";
 import { SUPPORT_HOME_ROUTES, SUPPORT_ROUTES } from "../features/support/routes";
 import { PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patients/routes";
 import { MARATHON_HOME_ROUTES, MARATHON_ROUTES } from "../features/patients/marathon/routes";

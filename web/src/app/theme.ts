@@ -56,8 +56,7 @@ const dialogRecipe = defineSlotRecipe({
   defaultVariants: { visual: "default", colorPalette: "primary" } as Record<string, string>,
 });
 
-const palette = (steps: Record<string, string>) =>
-  Object.fromEntries(Object.entries(steps).map(([step, value]) => [step, { value }]));
+const palette = (steps: Record<string, string>) => Object.fromEntries(Object.entries(steps).map(([step, value]) => [step, { value }]));
 
 registerInterFont();
 
@@ -72,16 +71,42 @@ const config = defineConfig({
     tokens: {
       colors: {
         primary: palette({
-          50: "#e4edf9", 100: "#c2d1ec", 200: "#8ca9d2", 300: "#6A78D1", 400: "#466c9f",
-          500: "#3958A8", 600: "#324D94", 700: "#2b3e7a", 800: "#2C3C64", 900: "#1d2a3f",
+          50: "#e4edf9",
+          100: "#c2d1ec",
+          200: "#8ca9d2",
+          300: "#6A78D1",
+          400: "#466c9f",
+          500: "#3958A8",
+          600: "#324D94",
+          700: "#2b3e7a",
+          800: "#2C3C64",
+          900: "#1d2a3f",
         }),
         red: palette({
-          50: "#fdf3f3", 100: "#fce4e4", 200: "#fbcdcd", 300: "#f7aaaa", 400: "#f07a79", 500: "#e23d3c",
-          600: "#d13231", 700: "#b02625", 800: "#912423", 900: "#792423", 950: "#410e0e",
+          50: "#fdf3f3",
+          100: "#fce4e4",
+          200: "#fbcdcd",
+          300: "#f7aaaa",
+          400: "#f07a79",
+          500: "#e23d3c",
+          600: "#d13231",
+          700: "#b02625",
+          800: "#912423",
+          900: "#792423",
+          950: "#410e0e",
         }),
         green: palette({
-          50: "#f1fcf5", 100: "#defaea", 200: "#bff3d5", 300: "#8de8b5", 400: "#54d48d", 500: "#2dba6c",
-          600: "#22a45c", 700: "#1c7946", 800: "#1b603a", 900: "#184f32", 950: "#082b19",
+          50: "#f1fcf5",
+          100: "#defaea",
+          200: "#bff3d5",
+          300: "#8de8b5",
+          400: "#54d48d",
+          500: "#2dba6c",
+          600: "#22a45c",
+          700: "#1c7946",
+          800: "#1b603a",
+          900: "#184f32",
+          950: "#082b19",
         }),
       },
     },
@@ -122,7 +147,17 @@ const chakraTheme = defineConfig({
   cssVarsPrefix,
   cssVarsRoot,
   globalCss,
-  theme: { breakpoints, keyframes, tokens, semanticTokens, recipes: CHAKRA_RECIPES, slotRecipes: CHAKRA_SLOT_RECIPES, textStyles, layerStyles, animationStyles },
+  theme: {
+    breakpoints,
+    keyframes,
+    tokens,
+    semanticTokens,
+    recipes: CHAKRA_RECIPES,
+    slotRecipes: CHAKRA_SLOT_RECIPES,
+    textStyles,
+    layerStyles,
+    animationStyles,
+  },
 });
 
 export const APP_THEME = createSystem(mergeConfigs(defaultBaseConfig, chakraTheme), config);

@@ -25,7 +25,10 @@ function chakraImports(text: string): string[] {
   const names: string[] = [];
   for (const match of text.matchAll(/import\s+(?:type\s+)?\{([^}]*)\}\s+from\s+["']@chakra-ui\/react["']/g)) {
     for (const part of match[1].split(",")) {
-      const name = part.trim().replace(/^type\s+/, "").split(/\s+as\s+/)[0];
+      const name = part
+        .trim()
+        .replace(/^type\s+/, "")
+        .split(/\s+as\s+/)[0];
       if (name) names.push(name);
     }
   }
@@ -45,7 +48,14 @@ function chakraExports(): Map<string, string> {
     }
   }
   for (const match of index.matchAll(/export \{([^}]*)\} from '([^']+)'/g)) {
-    for (const part of match[1].split(",")) modules.set(part.trim().split(/\s+as\s+/).at(-1)!, resolve(chakraDir, match[2]));
+    for (const part of match[1].split(","))
+      modules.set(
+        part
+          .trim()
+          .split(/\s+as\s+/)
+          .at(-1)!,
+        resolve(chakraDir, match[2]),
+      );
   }
   return modules;
 }

@@ -61,9 +61,7 @@ describe("drafts", () => {
     [{ b: 1, a: 2 }, { a: 2, b: 1 }, false],
     [{ name: "", photos: [] }, { name: "" }, false],
     [{ name: "", draftStep: 0 }, { name: "" }, true],
-  ])("values %j over defaults %j deserve a draft: %s", (values, defaults, expected) =>
-    expect(isWorthADraft(values, defaults)).toBe(expected),
-  );
+  ])("values %j over defaults %j deserve a draft: %s", (values, defaults, expected) => expect(isWorthADraft(values, defaults)).toBe(expected));
 
   it("an empty stored record is no draft", () => {
     expect(isDraft({})).toBe(false);
@@ -140,8 +138,16 @@ describe("field props passed through", () => {
   // Date, birth-date and autocomplete fields hand what they do not use to the frame and the input.
   it.each([
     [{ name: "birth" }, { label: "birth", height: undefined }, {}],
-    [{ name: "birth", label: "Nascimento", height: "4rem", "data-testid": "b", width: "50%" }, { label: "Nascimento", height: "4rem" }, { "data-testid": "b", width: "50%" }],
-    [{ name: "birth", label: "Nascimento", noLabel: true, noKeyboard: true, shouldFocusError: false, autoFocus: true }, { label: undefined }, { autoFocus: true }],
+    [
+      { name: "birth", label: "Nascimento", height: "4rem", "data-testid": "b", width: "50%" },
+      { label: "Nascimento", height: "4rem" },
+      { "data-testid": "b", width: "50%" },
+    ],
+    [
+      { name: "birth", label: "Nascimento", noLabel: true, noKeyboard: true, shouldFocusError: false, autoFocus: true },
+      { label: undefined },
+      { autoFocus: true },
+    ],
   ])("%o", (props, frame, input) => {
     const split = splitFrameProps(props, true, "Obrigatório");
     expect(split.frame).toMatchObject({ ...frame, inError: true, message: "Obrigatório" });
@@ -162,7 +168,11 @@ describe("keyboard layouts", () => {
 
 describe("selects and autocomplete", () => {
   it("orders options by label and shows one, up to three, or a count", () => {
-    const options = recordsToOptions([{ id: 1, name: "b" }, { id: 2, name: "A" }, { id: 3, name: "c" }]);
+    const options = recordsToOptions([
+      { id: 1, name: "b" },
+      { id: 2, name: "A" },
+      { id: 3, name: "c" },
+    ]);
     expect(options.map((o) => o.label)).toEqual(["A", "b", "c"]);
     expect(selectedText([], "Escolha")).toBe("Escolha");
     expect(selectedText(options.slice(0, 2))).toBe("A, b");

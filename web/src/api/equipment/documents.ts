@@ -1,9 +1,5 @@
 import { gql } from "graphql-tag";
-import {
-  EQUIPMENT_BATCH_COMMON_FIELDS,
-  EQUIPMENT_COMMON_FIELDS,
-  EQUIPMENT_FULL_FIELDS,
-} from "../fragments/equipment";
+import { EQUIPMENT_BATCH_COMMON_FIELDS, EQUIPMENT_COMMON_FIELDS, EQUIPMENT_FULL_FIELDS } from "../fragments/equipment";
 import { MATERIAL_FULL_FIELDS } from "../fragments/materials";
 
 export const EQUIPMENTS_WITH_PAGINATION = gql`

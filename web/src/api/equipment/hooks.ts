@@ -1,9 +1,4 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { ChoiceListElement } from "../commonRecords";
 import type { Equipment, EquipmentBatch } from "../fragments/equipment";
 import type { IdNameRecord, IdRecord, IdVariables, InputVariables, ListVariables, Paged } from "../scalars";
@@ -37,10 +32,8 @@ import type {
   UpdateEquipmentInput,
 } from "./types";
 
-export const useEquipmentsWithPagination = (
-  variables?: ListVariables,
-  options?: GqlQueryOptions<Paged<Equipment> | null>,
-) => useGqlQuery<Paged<Equipment> | null>(EQUIPMENTS_WITH_PAGINATION, variables, options);
+export const useEquipmentsWithPagination = (variables?: ListVariables, options?: GqlQueryOptions<Paged<Equipment> | null>) =>
+  useGqlQuery<Paged<Equipment> | null>(EQUIPMENTS_WITH_PAGINATION, variables, options);
 
 export const useEquipmentsLight = (options?: GqlQueryOptions<ChoiceListElement[] | null>) =>
   useGqlQuery<ChoiceListElement[] | null>(EQUIPMENTS_LIGHT, {}, options);
@@ -49,15 +42,8 @@ export const useEquipment = (variables: IdVariables, options?: GqlQueryOptions<E
   useGqlQuery<Equipment | null>(EQUIPMENT, variables, options);
 
 /** `batchInclude` is the caller's, else an empty object. */
-export const useEquipmentWithBatches = (
-  variables: EquipmentWithBatchesVariables,
-  options?: GqlQueryOptions<Equipment | null>,
-) =>
-  useGqlQuery<Equipment | null>(
-    EQUIPMENT_WITH_BATCHES,
-    { id: variables.id, batchInclude: variables.batchInclude ?? {} },
-    options,
-  );
+export const useEquipmentWithBatches = (variables: EquipmentWithBatchesVariables, options?: GqlQueryOptions<Equipment | null>) =>
+  useGqlQuery<Equipment | null>(EQUIPMENT_WITH_BATCHES, { id: variables.id, batchInclude: variables.batchInclude ?? {} }, options);
 
 /** `id` is the equipment's identifier. */
 export const useBatch = (variables: IdVariables, options?: GqlQueryOptions<EquipmentLastBatch | null>) =>
@@ -66,22 +52,17 @@ export const useBatch = (variables: IdVariables, options?: GqlQueryOptions<Equip
 export const useCreateEquipment = (options?: GqlMutationOptions<Equipment, InputVariables<CreateEquipmentInput>>) =>
   useGqlMutation<Equipment, InputVariables<CreateEquipmentInput>>(CREATE_EQUIPMENT, options);
 
-export const useUpdateEquipment = (
-  options?: GqlMutationOptions<IdNameRecord, InputVariables<UpdateEquipmentInput>>,
-) => useGqlMutation<IdNameRecord, InputVariables<UpdateEquipmentInput>>(UPDATE_EQUIPMENT, options);
+export const useUpdateEquipment = (options?: GqlMutationOptions<IdNameRecord, InputVariables<UpdateEquipmentInput>>) =>
+  useGqlMutation<IdNameRecord, InputVariables<UpdateEquipmentInput>>(UPDATE_EQUIPMENT, options);
 
 export const useDeleteEquipment = (options?: GqlMutationOptions<IdNameRecord, IdVariables>) =>
   useGqlMutation<IdNameRecord, IdVariables>(DELETE_EQUIPMENT, options);
 
-export const useEquipmentBatchesWithPagination = (
-  variables?: ListVariables,
-  options?: GqlQueryOptions<Paged<EquipmentBatch> | null>,
-) => useGqlQuery<Paged<EquipmentBatch> | null>(EQUIPMENT_BATCHES_WITH_PAGINATION, variables, options);
+export const useEquipmentBatchesWithPagination = (variables?: ListVariables, options?: GqlQueryOptions<Paged<EquipmentBatch> | null>) =>
+  useGqlQuery<Paged<EquipmentBatch> | null>(EQUIPMENT_BATCHES_WITH_PAGINATION, variables, options);
 
-export const useBatchesByEquipmentWithPagination = (
-  variables: ListVariables & IdVariables,
-  options?: GqlQueryOptions<Paged<EquipmentBatch> | null>,
-) => useGqlQuery<Paged<EquipmentBatch> | null>(BATCHES_BY_EQUIPMENT_WITH_PAGINATION, variables, options);
+export const useBatchesByEquipmentWithPagination = (variables: ListVariables & IdVariables, options?: GqlQueryOptions<Paged<EquipmentBatch> | null>) =>
+  useGqlQuery<Paged<EquipmentBatch> | null>(BATCHES_BY_EQUIPMENT_WITH_PAGINATION, variables, options);
 
 export const useEquipmentBatch = (variables: IdVariables, options?: GqlQueryOptions<EquipmentBatch | null>) =>
   useGqlQuery<EquipmentBatch | null>(EQUIPMENT_BATCH, variables, options);
@@ -89,9 +70,8 @@ export const useEquipmentBatch = (variables: IdVariables, options?: GqlQueryOpti
 export const useEquipmentBatchStatuses = (options?: GqlQueryOptions<EquipmentBatchStatusOption[] | null>) =>
   useGqlQuery<EquipmentBatchStatusOption[] | null>(EQUIPMENT_BATCH_STATUSES, {}, options);
 
-export const useCreateEquipmentBatch = (
-  options?: GqlMutationOptions<IdRecord, InputVariables<CreateEquipmentBatchInput>>,
-) => useGqlMutation<IdRecord, InputVariables<CreateEquipmentBatchInput>>(CREATE_EQUIPMENT_BATCH, options);
+export const useCreateEquipmentBatch = (options?: GqlMutationOptions<IdRecord, InputVariables<CreateEquipmentBatchInput>>) =>
+  useGqlMutation<IdRecord, InputVariables<CreateEquipmentBatchInput>>(CREATE_EQUIPMENT_BATCH, options);
 
 export const useUpdateBatchPeriod = (options?: GqlMutationOptions<IdRecord, InputVariables<UpdateBatchPeriodInput>>) =>
   useGqlMutation<IdRecord, InputVariables<UpdateBatchPeriodInput>>(UPDATE_BATCH_PERIOD, options);

@@ -1,9 +1,4 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { ExternalMaterial } from "../fragments/materials";
 import { moveMaterialFilters } from "../materials/moveMaterialFilters";
 import type { IdVariables, ListVariables, Paged } from "../scalars";
@@ -16,12 +11,9 @@ export const useExternalMaterial = (variables: IdVariables, options?: GqlQueryOp
   useGqlQuery<ExternalMaterial | null>(EXTERNAL_MATERIAL, variables, options);
 
 /** Location and status filters travel under `where.material`. */
-export const useExternalMaterialsWithPagination = (
-  variables?: ListVariables,
-  options?: GqlQueryOptions<ExternalMaterialPage>,
-) => useGqlQuery<ExternalMaterialPage>(EXTERNAL_MATERIALS_WITH_PAGINATION, moveMaterialFilters(variables), options);
+export const useExternalMaterialsWithPagination = (variables?: ListVariables, options?: GqlQueryOptions<ExternalMaterialPage>) =>
+  useGqlQuery<ExternalMaterialPage>(EXTERNAL_MATERIALS_WITH_PAGINATION, moveMaterialFilters(variables), options);
 
 /** Answers the new record, which the wizard goes on with (tag and receipt). */
-export const useCreateExternalMaterial = (
-  options?: GqlMutationOptions<ExternalMaterial, CreateExternalMaterialVariables>,
-) => useGqlMutation<ExternalMaterial, CreateExternalMaterialVariables>(CREATE_EXTERNAL_MATERIAL, options);
+export const useCreateExternalMaterial = (options?: GqlMutationOptions<ExternalMaterial, CreateExternalMaterialVariables>) =>
+  useGqlMutation<ExternalMaterial, CreateExternalMaterialVariables>(CREATE_EXTERNAL_MATERIAL, options);

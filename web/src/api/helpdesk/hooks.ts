@@ -1,10 +1,4 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  useGqlRealtimeQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, useGqlRealtimeQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { IdRecord, IdVariables, InputVariables, Paged } from "../scalars";
 import {
   CHECK_GLPI_SERVICE,
@@ -49,24 +43,18 @@ export const useGetTicket = (variables: IdVariables, options?: GqlQueryOptions<H
   useGqlQuery<HelpdeskTicket | null>(GET_TICKET, variables, options);
 
 /** Polled every 3 s, keyed by the document, `{ ticketId }` and "realtime". */
-export const useGetTicketFollowups = (
-  variables: { ticketId: number },
-  options?: GqlQueryOptions<TicketFollowup[] | null>,
-) => useGqlRealtimeQuery<TicketFollowup[] | null>(GET_TICKET_FOLLOWUPS, variables, options);
+export const useGetTicketFollowups = (variables: { ticketId: number }, options?: GqlQueryOptions<TicketFollowup[] | null>) =>
+  useGqlRealtimeQuery<TicketFollowup[] | null>(GET_TICKET_FOLLOWUPS, variables, options);
 
 export const useCreateTicket = (options?: GqlMutationOptions<IdRecord, InputVariables<CreateTicketInput>>) =>
   useGqlMutation<IdRecord, InputVariables<CreateTicketInput>>(CREATE_TICKET, options);
 
 /** The one mutation whose variable is not `input`: call with `{ addFollowupInput }`. */
-export const useCreateGlpiTicketFollowup = (
-  options?: GqlMutationOptions<IdRecord, { addFollowupInput: AddFollowupInput }>,
-) => useGqlMutation<IdRecord, { addFollowupInput: AddFollowupInput }>(CREATE_GLPI_TICKET_FOLLOWUP, options);
+export const useCreateGlpiTicketFollowup = (options?: GqlMutationOptions<IdRecord, { addFollowupInput: AddFollowupInput }>) =>
+  useGqlMutation<IdRecord, { addFollowupInput: AddFollowupInput }>(CREATE_GLPI_TICKET_FOLLOWUP, options);
 
-export const useGetRateSuggestionByUser = (
-  variables: RateSuggestionByUserVariables,
-  options?: GqlQueryOptions<SuggestionRating | null>,
-) => useGqlQuery<SuggestionRating | null>(GET_RATE_SUGGESTION_BY_USER, variables, options);
+export const useGetRateSuggestionByUser = (variables: RateSuggestionByUserVariables, options?: GqlQueryOptions<SuggestionRating | null>) =>
+  useGqlQuery<SuggestionRating | null>(GET_RATE_SUGGESTION_BY_USER, variables, options);
 
-export const useCreateRateSuggestion = (
-  options?: GqlMutationOptions<SuggestionRating, InputVariables<CreateRateSuggestionInput>>,
-) => useGqlMutation<SuggestionRating, InputVariables<CreateRateSuggestionInput>>(CREATE_RATE_SUGGESTION, options);
+export const useCreateRateSuggestion = (options?: GqlMutationOptions<SuggestionRating, InputVariables<CreateRateSuggestionInput>>) =>
+  useGqlMutation<SuggestionRating, InputVariables<CreateRateSuggestionInput>>(CREATE_RATE_SUGGESTION, options);

@@ -8,8 +8,7 @@ type InspectionOptions = GqlMutationOptions<IdNameRecord, InputVariables<Inspect
 export const useInspectMaterial = (options?: InspectionOptions) =>
   useGqlMutation<IdNameRecord, InputVariables<InspectMaterialInput>>(INSPECT_MATERIAL, options);
 
-export const useInspectKit = (options?: InspectionOptions) =>
-  useGqlMutation<IdNameRecord, InputVariables<InspectMaterialInput>>(INSPECT_KIT, options);
+export const useInspectKit = (options?: InspectionOptions) => useGqlMutation<IdNameRecord, InputVariables<InspectMaterialInput>>(INSPECT_KIT, options);
 
 /** Records that a material's label was printed; `id` is the material's `materialId`. */
 export const useInspectionMaterialPrintTag = (options?: GqlMutationOptions<IdNameRecord, IdVariables>) =>

@@ -1,9 +1,4 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { ChoiceListElement } from "../commonRecords";
 import type { ManualLabel } from "../fragments/materials";
 import type { LookupVariables } from "../scalars";

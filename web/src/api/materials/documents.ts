@@ -1,23 +1,9 @@
 import { gql } from "graphql-tag";
-import {
-  MATERIAL_FULL_FIELDS,
-  MATERIAL_HISTORY_FIELDS,
-  MATERIAL_HISTORY_FIELDS_WITHOUT_MATERIAL,
-} from "../fragments/materials";
+import { MATERIAL_FULL_FIELDS, MATERIAL_HISTORY_FIELDS, MATERIAL_HISTORY_FIELDS_WITHOUT_MATERIAL } from "../fragments/materials";
 
 export const MATERIAL = gql`
-  query Material(
-    $id: Int
-    $barcode: String
-    $allowRestrictedTypes: Boolean = false
-    $expectedMaterialTypes: [CodeMaterialTypeEnum!]
-  ) {
-    material(
-      id: $id
-      barcode: $barcode
-      allowRestrictedTypes: $allowRestrictedTypes
-      expectedMaterialTypes: $expectedMaterialTypes
-    ) {
+  query Material($id: Int, $barcode: String, $allowRestrictedTypes: Boolean = false, $expectedMaterialTypes: [CodeMaterialTypeEnum!]) {
+    material(id: $id, barcode: $barcode, allowRestrictedTypes: $allowRestrictedTypes, expectedMaterialTypes: $expectedMaterialTypes) {
       ...MaterialFullFields
     }
   }

@@ -1,18 +1,7 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { MaterialFull, MaterialHistory } from "../fragments/materials";
 import type { ExtendedListVariables, IdVariables, ListVariables, Paged } from "../scalars";
-import {
-  AVAILABLE_MATERIAL,
-  MATERIAL,
-  MATERIAL_HISTORY,
-  MATERIALS_IN_SURGERY_ROOM,
-  MATERIALS_WITH_PAGINATION,
-} from "./documents";
+import { AVAILABLE_MATERIAL, MATERIAL, MATERIAL_HISTORY, MATERIALS_IN_SURGERY_ROOM, MATERIALS_WITH_PAGINATION } from "./documents";
 import { materialHistoriesRequest } from "./historyRequest";
 import type { AvailableMaterialVariables, MaterialVariables } from "./types";
 

@@ -16,11 +16,7 @@ describe("moveMaterialFilters", () => {
       { where: { statusId: 2, material: { id: { notIn: [1] } } } },
       { where: { material: { id: { notIn: [1] }, statusId: 2 } } },
     ],
-    [
-      "a falsy partner is dropped, not moved",
-      { where: { locationId: 3, statusId: 0 } },
-      { where: { material: { locationId: 3 } } },
-    ],
+    ["a falsy partner is dropped, not moved", { where: { locationId: 3, statusId: 0 } }, { where: { material: { locationId: 3 } } }],
     ["a filter without location or status is unchanged", { where: { name: "X" }, skip: 0 }, { where: { name: "X" }, skip: 0 }],
     ["no where at all is unchanged", { take: 12 }, { take: 12 }],
   ])("%s", (_case, params, expected) => {

@@ -12,26 +12,8 @@ export const PATIENT = gql`
 
 /** Answers `list` before `total`. */
 export const PATIENTS = gql`
-  query Patients(
-    $skip: Int
-    $take: Int
-    $where: JSON
-    $orderBy: JSON
-    $cursor: JSON
-    $select: JSON
-    $omit: JSON
-    $include: JSON
-  ) {
-    patients(
-      skip: $skip
-      take: $take
-      where: $where
-      orderBy: $orderBy
-      cursor: $cursor
-      select: $select
-      omit: $omit
-      include: $include
-    ) {
+  query Patients($skip: Int, $take: Int, $where: JSON, $orderBy: JSON, $cursor: JSON, $select: JSON, $omit: JSON, $include: JSON) {
+    patients(skip: $skip, take: $take, where: $where, orderBy: $orderBy, cursor: $cursor, select: $select, omit: $omit, include: $include) {
       list {
         ...PatientFields
       }

@@ -18,8 +18,7 @@ export const CURRENT_SURGERY_MARATHON = gql`
   ${SURGERY_MARATHON_FIELDS}
 `;
 
-export const useConfigs = (options?: GqlQueryOptions<TotemConfig | null>) =>
-  useGqlQuery<TotemConfig | null>(CONFIGS, {}, options);
+export const useConfigs = (options?: GqlQueryOptions<TotemConfig | null>) => useGqlQuery<TotemConfig | null>(CONFIGS, {}, options);
 
 export const useCurrentSurgeryMarathon = (options?: GqlQueryOptions<SurgeryMarathon | null>) =>
   useGqlQuery<SurgeryMarathon | null>(CURRENT_SURGERY_MARATHON, {}, options);

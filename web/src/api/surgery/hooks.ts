@@ -1,9 +1,4 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { Surgery } from "../fragments/patients";
 import type { IdVariables, InputVariables, ListVariables, Paged } from "../scalars";
 import {
@@ -31,8 +26,7 @@ import type {
 type SurgeryPage = Paged<Surgery> | null;
 type Confirmation<V> = GqlMutationOptions<SurgeryConfirmation, V>;
 
-export const useSurgery = (variables: SurgeryVariables, options?: GqlQueryOptions<Surgery | null>) =>
-  useGqlQuery<Surgery | null>(SURGERY, variables, options);
+export const useSurgery = (variables: SurgeryVariables, options?: GqlQueryOptions<Surgery | null>) => useGqlQuery<Surgery | null>(SURGERY, variables, options);
 
 /** The surgical process's wristband look-up: on demand, never cached. */
 export const useActiveSurgeryByPatientBarcode = (options?: GqlMutationOptions<Surgery | null, { barcode: string }>) =>
@@ -50,8 +44,7 @@ export const usePendingSurgeriesWithPagination = (variables?: ListVariables, opt
 export const useFinishedSurgeriesWithPagination = (variables?: ListVariables, options?: GqlQueryOptions<SurgeryPage>) =>
   useGqlQuery<SurgeryPage>(FINISHED_SURGERIES_WITH_PAGINATION, variables, options);
 
-export const useStartSurgery = (options?: Confirmation<IdVariables>) =>
-  useGqlMutation<SurgeryConfirmation, IdVariables>(START_SURGERY, options);
+export const useStartSurgery = (options?: Confirmation<IdVariables>) => useGqlMutation<SurgeryConfirmation, IdVariables>(START_SURGERY, options);
 
 export const useAddMaterialToSurgery = (options?: Confirmation<AddMaterialToSurgeryVariables>) =>
   useGqlMutation<SurgeryConfirmation, AddMaterialToSurgeryVariables>(ADD_MATERIAL_TO_SURGERY, options);

@@ -1,18 +1,7 @@
-import {
-  useGqlMutation,
-  useGqlQuery,
-  type GqlMutationOptions,
-  type GqlQueryOptions,
-} from "../client";
+import { useGqlMutation, useGqlQuery, type GqlMutationOptions, type GqlQueryOptions } from "../client";
 import type { Triage } from "../fragments/patients";
 import type { IdVariables, ListVariables, Paged } from "../scalars";
-import {
-  ACTIVE_TRIAGE_BY_PATIENT_BARCODE,
-  FINISH_TRIAGE,
-  FINISHED_TRIAGES_WITH_PAGINATION,
-  INIT_TRIAGE,
-  PENDING_TRIAGES_WITH_PAGINATION,
-} from "./documents";
+import { ACTIVE_TRIAGE_BY_PATIENT_BARCODE, FINISH_TRIAGE, FINISHED_TRIAGES_WITH_PAGINATION, INIT_TRIAGE, PENDING_TRIAGES_WITH_PAGINATION } from "./documents";
 import type { FinishTriageVariables } from "./types";
 
 type TriagePage = Paged<Triage> | null;
@@ -27,8 +16,7 @@ export const usePendingTriagesWithPagination = (variables?: ListVariables, optio
 export const useFinishedTriagesWithPagination = (variables?: ListVariables, options?: GqlQueryOptions<TriagePage>) =>
   useGqlQuery<TriagePage>(FINISHED_TRIAGES_WITH_PAGINATION, variables, options);
 
-export const useInitTriage = (options?: GqlMutationOptions<Triage, IdVariables>) =>
-  useGqlMutation<Triage, IdVariables>(INIT_TRIAGE, options);
+export const useInitTriage = (options?: GqlMutationOptions<Triage, IdVariables>) => useGqlMutation<Triage, IdVariables>(INIT_TRIAGE, options);
 
 export const useFinishTriage = (options?: GqlMutationOptions<Triage, FinishTriageVariables>) =>
   useGqlMutation<Triage, FinishTriageVariables>(FINISH_TRIAGE, options);

@@ -79,7 +79,10 @@ describe("load-time switches", () => {
     [{ environment: { ostrel: "" } }, { SHELL_MODE: "production" }],
     [{ environment: { ostrel: "staging" } }, { SHELL_MODE: "staging" }],
     [{ scalePrecision: { register: 0, inspection: 1 } }, { REGISTER_SCALE_PRECISION: 0.2, INSPECTION_SCALE_PRECISION: 1 }],
-    [{ profile: "CME", qrCodePrefix: "QV-" }, { TOTEM_PROFILE_CODE: "CME", QR_CODE_PREFIX: "QV-" }],
+    [
+      { profile: "CME", qrCodePrefix: "QV-" },
+      { TOTEM_PROFILE_CODE: "CME", QR_CODE_PREFIX: "QV-" },
+    ],
   ])("%j", (copy, expected) => {
     expect(switchesFrom(copy)).toMatchObject(expected);
   });

@@ -36,9 +36,7 @@ export async function readTotemConfigFile(): Promise<TotemConfig> {
 }
 
 function asObject(value: unknown): TotemConfig {
-  return value !== null && typeof value === "object" && !Array.isArray(value)
-    ? (value as TotemConfig)
-    : {};
+  return value !== null && typeof value === "object" && !Array.isArray(value) ? (value as TotemConfig) : {};
 }
 
 /** The file overlaid by the local copy; an empty object on any failure. */

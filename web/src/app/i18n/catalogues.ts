@@ -8,7 +8,15 @@ import { resourcesFromModules } from "./setup";
  * only for the language the kiosk uses. The signed-in screens' own namespaces load later
  * (signedInCatalogues.ts).
  */
-const PORTUGUESE: Resource = resourcesFromModules(import.meta.glob(["../../locales/pt/*.json", "!../../locales/pt/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json"], { eager: true, import: "default" }));
+const PORTUGUESE: Resource = resourcesFromModules(
+  import.meta.glob(
+    [
+      "../../locales/pt/*.json",
+      "!../../locales/pt/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json",
+    ],
+    { eager: true, import: "default" },
+  ),
+);
 
 const OTHER_LANGUAGES: Record<string, () => Promise<{ CATALOGUES: Resource }>> = {
   en: () => import("./cataloguesEnglish"),

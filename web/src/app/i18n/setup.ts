@@ -19,7 +19,6 @@ export function resourcesFromModules(modules: Record<string, unknown>): Resource
   return resources;
 }
 
-
 /** Applies the key rules to the instance's `t` and `exists` (also used by the React binding). */
 function applyKeyRules(instance: i18n): void {
   const baseT = instance.t.bind(instance) as TFunction;

@@ -3,7 +3,10 @@ import { FALLBACK_LANGUAGE } from "./languages";
 
 // The namespaces only signed-in screens read stay out of the page's first script: they load
 // with the signed-in branch of the router, before any of its screens renders.
-const MODULES = import.meta.glob("../../locales/*/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json", { import: "default" });
+const MODULES = import.meta.glob(
+  "../../locales/*/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json",
+  { import: "default" },
+);
 
 const loaded = new Map<string, Promise<void>>();
 

@@ -65,8 +65,7 @@ export function SessionProvider({ children }: { children: ReactNode }) {
 
   const alwaysConnected = authUser?.user?.currentProfile?.alwaysConnected === true;
   // A failed read and an answer that holds no values (null, not an object) both leave the default.
-  const configsUnreadable =
-    signedIn && (configs.isError || (configs.isSuccess && (configs.data === null || typeof configs.data !== "object")));
+  const configsUnreadable = signedIn && (configs.isError || (configs.isSuccess && (configs.data === null || typeof configs.data !== "object")));
   // Without the server's values the timer is still armed, from the local copy or the default.
   const timeout = inactivityTimeoutMs((totemConfig ?? readLocalCopy()).inactivityMinutes);
   const inactivityArmed = signedIn && !alwaysConnected && (totemConfig !== undefined || configsUnreadable);

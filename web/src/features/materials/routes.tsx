@@ -1,6 +1,7 @@
 import type { RouteObject } from "react-router";
 
-const registrationScreen = (name: "RegisterItemWizard" | "RegisterKitWizard") => () => import("./registration/registrationScreens").then((m) => ({ Component: m[name] }));
+const registrationScreen = (name: "RegisterItemWizard" | "RegisterKitWizard") => () =>
+  import("./registration/registrationScreens").then((m) => ({ Component: m[name] }));
 
 export const REGISTER_ROUTES: RouteObject[] = [
   {

@@ -28,9 +28,17 @@ describe("ticket status and tabs", () => {
   });
 
   it("filters the loaded page only, drops records without id and names the unnamed", () => {
-    const page = [{ id: 1, status: 1, name: "A" }, { id: 2, status: 5 }, { id: null, status: 1 }, { id: 3, status: 6, name: null }];
+    const page = [
+      { id: 1, status: 1, name: "A" },
+      { id: 2, status: 5 },
+      { id: null, status: 1 },
+      { id: 3, status: 6, name: null },
+    ];
     expect(shownTickets(page, "open").map((r) => r.id)).toEqual([1]);
-    expect(shownTickets(page, "resolved")).toEqual([{ id: 2, status: 5, name: "" }, { id: 3, status: 6, name: "" }]);
+    expect(shownTickets(page, "resolved")).toEqual([
+      { id: 2, status: 5, name: "" },
+      { id: 3, status: 6, name: "" },
+    ]);
     expect(shownTickets(page, "all")).toHaveLength(3);
   });
 });
@@ -57,7 +65,14 @@ describe("ticketErrorRecord", () => {
       request: { query: "mutation TotemLogin", variables: { input: { password: "s3cret" } } },
       response: { headers: {}, status: 200 },
     });
-    const record = ticketErrorRecord({ message: "Bad", code: "X", exceptionId: "E1", data: { code: "K1" }, error: failure, variables: { photo: "data:image/png;base64,AAA" } });
+    const record = ticketErrorRecord({
+      message: "Bad",
+      code: "X",
+      exceptionId: "E1",
+      data: { code: "K1" },
+      error: failure,
+      variables: { photo: "data:image/png;base64,AAA" },
+    });
     const text = JSON.stringify(record);
     expect(text).not.toMatch(/s3cret|base64|variables|request/);
     expect(record).toMatchObject({ message: "Bad", code: "X", exceptionId: "E1", data: { code: "K1" }, error: { name: "Error", message: "GraphQL Error" } });

@@ -7,10 +7,7 @@ let loading: Promise<typeof DotLottie> | undefined;
  * the player never fetches it from elsewhere.
  */
 export function loadPlayer(): Promise<typeof DotLottie> {
-  loading ??= Promise.all([
-    import("@lottiefiles/dotlottie-web"),
-    import("@lottiefiles/dotlottie-web/dotlottie-player.wasm?url"),
-  ]).then(([module, wasm]) => {
+  loading ??= Promise.all([import("@lottiefiles/dotlottie-web"), import("@lottiefiles/dotlottie-web/dotlottie-player.wasm?url")]).then(([module, wasm]) => {
     module.DotLottie.setWasmUrl(wasm.default);
     return module.DotLottie;
   });

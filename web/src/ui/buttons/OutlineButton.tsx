@@ -3,10 +3,7 @@ import { forwardRef } from "react";
 import { ActionButton } from "./ActionButton";
 
 /** The outline twin of `ActionButton`; other palettes draw border and text in their contrast colour. */
-export const OutlineButton = forwardRef<HTMLButtonElement, ButtonProps>(function OutlineButton(
-  { colorPalette = "secondary", ...props },
-  ref,
-) {
+export const OutlineButton = forwardRef<HTMLButtonElement, ButtonProps>(function OutlineButton({ colorPalette = "secondary", ...props }, ref) {
   const palette = String(colorPalette);
   const colours =
     palette === "secondary"

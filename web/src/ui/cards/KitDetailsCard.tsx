@@ -51,7 +51,14 @@ export function KitDetailsCard({ material, kit, kitItems, medicalSpecialties, st
   return (
     <Flex bg="primary.300" color="white" borderRadius="3xl" p="6" gap="8" w="full" data-testid="kit-details-card" {...layout}>
       <Box position="relative" flexShrink={0} w={{ base: "40", xl: "48" }} borderRadius="2xl" overflow="hidden">
-        <ImageWithPreview src={imageOrPlaceholder(shown.photo)} alt={shown.name ?? ""} w="full" h="full" objectFit="cover" previewItems={[{ name: shown.name ?? "", photo: shown.photo ?? undefined }]} />
+        <ImageWithPreview
+          src={imageOrPlaceholder(shown.photo)}
+          alt={shown.name ?? ""}
+          w="full"
+          h="full"
+          objectFit="cover"
+          previewItems={[{ name: shown.name ?? "", photo: shown.photo ?? undefined }]}
+        />
         {shown.status?.name ? (
           <Tag position="absolute" top="2" right="2" colorPalette={statusPalette(shown.status.variant)} data-testid="kit-status">
             {shown.status.name}

@@ -38,7 +38,18 @@ export function MaterialListCard({ data, onClick, onDelete, expandableName, phot
       <Box position="relative" h={{ base: 36, lg: 40 }}>
         <Image src={imageOrPlaceholder(data.photo)} alt={data.name ?? "Material"} w="full" h="full" objectFit="cover" />
         {hasAnyDivergence(data) ? (
-          <Text position="absolute" bottom="0" insetX="0" py="1" bg="red.500" color="white" fontWeight="semibold" textAlign="center" truncate data-testid="material-card-divergence">
+          <Text
+            position="absolute"
+            bottom="0"
+            insetX="0"
+            py="1"
+            bg="red.500"
+            color="white"
+            fontWeight="semibold"
+            textAlign="center"
+            truncate
+            data-testid="material-card-divergence"
+          >
             {t("label:hasDivergence")}
           </Text>
         ) : null}

@@ -15,12 +15,19 @@ export interface DialogHeaderProps {
 }
 
 /** Header row of a dialog: the back icon and the close icon; both close the dialog they sit in. */
-export function DialogHeader({ noBackIcon, noCloseIcon, disabledBackButton, onBack, onClose, onCloseFromIcon, closeIconKeepsOpen, hideHeader }: DialogHeaderProps) {
+export function DialogHeader({
+  noBackIcon,
+  noCloseIcon,
+  disabledBackButton,
+  onBack,
+  onClose,
+  onCloseFromIcon,
+  closeIconKeepsOpen,
+  hideHeader,
+}: DialogHeaderProps) {
   if (noCloseIcon && noBackIcon && !onBack) return null;
   const showBack = !!onBack && !noBackIcon;
-  const band = hideHeader
-    ? { position: "absolute" as const, left: "0.75rem", top: { base: "-14.65rem", xl: "-15.37rem" }, right: "0", zIndex: 10 }
-    : {};
+  const band = hideHeader ? { position: "absolute" as const, left: "0.75rem", top: { base: "-14.65rem", xl: "-15.37rem" }, right: "0", zIndex: 10 } : {};
   return (
     <Flex minH="12" mx="4" align="center" position="relative" color="black" {...band}>
       {showBack ? (
@@ -42,7 +49,12 @@ export function DialogHeader({ noBackIcon, noCloseIcon, disabledBackButton, onBa
 /** The close icon's place; inside the dialog's close trigger unless it only runs its handler. */
 function CloseIcon({ keepsOpen, children }: { keepsOpen?: boolean; children: ReactNode }) {
   const place = { top: "1.25rem", insetEnd: "1.25rem", zIndex: "10" };
-  if (keepsOpen) return <Box position="absolute" {...place}>{children}</Box>;
+  if (keepsOpen)
+    return (
+      <Box position="absolute" {...place}>
+        {children}
+      </Box>
+    );
   return (
     <Dialog.CloseTrigger asChild {...place}>
       {children}

@@ -90,7 +90,12 @@ export function FullScreenDialog({
 
   const topBand = { base: "182px", lg: "230px", xl: "123px" };
   const bandContent = hideHeader
-    ? { position: "fixed" as const, top: topBand, h: { base: "calc(100vh - 182px)", lg: "calc(100vh - 230px)", xl: "calc(100vh - 123px)" }, overflow: "visible" }
+    ? {
+        position: "fixed" as const,
+        top: topBand,
+        h: { base: "calc(100vh - 182px)", lg: "calc(100vh - 230px)", xl: "calc(100vh - 123px)" },
+        overflow: "visible",
+      }
     : { h: "100vh", overflow: "hidden" };
 
   return (

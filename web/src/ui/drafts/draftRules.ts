@@ -19,9 +19,7 @@ function isBlank(value: unknown): boolean {
 export function isWorthADraft(values: unknown, defaultValues: unknown): boolean {
   if (values === null || typeof values !== "object" || Object.keys(values).length === 0) return false;
   const defaults = (defaultValues ?? {}) as Record<string, unknown>;
-  const compared = Object.fromEntries(
-    Object.entries(values as Record<string, unknown>).filter(([name, value]) => name in defaults || !isBlank(value)),
-  );
+  const compared = Object.fromEntries(Object.entries(values as Record<string, unknown>).filter(([name, value]) => name in defaults || !isBlank(value)));
   return stableJson(compared) !== stableJson(defaults);
 }
 

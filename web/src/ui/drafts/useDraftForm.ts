@@ -71,10 +71,7 @@ export function useDraftForm<T extends FieldValues>(
     return convert ? convert(form) : (form.getValues() as Record<string, unknown>);
   }, [form]);
 
-  const passesSaveRule = useCallback(
-    () => !!indexDBStore && isWorthADraft(currentValues(), form.formState.defaultValues),
-    [indexDBStore, currentValues, form],
-  );
+  const passesSaveRule = useCallback(() => !!indexDBStore && isWorthADraft(currentValues(), form.formState.defaultValues), [indexDBStore, currentValues, form]);
 
   const saveDraft = useCallback((): Promise<unknown> => {
     if (!indexDBStore || !passesSaveRule()) return Promise.resolve();

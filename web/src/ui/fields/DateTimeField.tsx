@@ -126,7 +126,9 @@ export function DateTimeField({
             <AddonButton
               label={isTimeInput ? t("common:selectHour") : t("common:selectDateAndHour")}
               color={addonColor}
-              icon={isTimeInput ? <Clock style={{ width: "2.5rem", height: "2.5rem" }} /> : (icon ?? <CalendarDays style={{ width: "2.5rem", height: "2.5rem" }} />)}
+              icon={
+                isTimeInput ? <Clock style={{ width: "2.5rem", height: "2.5rem" }} /> : (icon ?? <CalendarDays style={{ width: "2.5rem", height: "2.5rem" }} />)
+              }
               onClick={openDialog}
             />
           ) : null}

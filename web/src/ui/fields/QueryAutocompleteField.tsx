@@ -70,7 +70,17 @@ export function QueryAutocompleteField({
   return (
     <FieldFrame {...frame}>
       <Box w="full" position="relative">
-        <AutoComplete openOnFocus freeSolo isLoading={request.isFetching} onSelectOption={({ item }) => change(String(item.value))} emptyState={<Text textAlign="center" py="4">{t("response:noResults")}</Text>}>
+        <AutoComplete
+          openOnFocus
+          freeSolo
+          isLoading={request.isFetching}
+          onSelectOption={({ item }) => change(String(item.value))}
+          emptyState={
+            <Text textAlign="center" py="4">
+              {t("response:noResults")}
+            </Text>
+          }
+        >
           <AutoCompleteInput
             {...FIELD_INPUT_STYLE}
             name={name}

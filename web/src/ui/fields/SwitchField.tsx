@@ -49,7 +49,11 @@ export function SwitchField({ name, label, checked, onCheckedChange, children }:
             </Switch.Label>
           ) : null}
         </Switch.Root>
-        {isOn ? <Flex w="full" direction="column">{children}</Flex> : null}
+        {isOn ? (
+          <Flex w="full" direction="column">
+            {children}
+          </Flex>
+        ) : null}
       </Flex>
       {message ? (
         <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>

@@ -152,7 +152,22 @@ export interface FieldFrameLookProps {
  * goes on to its input; the form-binding settings are left out of both.
  */
 export function splitFrameProps<P extends FieldFrameProps>(props: P, inError: boolean, message: string | undefined) {
-  const { name, label, required, noLabel, noStyle, noRender, shouldFocusError, labelProps, errorFieldProps, height, noKeyboard, keyboardLayout, handleValue, ...input } = props;
+  const {
+    name,
+    label,
+    required,
+    noLabel,
+    noStyle,
+    noRender,
+    shouldFocusError,
+    labelProps,
+    errorFieldProps,
+    height,
+    noKeyboard,
+    keyboardLayout,
+    handleValue,
+    ...input
+  } = props;
   const frame: Omit<FieldFrameLookProps, "children"> = {
     label: noLabel ? undefined : (label ?? name),
     required,

@@ -64,8 +64,15 @@ export function ResultDialog({
   };
   const openTicket = () => void navigate(NEW_TICKET_PATH, { state: { error: reportableError(error) } });
   const goBack = () => void navigate(-1);
-  const { isPending: _pending, status: _status, data: _data, mutate: _mutate, mutateAsync: _mutateAsync, reset: _reset, ...dialogProps } =
-    successProps as Record<string, unknown>;
+  const {
+    isPending: _pending,
+    status: _status,
+    data: _data,
+    mutate: _mutate,
+    mutateAsync: _mutateAsync,
+    reset: _reset,
+    ...dialogProps
+  } = successProps as Record<string, unknown>;
 
   return (
     <>

@@ -1,5 +1,4 @@
 import {
-
   endOfDay,
   format as formatWithPattern,
   formatDuration as formatDurationWords,
@@ -98,10 +97,7 @@ export function formatDuration(minutes: number): string {
   const totalMinutes = Math.round(minutes);
   const days = Math.floor(totalMinutes / 1440);
   const hours = Math.floor((totalMinutes % 1440) / 60);
-  return formatDurationWords(
-    { days, hours, minutes: totalMinutes % 60 },
-    { locale, format: ["days", "hours", "minutes"], delimiter: " " },
-  );
+  return formatDurationWords({ days, hours, minutes: totalMinutes % 60 }, { locale, format: ["days", "hours", "minutes"], delimiter: " " });
 }
 
 /** Time since a date in words: years alone, months alone from three months on, else months and days. */
@@ -173,4 +169,3 @@ export function parseBirthDate(text: string | null | undefined, now: Date = new 
   }
   return undefined;
 }
-

@@ -1,6 +1,16 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { setupFixtureTranslations } from "../../test-fixtures/translations";
-import { combineDateTime, formatDate, formatDateAtTime, formatDateOnly, formatDuration, formatElapsedSince, padTime, parseBirthDate, parseHourMinute } from "./dates";
+import {
+  combineDateTime,
+  formatDate,
+  formatDateAtTime,
+  formatDateOnly,
+  formatDuration,
+  formatElapsedSince,
+  padTime,
+  parseBirthDate,
+  parseHourMinute,
+} from "./dates";
 import { imageUrl } from "./images";
 import { isKit, materialEntityKey, materialEntityLabel } from "./materials";
 import { capitalize } from "../../app/i18n/letterCase";

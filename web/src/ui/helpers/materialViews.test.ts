@@ -45,14 +45,10 @@ describe("material views", () => {
     const view = toKitView(
       kit({
         id: 7,
-        kitItems: [
-          { id: 31, quantity: 2, material: { id: 500, barcode: "KI-1", materialType: { code: "KIT_ITEM" }, reference: { id: 31, name: "Pinça" } } },
-        ],
+        kitItems: [{ id: 31, quantity: 2, material: { id: 500, barcode: "KI-1", materialType: { code: "KIT_ITEM" }, reference: { id: 31, name: "Pinça" } } }],
       }),
     );
-    expect(view?.kitItems).toEqual([
-      expect.objectContaining({ id: 31, quantity: 2, name: "Pinça", barcode: "KI-1" }),
-    ]);
+    expect(view?.kitItems).toEqual([expect.objectContaining({ id: 31, quantity: 2, name: "Pinça", barcode: "KI-1" })]);
     expect(toKitView(kit({ id: 7 }))?.kitItems).toEqual([]);
     expect(toKitView({ materialType: { code: "ITEM" } })).toBeUndefined();
     expect(toItemView(kit({ id: 7 }))).toBeUndefined();

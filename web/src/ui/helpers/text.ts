@@ -63,8 +63,7 @@ export function orderByRecentSelection<T extends { id?: number | string }>(list:
   if (!Array.isArray(list)) return [];
   const picked: { index: number; at: number }[] = [];
   for (const selection of selections ?? []) {
-    const index =
-      selection.itemIndex !== undefined ? selection.itemIndex : list.findIndex((entry) => entry?.id === selection.itemId);
+    const index = selection.itemIndex !== undefined ? selection.itemIndex : list.findIndex((entry) => entry?.id === selection.itemId);
     if (index < 0 || index >= list.length || picked.some((p) => p.index === index)) continue;
     picked.push({ index, at: new Date(selection.selectedAt).getTime() });
   }

@@ -18,7 +18,16 @@ export interface ImageWithPreviewProps extends Omit<ImageProps, "src"> {
 }
 
 /** An image that opens the viewer when pressed (or, with `showIcon`, from an eye button over it). */
-export function ImageWithPreview({ src, showIcon, previewItems, offsetX = "7", offsetY = "7", placement = "top-start", alt, ...imageProps }: ImageWithPreviewProps) {
+export function ImageWithPreview({
+  src,
+  showIcon,
+  previewItems,
+  offsetX = "7",
+  offsetY = "7",
+  placement = "top-start",
+  alt,
+  ...imageProps
+}: ImageWithPreviewProps) {
   const { selectedItem, handlePreview, closePreview } = useImagePreview();
   const open = (event: MouseEvent) => {
     event.preventDefault();

@@ -33,12 +33,35 @@ describe("material images", () => {
     expect(materialPreviewImages({})).toEqual([{ name: "Material", photo: "/img/logo-placeholder.png" }]);
   });
   it("linked items keep their own names", () => {
-    const item = { name: "Item", photo: "i.png", reference: { linkedItem: [{ name: "Outro", photo: "o.png" }, { name: "Mesmo", photo: "i.png" }] } };
+    const item = {
+      name: "Item",
+      photo: "i.png",
+      reference: {
+        linkedItem: [
+          { name: "Outro", photo: "o.png" },
+          { name: "Mesmo", photo: "i.png" },
+        ],
+      },
+    };
     expect(materialPreviewImages(item).map((image) => image.name)).toEqual(["Item", "Outro"]);
   });
   it("photos are sorted by their order", () => {
-    const item = { name: "X", photo: "x.png", reference: { photos: [{ photo: "c", order: 3 }, { photo: "a", order: 1 }, { photo: "b", order: 2 }] } };
-    expect(materialPreviewImages(item).slice(1).map((image) => image.photo)).toEqual(["a", "b", "c"]);
+    const item = {
+      name: "X",
+      photo: "x.png",
+      reference: {
+        photos: [
+          { photo: "c", order: 3 },
+          { photo: "a", order: 1 },
+          { photo: "b", order: 2 },
+        ],
+      },
+    };
+    expect(
+      materialPreviewImages(item)
+        .slice(1)
+        .map((image) => image.photo),
+    ).toEqual(["a", "b", "c"]);
   });
 });
 

@@ -62,8 +62,14 @@ export function materialPreviewImages(material: PreviewMaterial): PreviewImage[]
 }
 
 /** Drops empty entries (nothing, or neither photo nor name); nothing left gives no selection. */
-export function previewSelection(images: (PreviewImage | null | undefined)[], index: number, toAddress: (photo?: string | null) => string): PreviewSelection | undefined {
-  const kept = images.filter((image): image is PreviewImage => !!image && !!(image.photo || image.name || image.legend)).map((image) => ({ ...image, photo: toAddress(image.photo) }));
+export function previewSelection(
+  images: (PreviewImage | null | undefined)[],
+  index: number,
+  toAddress: (photo?: string | null) => string,
+): PreviewSelection | undefined {
+  const kept = images
+    .filter((image): image is PreviewImage => !!image && !!(image.photo || image.name || image.legend))
+    .map((image) => ({ ...image, photo: toAddress(image.photo) }));
   if (kept.length === 0) return undefined;
   return { images: kept, initialIndex: Math.min(Math.max(0, index), kept.length - 1) };
 }

@@ -8,7 +8,7 @@ export const KeyboardLayout = {
 } as const;
 export type KeyboardLayout = (typeof KeyboardLayout)[keyof typeof KeyboardLayout];
 
-const SYMBOL_ROW = '@ .com ? ! " \' {backspace}';
+const SYMBOL_ROW = "@ .com ? ! \" ' {backspace}";
 const BOTTOM_ROWS = ["{abc} {space} . ,", "{close} {ent} {clear}"];
 
 /** Key rows of each layout; a name in braces is a function key. */

@@ -17,9 +17,7 @@ export function EmptyState({ title, description, icon, children }: EmptyStatePro
         {icon ? <KitEmptyState.Indicator>{icon}</KitEmptyState.Indicator> : null}
         <VStack textAlign="center">
           {title ? <KitEmptyState.Title fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }}>{capitalize(title)}</KitEmptyState.Title> : null}
-          {description ? (
-            <KitEmptyState.Description fontSize={{ base: "xl", lg: "2xl", xl: "lg" }}>{description}</KitEmptyState.Description>
-          ) : null}
+          {description ? <KitEmptyState.Description fontSize={{ base: "xl", lg: "2xl", xl: "lg" }}>{description}</KitEmptyState.Description> : null}
         </VStack>
         {children}
       </KitEmptyState.Content>

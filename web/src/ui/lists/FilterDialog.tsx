@@ -21,7 +21,17 @@ const SHOWN_TAGS = 5;
 const FILTER_FORM_SCHEMA = object({ where: optionSchema.default(undefined).nullable(), order: optionSchema.default(undefined).nullable() });
 
 /** One option's row in the dialog: its caption, placeholder and the first chosen labels. */
-export function FilterSelectButton({ option, selections, entityLabel, onPress }: { option: FilterOption; selections: FilterSelection[]; entityLabel?: string; onPress: () => void }) {
+export function FilterSelectButton({
+  option,
+  selections,
+  entityLabel,
+  onPress,
+}: {
+  option: FilterOption;
+  selections: FilterSelection[];
+  entityLabel?: string;
+  onPress: () => void;
+}) {
   return (
     <Button variant="outline" w="full" h="auto" py="5" justifyContent="flex-start" onClick={onPress} data-testid={`filter-option-${option.name}`}>
       <Flex direction="column" align="flex-start" gap="2" whiteSpace="normal">
@@ -51,8 +61,18 @@ export function FilterSelectButton({ option, selections, entityLabel, onPress }:
 
 /** The list's filter dialog: the options, the order choice, and one option's choice list at a time. */
 export function FilterDialog({ entityLabel, children }: { entityLabel?: string; children?: ReactNode }) {
-  const { isDialogFilterOpen, toggleDialogFilter, filterOptions, selectedFilters, applyFilters, clearFilters, orderOptions, selectedOrderBy, applyOrderBy, noOrderField } =
-    useFilterContext();
+  const {
+    isDialogFilterOpen,
+    toggleDialogFilter,
+    filterOptions,
+    selectedFilters,
+    applyFilters,
+    clearFilters,
+    orderOptions,
+    selectedOrderBy,
+    applyOrderBy,
+    noOrderField,
+  } = useFilterContext();
   const [editing, setEditing] = useState<FilterOption>();
   const [pending, setPending] = useState<FilterSelection[]>([]);
   const orderChoices: Option[] = Object.entries(orderOptions).map(([key, option]) => ({ label: option.label, value: key }));
@@ -85,7 +105,13 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
               {t("action:filter")}
             </Text>
             {filterOptions.map((option) => (
-              <FilterSelectButton key={option.name} option={option} selections={selectedFilters[option.name] ?? []} entityLabel={entityLabel} onPress={() => openOption(option)} />
+              <FilterSelectButton
+                key={option.name}
+                option={option}
+                selections={selectedFilters[option.name] ?? []}
+                entityLabel={entityLabel}
+                onPress={() => openOption(option)}
+              />
             ))}
             {children || !noOrderField ? (
               <FormProvider id="filter.form" formSchema={FILTER_FORM_SCHEMA} defaultValues={{ order: orderChoice(selectedOrderBy?.value) }} w="full">

@@ -37,7 +37,9 @@ export function FilterProvider({
   const [searchBarProps, setSearchBarProps] = useState<Record<string, unknown>>({});
 
   useEffect(() => {
-    const defaults = Object.fromEntries(filterOptions.filter((option) => option.defaultValue?.length).map((option) => [option.name, option.defaultValue ?? []]));
+    const defaults = Object.fromEntries(
+      filterOptions.filter((option) => option.defaultValue?.length).map((option) => [option.name, option.defaultValue ?? []]),
+    );
     if (Object.keys(defaults).length > 0) setSelectedFilters((current) => ({ ...defaults, ...current }));
     // Defaults apply once, when the list mounts.
     // eslint-disable-next-line react-hooks/exhaustive-deps
@@ -80,7 +82,10 @@ export function FilterProvider({
   const toggleDialogFilter = useCallback(() => setIsDialogFilterOpen((open) => !open), []);
   const toggleViewMode = useCallback(() => setViewMode(nextViewMode), []);
 
-  const adjustedFiltersQuery = useMemo(() => buildWhere(selectedFilters, filterOptions, search.searchQuery), [selectedFilters, filterOptions, search.searchQuery]);
+  const adjustedFiltersQuery = useMemo(
+    () => buildWhere(selectedFilters, filterOptions, search.searchQuery),
+    [selectedFilters, filterOptions, search.searchQuery],
+  );
   const orderBy = selectedOrderBy?.query;
 
   const value: FilterContextValue = {

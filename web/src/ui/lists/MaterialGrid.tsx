@@ -31,7 +31,18 @@ export interface MaterialGridProps extends Omit<FlexProps, "children"> {
 }
 
 /** The body of a material list: a table or a grid of cards by the list's view mode, its empty states and its paging. */
-export function MaterialGrid({ data, materialType, fallback, withPagination, isLoading, cardElement, handleSelect, handleEdit, handleDelete, ...layout }: MaterialGridProps) {
+export function MaterialGrid({
+  data,
+  materialType,
+  fallback,
+  withPagination,
+  isLoading,
+  cardElement,
+  handleSelect,
+  handleEdit,
+  handleDelete,
+  ...layout
+}: MaterialGridProps) {
   const { viewMode, adjustedFiltersQuery } = useFilterContext();
   const rows: MaterialRecord[] = (data ?? []).map((row) => (materialType ? ((withReference(row as never) ?? row) as MaterialRecord) : row));
   const type = materialType ?? materialTypeCode(rows[0] as never);
@@ -58,7 +69,12 @@ export function MaterialGrid({ data, materialType, fallback, withPagination, isL
             cardElement ? (
               cardElement(row, index)
             ) : (
-              <MaterialSummaryCard data={row} showItemCount onClick={() => handleSelect?.(row)} onDelete={handleDelete ? () => handleDelete(row.id, index) : undefined} />
+              <MaterialSummaryCard
+                data={row}
+                showItemCount
+                onClick={() => handleSelect?.(row)}
+                onDelete={handleDelete ? () => handleDelete(row.id, index) : undefined}
+              />
             )
           }
         />

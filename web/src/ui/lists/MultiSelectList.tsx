@@ -20,7 +20,15 @@ export interface MultiSelectListProps {
   onChange: (selections: FilterSelection[]) => void;
 }
 
-const ChoiceRowBox = memo(function ChoiceRowBox({ row, checked, onToggle }: { row: ChoiceRow; checked: boolean; onToggle: (row: ChoiceRow, checked: boolean) => void }) {
+const ChoiceRowBox = memo(function ChoiceRowBox({
+  row,
+  checked,
+  onToggle,
+}: {
+  row: ChoiceRow;
+  checked: boolean;
+  onToggle: (row: ChoiceRow, checked: boolean) => void;
+}) {
   return <Checkbox checked={checked} label={row.name} onCheckedChange={(details) => onToggle(row, details.checked === true)} data-testid="choice-row" />;
 });
 

@@ -22,7 +22,12 @@ export function totalTextKey(label: string): string {
   return keyExists(key) ? key : "plural:itemWithCount";
 }
 
-function PaginatorBody({ label = "item", itemsPerPageOptions = DEFAULT_ITEMS_PER_PAGE_OPTIONS, hideItemPerPageSelector, paging }: Omit<PaginatorProps, "paginateContext"> & { paging: NonNullable<PaginatorProps["paginateContext"]> }) {
+function PaginatorBody({
+  label = "item",
+  itemsPerPageOptions = DEFAULT_ITEMS_PER_PAGE_OPTIONS,
+  hideItemPerPageSelector,
+  paging,
+}: Omit<PaginatorProps, "paginateContext"> & { paging: NonNullable<PaginatorProps["paginateContext"]> }) {
   const { page, setPage, itemsPerPage, setItemsPerPage, totalItems } = paging;
   const pageCount = Math.max(1, Math.ceil(totalItems / itemsPerPage));
   const total = (

@@ -15,10 +15,23 @@ describe("where built from the selected filters", () => {
   const cases: [string, SelectedFilters, object][] = [
     ["ids of a name ending in Id", { locationId: [{ value: 3 }, { value: 5 }] }, { locationId: { in: [3, 5] } }],
     ["ids of a name ending in By", { createdBy: [{ value: 7 }, { value: 9 }] }, { createdBy: { in: [7, 9] } }],
-    ["codes of an enum, not ids", { status: [{ value: 1, code: "AVAILABLE" }, { value: 2, code: "IN_USE" }] }, { status: { in: ["AVAILABLE", "IN_USE"] } }],
+    [
+      "codes of an enum, not ids",
+      {
+        status: [
+          { value: 1, code: "AVAILABLE" },
+          { value: 2, code: "IN_USE" },
+        ],
+      },
+      { status: { in: ["AVAILABLE", "IN_USE"] } },
+    ],
     ["an enum selection without code sends its value", { status: [{ value: "DRAFT" }] }, { status: { in: ["DRAFT"] } }],
     ["a relation to many", { medicalSpecialties: [{ value: 1 }, { value: 2 }] }, { medicalSpecialties: { some: { id: { in: [1, 2] } } } }],
-    ["one selection with its own query goes to the top level", { linkedItem: [{ label: "none", query: { linkedItem: { is: null } } }] }, { linkedItem: { is: null } }],
+    [
+      "one selection with its own query goes to the top level",
+      { linkedItem: [{ label: "none", query: { linkedItem: { is: null } } }] },
+      { linkedItem: { is: null } },
+    ],
     ["one plain selection sets the value", { hasDivergence: [{ value: 1, label: "yes" }] }, { hasDivergence: 1 }],
     ["several plain selections add nothing", { hasDivergence: [{ value: 1 }, { value: 0 }] }, {}],
     ["an emptied list adds nothing", { locationId: [] }, {}],
@@ -34,18 +47,29 @@ describe("where built from the selected filters", () => {
 
   it("a search on the same field replaces the filter", () => {
     const selected = { hasDivergence: [{ value: 1 }], name: [{ value: "kit" }] };
-    expect(buildWhere(selected, OPTIONS, buildSearchQuery("  tesoura ")) ).toEqual({ hasDivergence: 1, name: { contains: "tesoura" } });
+    expect(buildWhere(selected, OPTIONS, buildSearchQuery("  tesoura "))).toEqual({ hasDivergence: 1, name: { contains: "tesoura" } });
   });
 });
 
 describe("search query", () => {
-  const equalsId: SearchField[] = [{ fieldName: "id", filterType: "equals" }, { fieldName: "name", filterType: "contains" }];
+  const equalsId: SearchField[] = [
+    { fieldName: "id", filterType: "equals" },
+    { fieldName: "name", filterType: "contains" },
+  ];
   const cases: [string, string, SearchField[] | undefined, object][] = [
     ["empty text: no condition", "   ", undefined, {}],
     ["trimmed, contains on name by default", "  pinça  ", undefined, { name: { contains: "pinça" } }],
     ["digits for equals are a number", " 42 ", equalsId, { id: { equals: 42 } }],
     ["non-numeric text for equals stays text", "A42", equalsId, { id: { equals: "A42" } }],
-    ["only the first search field reaches the back-end", "x", [{ fieldName: "barcode", filterType: "contains" }, { fieldName: "name", filterType: "contains" }], { barcode: { contains: "x" } }],
+    [
+      "only the first search field reaches the back-end",
+      "x",
+      [
+        { fieldName: "barcode", filterType: "contains" },
+        { fieldName: "name", filterType: "contains" },
+      ],
+      { barcode: { contains: "x" } },
+    ],
   ];
   it.each(cases)("%s", (_, term, fields, expected) => {
     expect(buildSearchQuery(term, fields)).toEqual(expected);
@@ -62,7 +86,15 @@ describe("local search", () => {
     ["empty text returns the list unchanged", "", undefined, [1, 2, 42]],
     ["contains ignores case and blanks", "  pINÇA ", undefined, [1]],
     ["a row without the field never matches contains", "a", undefined, [1, 2]],
-    ["either search field may match", "itm", [{ fieldName: "name", filterType: "contains" }, { fieldName: "barcode", filterType: "contains" }], [2]],
+    [
+      "either search field may match",
+      "itm",
+      [
+        { fieldName: "name", filterType: "contains" },
+        { fieldName: "barcode", filterType: "contains" },
+      ],
+      [2],
+    ],
     ["equals is exact", "42", [{ fieldName: "id", filterType: "equals" }], [42]],
     ["equals does not trim", " 42", [{ fieldName: "id", filterType: "equals" }], []],
   ];

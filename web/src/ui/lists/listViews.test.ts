@@ -52,7 +52,11 @@ describe("summary card caption", () => {
 
 describe("material legend", () => {
   it.each([
-    ["specialties joined", { reference: { medicalSpecialties: [{ name: "Ortopedia" }, { name: "" }, { name: "Cardiologia" }], itemType: { name: "Pinça" } } }, "Ortopedia, Cardiologia"],
+    [
+      "specialties joined",
+      { reference: { medicalSpecialties: [{ name: "Ortopedia" }, { name: "" }, { name: "Cardiologia" }], itemType: { name: "Pinça" } } },
+      "Ortopedia, Cardiologia",
+    ],
     ["else the item type", { reference: { medicalSpecialties: [], itemType: { name: "Pinça" }, materialTypeDetail: "Aço" } }, "Pinça"],
     ["else the detail", { reference: { materialTypeDetail: "Aço" }, materialType: { code: "ITEM" } }, "Aço"],
     ["else the type's name", { materialType: { code: "KIT_ITEM" } }, "item de kit"],
@@ -67,8 +71,20 @@ describe("material table columns", () => {
     const kits = { materialType: "KIT", first: typed("KIT", { itemsCount: 3, photos: [], respiratoryTypes: [] }) };
     expect(materialTableColumns(kits)).toEqual({ type: false, locationAndStatus: true, items: true, photos: true, kitModels: true });
     // With the type column over mixed materials there are no photo or kit-model columns.
-    expect(materialTableColumns({ ...kits, showMaterialType: true })).toEqual({ type: true, locationAndStatus: true, items: true, photos: false, kitModels: false });
-    expect(materialTableColumns({ materialType: { code: "KIT_ITEM" }, first: typed("KIT_ITEM") })).toEqual({ type: false, locationAndStatus: false, items: false, photos: false, kitModels: false });
+    expect(materialTableColumns({ ...kits, showMaterialType: true })).toEqual({
+      type: true,
+      locationAndStatus: true,
+      items: true,
+      photos: false,
+      kitModels: false,
+    });
+    expect(materialTableColumns({ materialType: { code: "KIT_ITEM" }, first: typed("KIT_ITEM") })).toEqual({
+      type: false,
+      locationAndStatus: false,
+      items: false,
+      photos: false,
+      kitModels: false,
+    });
   });
 
   it("count cells show '-' for none and read the reference's lists first", () => {
@@ -82,7 +98,13 @@ describe("material table columns", () => {
 describe("status colours and total badge", () => {
   it("map each variant to its palette, grey for others", () => {
     expect(STATUS_VARIANT_COLORS).toEqual({ SUCCESS: "green", WARNING: "yellow", DANGER: "red" });
-    expect([statusPalette("SUCCESS"), statusPalette("WARNING"), statusPalette("DANGER"), statusPalette("INFO"), statusPalette(null)]).toEqual(["green", "yellow", "red", "gray", "gray"]);
+    expect([statusPalette("SUCCESS"), statusPalette("WARNING"), statusPalette("DANGER"), statusPalette("INFO"), statusPalette(null)]).toEqual([
+      "green",
+      "yellow",
+      "red",
+      "gray",
+      "gray",
+    ]);
   });
 
   it("the total badge renders nothing at 0 or without a count, else 'Total: <count text>'", () => {

@@ -8,6 +8,6 @@ export function useSearch(searchFields: SearchField[] = DEFAULT_SEARCH_FIELDS) {
   const fieldsKey = JSON.stringify(searchFields);
   // eslint-disable-next-line react-hooks/exhaustive-deps
   const searchQuery = useMemo(() => buildSearchQuery(searchTerm, searchFields), [searchTerm, fieldsKey]);
-  const applySearch = useCallback(<T,>(list: T[] | null | undefined) => applySearchTo(list, searchTerm, searchFields), [searchTerm, fieldsKey]); // eslint-disable-line react-hooks/exhaustive-deps
+  const applySearch = useCallback(<T>(list: T[] | null | undefined) => applySearchTo(list, searchTerm, searchFields), [searchTerm, fieldsKey]); // eslint-disable-line react-hooks/exhaustive-deps
   return { searchTerm, handleSearchChange, applySearch, searchQuery };
 }

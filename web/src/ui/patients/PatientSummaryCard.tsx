@@ -39,7 +39,9 @@ export function PatientSummaryCard({ data, options, showPatientDetailsButton, on
       <CardLine label={t("label:surgeryType")} value={getSurgeryTypeName(surgery)} />
       {data.healthPlan ? <CardLine label={t("label:healthInsurance")} value={data.healthPlan} /> : null}
       {lens.value ? <CardLine label={lens.label} value={lens.value} /> : null}
-      {discharged ? <CardLine label={t("label:dischargedAt")} value={formatDate(surgery.dischargedAt, DateFormatKey.DATE_TIME)} testId="summary-discharged-at" /> : null}
+      {discharged ? (
+        <CardLine label={t("label:dischargedAt")} value={formatDate(surgery.dischargedAt, DateFormatKey.DATE_TIME)} testId="summary-discharged-at" />
+      ) : null}
       {data.observation ? <CardLine label={t("label:observation")} value={data.observation.toUpperCase()} /> : null}
       <Flex justify="space-between" align="center" gap="3" wrap="wrap">
         {showPatientDetailsButton ? (

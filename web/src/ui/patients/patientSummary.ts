@@ -42,9 +42,15 @@ export function toObservationValues(triage: Triage): ObservationValue[] {
 
 export const PatientSummaryBuilder = {
   buildCurrentStatusInfo,
-  buildBaseSummary({ patient, surgery: givenSurgery, triage: givenTriage }: { patient?: Patient | null; surgery?: Surgery | null; triage?: Triage | null }):
-    | PatientSurgerySummary
-    | undefined {
+  buildBaseSummary({
+    patient,
+    surgery: givenSurgery,
+    triage: givenTriage,
+  }: {
+    patient?: Patient | null;
+    surgery?: Surgery | null;
+    triage?: Triage | null;
+  }): PatientSurgerySummary | undefined {
     const surgery = givenSurgery ?? givenTriage?.surgery ?? undefined;
     const triage = givenTriage ?? surgery?.triage ?? undefined;
     if (!patient || !surgery || !triage) return undefined;

@@ -72,7 +72,13 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
 
   return (
     <>
-      <FullScreenDialog open={open && !saved} onClose={onClose} onConfirm={() => void submitForm().then(() => undefined)} confirmButtonLabel="save" data-testid="device-settings">
+      <FullScreenDialog
+        open={open && !saved}
+        onClose={onClose}
+        onConfirm={() => void submitForm().then(() => undefined)}
+        confirmButtonLabel="save"
+        data-testid="device-settings"
+      >
         <Box w="full" maxW="900px" px="6" data-testid="device-settings-form">
           <TitleBlock icon={Cog} title={t("common:systemConfigurations")} mb="8">
             {t("common:systemConfigurationsWarning")}

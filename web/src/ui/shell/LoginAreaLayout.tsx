@@ -75,27 +75,27 @@ function LoginFooter() {
         </Text>
       </Box>
       <Suspense fallback={null}>
-      {passwordHash ? (
-        <SettingsPasswordDialog
-          open
-          hash={passwordHash}
-          onClose={() => setPasswordHash(undefined)}
-          onGranted={() => {
-            setPasswordHash(undefined);
-            setOpen(true);
-          }}
-        />
-      ) : null}
-      {unreadable ? (
-        <ErrorDialog
-          open
-          message="response:unknownError"
-          onConfirm={() => setUnreadable(false)}
-          onClose={() => setUnreadable(false)}
-          data-testid="device-settings-unreadable"
-        />
-      ) : null}
-      {settingsUsed || open ? <DeviceSettingsDialog open={open} onClose={() => setOpen(false)} /> : null}
+        {passwordHash ? (
+          <SettingsPasswordDialog
+            open
+            hash={passwordHash}
+            onClose={() => setPasswordHash(undefined)}
+            onGranted={() => {
+              setPasswordHash(undefined);
+              setOpen(true);
+            }}
+          />
+        ) : null}
+        {unreadable ? (
+          <ErrorDialog
+            open
+            message="response:unknownError"
+            onConfirm={() => setUnreadable(false)}
+            onClose={() => setUnreadable(false)}
+            data-testid="device-settings-unreadable"
+          />
+        ) : null}
+        {settingsUsed || open ? <DeviceSettingsDialog open={open} onClose={() => setOpen(false)} /> : null}
       </Suspense>
     </>
   );

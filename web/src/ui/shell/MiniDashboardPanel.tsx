@@ -9,7 +9,18 @@ const NO_COUNTERS = [0, 0];
 /** One counter tile: the number large, its label beneath. */
 export function MiniDashboardCounter({ value, label, loading }: { value: number; label: string; loading?: boolean }) {
   return (
-    <Flex direction="column" align="center" justify="center" flex="1" bg="primary.300" color="white" rounded="2xl" py="6" px="4" data-testid="mini-dashboard-counter">
+    <Flex
+      direction="column"
+      align="center"
+      justify="center"
+      flex="1"
+      bg="primary.300"
+      color="white"
+      rounded="2xl"
+      py="6"
+      px="4"
+      data-testid="mini-dashboard-counter"
+    >
       {loading ? (
         <Spinner size="lg" />
       ) : (

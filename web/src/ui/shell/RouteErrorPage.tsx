@@ -19,22 +19,20 @@ export function RouteErrorPage() {
   return (
     <div data-testid="route-error-page">
       <Suspense fallback={null}>
-      <ErrorDialog
-        open
-        message="error:contactSupport"
-        confirmButtonLabel="openNewTicket"
-        closeButtonLabel="back"
-        onConfirm={() =>
-          void navigate("/support/new-ticket", { state: { error: { message: ROUTE_ERROR_MESSAGE, error: routeErrorForTicket(error) } } })
-        }
-        onClose={() => void navigate(-1)}
-      >
-        {isDevelopmentMode(SHELL_MODE) ? (
-          <Text fontSize="sm" fontWeight="normal" textAlign="center" whiteSpace="pre-wrap" px="6" data-testid="route-error-stack">
-            {routeErrorText(error)}
-          </Text>
-        ) : null}
-      </ErrorDialog>
+        <ErrorDialog
+          open
+          message="error:contactSupport"
+          confirmButtonLabel="openNewTicket"
+          closeButtonLabel="back"
+          onConfirm={() => void navigate("/support/new-ticket", { state: { error: { message: ROUTE_ERROR_MESSAGE, error: routeErrorForTicket(error) } } })}
+          onClose={() => void navigate(-1)}
+        >
+          {isDevelopmentMode(SHELL_MODE) ? (
+            <Text fontSize="sm" fontWeight="normal" textAlign="center" whiteSpace="pre-wrap" px="6" data-testid="route-error-stack">
+              {routeErrorText(error)}
+            </Text>
+          ) : null}
+        </ErrorDialog>
       </Suspense>
     </div>
   );

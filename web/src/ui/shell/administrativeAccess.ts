@@ -6,4 +6,3 @@ export function useHasAdministrativeAccess(): boolean {
   const { currentProfile } = useSessionContext();
   return currentProfile?.code === ProfileCodeEnum.Admin;
 }
-

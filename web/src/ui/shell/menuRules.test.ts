@@ -23,7 +23,11 @@ describe("menu rule", () => {
     ["explicit: module beneath the entry", { path: "/equipment", requireExplicitModule: true, modules: mods("/equipment/history") }, true],
     ["explicit: module above the path does not count", { path: "/stock-input/ARSENAL_2", requireExplicitModule: true, modules: mods("/stock-input") }, false],
     ["explicit: module equals a sub-path", { subPaths: ["/surgery-center"], requireExplicitModule: true, modules: mods("/surgery-center") }, true],
-    ["explicit: module above a sub-path does not count", { subPaths: ["/stock-input/ARSENAL_2/SURGERY_CENTER"], requireExplicitModule: true, modules: mods("/stock-input") }, false],
+    [
+      "explicit: module above a sub-path does not count",
+      { subPaths: ["/stock-input/ARSENAL_2/SURGERY_CENTER"], requireExplicitModule: true, modules: mods("/stock-input") },
+      false,
+    ],
   ];
   it.each(cases)("%s", (_, input, expected) => {
     expect(isMenuAllowed(input)).toBe(expected);
@@ -69,11 +73,7 @@ describe("side menu per profile", () => {
   });
   it("the surgery centre needs an explicit module; then its sub-entries follow the ordinary rule", () => {
     expect(visibleTitles(mods("/stock-input"))).toEqual(ALWAYS);
-    expect(visibleTitles(mods("/surgery-center"))).toEqual([
-      "sidebar:surgeryCenter:title",
-      "  sidebar:surgeryCenter:receipt /surgery-center",
-      ...ALWAYS,
-    ]);
+    expect(visibleTitles(mods("/surgery-center"))).toEqual(["sidebar:surgeryCenter:title", "  sidebar:surgeryCenter:receipt /surgery-center", ...ALWAYS]);
   });
 });
 

@@ -27,8 +27,6 @@ export function visibleEntry(entry: SideMenuEntry, modules: ProfileModule[] | un
     modules,
   });
   if (!allowed) return undefined;
-  const children = (entry.submenus ?? [])
-    .map((sub) => visibleEntry(sub, modules, entry.url))
-    .filter((sub): sub is VisibleMenuEntry => sub !== undefined);
+  const children = (entry.submenus ?? []).map((sub) => visibleEntry(sub, modules, entry.url)).filter((sub): sub is VisibleMenuEntry => sub !== undefined);
   return { entry, address, children };
 }

@@ -57,7 +57,22 @@ export function TabsProvider({ tabs, defaultValue, onSubmit, isSubmitButtonHidde
       customFooter,
       setCustomFooter,
     }),
-    [value, tabs, prevLabel, nextLabel, footerLabel, setFooterLabel, handlePrev, setHandlePrevAction, handleNext, setHandleNextAction, isNextButtonDisabled, isSubmitButtonHidden, customFooter, setCustomFooter],
+    [
+      value,
+      tabs,
+      prevLabel,
+      nextLabel,
+      footerLabel,
+      setFooterLabel,
+      handlePrev,
+      setHandlePrevAction,
+      handleNext,
+      setHandleNextAction,
+      isNextButtonDisabled,
+      isSubmitButtonHidden,
+      customFooter,
+      setCustomFooter,
+    ],
   );
 
   return (

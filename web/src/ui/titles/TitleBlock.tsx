@@ -42,7 +42,17 @@ export interface TitleBlockProps extends Omit<StackProps, "title"> {
 const DEFAULT_TITLE_SIZE = { base: "3xl", md: "5xl", lg: "6xl", xl: "4xl" };
 const DEFAULT_ICON_SIZE = { base: 24, lg: 32, xl: "4.5rem" };
 
-function Picture({ icon, animatedIcon, iconSize, style }: { icon?: TitleBlockProps["icon"]; animatedIcon?: ReactNode; iconSize: Responsive; style: VariantStyle }) {
+function Picture({
+  icon,
+  animatedIcon,
+  iconSize,
+  style,
+}: {
+  icon?: TitleBlockProps["icon"];
+  animatedIcon?: ReactNode;
+  iconSize: Responsive;
+  style: VariantStyle;
+}) {
   if (animatedIcon) return <>{animatedIcon}</>;
   if (!icon) return null;
   if (typeof icon === "string") return <Image src={`/img/${icon}`} alt="" width="300px" />;

@@ -64,7 +64,18 @@ function StepIndicator({ state, icon, caption, title }: { state: MarkerState; ic
 }
 
 function Separator({ done }: { done: boolean }) {
-  return <Box flex="1" minW="4" h={{ base: "2px", xl: "1px" }} bg={done ? "colorPalette.500" : "gray.300"} alignSelf={{ base: "flex-start", xl: "center" }} mt={{ base: "17px", lg: "22px", xl: 0 }} mx="2" transition="all 0.5s" />;
+  return (
+    <Box
+      flex="1"
+      minW="4"
+      h={{ base: "2px", xl: "1px" }}
+      bg={done ? "colorPalette.500" : "gray.300"}
+      alignSelf={{ base: "flex-start", xl: "center" }}
+      mt={{ base: "17px", lg: "22px", xl: 0 }}
+      mx="2"
+      transition="all 0.5s"
+    />
+  );
 }
 
 /** Back and close icons above the row of step markers. */
@@ -88,17 +99,15 @@ export function StepperHeader({ onCloseClick }: { onCloseClick: () => void }) {
       <Flex align="flex-start" w="full" data-testid="step-markers">
         {steps.slice(0, -1).map((step, index) => (
           <Fragment key={index}>
-            <StepIndicator
-              state={markerState(index, value, false)}
-              icon={step.icon ?? index + 1}
-              caption={`${t("step")} ${index + 1}`}
-              title={step.title}
-            />
+            <StepIndicator state={markerState(index, value, false)} icon={step.icon ?? index + 1} caption={`${t("step")} ${index + 1}`} title={step.title} />
             <Separator done={index < value} />
           </Fragment>
         ))}
         {count > 0 ? (
-          <StepIndicator state={markerState(lastIndex, value, onLast)} icon={hasError ? <CircleAlert data-testid="final-alert" /> : <Check data-testid="final-check" />} />
+          <StepIndicator
+            state={markerState(lastIndex, value, onLast)}
+            icon={hasError ? <CircleAlert data-testid="final-alert" /> : <Check data-testid="final-check" />}
+          />
         ) : null}
       </Flex>
     </Box>

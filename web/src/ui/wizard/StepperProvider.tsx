@@ -25,15 +25,7 @@ function useActionState() {
 }
 
 /** Owns the step machine and the wizard context; renders its children in the wizard's root box. */
-export function StepperProvider({
-  steps,
-  setDraftStep,
-  customFinalColor,
-  defaultStep = 0,
-  initialSharedData,
-  children,
-  ...rootProps
-}: StepperProviderProps) {
+export function StepperProvider({ steps, setDraftStep, customFinalColor, defaultStep = 0, initialSharedData, children, ...rootProps }: StepperProviderProps) {
   const navigate = useNavigate();
   const count = steps.length;
   const [value, setValue] = useState(defaultStep);

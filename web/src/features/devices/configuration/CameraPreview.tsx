@@ -13,7 +13,13 @@ export interface CameraPreviewProps {
 /** A live preview of one camera under its caption. */
 export function CameraPreview({ fieldLabel, deviceId, facingMode }: CameraPreviewProps) {
   const [started, setStarted] = useState(false);
-  const constraints: MediaTrackConstraints = { width: 960, height: 830, aspectRatio: 16 / 9, ...(deviceId ? { deviceId: { exact: deviceId } } : {}), ...(facingMode ? { facingMode } : {}) };
+  const constraints: MediaTrackConstraints = {
+    width: 960,
+    height: 830,
+    aspectRatio: 16 / 9,
+    ...(deviceId ? { deviceId: { exact: deviceId } } : {}),
+    ...(facingMode ? { facingMode } : {}),
+  };
   return (
     <Flex direction="column" w="50%" gap="4" data-testid={`camera-preview-${fieldLabel}`} data-device={deviceId ?? ""}>
       <Text color="gray.400" fontSize="2xl">

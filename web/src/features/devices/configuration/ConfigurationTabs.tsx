@@ -42,9 +42,17 @@ export function CameraTab({ camerasQty, cameraLogin, cameraSensor, deviceCount, 
   return (
     <Flex direction="column" align="center" gap="8" data-testid="camera-tab">
       <Flex w="full" gap="6">
-        <CameraPreview fieldLabel="cameraLogin" deviceId={isWindows && cameraLogin ? cameraLogin : undefined} facingMode={isWindows && cameraLogin ? undefined : "user"} />
+        <CameraPreview
+          fieldLabel="cameraLogin"
+          deviceId={isWindows && cameraLogin ? cameraLogin : undefined}
+          facingMode={isWindows && cameraLogin ? undefined : "user"}
+        />
         {camerasQty > 1 ? (
-          <CameraPreview fieldLabel="cameraSensor" deviceId={isWindows && cameraSensor ? cameraSensor : undefined} facingMode={isWindows && cameraSensor ? undefined : "environment"} />
+          <CameraPreview
+            fieldLabel="cameraSensor"
+            deviceId={isWindows && cameraSensor ? cameraSensor : undefined}
+            facingMode={isWindows && cameraSensor ? undefined : "environment"}
+          />
         ) : null}
       </Flex>
       {isWindows && camerasQty > 1 && deviceCount > 1 ? (

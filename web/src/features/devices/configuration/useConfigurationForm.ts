@@ -17,7 +17,10 @@ export function useConfigurationForm(onSaved: () => void) {
   const cameraSensor = form.watch("cameraSensor") as string | undefined;
 
   const setFormCameraValues = useCallback(() => {
-    const ids = cameraIdsFor(cameraDevices.map((device) => device.deviceId), camerasQty);
+    const ids = cameraIdsFor(
+      cameraDevices.map((device) => device.deviceId),
+      camerasQty,
+    );
     form.setValue("cameraLogin", ids.cameraLogin);
     form.setValue("cameraSensor", ids.cameraSensor);
   }, [cameraDevices, camerasQty, form]);

@@ -42,7 +42,13 @@ export interface ChartRow {
 
 const count = (value: number | null | undefined) => (typeof value === "number" && Number.isFinite(value) ? value : 0);
 
-function card(id: number, key: string, look: Pick<DashboardCardRecord, "icon" | "iconColor" | "iconBg" | "bg">, value: Partial<DashboardCardRecord>, url?: string): DashboardCardRecord {
+function card(
+  id: number,
+  key: string,
+  look: Pick<DashboardCardRecord, "icon" | "iconColor" | "iconBg" | "bg">,
+  value: Partial<DashboardCardRecord>,
+  url?: string,
+): DashboardCardRecord {
   return { id, title: `dashboard:${key}:title`, description: `dashboard:${key}:description`, ...look, ...value, url };
 }
 
@@ -62,10 +68,27 @@ export const DashboardConverter = {
   createDashboardCards(data: DashboardCardsData | undefined): DashboardCardRecord[] {
     if (!data) return [];
     return [
-      card(1, "surgeryDone", { icon: Stethoscope, iconColor: "cyan.500", iconBg: "cyan.100", bg: "cyan.50" }, { quantity: data.surgeriesDone }, "/dashboard/surgeries-done"),
+      card(
+        1,
+        "surgeryDone",
+        { icon: Stethoscope, iconColor: "cyan.500", iconBg: "cyan.100", bg: "cyan.50" },
+        { quantity: data.surgeriesDone },
+        "/dashboard/surgeries-done",
+      ),
       card(2, "arsenal", { icon: PackageCheck, iconColor: "purple.500", iconBg: "purple.200", bg: "purple.50" }, data.arsenal, "/dashboard/materials-in-stock"),
-      card(3, "materialsInSurgery", { icon: PackageOpen, iconColor: "blue.900", iconBg: "blue.100", bg: "blue.50" }, { quantity: data.materialsInSurgery }, "/dashboard/materials-in-surgery"),
-      card(5, "averageTimeInSurgery", { icon: CalendarClock, iconColor: "orange.500", iconBg: "orange.100", bg: "orange.50" }, { time: data.averageTimeInSurgery }),
+      card(
+        3,
+        "materialsInSurgery",
+        { icon: PackageOpen, iconColor: "blue.900", iconBg: "blue.100", bg: "blue.50" },
+        { quantity: data.materialsInSurgery },
+        "/dashboard/materials-in-surgery",
+      ),
+      card(
+        5,
+        "averageTimeInSurgery",
+        { icon: CalendarClock, iconColor: "orange.500", iconBg: "orange.100", bg: "orange.50" },
+        { time: data.averageTimeInSurgery },
+      ),
       card(6, "averageTimeInAutoclave", { icon: Clock4, iconColor: "blue.900", iconBg: "blue.100", bg: "blue.50" }, { time: data.averageTimeInAutoclave }),
     ];
   },

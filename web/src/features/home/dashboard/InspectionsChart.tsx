@@ -68,12 +68,7 @@ export function InspectionsChart({ rows }: { rows: ChartRow[] }) {
             <CartesianGrid stroke={chart.color("border.muted")} vertical={false} />
             <XAxis dataKey={chart.key("monthWithYear")} tick={{ fontSize: "1.2rem" }} />
             <YAxis axisLine tickLine={false} tick={{ fontSize: "1.5rem" }} />
-            <Tooltip
-              active={tooltipOn ? undefined : false}
-              cursor={{ fill: "#f0f0f0" }}
-              isAnimationActive={false}
-              content={<Chart.Tooltip />}
-            />
+            <Tooltip active={tooltipOn ? undefined : false} cursor={{ fill: "#f0f0f0" }} isAnimationActive={false} content={<Chart.Tooltip />} />
             {chart.series
               .filter((series) => !hidden.has(series.name as SeriesName))
               .map((series) => (

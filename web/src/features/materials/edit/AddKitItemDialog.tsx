@@ -66,7 +66,11 @@ function NewItemDoneStep({ editor, onClose }: { editor: KitItemsEditor; onClose:
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
   const texts = creationTexts("item");
-  return <SuccessTitleBlock title={texts.title} animatedIcon={<SuccessAnimation />}>{texts.message}</SuccessTitleBlock>;
+  return (
+    <SuccessTitleBlock title={texts.title} animatedIcon={<SuccessAnimation />}>
+      {texts.message}
+    </SuccessTitleBlock>
+  );
 }
 
 function NewItemWizard({ onClose }: { onClose: () => void }) {

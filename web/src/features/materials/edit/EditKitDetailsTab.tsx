@@ -50,8 +50,23 @@ export function EditKitDetailsTab() {
       <Grid templateColumns={{ base: "1fr", xl: "1fr 1fr" }} columnGap="8" w="full">
         <KitFormFields />
       </Grid>
-      <FullScreenDialog open={reading} noConfirmButton onClose={() => setReading(false)} onCloseFromIcon={() => setReading(false)} contentProps={{ "data-testid": "kit-code-dialog" }}>
-        {reading ? <RegistrationQrRead materialType="KIT" fieldName="barcode" title={t("qrcode:read")} checkIsValidQRCode currentQRCode={currentCode} onReadQRCode={sendCode} /> : null}
+      <FullScreenDialog
+        open={reading}
+        noConfirmButton
+        onClose={() => setReading(false)}
+        onCloseFromIcon={() => setReading(false)}
+        contentProps={{ "data-testid": "kit-code-dialog" }}
+      >
+        {reading ? (
+          <RegistrationQrRead
+            materialType="KIT"
+            fieldName="barcode"
+            title={t("qrcode:read")}
+            checkIsValidQRCode
+            currentQRCode={currentCode}
+            onReadQRCode={sendCode}
+          />
+        ) : null}
       </FullScreenDialog>
       <SuccessDialog
         open={changed}

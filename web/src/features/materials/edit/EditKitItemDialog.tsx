@@ -42,7 +42,14 @@ export function EditKitItemDialog({ indexItem, open, onClose }: EditKitItemDialo
   const currentCode = kept.current?.barcode ?? undefined;
   return (
     <>
-      <FullScreenDialog open={phase === "code"} noConfirmButton noBackIcon onClose={cancel} onCloseFromIcon={cancel} contentProps={{ "data-testid": "kit-item-code-dialog" }}>
+      <FullScreenDialog
+        open={phase === "code"}
+        noConfirmButton
+        noBackIcon
+        onClose={cancel}
+        onCloseFromIcon={cancel}
+        contentProps={{ "data-testid": "kit-item-code-dialog" }}
+      >
         {phase === "code" ? (
           <RegistrationQrRead
             materialType="KIT_ITEM"

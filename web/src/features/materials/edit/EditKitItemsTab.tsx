@@ -44,7 +44,11 @@ function EditKitItems() {
   const positionAt = (pageIndex: number) => pageRows[pageIndex]?.position;
 
   const confirmDelete = () => {
-    form.setValue("kitItems", finished.filter((_, position) => position !== deleting), DEFAULT_SET_VALUE_OPTIONS);
+    form.setValue(
+      "kitItems",
+      finished.filter((_, position) => position !== deleting),
+      DEFAULT_SET_VALUE_OPTIONS,
+    );
     setDeleting(undefined);
     refresh();
   };

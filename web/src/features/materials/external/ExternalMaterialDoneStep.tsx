@@ -13,7 +13,15 @@ export function ExternalMaterialDoneStep() {
   const { setStep } = useStepperContext();
   const { goToHome } = useAppNavigation();
   return (
-    <FullScreenDialog open noBackIcon animation={false} closeButtonLabel="leave" onClose={goToHome} onCloseFromIcon={goToHome} contentProps={{ "data-testid": "external-material-done" }}>
+    <FullScreenDialog
+      open
+      noBackIcon
+      animation={false}
+      closeButtonLabel="leave"
+      onClose={goToHome}
+      onCloseFromIcon={goToHome}
+      contentProps={{ "data-testid": "external-material-done" }}
+    >
       <Flex direction="column" align="center" gap="10">
         <SuccessTitleBlock title={t("qrcode:printCompleted")} animatedIcon={<SuccessAnimation />}>
           {t("qrcode:printCompletedSuccess")}

@@ -9,10 +9,20 @@ import { Box } from "@chakra-ui/react";
 export function ExternalMaterialFormFields() {
   return (
     <>
-      <QuerySelectField name="externalMaterialType" label="externalMaterialType" query={EXTERNAL_MATERIAL_TYPES} placeholder={t("external-material:typeDetail")} />
+      <QuerySelectField
+        name="externalMaterialType"
+        label="externalMaterialType"
+        query={EXTERNAL_MATERIAL_TYPES}
+        placeholder={t("external-material:typeDetail")}
+      />
       <TextField name="materialTypeDetail" label="externalMaterialTypeDetail" required placeholder={t("external-material:typeDetailPlaceholder")} />
       <TextField name="name" label="externalMaterialName" required placeholder={t("placeholder:insertName", { entity: t("external-material:name") })} />
-      <QuerySelectField name="sterilizationType" label="sterilizationType" query={STERILIZATION_TYPES} placeholder={selectTypePlaceholder("label:article:masc", "label:sterilizationType")} />
+      <QuerySelectField
+        name="sterilizationType"
+        label="sterilizationType"
+        query={STERILIZATION_TYPES}
+        placeholder={selectTypePlaceholder("label:article:masc", "label:sterilizationType")}
+      />
       <Box gridColumn={{ xl: "span 2" }}>
         <TextAreaField name="description" label="observation" required={false} rows={6} placeholder={t("placeholder:observationHint")} />
       </Box>

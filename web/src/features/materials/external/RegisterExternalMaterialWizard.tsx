@@ -28,7 +28,9 @@ const externalMaterialSteps = () => [
   {
     title: t("step:common:photo"),
     icon: <Camera />,
-    component: <PhotoStep isMultiPhotos fieldName="photos" entityTranslationKey="entity:externalMaterial" multiPhotoEmptyMessageKey="external-material:photo:take" />,
+    component: (
+      <PhotoStep isMultiPhotos fieldName="photos" entityTranslationKey="entity:externalMaterial" multiPhotoEmptyMessageKey="external-material:photo:take" />
+    ),
   },
   { title: t("step:common:conference"), icon: <Scale />, component: <ExternalMaterialWeighingStep /> },
   { title: t("step:externalMaterial:printingTag"), icon: <Printer />, component: <ExternalMaterialTagStep /> },
@@ -41,9 +43,12 @@ function ExternalMaterialWizard() {
   const steps = useMemo(externalMaterialSteps, []);
   const { setDraftStep } = draftForm;
   // Once the material is created its draft is gone: the printing steps must not write it back.
-  const recordStep = useCallback((step: number) => {
-    if (step <= ExternalMaterialWizardStep.CONFERENCE) setDraftStep(step);
-  }, [setDraftStep]);
+  const recordStep = useCallback(
+    (step: number) => {
+      if (step <= ExternalMaterialWizardStep.CONFERENCE) setDraftStep(step);
+    },
+    [setDraftStep],
+  );
   return <Stepper steps={steps} saveOnIndexStore setDraftStep={recordStep} defaultStep={draftForm.draftStep} onClose={handleCloseForm} />;
 }
 

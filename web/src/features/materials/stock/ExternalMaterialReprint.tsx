@@ -36,9 +36,7 @@ interface ReprintRecord {
 
 /** The stored photos' paths in their order. */
 function orderedPhotoPaths(photos: Photo[] | null | undefined): string[] {
-  return [...(photos ?? [])]
-    .sort((a, b) => (a.order ?? 0) - (b.order ?? 0))
-    .flatMap((photo) => (photo.photo ? [photo.photo] : []));
+  return [...(photos ?? [])].sort((a, b) => (a.order ?? 0) - (b.order ?? 0)).flatMap((photo) => (photo.photo ? [photo.photo] : []));
 }
 
 function Printing({ title, message, children }: { title: string; message: string; children: ReactNode }) {

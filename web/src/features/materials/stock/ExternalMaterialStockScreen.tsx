@@ -37,14 +37,20 @@ function ExternalMaterialStock() {
       {/* Rebuilt for each record. */}
       <FullScreenDialog key={String(selected?.id)} open={!!selected} noCloseIcon animation={false} onClose={clear}>
         {printMode ? (
-          <ExternalMaterialReprint material={toExternalMaterialView(selected as Record<string, unknown> | undefined)} mode={printMode} onModeChange={setPrintMode} />
+          <ExternalMaterialReprint
+            material={toExternalMaterialView(selected as Record<string, unknown> | undefined)}
+            mode={printMode}
+            onModeChange={setPrintMode}
+          />
         ) : selected?.materialId ? (
           <ExternalMaterialDetailsTabs id={Number(selected.id)} materialId={selected.materialId} onClose={clear} />
         ) : null}
         <CustomFooter>
           <FooterBar data-testid="external-material-footer">
             <OutlineButton onClick={clear}>{t("action:leave")}</OutlineButton>
-            {printMode ? null : <ActionButton onClick={() => setPrintMode("options")}>{t("action:print", { label: t("entity:external_material") })}</ActionButton>}
+            {printMode ? null : (
+              <ActionButton onClick={() => setPrintMode("options")}>{t("action:print", { label: t("entity:external_material") })}</ActionButton>
+            )}
           </FooterBar>
         </CustomFooter>
       </FullScreenDialog>

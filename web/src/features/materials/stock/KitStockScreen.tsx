@@ -11,7 +11,14 @@ export function KitStockScreen({ light }: { light?: boolean }) {
   if (redirecting) return null;
   return (
     <FilterProvider filterOptions={KIT_FILTER_OPTIONS} orderOptions={KIT_ORDER_OPTIONS}>
-      <AdministeredStockList materialType="KIT" addUrl="/register/kit" light={light} useList={useKitsWithPagination} useDelete={useDeleteKit} Tabs={KitDetailsTabs} />
+      <AdministeredStockList
+        materialType="KIT"
+        addUrl="/register/kit"
+        light={light}
+        useList={useKitsWithPagination}
+        useDelete={useDeleteKit}
+        Tabs={KitDetailsTabs}
+      />
     </FilterProvider>
   );
 }

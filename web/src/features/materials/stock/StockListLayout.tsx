@@ -33,7 +33,13 @@ export function StockListLayout({ materialType, addUrl, records, total = 0, isLo
   return (
     <Flex direction="column" flex="1" minH="0" gap="4" px={{ base: 4, lg: 8 }} pb="4" data-testid="stock-list-screen" data-material-type={materialType}>
       <PageHeader title={<span data-testid="stock-list-title">{t("common:entityInArsenal", { entity: t(`plural:${type}`, { count: total }) })}</span>}>
-        <IconButton size="2xl" borderRadius="full" aria-label="+" onClick={() => navigate(addUrl ?? "/home/register-select-view")} data-testid="stock-add-button">
+        <IconButton
+          size="2xl"
+          borderRadius="full"
+          aria-label="+"
+          onClick={() => navigate(addUrl ?? "/home/register-select-view")}
+          data-testid="stock-add-button"
+        >
           <Plus />
         </IconButton>
       </PageHeader>

@@ -16,15 +16,30 @@ import type { FilterOption } from "../../../ui/lists/filterQuery";
 import { DEFAULT_ORDER_OPTIONS, orderOption, type OrderOptions } from "../../../ui/lists/orderOptions";
 
 // Placeholders are read once, when the page loads, as the list kit expects.
-const ARSENAL_TYPE: FilterOption = { name: "arsenalTypeId", label: "arsenalType", placeholder: selectTypePlaceholder("label:one:masc", "label:type"), query: ARSENAL_TYPES };
+const ARSENAL_TYPE: FilterOption = {
+  name: "arsenalTypeId",
+  label: "arsenalType",
+  placeholder: selectTypePlaceholder("label:one:masc", "label:type"),
+  query: ARSENAL_TYPES,
+};
 const STERILIZATION_TYPE: FilterOption = {
   name: "sterilizationTypeId",
   label: "sterilizationType",
   placeholder: selectTypePlaceholder("label:one:masc", "label:type"),
   query: STERILIZATION_TYPES,
 };
-const STATUS: FilterOption = { name: "statusId", label: "status", placeholder: selectTypePlaceholder("label:one:masc", "label:status"), query: MATERIAL_STATUSES };
-const LOCATION: FilterOption = { name: "locationId", label: "location", placeholder: selectTypePlaceholder("label:article:fem", "label:location"), query: LOCATIONS };
+const STATUS: FilterOption = {
+  name: "statusId",
+  label: "status",
+  placeholder: selectTypePlaceholder("label:one:masc", "label:status"),
+  query: MATERIAL_STATUSES,
+};
+const LOCATION: FilterOption = {
+  name: "locationId",
+  label: "location",
+  placeholder: selectTypePlaceholder("label:article:fem", "label:location"),
+  query: LOCATIONS,
+};
 
 export const MATERIAL_FILTER_OPTIONS: FilterOption[] = [ARSENAL_TYPE, STERILIZATION_TYPE, STATUS, LOCATION];
 

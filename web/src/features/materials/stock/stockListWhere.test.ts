@@ -12,9 +12,21 @@ describe("toStockListWhere", () => {
       { statusId: { in: [1, 2] }, locationId: { in: [3] }, name: { contains: "PINÇA" } },
       { material: { statusId: { in: [1, 2] }, locationId: { in: [3] }, name: { contains: "PINÇA" } } },
     ],
-    ["other keys stay at the top", { arsenalTypeId: { in: [4] }, locationId: { in: [1] } }, { arsenalTypeId: { in: [4] }, material: { locationId: { in: [1] } } }],
-    ["a given material condition is kept and extended", { material: { id: { notIn: [9] } }, name: { contains: "X" } }, { material: { id: { notIn: [9] }, name: { contains: "X" } } }],
-    ["a given material status wins over statusId", { material: { status: { code: "AVAILABLE" } }, statusId: { in: [2] } }, { material: { status: { code: "AVAILABLE" } } }],
+    [
+      "other keys stay at the top",
+      { arsenalTypeId: { in: [4] }, locationId: { in: [1] } },
+      { arsenalTypeId: { in: [4] }, material: { locationId: { in: [1] } } },
+    ],
+    [
+      "a given material condition is kept and extended",
+      { material: { id: { notIn: [9] } }, name: { contains: "X" } },
+      { material: { id: { notIn: [9] }, name: { contains: "X" } } },
+    ],
+    [
+      "a given material status wins over statusId",
+      { material: { status: { code: "AVAILABLE" } }, statusId: { in: [2] } },
+      { material: { status: { code: "AVAILABLE" } } },
+    ],
   ])("%s", (_case, filters, expected) => {
     const before = structuredClone(filters);
     expect(toStockListWhere(filters)).toEqual(expected);
@@ -22,11 +34,9 @@ describe("toStockListWhere", () => {
   });
 
   it("keeps a medical specialty at the top level and moves the status of the kit list", () => {
-    const where = buildWhere(
-      { medicalSpecialties: [{ value: 2, label: "Pediatria" }], statusId: [{ value: 1 }, { value: 2 }] },
-      KIT_FILTER_OPTIONS,
-      { name: { contains: "CAIXA" } },
-    );
+    const where = buildWhere({ medicalSpecialties: [{ value: 2, label: "Pediatria" }], statusId: [{ value: 1 }, { value: 2 }] }, KIT_FILTER_OPTIONS, {
+      name: { contains: "CAIXA" },
+    });
     expect(toStockListWhere(where)).toEqual({
       medicalSpecialties: { some: { id: { in: [2] } } },
       material: { statusId: { in: [1, 2] }, name: { contains: "CAIXA" } },

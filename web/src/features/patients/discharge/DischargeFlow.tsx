@@ -56,7 +56,14 @@ export function DischargeFlow({ selectedItem, onDischargeClose, onClose }: Disch
           }}
         />
       ) : null}
-      <DischargeTermsDialog summaryData={summaryData} isDischarged={discharged} isPending={discharge.isPending} open={termOpen} onClose={closeTerm} onSubmit={send} />
+      <DischargeTermsDialog
+        summaryData={summaryData}
+        isDischarged={discharged}
+        isPending={discharge.isPending}
+        open={termOpen}
+        onClose={closeTerm}
+        onSubmit={send}
+      />
       <SuccessDialog
         open={discharge.isSuccess}
         noCloseButton

@@ -8,7 +8,15 @@ import { ARTERIAL_PRESSURE_FORMAT, ARTERIAL_PRESSURE_MASK } from "../medical-rec
 import { DISCHARGE_DEFAULTS, DISCHARGE_FORM_ID, DISCHARGE_SCHEMA, type DischargeFormValues } from "./dischargeSchema";
 
 /** The vital signs at discharge; the host submits it with a button bound to its form id. */
-export function DischargeForm({ onSubmit, summaryData, values }: { onSubmit: (values: DischargeFormValues) => void; summaryData: PatientSurgerySummary; values?: DischargeFormValues }) {
+export function DischargeForm({
+  onSubmit,
+  summaryData,
+  values,
+}: {
+  onSubmit: (values: DischargeFormValues) => void;
+  summaryData: PatientSurgerySummary;
+  values?: DischargeFormValues;
+}) {
   const initial = summaryData.medicalRecord;
   return (
     <FormProvider<DischargeFormValues>
@@ -30,7 +38,9 @@ export function DischargeForm({ onSubmit, summaryData, values }: { onSubmit: (va
           label={t("surgery:dischargeBloodPressureLabel")}
           placeholder={t("surgery:dischargeBloodPressurePlaceholder")}
         />
-        {initial.arterialPressure ? <Text color="gray.600">{t("surgery:dischargeBloodPressureInitialHelper", { value: initial.arterialPressure })}</Text> : null}
+        {initial.arterialPressure ? (
+          <Text color="gray.600">{t("surgery:dischargeBloodPressureInitialHelper", { value: initial.arterialPressure })}</Text>
+        ) : null}
         <DigitsField name="spo2Percent" maxLength={3} label={t("surgery:dischargeSpo2Label")} placeholder={t("surgery:dischargeSpo2Placeholder")} />
         {initial.spo2Percent ? <Text color="gray.600">{t("surgery:dischargeSpo2InitialHelper", { value: initial.spo2Percent })}</Text> : null}
         <TextAreaField

@@ -3,7 +3,17 @@ import { Pencil } from "lucide-react";
 import { t } from "../../../app/i18n/t";
 
 /** The pad's face: the signature on a dashed base line, red with an error. */
-export function SignatureBox({ hasError, signatureImage, clickable, onClick }: { hasError?: boolean; signatureImage?: string; clickable?: boolean; onClick?: () => void }) {
+export function SignatureBox({
+  hasError,
+  signatureImage,
+  clickable,
+  onClick,
+}: {
+  hasError?: boolean;
+  signatureImage?: string;
+  clickable?: boolean;
+  onClick?: () => void;
+}) {
   const color = hasError ? "red.500" : signatureImage ? "gray.300" : "gray.800";
   return (
     <Flex

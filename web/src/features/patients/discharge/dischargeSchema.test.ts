@@ -32,7 +32,18 @@ describe("discharge forms", () => {
 
   it("sends the SpO2 as a number and the surgery's id", () => {
     expect(
-      dischargeInput(30, { arterialPressure: "120/80", spo2Percent: "98", observation: "Sem queixas" }, { dischargeCompanion: "Maria", signature: "data:image/png;base64,AAAA" }),
-    ).toEqual({ dischargeCompanion: "Maria", signature: "data:image/png;base64,AAAA", arterialPressure: "120/80", spo2Percent: 98, observation: "Sem queixas", id: 30 });
+      dischargeInput(
+        30,
+        { arterialPressure: "120/80", spo2Percent: "98", observation: "Sem queixas" },
+        { dischargeCompanion: "Maria", signature: "data:image/png;base64,AAAA" },
+      ),
+    ).toEqual({
+      dischargeCompanion: "Maria",
+      signature: "data:image/png;base64,AAAA",
+      arterialPressure: "120/80",
+      spo2Percent: 98,
+      observation: "Sem queixas",
+      id: 30,
+    });
   });
 });

@@ -11,9 +11,32 @@ function pad(width: number, height: number, drawn: [number, number][]): Uint8Cla
 describe("the drawn rows of a signature", () => {
   it.each<[string, [number, number][], { first: number; last: number } | undefined]>([
     ["an empty pad", [], undefined],
-    ["one horizontal stroke one pixel high", [[4, 1], [4, 2], [4, 3]], { first: 4, last: 4 }],
-    ["blank space above and below", [[2, 0], [3, 5], [6, 9]], { first: 2, last: 6 }],
-    ["the first and the last row", [[0, 0], [9, 0]], { first: 0, last: 9 }],
+    [
+      "one horizontal stroke one pixel high",
+      [
+        [4, 1],
+        [4, 2],
+        [4, 3],
+      ],
+      { first: 4, last: 4 },
+    ],
+    [
+      "blank space above and below",
+      [
+        [2, 0],
+        [3, 5],
+        [6, 9],
+      ],
+      { first: 2, last: 6 },
+    ],
+    [
+      "the first and the last row",
+      [
+        [0, 0],
+        [9, 0],
+      ],
+      { first: 0, last: 9 },
+    ],
   ])("%s", (_case, drawn, rows) => {
     expect(drawnRows(pad(10, 10, drawn), 10, 10)).toEqual(rows);
   });

@@ -69,10 +69,7 @@ function PatientList() {
 export function PatientListScreen() {
   const location = useLocation();
   const saved = (location.state as SavedListState | null)?.savedFilters;
-  const filterOptions = useMemo<FilterOption[]>(
-    () => [surgeryTypeFilter()],
-    [],
-  );
+  const filterOptions = useMemo<FilterOption[]>(() => [surgeryTypeFilter()], []);
   return (
     <FilterProvider filterOptions={filterOptions} initialItemsPerPage={12} initialState={saved}>
       <PatientList />

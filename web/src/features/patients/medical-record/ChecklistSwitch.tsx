@@ -4,9 +4,30 @@ import { useFormContext } from "../../../ui/form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../../../ui/form/setValueOptions";
 import { answerPath, type ChecklistRow } from "./checklist";
 
-function YesNoSwitch({ label, checked, disabled, small, onChange, testId }: { label: string; checked: boolean; disabled?: boolean; small?: boolean; onChange: (on: boolean) => void; testId: string }) {
+function YesNoSwitch({
+  label,
+  checked,
+  disabled,
+  small,
+  onChange,
+  testId,
+}: {
+  label: string;
+  checked: boolean;
+  disabled?: boolean;
+  small?: boolean;
+  onChange: (on: boolean) => void;
+  testId: string;
+}) {
   return (
-    <Switch.Root checked={checked} disabled={disabled} onCheckedChange={(details) => onChange(details.checked)} size={small ? "md" : "lg"} gap="3" data-testid={testId}>
+    <Switch.Root
+      checked={checked}
+      disabled={disabled}
+      onCheckedChange={(details) => onChange(details.checked)}
+      size={small ? "md" : "lg"}
+      gap="3"
+      data-testid={testId}
+    >
       <Switch.HiddenInput />
       <Switch.Control bg="primary" _checked={{ bg: "green.600" }}>
         <Switch.Thumb />

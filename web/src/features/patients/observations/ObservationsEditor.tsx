@@ -34,7 +34,19 @@ interface PendingAction {
 
 const TEXT_MAX = 200;
 
-function ObservationRow({ observation, isReadOnly, onView, onDelete, onEdit }: { observation: ObservationValue; isReadOnly: boolean; onView: () => void; onDelete: () => void; onEdit: () => void }) {
+function ObservationRow({
+  observation,
+  isReadOnly,
+  onView,
+  onDelete,
+  onEdit,
+}: {
+  observation: ObservationValue;
+  isReadOnly: boolean;
+  onView: () => void;
+  onDelete: () => void;
+  onEdit: () => void;
+}) {
   const text = (observation.text ?? "").trim();
   return (
     <Flex gap="4" align="center" p="3" borderWidth="1px" borderRadius="xl" data-testid="saved-observation">
@@ -55,10 +67,21 @@ function ObservationRow({ observation, isReadOnly, onView, onDelete, onEdit }: {
       ) : null}
       {!isReadOnly ? (
         <>
-          <IconButton variant="ghost" colorPalette="red" aria-label={t("action:delete", { label: t("label:observation").toLowerCase() })} onClick={onDelete} data-testid="delete-observation">
+          <IconButton
+            variant="ghost"
+            colorPalette="red"
+            aria-label={t("action:delete", { label: t("label:observation").toLowerCase() })}
+            onClick={onDelete}
+            data-testid="delete-observation"
+          >
             <Trash2 />
           </IconButton>
-          <IconButton variant="ghost" aria-label={t("action:edit", { label: t("label:observation").toLowerCase() })} onClick={onEdit} data-testid="edit-observation">
+          <IconButton
+            variant="ghost"
+            aria-label={t("action:edit", { label: t("label:observation").toLowerCase() })}
+            onClick={onEdit}
+            data-testid="edit-observation"
+          >
             <Pencil />
           </IconButton>
         </>
@@ -72,7 +95,9 @@ export function ObservationsEditor({ isReadOnly = false, saveOnlyImage = false, 
   const { form } = useFormContext<MedicalRecordFormValues>();
   const [pending, setPending] = useState<PendingAction>();
   const [viewed, setViewed] = useState<ObservationValue>();
-  const editor = useObservations(form, saveOnlyImage, () => setPending({ execute: () => undefined, label: saveOnlyImage ? "image" : "observation", actionType: "add", status: "success" }));
+  const editor = useObservations(form, saveOnlyImage, () =>
+    setPending({ execute: () => undefined, label: saveOnlyImage ? "image" : "observation", actionType: "add", status: "success" }),
+  );
   const { observations, editingId, capturedPhoto, isCameraOpen, isCameraReady, isTimerActive, cameraRef, openCamera } = editor;
   const text = form.watch("currentObservationText") ?? "";
   const trimmed = text.trim();
@@ -95,7 +120,13 @@ export function ObservationsEditor({ isReadOnly = false, saveOnlyImage = false, 
     <Flex direction="column" gap="6" w="full" data-testid="observations-editor">
       {!isReadOnly ? (
         <Flex direction="column" gap="4">
-          <TextAreaField name="currentObservationText" label={t("common:observations")} placeholder={t("placeholder:patientNotesPlaceholder")} maxLength={TEXT_MAX} rows={6} />
+          <TextAreaField
+            name="currentObservationText"
+            label={t("common:observations")}
+            placeholder={t("placeholder:patientNotesPlaceholder")}
+            maxLength={TEXT_MAX}
+            rows={6}
+          />
           {capturedPhoto ? (
             <Flex justify="center">
               <ImageCard

@@ -18,7 +18,14 @@ export interface PatientDetailsPanelProps {
 }
 
 /** A patient's summary and medical record, or in their place the record's observations. */
-export function PatientDetailsPanel({ summaryData, isObservationOpen, isObservationPhotoOpen = false, onOpenObservation, closeObservationDialog, isReadOnly = false }: PatientDetailsPanelProps) {
+export function PatientDetailsPanel({
+  summaryData,
+  isObservationOpen,
+  isObservationPhotoOpen = false,
+  onOpenObservation,
+  closeObservationDialog,
+  isReadOnly = false,
+}: PatientDetailsPanelProps) {
   const frame = useRef<HTMLDivElement>(null);
   useEffect(() => {
     if (isObservationOpen) frame.current?.scrollIntoView?.({ block: "start" });

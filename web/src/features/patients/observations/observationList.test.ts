@@ -33,7 +33,9 @@ describe("withSavedObservation", () => {
   });
 
   it("a photo alone is an observation with an empty text", () => {
-    expect(withSavedObservation([], undefined, "", "data:image/png;base64,AA", 5)).toEqual([{ id: 5, text: "", photo: "data:image/png;base64,AA", isNew: true }]);
+    expect(withSavedObservation([], undefined, "", "data:image/png;base64,AA", 5)).toEqual([
+      { id: 5, text: "", photo: "data:image/png;base64,AA", isNew: true },
+    ]);
   });
 
   it.each<[string, string, string | null, boolean]>([

@@ -19,7 +19,13 @@ export const hasUnsavedObservation = (text: string | null | undefined, photo: st
  * The list once the observation being written is saved: the edited entry is replaced in place
  * (keeping its id), otherwise a new one is appended; either way it is marked new.
  */
-export function withSavedObservation(list: ObservationValue[], editingId: number | undefined, text: string, photo: string | null | undefined, now = Date.now()): ObservationValue[] {
+export function withSavedObservation(
+  list: ObservationValue[],
+  editingId: number | undefined,
+  text: string,
+  photo: string | null | undefined,
+  now = Date.now(),
+): ObservationValue[] {
   const entry: ObservationValue = { id: editingId ?? now, text: text.trim(), photo: photo || null, isNew: true };
   if (editingId !== undefined && list.some((item) => item.id === editingId)) return list.map((item) => (item.id === editingId ? entry : item));
   return [...list, entry];

@@ -44,7 +44,12 @@ describe("useObservations", () => {
     act(() => probe.current().editor.startEdit(1));
     act(() => probe.current().editor.deleteObservation(1));
     expect(probe.current().editor.editingId).toBeUndefined();
-    expect(probe.current().values().observations.map((o) => o.id)).toEqual([2]);
+    expect(
+      probe
+        .current()
+        .values()
+        .observations.map((o) => o.id),
+    ).toEqual([2]);
     expect(probe.current().values().currentObservationPhoto).toBeNull();
     probe.unmount();
   });

@@ -48,7 +48,11 @@ export function useObservations(form: ObservationForm, saveOnlyImage: boolean, o
   );
 
   const deleteObservation = (id: number) => {
-    form.setValue("observations", (form.getValues("observations") ?? []).filter((observation) => observation.id !== id), DEFAULT_SET_VALUE_OPTIONS);
+    form.setValue(
+      "observations",
+      (form.getValues("observations") ?? []).filter((observation) => observation.id !== id),
+      DEFAULT_SET_VALUE_OPTIONS,
+    );
     if (editingId === id) setEditingId(undefined);
     form.setValue("currentObservationPhoto", null, DEFAULT_SET_VALUE_OPTIONS);
   };

@@ -14,7 +14,14 @@ export function isSpo2InRange(value: string | number | null | undefined): boolea
   return Number.isFinite(number) && number >= 0 && number <= 100;
 }
 
-export const spo2Rule = () => string().required(REQUIRED).test("spo2Range", () => t("validation:spo2Range"), (value) => isSpo2InRange(value));
+export const spo2Rule = () =>
+  string()
+    .required(REQUIRED)
+    .test(
+      "spo2Range",
+      () => t("validation:spo2Range"),
+      (value) => isSpo2InRange(value),
+    );
 
 export const MEDICAL_RECORD_SCHEMA = object({
   ...Object.fromEntries(MEDICAL_RECORD_FLAGS.map((flag) => [flag, boolean().default(false)])),
@@ -28,9 +35,7 @@ export const MEDICAL_RECORD_SCHEMA = object({
       then: (schema) => schema.required(REQUIRED).max(VITAL_MAX),
       otherwise: (schema) => schema.optional().nullable(),
     }),
-  observations: array(
-    object({ id: number().required(), text: string().max(TEXT_MAX).nullable(), photo: string().nullable() }),
-  ).default([]),
+  observations: array(object({ id: number().required(), text: string().max(TEXT_MAX).nullable(), photo: string().nullable() })).default([]),
   currentObservationText: string().max(TEXT_MAX).default(""),
   currentObservationPhoto: string().nullable().default(null),
 });

@@ -88,7 +88,9 @@ function isValidBirthDate(value: string | undefined): boolean {
 export function patientSchema(action: FormAction = FormAction.CREATE) {
   const creation = action === FormAction.CREATE;
   return schemaWithLabels({
-    cpf: string().required().test("is-valid-cpf", CPF_MESSAGE, (value) => isValidCpf(value)),
+    cpf: string()
+      .required()
+      .test("is-valid-cpf", CPF_MESSAGE, (value) => isValidCpf(value)),
     name: string().required(),
     birthDate: string().required().test("complete-valid-date", INVALID_DATE, isValidBirthDate),
     hasPlan: boolean().required().default(false),

@@ -83,9 +83,17 @@ describe("PatientConverter", () => {
 
   it.each<[string, PatientFormValues, object]>([
     ["digits, name untrimmed, no plan", form({ plan: "X" }), { cpf: "12345678901", name: " Ana ", birthDate: "1980-05-10", hasPlan: false, plan: null }],
-    ["the plan with hasPlan", form({ hasPlan: true, plan: "Amil" }), { cpf: "12345678901", name: " Ana ", birthDate: "1980-05-10", hasPlan: true, plan: "Amil" }],
+    [
+      "the plan with hasPlan",
+      form({ hasPlan: true, plan: "Amil" }),
+      { cpf: "12345678901", name: " Ana ", birthDate: "1980-05-10", hasPlan: true, plan: "Amil" },
+    ],
     ["a blank observation left out", form({ observation: "  " }), { cpf: "12345678901", name: " Ana ", birthDate: "1980-05-10", hasPlan: false, plan: null }],
-    ["the observation trimmed", form({ observation: " olho seco " }), { cpf: "12345678901", name: " Ana ", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "olho seco" }],
+    [
+      "the observation trimmed",
+      form({ observation: " olho seco " }),
+      { cpf: "12345678901", name: " Ana ", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "olho seco" },
+    ],
   ])("toApiFormat: %s", (_case, values, expected) => {
     expect(PatientConverter.toApiFormat(values)).toEqual(expected);
   });

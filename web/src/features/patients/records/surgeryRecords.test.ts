@@ -31,7 +31,11 @@ describe("surgery type names", () => {
   });
 
   it.each<[string, Surgery | string, object]>([
-    ["an ordinary surgery with a lens", surgery({ surgeryTypeObservation: "+21.0 D" }), { label: "Lente intra ocular", placeholder: "Insira informações da lente", value: "+21.0 D" }],
+    [
+      "an ordinary surgery with a lens",
+      surgery({ surgeryTypeObservation: "+21.0 D" }),
+      { label: "Lente intra ocular", placeholder: "Insira informações da lente", value: "+21.0 D" },
+    ],
     ["an ordinary surgery without one", surgery(), { label: "Lente intra ocular", value: null }],
     ["a bare ordinary name", "Catarata", { label: "Lente intra ocular", value: null }],
     ["the Other surgery", other("pterígio"), { placeholder: "Outros", value: null }],
@@ -48,11 +52,12 @@ describe("surgery type names", () => {
 
 describe("surgical record", () => {
   // Built when a test runs: the "Other" text needs the catalogues.
-  const optionsOf = () => SurgicalRecordConverter.buildSurgeryOptionsFromApi([
-    { id: 9, name: "Outros", observationField: true },
-    { id: 2, name: "Catarata", observationField: true },
-    { id: 3, name: "Pterígio", observationField: null },
-  ]);
+  const optionsOf = () =>
+    SurgicalRecordConverter.buildSurgeryOptionsFromApi([
+      { id: 9, name: "Outros", observationField: true },
+      { id: 2, name: "Catarata", observationField: true },
+      { id: 3, name: "Pterígio", observationField: null },
+    ]);
 
   it("puts the Other type last and reads the observation flag strictly", () => {
     expect(optionsOf()).toEqual([
@@ -73,7 +78,10 @@ describe("surgical record", () => {
   });
 
   it("sends the type and the trimmed observation, and refuses no type", () => {
-    expect(SurgicalRecordConverter.toApiFormatWithoutPatientId({ surgeryTypeId: 2, surgeryTypeObservation: " +21.0 D " })).toEqual({ surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D" });
+    expect(SurgicalRecordConverter.toApiFormatWithoutPatientId({ surgeryTypeId: 2, surgeryTypeObservation: " +21.0 D " })).toEqual({
+      surgeryTypeId: 2,
+      surgeryTypeObservation: "+21.0 D",
+    });
     expect(SurgicalRecordConverter.toApiFormatWithoutPatientId({ surgeryTypeId: 3, surgeryTypeObservation: " " })).toEqual({ surgeryTypeId: 3 });
     expect(() => SurgicalRecordConverter.toApiFormatWithoutPatientId({ surgeryTypeId: 0 })).toThrow("É necessário selecionar pelo menos um tipo de cirurgia.");
   });
@@ -100,7 +108,10 @@ describe("status tag", () => {
 describe("medical record", () => {
   it("turns the stroke answers into one object and keeps the observations", () => {
     const observations = [{ id: 1, text: "ok", photo: null }];
-    const values = MedicalRecordConverter.toFormFormat({ id: 4, hasDiabetes: true, hadStroke: true, strokeOver6MonthsAgo: null, spo2Percent: "97" }, observations);
+    const values = MedicalRecordConverter.toFormFormat(
+      { id: 4, hasDiabetes: true, hadStroke: true, strokeOver6MonthsAgo: null, spo2Percent: "97" },
+      observations,
+    );
     expect(values).toMatchObject({ id: 4, hasDiabetes: true, stroke: { has: true, overSixMonths: false }, spo2Percent: "97", observations, isFasting: false });
     expect(values).not.toHaveProperty("hadStroke");
     expect(MedicalRecordConverter.toFormFormat(null, observations)).toEqual(medicalRecordDefaults(observations));
@@ -133,7 +144,12 @@ describe("medical record", () => {
 });
 
 describe("summary and surgery input", () => {
-  const triage: Triage = { id: 12, status: "FINISHED", observations: [{ id: 1, observation: null, photo: "p.png", triageId: 12 }], medicalRecord: { id: 3, hadStroke: true } };
+  const triage: Triage = {
+    id: 12,
+    status: "FINISHED",
+    observations: [{ id: 1, observation: null, photo: "p.png", triageId: 12 }],
+    medicalRecord: { id: 3, hadStroke: true },
+  };
   const patient: Patient = { id: 5, name: "Ana", barcode: "PAT-5", hasPlan: true, plan: "Amil", birthDate: "1980-05-10", currentStatus: null };
 
   it("builds a summary only with a patient, a surgery and a triage", () => {
@@ -150,7 +166,10 @@ describe("summary and surgery input", () => {
       statusLabel: "Novo",
       medicalRecord: { stroke: { has: true, overSixMonths: false }, observations: [{ id: 1, text: "", photo: "p.png", triageId: 12 }] },
     });
-    expect(SurgeryConverter.toSummaryFormat({ ...surgery({ triage, createdAt: "2026-01-01T10:00:00Z" }), patient })).toMatchObject({ id: 30, createdAt: "2026-01-01T10:00:00Z" });
+    expect(SurgeryConverter.toSummaryFormat({ ...surgery({ triage, createdAt: "2026-01-01T10:00:00Z" }), patient })).toMatchObject({
+      id: 30,
+      createdAt: "2026-01-01T10:00:00Z",
+    });
   });
 
   it("sends the team, the first surgeon, the material ids, the record and only the new observations", () => {

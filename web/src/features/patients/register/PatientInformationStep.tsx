@@ -10,7 +10,8 @@ import type { RegistrationShared } from "./registrationShared";
 /** The patient's data; next only while those fields are valid and no CPF look-up runs. */
 export function PatientInformationStep() {
   const { form } = useFormContext<PatientFormValues>();
-  const { setIsNextButtonDisabled, setHandleNextAction, setHandlePrevAction, goToNextStep, setSharedData, closePanelSteps } = useStepperContext<RegistrationShared>();
+  const { setIsNextButtonDisabled, setHandleNextAction, setHandlePrevAction, goToNextStep, setSharedData, closePanelSteps } =
+    useStepperContext<RegistrationShared>();
   const [fetchingCpf, setFetchingCpf] = useState(false);
   const [fieldsValid, setFieldsValid] = useState(false);
   const watched = form.watch([...PATIENT_FIELDS]);

@@ -68,7 +68,9 @@ export function SurgeryTypeStep() {
   const select = (id: number, on: boolean, observationField: boolean) =>
     form.setValue(
       "surgicalRecord",
-      on ? { surgeryTypeId: id, requiresSurgeryTypeObservation: observationField, surgeryTypeObservation: SURGICAL_RECORD_DEFAULTS.surgeryTypeObservation } : { surgeryTypeId: null, requiresSurgeryTypeObservation: false, surgeryTypeObservation: "" },
+      on
+        ? { surgeryTypeId: id, requiresSurgeryTypeObservation: observationField, surgeryTypeObservation: SURGICAL_RECORD_DEFAULTS.surgeryTypeObservation }
+        : { surgeryTypeId: null, requiresSurgeryTypeObservation: false, surgeryTypeObservation: "" },
       DEFAULT_SET_VALUE_OPTIONS,
     );
 
@@ -88,7 +90,12 @@ export function SurgeryTypeStep() {
           const observation = getSurgeryTypeObservation(option.name);
           return (
             <Flex key={option.id} direction="column" data-testid="surgery-type-option">
-              <SwitchField name={`surgeryTypeSwitch.${option.id}`} label={option.name} checked={selected} onCheckedChange={(on) => select(option.id, on, option.observationField)} />
+              <SwitchField
+                name={`surgeryTypeSwitch.${option.id}`}
+                label={option.name}
+                checked={selected}
+                onCheckedChange={(on) => select(option.id, on, option.observationField)}
+              />
               {selected && option.observationField ? (
                 <TextField
                   name="surgicalRecord.surgeryTypeObservation"

@@ -16,7 +16,13 @@ export function PatientCameraCodeButton({ disabled, lookup }: { disabled: boolea
   if (!isAndroidPlatform()) return null;
   return (
     <>
-      <IconButton aria-label={t("qrcode:read")} variant="ghost" disabled={disabled} onClick={() => setOpen((current) => !current)} data-testid="patient-camera-code">
+      <IconButton
+        aria-label={t("qrcode:read")}
+        variant="ghost"
+        disabled={disabled}
+        onClick={() => setOpen((current) => !current)}
+        data-testid="patient-camera-code"
+      >
         <QrCode />
       </IconButton>
       <PatientQrDialog

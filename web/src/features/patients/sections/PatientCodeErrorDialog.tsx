@@ -20,7 +20,11 @@ export function PatientCodeErrorDialog({ lookup }: { lookup: PatientBarcodeLooku
       data-testid="patient-code-error"
     >
       {materialFromBarcode ? (
-        <ImageCard image={materialFromBarcode.photo} title={materialFromBarcode.name ?? undefined} previewItems={{ name: materialFromBarcode.name ?? "", photo: materialFromBarcode.photo }} />
+        <ImageCard
+          image={materialFromBarcode.photo}
+          title={materialFromBarcode.name ?? undefined}
+          previewItems={{ name: materialFromBarcode.name ?? "", photo: materialFromBarcode.photo }}
+        />
       ) : null}
     </ErrorDialog>
   );

@@ -59,9 +59,17 @@ export function SurgerySectionList({ title, status, items, total, isLoading, col
   }
 
   return (
-    <Accordion.Item value={status} minH={isLoading ? `${initialItemsPerPage * CARD_HEIGHT_PX + FRAME_HEIGHT_PX}px` : undefined} data-testid={`patient-section-${status}`}>
+    <Accordion.Item
+      value={status}
+      minH={isLoading ? `${initialItemsPerPage * CARD_HEIGHT_PX + FRAME_HEIGHT_PX}px` : undefined}
+      data-testid={`patient-section-${status}`}
+    >
       <Accordion.ItemTrigger p="0" cursor="pointer">
-        <CountBar title={t(title)} count={isLoading && total === 0 ? "-" : total} bg={color ?? (status === SectionStatus.Pending ? "green.500" : "primary.300")}>
+        <CountBar
+          title={t(title)}
+          count={isLoading && total === 0 ? "-" : total}
+          bg={color ?? (status === SectionStatus.Pending ? "green.500" : "primary.300")}
+        >
           <Accordion.ItemIndicator color="white">
             <ChevronDown />
           </Accordion.ItemIndicator>

@@ -63,7 +63,9 @@ export function usePatientBarcodeLookup<T>({ enableQRCodeScanner, onSuccess, gra
             { barcode, allowRestrictedTypes: true },
             {
               onSuccess: (found) =>
-                setQrCodeError(found ? { title: t("qrcode:materialQrCode.title"), message: "qrcode:materialQrCode.message", materialFromBarcode: found } : patientNotFound()),
+                setQrCodeError(
+                  found ? { title: t("qrcode:materialQrCode.title"), message: "qrcode:materialQrCode.message", materialFromBarcode: found } : patientNotFound(),
+                ),
               onError: () => setQrCodeError(patientNotFound()),
             },
           ),

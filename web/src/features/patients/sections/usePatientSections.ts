@@ -40,7 +40,14 @@ function useSection<T>(screen: SectionScreen, definition: SectionDefinition, use
     const summary = toSummary(record);
     return summary ? [summary] : [];
   });
-  const section: PatientSection = { ...definition, items, total: data?.total ?? 0, isLoading: query.isPending, pagination, onCardClick: (id) => onCard(items, id) };
+  const section: PatientSection = {
+    ...definition,
+    items,
+    total: data?.total ?? 0,
+    isLoading: query.isPending,
+    pagination,
+    onCardClick: (id) => onCard(items, id),
+  };
   return { section, refetch: query.refetch };
 }
 
@@ -63,10 +70,12 @@ export type SurgeryCardHandler = (summary: PatientSurgerySummary) => void;
 /** Both sections of the surgery screen; a tapped card hands its summary to its section's callback. */
 export function useSurgerySections(onPendingClick: SurgeryCardHandler, onFinishedClick: SurgeryCardHandler): PatientSections {
   const [pendingDefinition, finishedDefinition] = SECTION_DEFINITIONS.surgery;
-  const byId = (callback: SurgeryCardHandler): CardLookUp => (items, id) => {
-    const summary = items.find((item) => item.id === id);
-    if (summary) callback(summary);
-  };
+  const byId =
+    (callback: SurgeryCardHandler): CardLookUp =>
+    (items, id) => {
+      const summary = items.find((item) => item.id === id);
+      if (summary) callback(summary);
+    };
   const pending = useSection("surgery", pendingDefinition, usePendingSurgeriesWithPagination, surgerySummary, byId(onPendingClick));
   const finished = useSection("surgery", finishedDefinition, useFinishedSurgeriesWithPagination, surgerySummary, byId(onFinishedClick));
   return bothSections(pending, finished);

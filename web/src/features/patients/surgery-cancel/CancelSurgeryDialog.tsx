@@ -65,9 +65,23 @@ export function CancelSurgeryDialog({ surgeryId, open, onClose }: CancelSurgeryD
       data-testid="cancel-surgery-dialog"
     >
       {/* The form lives inside the dialog so that its on-screen keyboard opens above it. */}
-      <FormProvider<CancelSurgeryValues> id="form.cancel-surgery" mode="onChange" formSchema={CANCEL_SURGERY_SCHEMA} defaultValues={{ cancellationReason: "" }} onSubmit={save} px="8" mb="0">
+      <FormProvider<CancelSurgeryValues>
+        id="form.cancel-surgery"
+        mode="onChange"
+        formSchema={CANCEL_SURGERY_SCHEMA}
+        defaultValues={{ cancellationReason: "" }}
+        onSubmit={save}
+        px="8"
+        mb="0"
+      >
         <SubmitBridge target={submit} />
-        <TextAreaField name="cancellationReason" label={t("label:cancellationReason")} placeholder={t("triage:cancelSurgery.placeholder")} maxLength={CANCELLATION_REASON_MAX} keepCase />
+        <TextAreaField
+          name="cancellationReason"
+          label={t("label:cancellationReason")}
+          placeholder={t("triage:cancelSurgery.placeholder")}
+          maxLength={CANCELLATION_REASON_MAX}
+          keepCase
+        />
         <CancellationResult cancellation={cancellation} />
       </FormProvider>
     </ErrorDialog>

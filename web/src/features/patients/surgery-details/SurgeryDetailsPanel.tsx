@@ -28,7 +28,12 @@ export function SurgeryDetailsPanel({ summaryData, title, showPatientDetailsButt
     <FormProvider
       key={summaryData.patientId}
       formSchema={MEDICAL_RECORD_SCHEMA}
-      defaultValues={{ ...summaryData.medicalRecord, observations: summaryData.medicalRecord.observations ?? [], currentObservationText: "", currentObservationPhoto: null }}
+      defaultValues={{
+        ...summaryData.medicalRecord,
+        observations: summaryData.medicalRecord.observations ?? [],
+        currentObservationText: "",
+        currentObservationPhoto: null,
+      }}
       data-testid="surgery-details-panel"
     >
       <Flex direction="column" gap="6" px={{ base: 4, lg: 8 }}>

@@ -158,7 +158,15 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
       </FullScreenDialog>
       {cancelAllowed ? <CancelSurgeryDialog surgeryId={surgery.id} open={cancelOpen} onClose={() => setCancelOpen(false)} /> : null}
       {failure !== undefined ? (
-        <ErrorDialog open noCloseButton message={failure} confirmButtonLabel="close" onConfirm={() => setFailure(undefined)} onClose={() => setFailure(undefined)} data-testid="finish-triage-error" />
+        <ErrorDialog
+          open
+          noCloseButton
+          message={failure}
+          confirmButtonLabel="close"
+          onConfirm={() => setFailure(undefined)}
+          onClose={() => setFailure(undefined)}
+          data-testid="finish-triage-error"
+        />
       ) : null}
     </>
   );

@@ -76,11 +76,28 @@ function TriageScreenBody() {
         />
       ) : null}
       {finished ? (
-        <SuccessDialog open animation={false} title="success:triageFinished.title" message="success:triageFinished.message" confirmButtonLabel="leave" noCloseButton onConfirm={() => setFinished(false)} onClose={() => setFinished(false)} />
+        <SuccessDialog
+          open
+          animation={false}
+          title="success:triageFinished.title"
+          message="success:triageFinished.message"
+          confirmButtonLabel="leave"
+          noCloseButton
+          onConfirm={() => setFinished(false)}
+          onClose={() => setFinished(false)}
+        />
       ) : null}
       <PatientCodeErrorDialog lookup={lookup} />
       {startFailure !== undefined && !lookup.openQRCodeErrorDialog ? (
-        <ErrorDialog open noCloseButton message={startFailure ? <Text color="gray.500">{startFailure}</Text> : undefined} confirmButtonLabel="close" onConfirm={clearStartFailure} onClose={clearStartFailure} data-testid="start-triage-error" />
+        <ErrorDialog
+          open
+          noCloseButton
+          message={startFailure ? <Text color="gray.500">{startFailure}</Text> : undefined}
+          confirmButtonLabel="close"
+          onConfirm={clearStartFailure}
+          onClose={clearStartFailure}
+          data-testid="start-triage-error"
+        />
       ) : null}
     </Flex>
   );

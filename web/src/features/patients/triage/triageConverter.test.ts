@@ -16,8 +16,16 @@ describe("TriageConverter.finishTriageToApiFormat", () => {
 
   it("sends the measures as trimmed texts, the stroke answers apart and nothing else of the form", () => {
     const { medicalRecord } = TriageConverter.finishTriageToApiFormat(12, values);
-    expect(medicalRecord).toMatchObject({ hasHypertension: true, hadStroke: true, strokeOver6MonthsAgo: true, arterialPressure: "120/80", spo2Percent: "97", hgt: "" });
-    for (const leftOut of ["id", "stroke", "observations", "currentObservationText", "currentObservationPhoto"]) expect(medicalRecord).not.toHaveProperty(leftOut);
+    expect(medicalRecord).toMatchObject({
+      hasHypertension: true,
+      hadStroke: true,
+      strokeOver6MonthsAgo: true,
+      arterialPressure: "120/80",
+      spo2Percent: "97",
+      hgt: "",
+    });
+    for (const leftOut of ["id", "stroke", "observations", "currentObservationText", "currentObservationPhoto"])
+      expect(medicalRecord).not.toHaveProperty(leftOut);
   });
 
   it.each([

@@ -36,6 +36,11 @@ export const TriageConverter = {
     if (!triage) return undefined;
     const summary = PatientSummaryBuilder.buildBaseSummary({ patient: triage.patient ?? triage.surgery?.patient, triage });
     if (!summary) return undefined;
-    return { ...summary, id: triage.patient?.id ?? triage.id, createdAt: triage.createdAt ?? new Date().toISOString(), triageStartedAt: triage.startedAt ?? null };
+    return {
+      ...summary,
+      id: triage.patient?.id ?? triage.id,
+      createdAt: triage.createdAt ?? new Date().toISOString(),
+      triageStartedAt: triage.startedAt ?? null,
+    };
   },
 };

@@ -18,7 +18,18 @@ function SurgeryCard({ summary, onClick }: { summary: PatientSurgerySummary; onC
   const { surgery } = summary;
   const status = buildCurrentStatusInfo(surgery.patient, surgery);
   return (
-    <Flex direction="column" gap="2" p="5" borderWidth="2px" borderColor="primary.500" borderRadius="2xl" cursor="pointer" role="button" onClick={onClick} data-testid="surgery-card">
+    <Flex
+      direction="column"
+      gap="2"
+      p="5"
+      borderWidth="2px"
+      borderColor="primary.500"
+      borderRadius="2xl"
+      cursor="pointer"
+      role="button"
+      onClick={onClick}
+      data-testid="surgery-card"
+    >
       <Text fontWeight="bold" textTransform="uppercase">
         {summary.eyeSide}
       </Text>

@@ -32,7 +32,15 @@ export function PatientRegisterFinalStep() {
   };
 
   return (
-    <FullScreenDialog open noBackIcon animation={false} closeButtonLabel="leave" onClose={goToHome} onCloseFromIcon={goToHome} contentProps={{ "data-testid": "patient-register-final" }}>
+    <FullScreenDialog
+      open
+      noBackIcon
+      animation={false}
+      closeButtonLabel="leave"
+      onClose={goToHome}
+      onCloseFromIcon={goToHome}
+      contentProps={{ "data-testid": "patient-register-final" }}
+    >
       {printingReceipt ? (
         <Flex direction="column" align="center" gap="6" data-testid="receipt-printing">
           <TitleBlock icon={Printer} title={t("external-material:print:receiptTitle")}>

@@ -72,7 +72,16 @@ export function WristbandPreview({ patient, surgery }: { patient: Patient; surge
 /** The preview in its printing-screen frame: the strip's left padding hidden, scaled down. */
 export function FramedWristbandPreview(props: { patient: Patient; surgery: Surgery }) {
   return (
-    <Box w="1410px" h="220px" borderWidth="2px" borderColor="gray.300" overflow="hidden" transform={{ base: "scale(0.5)", "2xl": "scale(0.55)" }} flex="none" my="-55px">
+    <Box
+      w="1410px"
+      h="220px"
+      borderWidth="2px"
+      borderColor="gray.300"
+      overflow="hidden"
+      transform={{ base: "scale(0.5)", "2xl": "scale(0.55)" }}
+      flex="none"
+      my="-55px"
+    >
       <Box ml="-500px">
         <WristbandPreview {...props} />
       </Box>

@@ -45,10 +45,7 @@ export function WristbandPrinter({ patient, surgery, print, onPrinted, showListi
 
   return (
     <Flex direction="column" align="center" gap="6" py="6" w="full" data-testid="wristband-printer">
-      <TitleBlock
-        title={t(busy ? "patient:wristbandPrinting:title" : "patient:wristbandPrint:title")}
-        animatedIcon={busy ? <PrintingAnimation /> : undefined}
-      >
+      <TitleBlock title={t(busy ? "patient:wristbandPrinting:title" : "patient:wristbandPrint:title")} animatedIcon={busy ? <PrintingAnimation /> : undefined}>
         {t(busy ? "patient:wristbandPrinting:description" : "patient:wristbandPrint:description")}
       </TitleBlock>
       {busy ? (

@@ -26,7 +26,14 @@ export function WristbandTab({ patient }: { patient: Patient }) {
   }
   return (
     <>
-      <WristbandPrinter patient={patient} surgery={surgery} printers={printers} print={printers.printWristbandAsZPL} onPrinted={() => setPrinted(true)} showListingError />
+      <WristbandPrinter
+        patient={patient}
+        surgery={surgery}
+        printers={printers}
+        print={printers.printWristbandAsZPL}
+        onPrinted={() => setPrinted(true)}
+        showListingError
+      />
       <SuccessDialog
         open={printed}
         noCloseButton

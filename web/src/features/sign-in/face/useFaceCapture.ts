@@ -89,10 +89,7 @@ export function useFaceCapture(onFaceDetected: (result: FaceCaptureResult) => vo
     };
   }, [faceapi, isReady, shouldDetectFace]);
 
-  const getFaceScanInstructions = useCallback(
-    (showDefault: boolean) => faceScanInstruction(isFaceDetected, tests, showDefault),
-    [isFaceDetected, tests],
-  );
+  const getFaceScanInstructions = useCallback((showDefault: boolean) => faceScanInstruction(isFaceDetected, tests, showDefault), [isFaceDetected, tests]);
 
   return { webcamRef, onVideoPlaying, isReady, modelsLoaded: !!faceapi, isFaceDetected, ...tests, getFaceScanInstructions };
 }

@@ -76,7 +76,17 @@ export function FirstAccessFaceScanScreen() {
         disabledConfirmButton={update.isPending}
         contentProps={taken ? undefined : DARK_BODY}
       >
-        <Flex direction="column" align="center" gap="6" h="full" minH="0" w="full" pb="6" data-testid="first-access-face-scan" data-state={taken ? "taken" : capturing ? "capturing" : "countdown"}>
+        <Flex
+          direction="column"
+          align="center"
+          gap="6"
+          h="full"
+          minH="0"
+          w="full"
+          pb="6"
+          data-testid="first-access-face-scan"
+          data-state={taken ? "taken" : capturing ? "capturing" : "countdown"}
+        >
           {update.isPending ? (
             <Flex flex="1" w="full" align="center" justify="center" data-testid="sending-spinner">
               <Spinner size="xl" w="40" h="40" />
@@ -98,14 +108,7 @@ export function FirstAccessFaceScanScreen() {
           )}
         </Flex>
       </FullScreenDialog>
-      <SuccessDialog
-        open={saved}
-        title="userRegistered:title"
-        message="userRegistered:message"
-        noCloseButton
-        onConfirm={goHome}
-        onClose={goHome}
-      />
+      <SuccessDialog open={saved} title="userRegistered:title" message="userRegistered:message" noCloseButton onConfirm={goHome} onClose={goHome} />
       <ErrorDialog
         open={failed}
         onClose={() => update.reset()}

@@ -16,7 +16,16 @@ function FirstAccessDialog({ name }: { name?: string }) {
   const { logout } = useSessionContext();
   const { submitForm } = useFormContext();
   return (
-    <FullScreenDialog open withLogo noCloseIcon noBackIcon closeButtonLabel="action:leave" onClose={logout} confirmButtonLabel="continue" onConfirm={() => void submitForm()}>
+    <FullScreenDialog
+      open
+      withLogo
+      noCloseIcon
+      noBackIcon
+      closeButtonLabel="action:leave"
+      onClose={logout}
+      confirmButtonLabel="continue"
+      onConfirm={() => void submitForm()}
+    >
       <Flex direction="column" align="center" gap="8" w={{ base: "90%", xl: "70%" }} data-testid="first-access-screen">
         <TitleBlock
           title={

@@ -31,7 +31,11 @@ export function buildTicketMessages(
     if (!followup.date) continue;
     const byUser =
       ownIds.has(Number(followup.id)) ||
-      (followup.users_id !== null && followup.users_id !== undefined && currentUserId !== null && currentUserId !== undefined && Number(followup.users_id) === Number(currentUserId));
+      (followup.users_id !== null &&
+        followup.users_id !== undefined &&
+        currentUserId !== null &&
+        currentUserId !== undefined &&
+        Number(followup.users_id) === Number(currentUserId));
     messages.push(message(String(followup.id), followup.content, followup.date, byUser, followup.documents));
   }
   // Array.prototype.sort is stable, so equal dates keep the order above.

@@ -75,7 +75,18 @@ export function SuggestionDetailsScreen() {
     <Flex direction="column" flex="1" minH="0" data-testid="suggestion-details-screen">
       <PageHeader title="Sugestão" />
       <Flex direction="column" flex="1" minH="0" overflowY="auto" gap="5" px={{ base: 6, xl: 16 }} py="4">
-        {image ? <Image src={image} alt={t("label:suggestionImage")} w="full" h="40rem" objectFit="cover" borderWidth="1px" borderColor="gray.200" data-testid="suggestion-image" /> : null}
+        {image ? (
+          <Image
+            src={image}
+            alt={t("label:suggestionImage")}
+            w="full"
+            h="40rem"
+            objectFit="cover"
+            borderWidth="1px"
+            borderColor="gray.200"
+            data-testid="suggestion-image"
+          />
+        ) : null}
         <Flex justify="space-between" align="center" gap="4">
           <Flex direction="column" gap="2">
             <Text fontSize="3xl" fontWeight="bold" data-testid="suggestion-subject">

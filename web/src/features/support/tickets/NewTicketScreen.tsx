@@ -18,7 +18,8 @@ type CarriedError = Record<string, unknown> & { message?: unknown; exceptionId?:
 export function carriedTicketError(error: unknown): CarriedError | undefined {
   if (error === null || error === undefined) return undefined;
   const record = ticketErrorRecord(error);
-  const carried: CarriedError = record !== null && typeof record === "object" && !Array.isArray(record) ? (record as CarriedError) : { message: String(record) };
+  const carried: CarriedError =
+    record !== null && typeof record === "object" && !Array.isArray(record) ? (record as CarriedError) : { message: String(record) };
   if (!carried.exceptionId) carried.exceptionId = generatedExceptionId(getTotemConfigValue("name"));
   return carried;
 }

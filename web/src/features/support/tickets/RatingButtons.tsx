@@ -19,7 +19,25 @@ const pressed = (action: () => void) => (event: MouseEvent) => {
 };
 
 /** One rating button: its emoji and count, solid in its colour when it is the user's rating. */
-function RatingButton({ emoji, count, active, palette, testId, round, loading, onPress }: { emoji: string; count?: number | null; active: boolean; palette: string; testId: string; round?: boolean; loading?: boolean; onPress: () => void }) {
+function RatingButton({
+  emoji,
+  count,
+  active,
+  palette,
+  testId,
+  round,
+  loading,
+  onPress,
+}: {
+  emoji: string;
+  count?: number | null;
+  active: boolean;
+  palette: string;
+  testId: string;
+  round?: boolean;
+  loading?: boolean;
+  onPress: () => void;
+}) {
   return (
     <Button
       {...(round ? { rounded: "full" } : { flex: "1", minW: "50%" })}
@@ -39,8 +57,26 @@ function RatingButton({ emoji, count, active, palette, testId, round, loading, o
 export function RatingButtons({ likes, dislikes, userRate, onLike, onDislike, round, loading }: RatingButtonsProps) {
   return (
     <Flex gap="2" w={round ? undefined : "full"} data-testid="rating-buttons">
-      <RatingButton emoji="👍" count={likes} active={userRate === "LIKE"} palette="green" testId="like-button" round={round} loading={loading} onPress={onLike} />
-      <RatingButton emoji="👎" count={dislikes} active={userRate === "DISLIKE"} palette="red" testId="dislike-button" round={round} loading={loading} onPress={onDislike} />
+      <RatingButton
+        emoji="👍"
+        count={likes}
+        active={userRate === "LIKE"}
+        palette="green"
+        testId="like-button"
+        round={round}
+        loading={loading}
+        onPress={onLike}
+      />
+      <RatingButton
+        emoji="👎"
+        count={dislikes}
+        active={userRate === "DISLIKE"}
+        palette="red"
+        testId="dislike-button"
+        round={round}
+        loading={loading}
+        onPress={onDislike}
+      />
     </Flex>
   );
 }

@@ -34,7 +34,12 @@ export function SupportSelectView() {
           </TitleBlock>
         ) : (
           <SimpleGrid columns={{ base: 1, xl: 2 }} gap="6" w={{ base: "90vw", lg: "80vw" }}>
-            <MenuCard icon={<MessageSquare size={48} />} label={t("menu:support:tickets:label")} description={t("menu:support:tickets:description")} url="/support/tickets" />
+            <MenuCard
+              icon={<MessageSquare size={48} />}
+              label={t("menu:support:tickets:label")}
+              description={t("menu:support:tickets:description")}
+              url="/support/tickets"
+            />
             <MenuCard
               icon={<NotebookPen size={48} />}
               label={t("menu:support:suggestions:label")}

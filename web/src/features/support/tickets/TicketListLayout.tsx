@@ -71,7 +71,14 @@ export function TicketListLayout({ title, tab, onTab, footerLabel, onFooter, chi
         </Flex>
         <Flex gap="3" data-testid="status-tabs">
           {TABS.map(({ value, label }) => (
-            <Button key={value} flex="1" size="xl" variant={tab === value ? "solid" : "outline"} onClick={() => onTab(value)} data-testid={`status-tab-${value}`}>
+            <Button
+              key={value}
+              flex="1"
+              size="xl"
+              variant={tab === value ? "solid" : "outline"}
+              onClick={() => onTab(value)}
+              data-testid={`status-tab-${value}`}
+            >
               {t(label)}
             </Button>
           ))}

@@ -25,7 +25,10 @@ export type StatusTab = "all" | "open" | "resolved";
 const TAB_STATUSES: Record<Exclude<StatusTab, "all">, number[]> = { open: [1, 2, 3, 4], resolved: [5, 6] };
 
 /** The records of the loaded page a tab keeps; records without an id are dropped, a missing name is empty. */
-export function shownTickets<T extends { id?: number | null; name?: string | null; status?: number | null }>(records: T[] | null | undefined, tab: StatusTab): (T & { name: string })[] {
+export function shownTickets<T extends { id?: number | null; name?: string | null; status?: number | null }>(
+  records: T[] | null | undefined,
+  tab: StatusTab,
+): (T & { name: string })[] {
   return (records ?? [])
     .filter((record) => record.id !== undefined && record.id !== null)
     .filter((record) => tab === "all" || TAB_STATUSES[tab].includes(record.status as number))
@@ -50,7 +53,7 @@ const shown = (value: unknown) => (value === undefined || value === null || valu
 /** The kiosk's whereabouts appended to every ticket and suggestion text. */
 export function buildDiagnosticFooter(
   totemConfig: TotemConfig | undefined,
-  marathon: Pick<SurgeryMarathon, "id"> & { location?: { id?: number | null; name?: string | null } | null } | null | undefined,
+  marathon: (Pick<SurgeryMarathon, "id"> & { location?: { id?: number | null; name?: string | null } | null }) | null | undefined,
   profile: { id?: unknown; name?: string | null } | undefined,
 ): string {
   const lines = [

@@ -21,7 +21,13 @@ export interface CameraCaptureProps extends CameraCaptureOptions, Omit<FlexProps
   showSwitchCameraButton?: boolean;
 }
 
-const FRAME = { w: { base: "full", lg: "910px", xl: "680px" }, h: { base: "auto", lg: "680px", xl: "full" }, borderRadius: "2xl", overflow: "hidden", position: "relative" } as const;
+const FRAME = {
+  w: { base: "full", lg: "910px", xl: "680px" },
+  h: { base: "auto", lg: "680px", xl: "full" },
+  borderRadius: "2xl",
+  overflow: "hidden",
+  position: "relative",
+} as const;
 
 /** A live camera with a 3-second countdown, crop and zoom; the result is a PNG of at most 910 by 680. */
 export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>(function CameraCapture(

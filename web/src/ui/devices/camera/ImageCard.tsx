@@ -27,7 +27,17 @@ export function ImageCard({ image, title, description, withQRCode, index, iconPr
   const canPreview = !!onPreview || items.some((item) => !!item?.photo);
   const preview = () => (onPreview ? onPreview() : handlePreview(items, index ?? 0));
   return (
-    <Flex direction="column" position="relative" borderRadius="3xl" boxShadow="sm" w="full" maxW={{ base: 80, xl: 60 }} bg="white" data-testid="image-card" {...layout}>
+    <Flex
+      direction="column"
+      position="relative"
+      borderRadius="3xl"
+      boxShadow="sm"
+      w="full"
+      maxW={{ base: 80, xl: 60 }}
+      bg="white"
+      data-testid="image-card"
+      {...layout}
+    >
       <Flex position="absolute" top="-4" right="2" gap="2" zIndex={1}>
         {onDelete ? (
           <IconButton aria-label={t("action:remove")} borderRadius="full" colorPalette="red" onClick={onDelete} data-testid="image-card-delete" {...iconProps}>
@@ -35,7 +45,15 @@ export function ImageCard({ image, title, description, withQRCode, index, iconPr
           </IconButton>
         ) : null}
         {onEdit ? (
-          <IconButton aria-label={t("action:edit")} borderRadius="full" bg="white" color="gray.600" onClick={onEdit} data-testid="image-card-edit" {...iconProps}>
+          <IconButton
+            aria-label={t("action:edit")}
+            borderRadius="full"
+            bg="white"
+            color="gray.600"
+            onClick={onEdit}
+            data-testid="image-card-edit"
+            {...iconProps}
+          >
             <Pencil />
           </IconButton>
         ) : null}

@@ -40,7 +40,17 @@ export function PhotoStep({
   const field = fieldName ?? (isMultiPhotos ? "photos" : "photo");
   const { form } = useFormContext();
   const stepper = useStepperContext();
-  const { setPrevLabel, setNextLabel, setHandlePrevAction, setHandleNextAction, setIsPrevButtonDisabled, setIsNextButtonDisabled, setAdditionalFooterButton, goToNextStep, goToPrevStep } = stepper;
+  const {
+    setPrevLabel,
+    setNextLabel,
+    setHandlePrevAction,
+    setHandleNextAction,
+    setIsPrevButtonDisabled,
+    setIsNextButtonDisabled,
+    setAdditionalFooterButton,
+    goToNextStep,
+    goToPrevStep,
+  } = stepper;
   const camera = useRef<CameraCaptureHandle>(null);
   const previousPhoto = useRef<string>(undefined);
   const [cameraKey, setCameraKey] = useState(0);
@@ -82,7 +92,11 @@ export function PhotoStep({
   );
 
   const removePhoto = (index: number) => {
-    form.setValue(field, photos.filter((_, position) => position !== index), DEFAULT_SET_VALUE_OPTIONS);
+    form.setValue(
+      field,
+      photos.filter((_, position) => position !== index),
+      DEFAULT_SET_VALUE_OPTIONS,
+    );
     restartCamera();
   };
 
@@ -167,7 +181,14 @@ export function PhotoStep({
       {isMultiPhotos && photos.length > 0 ? (
         <Flex gap="6" wrap="wrap" justify="center" pt="4" data-testid="photo-step-list">
           {photos.map((image, index) => (
-            <ImageCard key={`${index}-${image.length}`} image={image} aspectRatio={1} previewItems={{ photo: image }} index={index} onDelete={() => removePhoto(index)} />
+            <ImageCard
+              key={`${index}-${image.length}`}
+              image={image}
+              aspectRatio={1}
+              previewItems={{ photo: image }}
+              index={index}
+              onDelete={() => removePhoto(index)}
+            />
           ))}
         </Flex>
       ) : null}

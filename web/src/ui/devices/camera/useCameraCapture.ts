@@ -45,10 +45,7 @@ export function useCameraCapture({ onLoadCamera, onFinishCrop, onClose }: Camera
   const [timerCount, setTimerCount] = useState(COUNTDOWN_SECONDS);
   const [chosenDeviceId, setChosenDeviceId] = useState<string>();
 
-  const currentDeviceId = useMemo(
-    () => chosenDeviceId ?? chooseCamera(cameraDevices, CAMERA_SENSOR_AT_LOAD),
-    [cameraDevices, chosenDeviceId],
-  );
+  const currentDeviceId = useMemo(() => chosenDeviceId ?? chooseCamera(cameraDevices, CAMERA_SENSOR_AT_LOAD), [cameraDevices, chosenDeviceId]);
 
   const handleLoadCamera = useCallback(() => {
     setIsLoading(false);

@@ -51,7 +51,15 @@ export interface AlreadyScannedDialogProps {
 }
 
 /** A code already read in this flow, with the material's card. */
-export function AlreadyScannedDialog({ open, material, titleKey = "qrcode:qrAlreadyScanned:title", messageKey = "qrcode:qrAlreadyScanned:message", title, description, onClose }: AlreadyScannedDialogProps) {
+export function AlreadyScannedDialog({
+  open,
+  material,
+  titleKey = "qrcode:qrAlreadyScanned:title",
+  messageKey = "qrcode:qrAlreadyScanned:message",
+  title,
+  description,
+  onClose,
+}: AlreadyScannedDialogProps) {
   if (!material) return null;
   const entity = materialEntityKey(material);
   return (
@@ -106,7 +114,13 @@ export function MaterialNotAllowedDialog({ open, material, onClose, onConfirm }:
 }
 
 /** A material another surgery is using. */
-export function MaterialInUseDialog({ open, material, surgery, onClose, onConfirm }: ClosingProps & { material?: MaterialRecord | null; surgery?: MaterialInUseData["surgery"] }) {
+export function MaterialInUseDialog({
+  open,
+  material,
+  surgery,
+  onClose,
+  onConfirm,
+}: ClosingProps & { material?: MaterialRecord | null; surgery?: MaterialInUseData["surgery"] }) {
   return (
     <BackErrorDialog
       open={open}

@@ -47,7 +47,17 @@ const QrCameraReader = forwardRef<{ stopScanner: () => void }, QrCameraReaderPro
         {subtitle}
       </TitleBlock>
       <Box position="relative" w={boxSize ?? "600px"} h={boxSize ?? "600px"} mx="auto" overflow="hidden" borderRadius="xl" data-testid="qr-camera">
-        <Box position="absolute" top="50%" left="50%" w="600px" h="600px" transform="translate(-50%, -50%)" borderRadius="xl" overflow="hidden" display={frameHidden ? "none" : "block"}>
+        <Box
+          position="absolute"
+          top="50%"
+          left="50%"
+          w="600px"
+          h="600px"
+          transform="translate(-50%, -50%)"
+          borderRadius="xl"
+          overflow="hidden"
+          display={frameHidden ? "none" : "block"}
+        >
           <video ref={videoRef} autoPlay playsInline muted style={{ width: "100%", height: "100%", objectFit: "cover", opacity: isVideoReady ? 1 : 0 }} />
           <ScanFrame w="170px" h="170px" top="50%" left="50%" transform="translate(-50%, -50%)" color="gray.100" />
         </Box>

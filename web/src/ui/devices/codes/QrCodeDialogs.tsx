@@ -23,7 +23,9 @@ export function QrCodeDialogs(props: QrCodeDialogsProps) {
   const closeExisting = existingQRCodeDialog?.onClose ?? handleResetQRCode;
   return (
     <>
-      {successDialog ? <SuccessDialog noCloseButton animation={false} {...successDialog} open={props.openSuccessDialog} onConfirm={closeSuccess} onClose={closeSuccess} /> : null}
+      {successDialog ? (
+        <SuccessDialog noCloseButton animation={false} {...successDialog} open={props.openSuccessDialog} onConfirm={closeSuccess} onClose={closeSuccess} />
+      ) : null}
       <UnknownQrCodeDialog open={props.openUnexistingQRCode} onConfirm={closeUnexisting} onClose={closeUnexisting} />
       <AlreadyScannedDialog
         open={!!existing}
@@ -35,7 +37,12 @@ export function QrCodeDialogs(props: QrCodeDialogsProps) {
         onClose={closeExisting}
       />
       <SurgeryMaterialMismatchDialog open={!!props.surgeryMaterialMismatch} data={props.surgeryMaterialMismatch} onClose={handleResetQRCode} />
-      <MaterialNotAllowedDialog open={!!props.materialNotAllowed} material={props.materialNotAllowed} onConfirm={handleResetQRCode} onClose={handleResetQRCode} />
+      <MaterialNotAllowedDialog
+        open={!!props.materialNotAllowed}
+        material={props.materialNotAllowed}
+        onConfirm={handleResetQRCode}
+        onClose={handleResetQRCode}
+      />
       <MaterialInUseDialog
         open={!!props.materialInUse}
         material={props.materialInUse?.material}

@@ -85,24 +85,21 @@ export function QrReadStep({
       errors.setOpenUnexistingQRCode(true);
       return;
     }
-    lookup.mutate(
-      { barcode: currentCode, allowRestrictedTypes, expectedMaterialTypes } as MaterialVariables,
-      {
-        onSuccess: (record) => {
-          if (!record) return setOpenUnexistingQRCode(true);
-          if (alreadyRead) {
-            if (alreadyScannedTitle) setExistingMaterialTitle(alreadyScannedTitle);
-            if (alreadyScannedDescription)
-              setExistingMaterialMessage(typeof alreadyScannedDescription === "function" ? alreadyScannedDescription(currentCode) : alreadyScannedDescription);
-            setExistingMaterial(record as MaterialRecord);
-            return;
-          }
-          onReadQRCode?.(record as MaterialRecord);
-          reset();
-        },
-        onError: (error) => handleQRCodeError(error),
+    lookup.mutate({ barcode: currentCode, allowRestrictedTypes, expectedMaterialTypes } as MaterialVariables, {
+      onSuccess: (record) => {
+        if (!record) return setOpenUnexistingQRCode(true);
+        if (alreadyRead) {
+          if (alreadyScannedTitle) setExistingMaterialTitle(alreadyScannedTitle);
+          if (alreadyScannedDescription)
+            setExistingMaterialMessage(typeof alreadyScannedDescription === "function" ? alreadyScannedDescription(currentCode) : alreadyScannedDescription);
+          setExistingMaterial(record as MaterialRecord);
+          return;
+        }
+        onReadQRCode?.(record as MaterialRecord);
+        reset();
       },
-    );
+      onError: (error) => handleQRCodeError(error),
+    });
     // A new code (or its already-read flag) starts one look-up.
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [currentCode, alreadyRead]);
@@ -119,7 +116,15 @@ export function QrReadStep({
   return (
     <Flex direction="column" align="stretch" gap={{ base: 8, lg: 16, xl: 8 }} mx={{ base: 8, lg: 16 }} data-testid="qr-read-step" {...layout}>
       {isAndroid ? (
-        <LazyQrCameraReader showResponse enabled={!errors.hasError} title={heading} subtitle={t(subtitle)} boxSize="200px" direction="column-reverse" onReadQRCode={setCurrentCode} />
+        <LazyQrCameraReader
+          showResponse
+          enabled={!errors.hasError}
+          title={heading}
+          subtitle={t(subtitle)}
+          boxSize="200px"
+          direction="column-reverse"
+          onReadQRCode={setCurrentCode}
+        />
       ) : (
         <TitleBlock
           title={heading}

@@ -46,7 +46,14 @@ describe("camera reading area", () => {
     ["centre of a landscape picture", [{ x: 320, y: 240 }], true],
     ["left edge, outside the square", [{ x: 40, y: 240 }], false],
     ["on the square's left edge", [{ x: 80, y: 0 }], true],
-    ["one point outside", [{ x: 320, y: 240 }, { x: 600, y: 240 }], false],
+    [
+      "one point outside",
+      [
+        { x: 320, y: 240 },
+        { x: 600, y: 240 },
+      ],
+      false,
+    ],
     ["no points", [], false],
   ])("%s", (_name, points, inside) => {
     expect(insideReadingArea(points, 640, 480)).toBe(inside);

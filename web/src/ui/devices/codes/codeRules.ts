@@ -29,11 +29,7 @@ export interface CodeErrorLike {
 }
 
 export type CodeErrorDialog =
-  | { kind: "unexisting" }
-  | { kind: "notAllowed"; data: unknown }
-  | { kind: "mismatch"; data: unknown }
-  | { kind: "inUse"; data: unknown }
-  | { kind: "unknown" };
+  { kind: "unexisting" } | { kind: "notAllowed"; data: unknown } | { kind: "mismatch"; data: unknown } | { kind: "inUse"; data: unknown } | { kind: "unknown" };
 
 const NOT_FOUND_CODES = new Set(["UNEXISTING_QR_CODE", "NOT_FOUND", "ENTITY_NOT_FOUND"]);
 

@@ -65,7 +65,16 @@ export const ExternalMaterialReceipt = forwardRef<HTMLDivElement, ExternalMateri
             <ReceiptLine caption={t("external-material:print:sterilization")} value={sterilizationTypeLabel} />
             <Flex gap="4" mt="4" wrap="wrap" data-testid="receipt-photos">
               {photos.map((photo, index) => (
-                <Image key={index} src={imageUrl(photo)} alt={`${name ?? ""} - ${index + 1}`} w="200px" h="200px" objectFit="cover" border="1px solid" borderColor="gray.300" />
+                <Image
+                  key={index}
+                  src={imageUrl(photo)}
+                  alt={`${name ?? ""} - ${index + 1}`}
+                  w="200px"
+                  h="200px"
+                  objectFit="cover"
+                  border="1px solid"
+                  borderColor="gray.300"
+                />
               ))}
             </Flex>
           </Box>

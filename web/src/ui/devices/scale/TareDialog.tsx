@@ -9,7 +9,10 @@ import { ErrorTitleBlock, SuccessTitleBlock } from "../../titles/TitleBlock";
 import { ScalePicture } from "./ScalePicture";
 import type { UseScaleResult } from "./useScale";
 
-export interface TareDialogProps extends Pick<UseScaleResult, "isLoading" | "needToTare" | "wasTared" | "needToPlaceOnScale" | "handleTare" | "handleResetTare"> {
+export interface TareDialogProps extends Pick<
+  UseScaleResult,
+  "isLoading" | "needToTare" | "wasTared" | "needToPlaceOnScale" | "handleTare" | "handleResetTare"
+> {
   open?: boolean;
   title?: string;
 }

@@ -110,11 +110,19 @@ export function RegistrationQrRead({
   };
 
   const instruction =
-    materialType === "KIT_ITEM" ? t("qrcode:instructions:toRegister", { entity: "item" }) : t("qrcode:instructions:toLink", { entity: materialEntityKey({ materialType: { code: materialType } }) });
+    materialType === "KIT_ITEM"
+      ? t("qrcode:instructions:toRegister", { entity: "item" })
+      : t("qrcode:instructions:toLink", { entity: materialEntityKey({ materialType: { code: materialType } }) });
 
   return (
     <Flex direction="column" align="center" gap="8" w="full" data-testid="registration-qr-read" data-pending={lookup.isPending || undefined}>
-      <TitleBlock title={title ?? t("qrcode:read")} gap={{ base: 7, lg: 10, xl: 2 }} mt="10" px="0" animatedIcon={<QrReadAnimation width={{ base: "120px", lg: "220px", xl: "120px" } as never} />}>
+      <TitleBlock
+        title={title ?? t("qrcode:read")}
+        gap={{ base: 7, lg: 10, xl: 2 }}
+        mt="10"
+        px="0"
+        animatedIcon={<QrReadAnimation width={{ base: "120px", lg: "220px", xl: "120px" } as never} />}
+      >
         {instruction}
       </TitleBlock>
       {currentQRCode ? (

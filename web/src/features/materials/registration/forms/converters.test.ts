@@ -29,14 +29,32 @@ const itemRecord: Partial<Item> = {
 describe("ItemConverter", () => {
   it("turns a record into form values: options, the stored photo aside", async () => {
     const form = await ItemConverter.toFormFormat(itemRecord);
-    expect(form).toMatchObject({ id: 12, name: "Pinça", originalPhoto: "/photos/12.png", arsenalType: option(1, "Cirúrgico"), sterilizationType: option(2, "Vapor"), itemType: option(3, "Pinça") });
+    expect(form).toMatchObject({
+      id: 12,
+      name: "Pinça",
+      originalPhoto: "/photos/12.png",
+      arsenalType: option(1, "Cirúrgico"),
+      sterilizationType: option(2, "Vapor"),
+      itemType: option(3, "Pinça"),
+    });
     expect(form).not.toHaveProperty("photo");
     expect(await ItemConverter.toFormFormat(null)).toEqual({});
   });
 
   it("round-trips a back-end record into an update input without photo, location, status or type", async () => {
     const input = await ItemConverter.toApiFormat(await ItemConverter.toFormFormat(itemRecord), 12);
-    expect(input).toEqual({ id: 12, barcode: "CME-12", name: "Pinça", description: "Curva", supplier: "ACME", doctor: "Dr. Luz", score: 3, arsenalTypeId: 1, sterilizationTypeId: 2, itemTypeId: 3 });
+    expect(input).toEqual({
+      id: 12,
+      barcode: "CME-12",
+      name: "Pinça",
+      description: "Curva",
+      supplier: "ACME",
+      doctor: "Dr. Luz",
+      score: 3,
+      arsenalTypeId: 1,
+      sterilizationTypeId: 2,
+      itemTypeId: 3,
+    });
   });
 
   it.each([
@@ -59,13 +77,24 @@ describe("KitItemConverter", () => {
       { name: "Caixa", isPackage: true, packageType: option(4, "Caixa"), itemType: option(3, "Tesoura"), isFinished: true },
       { name: "Caixa", isPackage: true, packageTypeId: 4, itemTypeId: 3 },
     ],
-    ["present keys only, no form-only members", { id: 8, barcode: null, name: "A", shortName: "a", originalPhoto: "/x", itemType: option(1, "T") }, { id: 8, barcode: null, name: "A", shortName: "a", itemTypeId: 1, isPackage: false }],
+    [
+      "present keys only, no form-only members",
+      { id: 8, barcode: null, name: "A", shortName: "a", originalPhoto: "/x", itemType: option(1, "T") },
+      { id: 8, barcode: null, name: "A", shortName: "a", itemTypeId: 1, isPackage: false },
+    ],
   ])("%s", (_case, values, expected) => {
     expect(KitItemConverter.toApiFormat(values)).toEqual(expected);
   });
 
   it("reads a record as a finished item", async () => {
-    const form = await KitItemConverter.toFormFormat({ id: 8, name: "Caixa", isPackage: true, photo: "/k.png", packageType: { id: 4, name: "Caixa" }, itemType: null });
+    const form = await KitItemConverter.toFormFormat({
+      id: 8,
+      name: "Caixa",
+      isPackage: true,
+      photo: "/k.png",
+      packageType: { id: 4, name: "Caixa" },
+      itemType: null,
+    });
     expect(form).toEqual({ id: 8, name: "Caixa", isPackage: true, originalPhoto: "/k.png", packageType: option(4, "Caixa"), itemType: null, isFinished: true });
   });
 });
@@ -136,9 +165,21 @@ describe("ExternalMaterialConverter", () => {
     ["blank description and no photos", { name: " Bisturi ", description: "   " }, { name: "Bisturi", description: null, photos: [] }],
     ["one photo value", { photos: "data:a" }, { photos: ["data:a"] }],
     ["undefined photos dropped", { photos: ["data:a", undefined, "data:b"] }, { photos: ["data:a", "data:b"] }],
-    ["chosen options", { externalMaterialType: option(2, "Órtese"), sterilizationType: option(3, "Vapor"), materialTypeDetail: " fino " }, { externalMaterialTypeId: 2, sterilizationTypeId: 3, materialTypeDetail: "fino" }],
+    [
+      "chosen options",
+      { externalMaterialType: option(2, "Órtese"), sterilizationType: option(3, "Vapor"), materialTypeDetail: " fino " },
+      { externalMaterialTypeId: 2, sterilizationTypeId: 3, materialTypeDetail: "fino" },
+    ],
   ])("input with %s", (_case, values, expected) => {
-    expect(ExternalMaterialConverter.toApiFormat(values)).toEqual({ name: "", externalMaterialTypeId: 0, materialTypeDetail: "", sterilizationTypeId: 0, description: null, photos: [], ...expected });
+    expect(ExternalMaterialConverter.toApiFormat(values)).toEqual({
+      name: "",
+      externalMaterialTypeId: 0,
+      materialTypeDetail: "",
+      sterilizationTypeId: 0,
+      description: null,
+      photos: [],
+      ...expected,
+    });
   });
 
   it.each([
@@ -154,7 +195,11 @@ describe("ExternalMaterialConverter", () => {
     const values = { externalMaterialType: option(2, "Órtese"), sterilizationType: option(3, "Vapor"), description: " x " };
     const fromForm = ExternalMaterialConverter.buildSharedData(values, { id: 1 }).externalMaterial;
     expect(fromForm).toMatchObject({ materialTypeLabel: "Órtese", sterilizationTypeLabel: "Vapor", description: "x", materialTypeDetail: "" });
-    const fromRecord = ExternalMaterialConverter.buildSharedData(values, { id: 1, externalMaterialType: { id: 2, name: "Prótese" }, sterilizationType: { id: 3, name: "Plasma" } }).externalMaterial;
+    const fromRecord = ExternalMaterialConverter.buildSharedData(values, {
+      id: 1,
+      externalMaterialType: { id: 2, name: "Prótese" },
+      sterilizationType: { id: 3, name: "Plasma" },
+    }).externalMaterial;
     expect(fromRecord).toMatchObject({ materialTypeLabel: "Prótese", sterilizationTypeLabel: "Plasma" });
   });
 });

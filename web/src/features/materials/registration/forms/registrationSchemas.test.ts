@@ -3,7 +3,15 @@ import { EXTERNAL_MATERIAL_SCHEMA, ITEM_SCHEMA, KIT_ITEM_SCHEMA, KIT_SCHEMA } fr
 
 const option = { value: 1, label: "Um" };
 const item = { name: "Pinça", supplier: "ACME", doctor: "Dr. Luz", sterilizationType: option, itemType: option, arsenalType: option };
-const kit = { barcode: "CME-1", name: "Kit", supplier: "ACME", doctor: "Dr. Luz", sterilizationType: option, arsenalType: option, medicalSpecialties: [option] };
+const kit = {
+  barcode: "CME-1",
+  name: "Kit",
+  supplier: "ACME",
+  doctor: "Dr. Luz",
+  sterilizationType: option,
+  arsenalType: option,
+  medicalSpecialties: [option],
+};
 
 const valid = (schema: { isValidSync: (value: unknown) => boolean }, value: unknown) => schema.isValidSync(value);
 
@@ -24,7 +32,12 @@ describe("registration schemas", () => {
     ["a kit without specialties", KIT_SCHEMA, { ...kit, medicalSpecialties: [] }, false],
     ["a kit without code", KIT_SCHEMA, { ...kit, barcode: "" }, false],
     ["a kit whose item lacks its type", KIT_SCHEMA, { ...kit, kitItems: [{ name: "X" }] }, false],
-    ["an external material", EXTERNAL_MATERIAL_SCHEMA, { name: "Placa", externalMaterialType: option, materialTypeDetail: "Titânio", sterilizationType: option }, true],
+    [
+      "an external material",
+      EXTERNAL_MATERIAL_SCHEMA,
+      { name: "Placa", externalMaterialType: option, materialTypeDetail: "Titânio", sterilizationType: option },
+      true,
+    ],
     ["an external material without type", EXTERNAL_MATERIAL_SCHEMA, { name: "Placa", materialTypeDetail: "Titânio", sterilizationType: option }, false],
   ])("%s", (_case, schema, value, expected) => {
     expect(valid(schema, value)).toBe(expected);

@@ -19,7 +19,11 @@ export function FinishedKitItemList({ finishedItems, onDelete, onEdit }: Finishe
   const [deleting, setDeleting] = useState<number>();
 
   const confirmDelete = () => {
-    form.setValue("kitItems", finishedItems.filter((_, index) => index !== deleting), DEFAULT_SET_VALUE_OPTIONS);
+    form.setValue(
+      "kitItems",
+      finishedItems.filter((_, index) => index !== deleting),
+      DEFAULT_SET_VALUE_OPTIONS,
+    );
     setDeleting(undefined);
     onDelete();
   };

@@ -14,7 +14,14 @@ export function KitItemFormFields({ fieldName }: { fieldName: string }) {
   const typePlaceholder = selectTypePlaceholder("label:article:masc", "common:type");
   return (
     <>
-      <QueryAutocompleteField name={`${fieldName}.name`} label="itemName" required query={ITEM_NAMES} placeholder={t("label:itemName")} shouldFocusError={false} />
+      <QueryAutocompleteField
+        name={`${fieldName}.name`}
+        label="itemName"
+        required
+        query={ITEM_NAMES}
+        placeholder={t("label:itemName")}
+        shouldFocusError={false}
+      />
       <TextField name={`${fieldName}.shortName`} label="shortName" required={false} placeholder={t("label:shortNameItem")} />
       <CheckboxField name={`${fieldName}.isPackage`} label={t("placeholder:isPackage")} onCheckedChange={() => void form.trigger(fieldName)} />
       {isPackage ? (

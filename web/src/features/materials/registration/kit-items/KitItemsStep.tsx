@@ -57,7 +57,9 @@ export function KitItemsStep() {
         onConfirm={editor.handleNextStep}
       >
         {codeStep(finishedCount > 0 ? t("common:addMoreItems") : t("action:add", { label: t("label:items") }))}
-        {finishedCount > 0 ? <FinishedKitItemList finishedItems={finishedItems} onDelete={editor.refreshFinishedItems} onEdit={editor.handleEditCreation} /> : null}
+        {finishedCount > 0 ? (
+          <FinishedKitItemList finishedItems={finishedItems} onDelete={editor.refreshFinishedItems} onEdit={editor.handleEditCreation} />
+        ) : null}
         <FooterLabel>
           <KitItemsCountCaption count={finishedCount} canProceed={canProceed} />
         </FooterLabel>
@@ -66,7 +68,14 @@ export function KitItemsStep() {
   }
   if (openQRCodeDialog) {
     return (
-      <FullScreenDialog open noBackIcon closeButtonLabel="leave" noConfirmButton onClose={editor.reopenQRCodeDialog} onCloseFromIcon={editor.reopenQRCodeDialog}>
+      <FullScreenDialog
+        open
+        noBackIcon
+        closeButtonLabel="leave"
+        noConfirmButton
+        onClose={editor.reopenQRCodeDialog}
+        onCloseFromIcon={editor.reopenQRCodeDialog}
+      >
         {codeStep(t("action:edit", { label: "qrCode" }))}
       </FullScreenDialog>
     );
@@ -91,15 +100,7 @@ export function KitItemsStep() {
     );
   }
   if (openSuccessDialog) {
-    return (
-      <SuccessDialog
-        open
-        noCloseButton
-        {...creationTexts("item")}
-        onConfirm={editor.handleFinishCreation}
-        data-testid="kit-item-success"
-      />
-    );
+    return <SuccessDialog open noCloseButton {...creationTexts("item")} onConfirm={editor.handleFinishCreation} data-testid="kit-item-success" />;
   }
   return (
     <Grid templateColumns={{ base: "1fr", xl: "1fr 1fr" }} columnGap="8" w="full" px={{ base: 8, lg: 16 }} data-testid="kit-item-fields">

@@ -16,13 +16,44 @@ export function KitFormFields() {
       <GridItem colSpan={{ base: 1, xl: 2 }}>
         <TextField name="name" label="kitName" placeholder={t("placeholder:insertName", { entity: t("entity:kit") })} />
       </GridItem>
-      <QueryAutocompleteField name="supplier" label="supplier" required query={SUPPLIERS} placeholder={t("placeholder:insertName", { entity: t("label:supplier") })} shouldFocusError={false} />
-      <QuerySelectField name="sterilizationType" label="sterilizationType" query={STERILIZATION_TYPES} placeholder={selectTypePlaceholder(MASCULINE, "label:sterilizationType")} />
+      <QueryAutocompleteField
+        name="supplier"
+        label="supplier"
+        required
+        query={SUPPLIERS}
+        placeholder={t("placeholder:insertName", { entity: t("label:supplier") })}
+        shouldFocusError={false}
+      />
+      <QuerySelectField
+        name="sterilizationType"
+        label="sterilizationType"
+        query={STERILIZATION_TYPES}
+        placeholder={selectTypePlaceholder(MASCULINE, "label:sterilizationType")}
+      />
       <QuerySelectField name="arsenalType" label="arsenalType" query={ARSENAL_TYPES} placeholder={selectTypePlaceholder(MASCULINE, "label:arsenalType")} />
-      <QueryAutocompleteField name="doctor" label="doctor" required query={DOCTORS} placeholder={t("placeholder:insertName", { entity: t("label:doctor") })} shouldFocusError={false} />
-      <QuerySelectField name="medicalSpecialties" label="medicalSpecialties" multiple query={MEDICAL_SPECIALTIES} placeholder={selectTypePlaceholder("label:article:femPlural", "label:medicalSpecialties")} />
+      <QueryAutocompleteField
+        name="doctor"
+        label="doctor"
+        required
+        query={DOCTORS}
+        placeholder={t("placeholder:insertName", { entity: t("label:doctor") })}
+        shouldFocusError={false}
+      />
+      <QuerySelectField
+        name="medicalSpecialties"
+        label="medicalSpecialties"
+        multiple
+        query={MEDICAL_SPECIALTIES}
+        placeholder={selectTypePlaceholder("label:article:femPlural", "label:medicalSpecialties")}
+      />
       <DigitsField name="score" label="score" required={false} placeholder={t("label:score")} />
-      <TextAreaField name="description" label="description" required={false} maxLength={DESCRIPTION_MAX_LENGTH} placeholder={t("placeholder:insertDescription", { entity: t("entity:kit") })} />
+      <TextAreaField
+        name="description"
+        label="description"
+        required={false}
+        maxLength={DESCRIPTION_MAX_LENGTH}
+        placeholder={t("placeholder:insertDescription", { entity: t("entity:kit") })}
+      />
     </>
   );
 }

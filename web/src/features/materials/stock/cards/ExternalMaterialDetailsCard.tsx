@@ -11,7 +11,13 @@ import { DetailRow } from "../../../../ui/cards/DetailRow";
 import { DetailCardFrame, isBlank, upper } from "./DetailCardFrame";
 
 /** An external material's details; more than one photo adds a grid of them. */
-export function ExternalMaterialDetailsCard({ material, externalMaterial }: { material?: MaterialRecord | null; externalMaterial?: Partial<ExternalMaterial> | null }) {
+export function ExternalMaterialDetailsCard({
+  material,
+  externalMaterial,
+}: {
+  material?: MaterialRecord | null;
+  externalMaterial?: Partial<ExternalMaterial> | null;
+}) {
   const shown = (externalMaterial ?? toExternalMaterialView(material)) as Partial<ExternalMaterial> | undefined;
   if (!shown) return null;
   const photos = shown.photos ?? [];
@@ -22,7 +28,16 @@ export function ExternalMaterialDetailsCard({ material, externalMaterial }: { ma
       <DetailCardFrame
         testId="external-material-details-card"
         status={shown.status}
-        photo={<ImageWithPreview src={imageOrPlaceholder(photo)} alt={shown.name ?? ""} w="full" h="full" objectFit="cover" previewItems={[{ name: shown.name ?? "", photo: photo ?? undefined }]} />}
+        photo={
+          <ImageWithPreview
+            src={imageOrPlaceholder(photo)}
+            alt={shown.name ?? ""}
+            w="full"
+            h="full"
+            objectFit="cover"
+            previewItems={[{ name: shown.name ?? "", photo: photo ?? undefined }]}
+          />
+        }
       >
         <DetailRow caption="label:name">{shown.name}</DetailRow>
         {shown.externalMaterialType ? <DetailRow caption="label:type">{upper(shown.externalMaterialType.name)}</DetailRow> : null}
@@ -36,7 +51,13 @@ export function ExternalMaterialDetailsCard({ material, externalMaterial }: { ma
           <Subtitle>{capitalize(t("plural:photoWithCount_other", { count: "" }).trim())}</Subtitle>
           <SimpleGrid columns={3} gap="6" data-testid="external-material-photos">
             {photos.map((entry, index) => (
-              <ImageCard key={entry.id ?? index} image={entry.photo} title={`${t("label:photo")} ${index + 1}/${photos.length}`} index={index} previewItems={previews} />
+              <ImageCard
+                key={entry.id ?? index}
+                image={entry.photo}
+                title={`${t("label:photo")} ${index + 1}/${photos.length}`}
+                index={index}
+                previewItems={previews}
+              />
             ))}
           </SimpleGrid>
         </>

@@ -13,7 +13,16 @@ export function ItemDetailsCard({ material, item }: { material?: MaterialRecord 
     <DetailCardFrame
       testId="item-details-card"
       status={shown.status}
-      photo={<ImageWithPreview src={imageOrPlaceholder(shown.photo)} alt={shown.name ?? ""} w="full" h="full" objectFit="cover" previewItems={[{ name: shown.name ?? "", photo: shown.photo ?? undefined }]} />}
+      photo={
+        <ImageWithPreview
+          src={imageOrPlaceholder(shown.photo)}
+          alt={shown.name ?? ""}
+          w="full"
+          h="full"
+          objectFit="cover"
+          previewItems={[{ name: shown.name ?? "", photo: shown.photo ?? undefined }]}
+        />
+      }
     >
       <DetailRow caption="label:name" lines={2}>
         {shown.name}

@@ -14,7 +14,11 @@ export function KitItemDetailsCard({ material, kitItem }: { material?: MaterialR
   const shown = (kitItem ?? toKitItemView(material)) as KitItemLike | undefined;
   if (!shown) return null;
   return (
-    <DetailCardFrame testId="kit-item-details-card" status={shown.status} photo={<Image src={imageOrPlaceholder(shown.photo)} alt={shown.name ?? ""} w="full" h="full" objectFit="cover" />}>
+    <DetailCardFrame
+      testId="kit-item-details-card"
+      status={shown.status}
+      photo={<Image src={imageOrPlaceholder(shown.photo)} alt={shown.name ?? ""} w="full" h="full" objectFit="cover" />}
+    >
       <DetailRow caption="label:name">{shown.name}</DetailRow>
       <DetailRow caption="label:shortName">{shown.shortName}</DetailRow>
       <DetailRow caption="label:isPackage">{upper(t(shown.isPackage ? "common:true" : "common:false"))}</DetailRow>

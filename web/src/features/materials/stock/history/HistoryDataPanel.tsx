@@ -67,7 +67,9 @@ export function HistoryDataPanel({ data, historyTypeCode }: { data: unknown; his
           <Text data-testid="history-data-pair" data-label={pair.label}>
             {t(`label:${pair.label}`)}: <b>{shownValue(pair.value)}</b>
           </Text>
-          {pair.label === "inspectionDivergence" && isObject(source.inspectionDivergence) ? <DivergenceBlock divergence={source.inspectionDivergence as Divergence} /> : null}
+          {pair.label === "inspectionDivergence" && isObject(source.inspectionDivergence) ? (
+            <DivergenceBlock divergence={source.inspectionDivergence as Divergence} />
+          ) : null}
         </Flex>
       ))}
       {photos.length > 0 ? (

@@ -44,7 +44,10 @@ export function splitNewData(newData: unknown) {
   const { createdKitItems, updatedKitItems, deletedKitItems, ...restOfData } = isObject(data) ? data : {};
   const lists = { createdKitItems, updatedKitItems, deletedKitItems } as Record<string, unknown>;
   return {
-    kitItems: Object.fromEntries(KIT_ITEM_LISTS.map(([key]) => [key, Array.isArray(lists[key]) ? (lists[key] as KitItemEntry[]) : []])) as Record<string, KitItemEntry[]>,
+    kitItems: Object.fromEntries(KIT_ITEM_LISTS.map(([key]) => [key, Array.isArray(lists[key]) ? (lists[key] as KitItemEntry[]) : []])) as Record<
+      string,
+      KitItemEntry[]
+    >,
     restOfData,
     otherKeys,
   };
@@ -72,7 +75,14 @@ function KitItemGrid({ entries, onOpen }: { entries: KitItemEntry[]; onOpen: (id
     <SimpleGrid columns={2} gap="4">
       {entries.map((entry, index) => (
         <Flex key={entry.id ?? index} gap="3" align="center" data-testid="history-kit-item">
-          <Image src={entry.photo ? imageUrl(entry.photo) : "/img/logo-placeholder-square.png"} alt={entry.name ?? ""} w="16" h="16" objectFit="cover" borderRadius="md" />
+          <Image
+            src={entry.photo ? imageUrl(entry.photo) : "/img/logo-placeholder-square.png"}
+            alt={entry.name ?? ""}
+            w="16"
+            h="16"
+            objectFit="cover"
+            borderRadius="md"
+          />
           <Flex direction="column" flex="1">
             <Text fontWeight="bold">{entry.name}</Text>
             <Text color="gray.500">{[entry.itemType?.name, entry.packageType?.name].filter(Boolean).join(" - ")}</Text>
@@ -106,7 +116,8 @@ function DataSections({ history, onOpenNested }: { history: MaterialHistory; onO
   if (isKit(history.material)) {
     for (const [key, caption] of KIT_ITEM_LISTS) {
       const entries = kitItems[key];
-      if (entries.length > 0) sections.push({ key, caption: `${caption} (${entries.length})`, content: <KitItemGrid entries={entries} onOpen={onOpenNested} /> });
+      if (entries.length > 0)
+        sections.push({ key, caption: `${caption} (${entries.length})`, content: <KitItemGrid entries={entries} onOpen={onOpenNested} /> });
     }
   }
   return (

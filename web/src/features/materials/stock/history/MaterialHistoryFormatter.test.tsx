@@ -18,13 +18,26 @@ const KIT = { id: 120, name: "CAIXA", materialType: { id: 1, name: "Kit", code: 
 const KIT_ITEM = { id: 121, name: "PINÇA", materialType: { id: 3, name: "Item do Kit", code: "KIT_ITEM" } };
 
 function history(code: string, description: string, newData: unknown, isSuccess: boolean, material: object = KIT): MaterialHistory {
-  return { id: 1, isSuccess, newData, material, historyType: { id: 1, code, name: code, color: "blue", description }, createdByUser: { id: 7, name: "Ana Souza" } } as MaterialHistory;
+  return {
+    id: 1,
+    isSuccess,
+    newData,
+    material,
+    historyType: { id: 1, code, name: code, color: "blue", description },
+    createdByUser: { id: 7, name: "Ana Souza" },
+  } as MaterialHistory;
 }
 
 // One row per history type; each is read once as a success and once as a failure.
 const TYPES: [string, string, unknown, string, { label: string; value: string }[]][] = [
   ["CREATED", "{name} {entity} criado", { name: "CAIXA" }, "kit criado", [{ label: "name", value: "CAIXA" }]],
-  ["UPDATED", "{entity} atualizado para {status}", { status: { id: 2, name: "Disponível" } }, "kit atualizado para <b>Disponível</b>", [{ label: "status", value: "Disponível" }]],
+  [
+    "UPDATED",
+    "{entity} atualizado para {status}",
+    { status: { id: 2, name: "Disponível" } },
+    "kit atualizado para <b>Disponível</b>",
+    [{ label: "status", value: "Disponível" }],
+  ],
   ["DELETED", "{entity} excluído", {}, "kit excluído", []],
   [
     "EQUIPMENT",
@@ -36,10 +49,22 @@ const TYPES: [string, string, unknown, string, { label: string; value: string }[
       { label: "batch", value: "12" },
     ],
   ],
-  ["EQUIPMENT_CLEANING", "{entity} em limpeza no {equipment}", { equipment: { name: "Lavadora" } }, "kit em limpeza no <b>Lavadora</b>", [{ label: "equipment", value: "Lavadora" }]],
+  [
+    "EQUIPMENT_CLEANING",
+    "{entity} em limpeza no {equipment}",
+    { equipment: { name: "Lavadora" } },
+    "kit em limpeza no <b>Lavadora</b>",
+    [{ label: "equipment", value: "Lavadora" }],
+  ],
   ["FINISHED_SURGERY", "{entity} usado na cirurgia {surgery}", { surgery: 42 }, "kit usado na cirurgia {surgery}", [{ label: "surgery", value: "42" }]],
   ["INSPECTED", "{entity} inspecionado: {result}", { result: "true" }, "kit inspecionado: <b>SIM</b>", [{ label: "result", value: "Sim" }]],
-  ["LOCATION_CHANGE", "{entity} movido para {location}", { location: { name: "Expurgo" }, locationId: 2 }, "kit movido para <b>Expurgo</b>", [{ label: "location", value: "Expurgo" }]],
+  [
+    "LOCATION_CHANGE",
+    "{entity} movido para {location}",
+    { location: { name: "Expurgo" }, locationId: 2 },
+    "kit movido para <b>Expurgo</b>",
+    [{ label: "location", value: "Expurgo" }],
+  ],
   ["STATUS_CHANGE", "Status: {status}", { status: "unknown-status" }, "Status: <b>UNKNOWN-STATUS</b>", [{ label: "status", value: "unknown-status" }]],
 ];
 
@@ -68,8 +93,21 @@ describe("MaterialHistoryFormatter", () => {
     ["material is dropped, data is unwrapped", { data: { material: { id: 1 }, name: "X" } }, undefined, [{ label: "name", value: "X" }]],
     ["an equipment object outside EQUIPMENT shows by its name", { equipment: { id: 3, name: "A", batch: 1 } }, undefined, [{ label: "equipment", value: "A" }]],
     ["a photo object gives its url", { photo: { url: "kits/1.png" } }, undefined, [{ label: "photo", value: "kits/1.png" }]],
-    ["a list joins names, else labels", { medicalSpecialties: [{ name: "A" }, { label: "B" }, "C"] }, undefined, [{ label: "medicalSpecialties", value: "A, B, C" }]],
-    ["an empty list and null give nothing", { items: [], doctor: null }, undefined, [{ label: "items", value: "" }, { label: "doctor", value: "" }]],
+    [
+      "a list joins names, else labels",
+      { medicalSpecialties: [{ name: "A" }, { label: "B" }, "C"] },
+      undefined,
+      [{ label: "medicalSpecialties", value: "A, B, C" }],
+    ],
+    [
+      "an empty list and null give nothing",
+      { items: [], doctor: null },
+      undefined,
+      [
+        { label: "items", value: "" },
+        { label: "doctor", value: "" },
+      ],
+    ],
     ["an ISO date under a date key is formatted", { createdAt: "2026-12-15T10:30:00" }, undefined, [{ label: "createdAt", value: "15/12/2026 - 10:30" }]],
     ["a text that is no date under a date key stays", { birthDate: "soon" }, undefined, [{ label: "birthDate", value: "soon" }]],
   ])("getHistoryData: %s", (_case, data, code, expected) => {
@@ -91,10 +129,9 @@ describe("history markup", () => {
 });
 
 describe("history list rules", () => {
-  const records = [
-    history("CREATED", "{entity} criado", {}, true),
-    history("UPDATED", "{entity} para {status}", { status: { name: "Disponível" } }, true),
-  ].map((record, index) => ({ ...record, id: index + 1 }));
+  const records = [history("CREATED", "{entity} criado", {}, true), history("UPDATED", "{entity} para {status}", { status: { name: "Disponível" } }, true)].map(
+    (record, index) => ({ ...record, id: index + 1 }),
+  );
 
   it.each([
     ["by description words from a bold value", "disponível", [2]],

@@ -21,7 +21,9 @@ export function searchHistories(histories: MaterialHistory[], searchTerm: string
   if (!term) return histories;
   return histories.filter(
     (history) =>
-      containsText(history.historyType?.name, term) || containsText(MaterialHistoryFormatter.getDescription(history), term) || containsText(history.createdByUser?.name, term),
+      containsText(history.historyType?.name, term) ||
+      containsText(MaterialHistoryFormatter.getDescription(history), term) ||
+      containsText(history.createdByUser?.name, term),
   );
 }
 

@@ -31,7 +31,15 @@ function useLeavePage() {
   return () => goBackFromUrl("/stock-view");
 }
 
-function AdministeredPage({ Tabs, materialType, useDelete }: { Tabs: ComponentType<DetailsTabsProps>; materialType: "KIT" | "ITEM"; useDelete: StockDetailsDialogProps["useDelete"] }) {
+function AdministeredPage({
+  Tabs,
+  materialType,
+  useDelete,
+}: {
+  Tabs: ComponentType<DetailsTabsProps>;
+  materialType: "KIT" | "ITEM";
+  useDelete: StockDetailsDialogProps["useDelete"];
+}) {
   const ids = useRouteIds();
   const leave = useLeavePage();
   const { navigate, goToHome } = useAppNavigation();

@@ -1,7 +1,8 @@
 import { describe, expect, it } from "vitest";
 import { stockViewPath, type StockLookupResult } from "./stockViewPath";
 
-const material = (code: string | undefined, referenceId: number | null = 7) => ({ type: "material", data: { id: 120, referenceId, materialType: code ? { id: 1, code } : null } }) as StockLookupResult;
+const material = (code: string | undefined, referenceId: number | null = 7) =>
+  ({ type: "material", data: { id: 120, referenceId, materialType: code ? { id: 1, code } : null } }) as StockLookupResult;
 
 describe("stockViewPath", () => {
   it.each([
