@@ -49,7 +49,8 @@ export const waitingSurgery = (extra = {}) =>
 
 /**
  * Installs the surgical-process operations on `backend`; returns the state: the `surgeries`,
- * the material ids in use by another surgery (`inUse`), and `failNext`, a set of operation names
+ * the material ids in use by another surgery (`inUse`), those attached to each surgery id
+ * (`attached`, which `Surgery` lists), and `failNext`, a set of operation names
  * whose next request fails once with a server error.
  * @param {any} backend @param {{ surgeries?: any[] }} [options]
  */
@@ -80,7 +81,11 @@ export function installSurgeryBackend(backend, { surgeries = [waitingSurgery()] 
       const found = live().find((s) => s.patient?.barcode === variables.barcode && !s.dischargedAt);
       return found ? { data: { activeSurgeryByPatientBarcode: found } } : notFound();
     },
-    Surgery: ({ variables }) => ({ data: { surgery: byId(variables.id) ?? null } }),
+    Surgery: ({ variables }) => {
+      const surgery = byId(variables.id);
+      const materials = (state.attached.get(variables.id) ?? []).map((id) => SURGERY_MATERIALS.find((m) => m.id === id));
+      return { data: { surgery: surgery ? { ...surgery, materials } : null } };
+    },
     Material: ({ variables }) => {
       const found = SURGERY_MATERIALS.find((m) => m.barcode === variables.barcode);
       return found ? { data: { material: found } } : { errors: [errorEntry("QR code not found", "UNEXISTING_QR_CODE", "EXC-QR")] };

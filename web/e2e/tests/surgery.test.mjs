@@ -194,6 +194,48 @@ export default [
     },
   },
   {
+    name: "the triage's observations open from the dialog's record, and closing returns to the record before closing the dialog",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page } = await openSurgery(launch, backend);
+      await readWristband(page, "PAT-000123");
+      const dialog = surgeryDialog(page);
+      await dialog.getByText("Prontuário").waitFor();
+      await dialog.getByTestId("observations-box").click();
+      await dialog.getByRole("heading", { name: "Observações", exact: true }).waitFor();
+      await dialog.getByTestId("saved-observation").filter({ hasText: "PACIENTE ANSIOSO" }).waitFor();
+      assert.equal(await dialog.getByText("Prontuário").count(), 0, "the list takes the record's place");
+      assert.equal(await dialog.getByTestId("save-observation").count(), 0, "the triage's list is read-only");
+
+      await dialog.getByTestId("surgery-dialog-back").click();
+      await dialog.getByText("Prontuário").waitFor();
+      await dialog.getByTestId("start-surgery-button").waitFor();
+      await dialog.getByTestId("surgery-dialog-back").click();
+      await dialog.waitFor({ state: "detached" });
+    },
+  },
+  {
+    name: "a surgery continued from the wristband opens the wizard with the materials attached before, without starting it again",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const started = waitingSurgery({ startedAt: "2026-12-15T10:00:00.000Z", status: "IN_PROGRESS", materialsCount: 1 });
+      const { page, state } = await openSurgery(launch, backend, { surgeries: [started] });
+      state.attached.set(30, [401]);
+      await readWristband(page, "PAT-000123");
+      await page.getByTestId("team-step").waitFor();
+      await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
+      await stepper.next(page);
+      await page.getByTestId("surgery-materials-panel").getByTestId("separated-material").filter({ hasText: "Kit Catarata Premium" }).waitFor();
+      assert.equal(await page.getByTestId("separated-material").count(), 1);
+      assert.deepEqual(
+        backend.requests("Surgery").map((r) => r.variables),
+        [{ id: 30, source: KIOSK_NAME }],
+      );
+      assert.equal(backend.requests("StartSurgery").length, 0);
+      await eventually(async () => !(await page.getByTestId("finish-surgery").isDisabled()), { message: "finish enabled by the attached kit" });
+    },
+  },
+  {
     name: "a cancellation: a reason too short is refused, a failed CancelSurgery is shown and retried with the reason kept, the trimmed reason is sent",
     timeoutMs: 120_000,
     async run({ launch, backend }) {

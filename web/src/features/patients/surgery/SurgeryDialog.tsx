@@ -7,10 +7,9 @@ import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { CustomFooter } from "../../../ui/dialogs/footerSlots";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
-import { PatientSummaryCard } from "../../../ui/patients/PatientSummaryCard";
 import { DischargeFlow } from "../discharge/DischargeFlow";
 import { DISCHARGE_FORM_ID } from "../discharge/dischargeSchema";
-import { MedicalRecordPanel } from "../medical-record/MedicalRecordPanel";
+import { PatientDetailsPanel } from "../observations/PatientDetailsPanel";
 import { MEDICAL_RECORD_SCHEMA } from "../records/medicalRecordSchema";
 import { SurgeryDetailsPanel } from "../surgery-details/SurgeryDetailsPanel";
 import { CancelSurgeryDialog } from "./CancelSurgeryDialog";
@@ -29,15 +28,29 @@ export interface SurgeryDialogProps {
   item: SelectedPatient;
   mode: SurgeryDialogMode;
   surgeryView: "DETAILS" | "DISCHARGE";
+  /** In `TRIAGE` mode: the triage's record, or its observation list. */
+  detailsView: "DETAILS" | "OBSERVATION";
   starting: boolean;
   onClose: () => void;
+  onOpenObservation: () => void;
   onOpenDischarge: () => void;
   onStart: () => void;
   onDischargeClosed: () => void;
 }
 
 /** One patient of the surgery screen: the triage before the start, or the surgery with its discharge. */
-export function SurgeryDialog({ item, mode, surgeryView, starting, onClose, onOpenDischarge, onStart, onDischargeClosed }: SurgeryDialogProps) {
+export function SurgeryDialog({
+  item,
+  mode,
+  surgeryView,
+  detailsView,
+  starting,
+  onClose,
+  onOpenObservation,
+  onOpenDischarge,
+  onStart,
+  onDischargeClosed,
+}: SurgeryDialogProps) {
   const [cancelling, setCancelling] = useState(false);
   const { summaryData } = item;
   const { surgery } = summaryData;
@@ -56,8 +69,14 @@ export function SurgeryDialog({ item, mode, surgeryView, starting, onClose, onOp
             defaultValues={{ ...record, observations: record.observations ?? [], currentObservationText: "" }}
           >
             <Flex direction="column" gap="6" data-testid="surgery-triage-details">
-              <PatientSummaryCard data={summaryData} showPatientDetailsButton />
-              <MedicalRecordPanel isReadOnly />
+              <PatientDetailsPanel
+                patientId={item.patientId}
+                triageId={item.triageId}
+                summaryData={summaryData}
+                isReadOnly
+                isObservationOpen={detailsView === "OBSERVATION"}
+                onOpenObservation={onOpenObservation}
+              />
             </Flex>
           </FormProvider>
         ) : surgeryView === "DETAILS" ? (

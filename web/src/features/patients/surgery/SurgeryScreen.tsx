@@ -26,6 +26,7 @@ function SurgeryScreenBody() {
   const [item, setItem] = useState<SelectedPatient>();
   const [mode, setMode] = useState<SurgeryDialogMode>("TRIAGE");
   const [surgeryView, setSurgeryView] = useState<"DETAILS" | "DISCHARGE">("DETAILS");
+  const [detailsView, setDetailsView] = useState<"DETAILS" | "OBSERVATION">("DETAILS");
   const [triageWarning, setTriageWarning] = useState(false);
   const [startFailure, setStartFailure] = useState<Partial<ApiError>>();
   const start = useStartSurgery();
@@ -35,6 +36,7 @@ function SurgeryScreenBody() {
     if (place.kind === "wizard") return void navigate(SURGERY_START_PATH, { state: startRouteState(summary) });
     setMode(place.kind === "triage" ? "TRIAGE" : "SURGERY");
     setSurgeryView(place.kind === "surgery" ? place.view : "DETAILS");
+    setDetailsView("DETAILS");
     setItem({ patientId: summary.patientId, triageId: summary.triageId, summaryData: summary });
   };
   const { sections, loading, refetch } = useSurgerySections(
@@ -56,10 +58,12 @@ function SurgeryScreenBody() {
     setItem(undefined);
     setMode("TRIAGE");
     setSurgeryView("DETAILS");
+    setDetailsView("DETAILS");
   };
   const close = () => {
     lookup.resetScannedBarcode();
     if (mode === "SURGERY" && surgeryView === "DISCHARGE") return setSurgeryView("DETAILS");
+    if (detailsView === "OBSERVATION") return setDetailsView("DETAILS");
     reset();
   };
 
@@ -94,8 +98,10 @@ function SurgeryScreenBody() {
           item={item}
           mode={mode}
           surgeryView={surgeryView}
+          detailsView={detailsView}
           starting={start.isPending}
           onClose={close}
+          onOpenObservation={() => setDetailsView("OBSERVATION")}
           onOpenDischarge={() => setSurgeryView("DISCHARGE")}
           onStart={() => void startSurgery()}
           onDischargeClosed={() => {
