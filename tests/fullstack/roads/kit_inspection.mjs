@@ -3,7 +3,7 @@
 // a divergence with a described reason, and the kit's label prints to the share.
 import { readPrintedJob } from "../labels.mjs";
 import { scanCode } from "../scanner.mjs";
-import { byTestId, chooseOption, closeKeyboard, dialogWith, pickPrinter, signIn, stepperNext, waitForStep } from "../screen.mjs";
+import { byTestId, chooseOption, closeKeyboard, dialogWith, fillField, pickPrinter, signIn, stepperNext, waitForStep } from "../screen.mjs";
 import { PASSWORD, SIGN_IN_VARIABLES, USERNAME, seedSignIn } from "../seeds.mjs";
 import { KIOSK_NAME, PRINTER } from "../stack.mjs";
 import { until } from "../webdriver.mjs";
@@ -84,7 +84,7 @@ export default {
     await session.click(byTestId("divergence-button"));
     await dialogWith(session, "Continuar com Divergência?");
     await chooseOption(session, "inspectionDivergenceReason", "Outro motivo");
-    await (await session.find('textarea[name="divergenceReasonDescription"]')).type(DESCRIPTION);
+    await fillField(session, 'textarea[name="divergenceReasonDescription"]', DESCRIPTION);
     await closeKeyboard(session);
     await session.click('[role="dialog"] button', { text: "Continuar assim mesmo" });
 

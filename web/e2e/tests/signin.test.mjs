@@ -123,7 +123,7 @@ export default [
     },
   },
   {
-    name: "home: each profile shows its cards and sends MiniDashboard with its types; a card without its screen leads to not-found",
+    name: "home: each profile shows its cards and sends MiniDashboard with its types; the surgery card opens its screen, an address without a screen leads to not-found",
     async run({ launch, backend }) {
       for (const code of ["CME", "ADMIN", "SURGERY"]) {
         backend.reset();
@@ -142,6 +142,9 @@ export default [
         if (code === "SURGERY") {
           await page.locator('[data-testid="menu-card"]', { hasText: "Cirurgias" }).click();
           await waitForPath(page, "/surgery");
+          await page.getByTestId("surgery-screen").waitFor();
+          // Every card has its screen now; an address without one still leads to not-found.
+          await page.goto("/no-such-screen");
           await page.getByTestId("not-found-page").waitFor();
         }
       }

@@ -34,6 +34,8 @@ import {
   FLAGS_OFF,
 } from "../harness/triage.mjs";
 
+const BOTH_SECTIONS = ["PendingTriagesWithPagination", "FinishedTriagesWithPagination"];
+
 const FLAGS_ON = Object.fromEntries(Object.keys(FLAGS_OFF).map((flag) => [flag, true]));
 
 const EXPECTED_FINISH = {
@@ -201,7 +203,8 @@ export default [
 
       await filterBy(page, "surgeryTypeId", ["Catarata"]);
       const byType = { surgery: { surgeryTypeId: { in: [2] } } };
-      await eventually(() => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").where) === JSON.stringify(byType), {
+      // Each section asks on its own: wait for both.
+      await eventually(() => BOTH_SECTIONS.every((operation) => JSON.stringify(lastSectionRequest(backend, operation).where) === JSON.stringify(byType)), {
         message: "the type under the triage's surgery",
       });
       assert.deepEqual(lastSectionRequest(backend, "PendingTriagesWithPagination"), { where: byType, orderBy: { createdAt: "desc" }, take: 4, skip: 0 });
@@ -212,19 +215,18 @@ export default [
 
       await page.locator("#search-input").first().fill("ana");
       const searched = { ...byType, patient: { name: { contains: "ana" } } };
-      await eventually(() => JSON.stringify(lastSectionRequest(backend, "PendingTriagesWithPagination").where) === JSON.stringify(searched), {
+      await eventually(() => BOTH_SECTIONS.every((operation) => JSON.stringify(lastSectionRequest(backend, operation).where) === JSON.stringify(searched)), {
         message: "the name searched on the patient",
       });
-      assert.deepEqual(lastSectionRequest(backend, "FinishedTriagesWithPagination").where, searched);
 
       await page.getByTestId("filter-button").click();
       await chooseOrder(page, "De A a Z");
       await page.getByTestId("filter-apply").click();
       await eventually(
-        () => JSON.stringify(lastSectionRequest(backend, "FinishedTriagesWithPagination").orderBy) === JSON.stringify({ patient: { name: "asc" } }),
+        () =>
+          BOTH_SECTIONS.every((operation) => JSON.stringify(lastSectionRequest(backend, operation).orderBy) === JSON.stringify({ patient: { name: "asc" } })),
         { message: "the name order" },
       );
-      assert.deepEqual(lastSectionRequest(backend, "PendingTriagesWithPagination").orderBy, { patient: { name: "asc" } });
       assert.deepEqual(backend.seedMismatches(), []);
       assert.deepEqual(pageErrors, []);
     },
