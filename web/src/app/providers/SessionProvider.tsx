@@ -1,4 +1,4 @@
-import { lazy, Suspense, useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import type { TotemConfig } from "../config/totemConfig";
 import { getLocalTotemConfig, getTotemConfig, saveTotemConfig } from "../config/totemConfigStore";
 import { LoadingSpinner } from "../../ui/LoadingSpinner";
@@ -6,10 +6,9 @@ import { clearAuthUser, getAuthUser, storeAuthUser } from "../session/authStorag
 import type { AuthUser } from "../session/authUser";
 import { inactivityTimeoutMs } from "../session/inactivity";
 import { SessionContext, type SessionContextValue } from "../session/sessionContext";
+// Armed in the same render that signs in, so no time passes before the idle timer counts.
+import InactivityLogout from "./InactivityLogout";
 import { useConfigs, useCurrentSurgeryMarathon } from "../../api/session/sessionDocuments";
-
-// The idle timer matters only once someone is signed in: it stays out of the login screen's script.
-const InactivityLogout = lazy(() => import("./InactivityLogout"));
 
 export const MARATHON_POLL_MS = 5000;
 export const LOGIN_PATH = "/login";
@@ -102,11 +101,7 @@ export function SessionProvider({ children }: { children: ReactNode }) {
   return (
     <SessionContext.Provider value={value}>
       {firstMarathonPending ? <LoadingSpinner full h="100vh" data-testid="session-spinner" /> : children}
-      {inactivityArmed ? (
-        <Suspense fallback={null}>
-          <InactivityLogout timeout={timeout} onIdle={logout} rearmOn={totemConfig} />
-        </Suspense>
-      ) : null}
+      {inactivityArmed ? <InactivityLogout timeout={timeout} onIdle={logout} rearmOn={totemConfig} /> : null}
     </SessionContext.Provider>
   );
 }
