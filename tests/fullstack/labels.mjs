@@ -1,10 +1,16 @@
 // Print jobs as the printer would print them: ZPL rendered back to pixels with zpl-renderer-js
 // (8 dots a millimetre), then read as the browser tests read label images.
+import { execFile } from "node:child_process";
+import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { createRequire } from "node:module";
+import { tmpdir } from "node:os";
+import path from "node:path";
 import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
 import { inkExtent, readLabelImage } from "../../web/e2e/harness/labelImage.mjs";
 import { until } from "./webdriver.mjs";
 
+const run = promisify(execFile);
 const fromRenderer = createRequire(fileURLToPath(new URL("../print/renderer/package.json", import.meta.url)));
 let api;
 
@@ -44,4 +50,33 @@ export async function readPrintedJob(stack, keep, keepAs) {
   const png = await renderZpl(zpl, 560, 280);
   keep(keepAs, Buffer.from(png, "base64"));
   return { jobs: jobs.length, zpl, ...readLabel(png, [[20, 140], [150, 260]]) };
+}
+
+/** Waits until the web view has printed a document; the documents, oldest first. */
+export function webViewPrints(stack) {
+  return until(() => stack.webViewPrints().length > 0 && stack.webViewPrints(), { message: "the web view's printed document" });
+}
+
+// Resolution the printed PDF is rendered at: the tag's QR code, a 115 pixel image some 16 mm high,
+// gets 1.6 pixels a source pixel (at 200 the uneven steps bend its modules past reading).
+const PDF_DPI = 300;
+
+/**
+ * Renders the first page of a printed PDF as paper shows it, keeps the PDF and the picture under
+ * `keepAs` (.pdf and .png) and reads the picture: the document's number of pages and its QR code.
+ */
+export async function readPrintedPdf({ file }, keep, keepAs) {
+  const { stdout: info } = await run("pdfinfo", [file]);
+  const pages = Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]);
+  const work = mkdtempSync(path.join(tmpdir(), "quorvel-pdf-"));
+  try {
+    const out = path.join(work, "page");
+    await run("pdftoppm", ["-png", "-r", String(PDF_DPI), "-f", "1", "-l", "1", "-singlefile", file, out]);
+    const png = readFileSync(`${out}.png`);
+    keep(`${keepAs}.pdf`, readFileSync(file));
+    keep(`${keepAs}.png`, png);
+    return { pages, ...readLabelImage(png.toString("base64")) };
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
 }

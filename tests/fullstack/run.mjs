@@ -13,8 +13,9 @@ import bridgeRoundTrip from "./roads/bridge_roundtrip.mjs";
 import manualLabel from "./roads/manual_label.mjs";
 import kitInspection from "./roads/kit_inspection.mjs";
 import patientRegistration from "./roads/patient_registration.mjs";
+import externalMaterial from "./roads/external_material.mjs";
 
-const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration];
+const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration, externalMaterial];
 const ROAD_TIMEOUT_MS = 150_000;
 
 const { values: options, positionals } = parseArgs({
@@ -65,8 +66,8 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
   const marks = [];
   const mark = (label) => marks.push(`${label} ${((Date.now() - begun) / 1000).toFixed(1)}`);
   /** A cold start of a kiosk binary; with `session` (default) a WebDriver session on its window. */
-  async function kiosk({ binary = options.kiosk, config = {}, session = true } = {}) {
-    const { driver } = await stack.startKiosk({ binary, config });
+  async function kiosk({ binary = options.kiosk, config = {}, camera = false, session = true } = {}) {
+    const { driver } = await stack.startKiosk({ binary, config, camera });
     const entry = { driver, session: null, kioskPid: () => childOf(driver.pid) };
     opened.push(entry);
     if (session) {
@@ -93,7 +94,9 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
       .execute("return location.pathname + ': ' + [...document.querySelectorAll('[data-testid]')].map((e) => e.dataset.testid).join(' ')")
       .catch((error) => error.message);
     outcome += `\n  the page's test ids at ${shown}`;
-    const sent = stack.backend.requests().slice(-6).map((r) => `${r.operationName} ${JSON.stringify(r.variables)}`);
+    // Photos and label images would bury the report: long texts are cut.
+    const cut = (_, value) => (typeof value === "string" && value.length > 120 ? `${value.slice(0, 60)}…(${value.length} characters)` : value);
+    const sent = stack.backend.requests().slice(-6).map((r) => `${r.operationName} ${JSON.stringify(r.variables, cut)}`);
     outcome += `\n  the back-end's last requests:\n    ${sent.join("\n    ")}`;
   }
   if (road.screenshot && last) {

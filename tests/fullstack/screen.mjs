@@ -49,10 +49,10 @@ export async function fillField(s, css, text, attempts = 4) {
   }
 }
 
-/** Opens an entry of the side menu by its catalogue key. @param {Session} s */
-export async function openSideMenuEntry(s, title) {
+/** Opens an entry of the side menu by its catalogue keys: the groups that hold it, then its own. @param {Session} s */
+export async function openSideMenuEntry(s, ...titles) {
   await s.click(byTestId("side-menu-button"));
-  await s.click(`${byTestId("side-menu")} [data-title="${title}"]`);
+  for (const title of titles) await s.click(`${byTestId("side-menu")} [data-title="${title}"]`);
 }
 
 /** Presses the printer's button in the picker. @param {Session} s */
@@ -83,3 +83,16 @@ export async function chooseOption(s, name, label) {
 
 /** The open dialog that shows this text. @param {Session} s */
 export const dialogWith = (s, text) => s.find('[role="dialog"]', { text });
+
+/**
+ * Takes a photo on a photo step: waits for the live camera, presses the photograph button, lets the
+ * countdown run and saves the crop. @param {Session} s
+ */
+export async function takePhoto(s, button = byTestId("stepper-next")) {
+  await s.find(`${byTestId("camera-frame")}[data-state="live"]`, { timeoutMs: 30_000 });
+  await until(async () => (await s.find(button)).enabled(), { message: "the photograph button" });
+  await s.click(button);
+  await s.find('[role="dialog"] .cropper-crop-box', { timeoutMs: 30_000 });
+  await s.click('[role="dialog"] button', { text: "Salvar" });
+  await until(async () => (await s.all('[role="dialog"] .cropper-crop-box')).length === 0, { message: "the crop dialog closed" });
+}

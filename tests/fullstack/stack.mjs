@@ -79,6 +79,9 @@ export async function startStack({ kiosk, scaleBinary, log }) {
   const shares = path.join(work, "shares");
   const share = path.join(shares, "localhost", PRINTER.name);
   mkdirSync(share, { recursive: true });
+  // What the page prints through the web view lands here as PDF files (automation build only).
+  const printed = path.join(work, "printed");
+  mkdirSync(printed);
   const runtime = path.join(work, "run");
   mkdirSync(runtime, { mode: 0o700 });
   writeFileSync(path.join(work, "printers.out"), `${JSON.stringify(PRINTER)}\r\n`);
@@ -98,6 +101,7 @@ export async function startStack({ kiosk, scaleBinary, log }) {
     QUORVEL_TEST_PS_STDOUT: path.join(work, "printers.out"),
     QUORVEL_TEST_CMD_LOG: path.join(work, "cmd.log"),
     QUORVEL_TEST_PS_LOG: path.join(work, "powershell.log"),
+    QUORVEL_TEST_PRINT_FOLDER: printed,
   };
   delete env.WAYLAND_DISPLAY;
 
@@ -105,16 +109,18 @@ export async function startStack({ kiosk, scaleBinary, log }) {
 
   /**
    * A cold start of a kiosk binary under WebDriver, with a fresh data folder whose configuration
-   * file names the back-end, the scale and this kiosk (plus `config`).
-   * @param {{ binary?: string, config?: object }} [options]
+   * file names the back-end, the scale and this kiosk (plus `config`); `camera` gives it WebKit's
+   * generated camera, the virtual display having none.
+   * @param {{ binary?: string, config?: object, camera?: boolean }} [options]
    */
-  async function startKiosk({ binary = kiosk, config = {} } = {}) {
+  async function startKiosk({ binary = kiosk, config = {}, camera = false } = {}) {
     starts += 1;
     const data = path.join(work, `kiosk-${starts}`);
     mkdirSync(path.join(data, "Quorvel"), { recursive: true });
     const file = { serverAddress: backend.url, name: KIOSK_NAME, scalePort: scale.port, environment: { scale: "production" }, ...config };
     writeFileSync(path.join(data, "Quorvel", "totem.config.json"), JSON.stringify(file));
-    const driver = await startDriver({ env: { ...env, LOCALAPPDATA: data }, log: (line) => log(`[kiosk ${starts}] ${line}`) });
+    const kioskEnv = { ...env, LOCALAPPDATA: data, ...(camera ? { QUORVEL_TEST_MOCK_CAMERA: "1" } : {}) };
+    const driver = await startDriver({ env: kioskEnv, log: (line) => log(`[kiosk ${starts}] ${line}`) });
     return { driver, data };
   }
 
@@ -126,6 +132,15 @@ export async function startStack({ kiosk, scaleBinary, log }) {
       .sort((a, b) => a.at - b.at);
   }
 
+  /** The documents printed through the web view (each renamed into place once whole), oldest first. */
+  function webViewPrints() {
+    return readdirSync(printed)
+      .filter((name) => name.endsWith(".pdf"))
+      .map((name) => path.join(printed, name))
+      .map((file) => ({ file, at: statSync(file).mtimeMs }))
+      .sort((a, b) => a.at - b.at);
+  }
+
   return {
     backend,
     scale,
@@ -133,7 +148,10 @@ export async function startStack({ kiosk, scaleBinary, log }) {
     display,
     startKiosk,
     jobs,
-    clearJobs: () => readdirSync(share).forEach((name) => rmSync(path.join(share, name))),
+    webViewPrints,
+    clearJobs() {
+      for (const folder of [share, printed]) readdirSync(folder).forEach((name) => rmSync(path.join(folder, name)));
+    },
     async stop() {
       await backend.close();
       for (const proc of children.reverse()) {

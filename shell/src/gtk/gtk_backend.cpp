@@ -1,5 +1,6 @@
 #include "quorvel/shell/gtk_backend.hpp"
 
+#include "print_to_file.hpp"
 #include "quorvel/shell/data_folder.hpp"
 #include "quorvel/shell/origin.hpp"
 #include "quorvel/shell/page_policy.hpp"
@@ -47,6 +48,7 @@ struct PageWindow {
     WebKitUserContentManager* content = nullptr;  // owned by `view`
     std::string token;                            // of the channel script in the document now loading
     std::string previous_token;                   // of the document it replaces, until that one is gone
+    bool print_to_files = false;                  // the page's prints are caught and go to PDF files
     GtkWidget* window = nullptr;                  // owned by GTK (destroyed with the window)
     WebKitWebView* view = nullptr;                // child of `window`
     GPtr<GdkPixbuf> icon;
@@ -70,6 +72,7 @@ public:
     GtkBackend(const GtkBackend&) = delete;
     GtkBackend& operator=(const GtkBackend&) = delete;
     ~GtkBackend() override {
+        printer_.reset();
         for (auto& w : windows_) {
             if (w->window != nullptr) gtk_widget_destroy(w->window);
         }
@@ -108,8 +111,16 @@ public:
 
     void create_window(const WindowConfig& config, const AppHandle& app) override {
         auto page = std::make_unique<PageWindow>(
-            PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, nullptr, nullptr, {}});
+            PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, false, nullptr, nullptr, {}});
         WebKitWebContext* context = web_context(app.context(), config);
+        if (!options_.print_folder.empty() && !printer_) {
+            // Weakly: the application owns this backend, which owns the printer.
+            printer_ = std::make_unique<DocumentPrinter>(context, options_.print_folder,
+                                                         [weak = app.weak()](const std::string& line) {
+                                                             if (auto core = weak.lock())
+                                                                 AppHandle(core).log(LogLevel::Info, "window", line);
+                                                         });
+        }
 
         // The message handler exists only in the bridge's own script world: page script, in this
         // frame or any other, cannot post to it.
@@ -121,6 +132,12 @@ public:
                                                                                    kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
+        if (!options_.print_folder.empty()) {
+            page->print_to_files = true;
+            g_signal_connect(content.get(), ("script-message-received::" + std::string(kPrintHandler)).c_str(),
+                             G_CALLBACK(on_print_message), page.get());
+            webkit_user_content_manager_register_script_message_handler(content.get(), kPrintHandler);
+        }
         install_bridge(*page);
 
         auto* view = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context, "user-content-manager",
@@ -130,6 +147,7 @@ public:
         WebKitSettings* settings = webkit_web_view_get_settings(view);
         webkit_settings_set_enable_developer_extras(settings, config.devtools ? TRUE : FALSE);
         webkit_settings_set_enable_media_stream(settings, TRUE);
+        if (options_.mock_camera) webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
         webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
         // The page's console lines join the kiosk's own diagnostics on standard output.
         webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
@@ -235,6 +253,13 @@ private:
             webkit_user_content_manager_add_script(page.content, script);
             webkit_user_script_unref(script);
         }
+        if (page.print_to_files) {
+            WebKitUserScript* capture =
+                webkit_user_script_new(print_capture_script(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                       WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
+            webkit_user_content_manager_add_script(page.content, capture);
+            webkit_user_script_unref(capture);
+        }
     }
 
     static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer data) {
@@ -268,6 +293,18 @@ private:
             if (page->view != nullptr) return page->view;
         }
         return nullptr;
+    }
+
+    // The page prints a document (automation build): it goes to a PDF file in the print folder.
+    static void on_print_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
+                                 gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        JSCValue* value = webkit_javascript_result_get_js_value(message);
+        const char* uri = page->view != nullptr ? webkit_web_view_get_uri(page->view) : nullptr;
+        if (jsc_value_is_string(value) == FALSE || uri == nullptr || origin_of(uri) != kOwnOrigin) return;
+        gchar* html = jsc_value_to_string(value);
+        page->backend->printer_->print(html, std::string(kOwnOrigin) + "/");
+        g_free(html);
     }
 
     static gboolean on_stop_signal(gpointer data) {
@@ -429,6 +466,7 @@ private:
     GPtr<WebKitWebContext> web_context_;
     std::shared_ptr<const AssetResolver> assets_;
     std::vector<std::unique_ptr<PageWindow>> windows_;
+    std::unique_ptr<DocumentPrinter> printer_;  // only while printing to files
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "quorvel/shell/app.hpp"
 
+#include <filesystem>
 #include <memory>
 
 namespace quorvel::shell {
@@ -12,6 +13,12 @@ struct GtkBackendOptions {
     // Lets a WebDriver session (WebKitWebDriver) drive the window: the web view is created controlled
     // by automation and handed to the session. Only the automation test build sets it.
     bool allow_automation = false;
+    // Prints what the page prints without a dialog, each job to a PDF file in this folder, so a test
+    // can read it. Empty: the web view's own print dialog. Only the automation test build sets it.
+    std::filesystem::path print_folder;
+    // Gives the page WebKit's generated camera in place of a device (a virtual display has none).
+    // Only the automation test build sets it.
+    bool mock_camera = false;
 };
 
 // Throws ShellError when no display can be opened.
