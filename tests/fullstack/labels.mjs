@@ -60,18 +60,20 @@ export function webViewPrints(stack) {
 // Resolution the printed PDF is rendered at: the tag's QR code, a 115 pixel image some 16 mm high,
 // gets 1.6 pixels a source pixel (at 200 the uneven steps bend its modules past reading).
 const PDF_DPI = 300;
+const dotsOf = (mm) => String(Math.round((mm / 25.4) * PDF_DPI));
 
 /**
- * Renders the first page of a printed PDF as paper shows it, keeps the PDF and the picture under
- * `keepAs` (.pdf and .png) and reads the picture: the document's number of pages and its QR code.
+ * Renders the top `heightMm` of a printed PDF's first page as paper shows it, keeps the PDF and the
+ * picture under `keepAs` (.pdf and .png) and reads the picture: the document's pages and QR code.
  */
-export async function readPrintedPdf({ file }, keep, keepAs) {
+export async function readPrintedPdf({ file }, keep, keepAs, { heightMm = 90 } = {}) {
   const { stdout: info } = await run("pdfinfo", [file]);
   const pages = Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]);
   const work = mkdtempSync(path.join(tmpdir(), "quorvel-pdf-"));
   try {
     const out = path.join(work, "page");
-    await run("pdftoppm", ["-png", "-r", String(PDF_DPI), "-f", "1", "-l", "1", "-singlefile", file, out]);
+    const top = ["-x", "0", "-y", "0", "-W", dotsOf(210), "-H", dotsOf(heightMm)];
+    await run("pdftoppm", ["-png", "-r", String(PDF_DPI), "-f", "1", "-l", "1", ...top, "-singlefile", file, out]);
     const png = readFileSync(`${out}.png`);
     keep(`${keepAs}.pdf`, readFileSync(file));
     keep(`${keepAs}.png`, png);

@@ -62,6 +62,7 @@ export default {
     await chooseOption(session, "sterilizationType", "Plasma");
     await stepperNext(session);
     await waitForStep(session, 1);
+    mark("details typed");
     await takePhoto(session);
     await session.find(`${byTestId("photo-step-list")} img`);
     mark("photographed");
@@ -108,8 +109,10 @@ export default {
       timeoutMs: 30_000,
     });
     assert.match(await done.text(), /Impressão Concluída/);
+    mark("done screen");
+    // The 70 by 35 mm tag heads its page: the page's top is what is read.
     const [printed] = await webViewPrints(stack);
-    const tag = await readPrintedPdf(printed, keep, "fullstack-external-material-tag");
+    const tag = await readPrintedPdf(printed, keep, "fullstack-external-material-tag", { heightMm: 60 });
     assert.equal(tag.pages, 1, "the tag is one page");
     assert.equal(tag.text, RECORD.barcode, "the printed QR code");
     mark("printed");
