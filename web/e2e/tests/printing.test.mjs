@@ -357,9 +357,18 @@ export default [
               across: { left: ink.left - box.left, right: ink.right - box.left },
             };
           });
+          // Texts (blocks and flex items) that reach past the box that clips them: on paper they would be cut off.
+          const cut = Array.from(label.querySelectorAll("p, span"))
+            .filter((text) => {
+              let clip = text.parentElement;
+              while (clip !== label && getComputedStyle(clip).overflow === "visible") clip = clip.parentElement;
+              return text.getBoundingClientRect().bottom > clip.getBoundingClientRect().bottom + 0.5;
+            })
+            .map((text) => text.textContent);
           return {
             width: Math.round(box.width),
             height: Math.round(box.height),
+            cut,
             logo: label.querySelector('img[alt="Logo"]')?.naturalWidth > 0,
             qr: qr ? { width: qr.naturalWidth, height: qr.naturalHeight, cornerDark } : null,
             lines,
@@ -382,6 +391,8 @@ export default [
       assert.match(kit.text, /QUANTIDADE: 12 ITENS/);
       assert.match(kit.text, /DATA ATUAL: 31\/01\/2026 - VALIDADE: 28\/02\/2026/);
       assert.match(kit.text, /INSPECIONADO POR: ANA SOUZA/);
+      // A long name gives way: the material labels' dates and inspector are never cut off.
+      assert.deepEqual([kit.cut, item.cut], [[], []], "every line of the material labels inside their boxes");
       assert.doesNotMatch(item.text, /QUANTIDADE/);
       // Material labels carry no print marks; every manual label line is one line high.
       assert.deepEqual([kit.lines, item.lines], [[], []]);

@@ -26,10 +26,13 @@ export const MaterialLabel = forwardRef<HTMLDivElement, MaterialLabelProps>(func
         <Box w="2px" h="full" bg="black" />
         <QrImage text={qrCodeText} failureLine="Failed to generate QR code:" alt="QR Code" h="70%" alignSelf="flex-end" mb="16px" />
       </Flex>
+      {/* The text band takes the rest of the box (not only 42 %), and a long name gives way to the
+          lines under it: the dates and the inspector are never cut off. */}
       <Flex
         direction="column"
         justify="flex-start"
-        maxH="42%"
+        flex="1"
+        minH="0"
         gap={withCount ? "6px" : "8px"}
         borderTop="2px solid black"
         px="16px"
@@ -40,7 +43,7 @@ export const MaterialLabel = forwardRef<HTMLDivElement, MaterialLabelProps>(func
         textTransform="uppercase"
         overflow="hidden"
       >
-        <Text fontSize="24px" lineHeight="1">
+        <Text fontSize="24px" lineHeight="1" lineClamp={withCount ? 1 : 2} flexShrink={0}>
           {name}
         </Text>
         {withCount ? (
