@@ -24,7 +24,8 @@ export function precompileTemplate(template: string): string {
 
 /** A module's source with its templates precompiled, or null when it has none. */
 export function precompileModule(code: string, file: string): string | null {
-  if (!TAG_IMPORT.test(code)) return null;
+  if (!code.includes('"graphql-tag"')) return null;
+  if (!TAG_IMPORT.test(code)) throw new Error('graphql-tag is imported other than as `import { gql } from "graphql-tag";`');
   const root = file.slice(0, file.lastIndexOf("/src/"));
   let helper = relative(dirname(file), `${root}/src/api/documentOf`);
   if (!helper.startsWith(".")) helper = `./${helper}`;

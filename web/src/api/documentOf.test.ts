@@ -84,5 +84,6 @@ describe("documents precompiled at build time read as graphql-tag parses them", 
     expect(compiled).not.toMatch(/graphql-tag|gql`/);
     expect(precompileModule("export const B = 1;\n", "/web/src/api/b.ts")).toBeNull();
     expect(() => precompileModule('import { gql } from "graphql-tag";\nconst C = gql("query C { c }");\n', "/web/src/api/c.ts")).toThrow(/template tag/);
+    expect(() => precompileModule('import { gql, disableFragmentWarnings } from "graphql-tag";\n', "/web/src/api/d.ts")).toThrow(/imported other than/);
   });
 });
