@@ -26,8 +26,9 @@ export const MaterialLabel = forwardRef<HTMLDivElement, MaterialLabelProps>(func
         <Box w="2px" h="full" bg="black" />
         <QrImage text={qrCodeText} failureLine="Failed to generate QR code:" alt="QR Code" h="70%" alignSelf="flex-end" mb="16px" />
       </Flex>
-      {/* The text band takes the rest of the box (not only 42 %), and a long name gives way to the
-          lines under it: the dates and the inspector are never cut off. */}
+      {/* The text band takes the rest of the box (not only 42 %) and the name one line, cut at the
+          box's edge when too long: the dates and the inspector under it are never cut off. (A clip on
+          the name itself would be drawn a few pixels off by the label's renderer.) */}
       <Flex
         direction="column"
         justify="flex-start"
@@ -43,7 +44,7 @@ export const MaterialLabel = forwardRef<HTMLDivElement, MaterialLabelProps>(func
         textTransform="uppercase"
         overflow="hidden"
       >
-        <Text fontSize="24px" lineHeight="1" lineClamp={withCount ? 1 : 2} flexShrink={0}>
+        <Text fontSize="24px" lineHeight="1" whiteSpace="nowrap" flexShrink={0}>
           {name}
         </Text>
         {withCount ? (
