@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel::shell {
@@ -54,7 +55,7 @@ struct PageWindow {
 
 class GtkBackend : public Backend {
 public:
-    explicit GtkBackend(GtkBackendOptions options) : options_(options) {
+    explicit GtkBackend(GtkBackendOptions options) : options_(std::move(options)) {
         // WebKit opens a remote inspector server on the address these name, for any local process to
         // attach to; only a build that allows automation listens. Cleared before GTK starts threads.
         if (!options_.allow_automation) {
@@ -225,13 +226,18 @@ private:
         const gchar* const allow[] = {own_pages.c_str(), nullptr};
         const std::string page_script = page_bridge_script(page.plugin_scripts);
         const std::string channel = channel_script(page.token);
+        const std::string& test_script = page.backend->options_.test_page_script;
         WebKitUserScript* scripts[] = {
             webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
             webkit_user_script_new_for_world(channel.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, allow, nullptr),
+            test_script.empty() ? nullptr
+                                : webkit_user_script_new(test_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
         };
         for (WebKitUserScript* script : scripts) {
+            if (script == nullptr) continue;
             webkit_user_content_manager_add_script(page.content, script);
             webkit_user_script_unref(script);
         }
