@@ -318,11 +318,14 @@ private:
             g_error_free(error);
             return;
         }
+        // WebKit revalidates what it keeps from our scheme with the tag it was given.
+        SoupMessageHeaders* asked = webkit_uri_scheme_request_get_http_headers(request);
+        const char* if_none_match = asked != nullptr ? soup_message_headers_get_one(asked, "If-None-Match") : nullptr;
         AssetResponse asset;
         try {
-            asset = self->assets_->resolve(*path);
+            asset = self->assets_->resolve(*path, if_none_match != nullptr ? if_none_match : "");
         } catch (const std::exception& e) {
-            asset = AssetResponse{500, "text/plain", "no-cache", {}};
+            asset = AssetResponse{500, "text/plain", "no-cache", {}, {}};
             const std::string text = e.what();
             asset.body.assign(text.begin(), text.end());
         }
@@ -337,9 +340,10 @@ private:
         g_bytes_unref(bytes);
         GPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
         webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status), nullptr);
-        webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
+        if (!asset.mime.empty()) webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
         SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-        soup_message_headers_append(headers, "Cache-Control", asset.cache_control.c_str());
+        for (const auto& [name, value] : asset.headers())
+            soup_message_headers_append(headers, name.c_str(), value.c_str());
         webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
         webkit_uri_scheme_request_finish_with_response(request, response.get());
     }
