@@ -62,5 +62,7 @@ export async function readMaterial(page, code) {
 /** Types the cancellation reason and confirms it. @param {Page} page @param {string} reason */
 export async function cancelSurgery(page, reason) {
   await surgeryDialog(page).getByTestId("cancel-surgery-button").click();
+  // The reason field takes the focus as the dialog opens.
+  await page.getByTestId("cancel-surgery-dialog").locator('textarea[name="cancellationReason"]:focus').waitFor();
   await confirmCancellation(page, reason);
 }
