@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 namespace quorvel {
 
@@ -18,7 +19,7 @@ std::unique_ptr<shell::Backend> make_window_backend() {
     if (const char* camera = std::getenv("QUORVEL_TEST_MOCK_CAMERA"); camera != nullptr) {
         options.mock_camera = std::string_view(camera) == "1";
     }
-    return shell::make_gtk_backend(options);
+    return shell::make_gtk_backend(std::move(options));
 }
 
 }  // namespace quorvel

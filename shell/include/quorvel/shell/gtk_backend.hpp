@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 
 namespace quorvel::shell {
 
@@ -19,6 +20,9 @@ struct GtkBackendOptions {
     // Gives the page WebKit's generated camera in place of a device (a virtual display has none).
     // Only the automation test build sets it.
     bool mock_camera = false;
+    // Script our own top frame gets at document start, in the page's world after the bridge. Only
+    // test builds set it (the start-up bench's watch for the login screen).
+    std::string test_page_script;
 };
 
 // Throws ShellError when no display can be opened.
