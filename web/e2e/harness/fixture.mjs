@@ -3,6 +3,7 @@
 // scripts run.
 import { loadSchema, startFakeBackend } from "../fake-backend/server.mjs";
 import { addBridgeScript, bridgeStub, installBridgeStub } from "./bridge-stub.mjs";
+import { refuseWebGl } from "./fakeCamera.mjs";
 import { stopMotion } from "./noMotion.mjs";
 
 // Built once per run: every test's back-end answers from the same schema files.
@@ -50,7 +51,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     }
     const owner = camera ? await cameraBrowser(camera) : browser;
     const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
-    if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
+    if (camera) await Promise.all([context.grantPermissions(["camera"], { origin: staticUrl }), refuseWebGl(context)]);
     contexts.push(context);
     await stopMotion(context);
     return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {} };
