@@ -1,10 +1,11 @@
 import { defineConfig } from "vitest/config";
 import react from "@vitejs/plugin-react";
+import { precompileDocuments } from "./scripts/precompileDocuments";
 import { preloadRoute } from "./scripts/preloadRoute";
 
 export default defineConfig({
   base: "/",
-  plugins: [react(), preloadRoute("src/features/sign-in/login/LoginScreen.tsx")],
+  plugins: [precompileDocuments(), react(), preloadRoute("src/features/sign-in/login/LoginScreen.tsx")],
   build: { outDir: "dist", emptyOutDir: true, manifest: true, chunkSizeWarningLimit: 4096 },
   test: {
     include: ["src/**/*.test.{ts,tsx}"],

@@ -1,13 +1,14 @@
 // Prints the gzip size of the JavaScript the page loads before the login screen is
 // interactive: the entry chunk and its static imports, the login screen's own chunk, and
-// the catalogues of the kiosk's language when it is not Portuguese (the largest of them is
-// counted). The other sign-in screens (face sign-in, first access) load when opened.
-// Fails above the budget.
+// the login area's catalogues of the kiosk's language when it is not Portuguese (the largest
+// of them is counted). The other sign-in screens (face sign-in, first access), the request
+// library and the other catalogues load when needed. Fails above the budget, which follows
+// the figure down (the aim is 200 KB).
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 
-const BUDGET_KB = 280;
+const BUDGET_KB = 255;
 const dist = new URL("../dist/", import.meta.url).pathname;
 const manifest = JSON.parse(readFileSync(join(dist, ".vite/manifest.json"), "utf8"));
 

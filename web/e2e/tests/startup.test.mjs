@@ -1,6 +1,8 @@
 // What the login screen loads before a person touches it, and what it loads on first touch.
 import { readFileSync } from "node:fs";
 import { assert, eventually } from "../harness/expect.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { errorTexts, signIn } from "../harness/screen.mjs";
 
 const manifest = JSON.parse(readFileSync(new URL("../../dist/.vite/manifest.json", import.meta.url), "utf8"));
 
@@ -17,6 +19,13 @@ function filesNeeded(roots) {
 }
 
 const scriptsRequested = (page) => page.evaluate(() => performance.getEntriesByType("resource").map((entry) => new URL(entry.name).pathname));
+/** Output files of the manifest's modules whose source path matches. */
+const filesOf = (pattern) =>
+  new Set(
+    Object.keys(manifest)
+      .filter((key) => pattern.test(key))
+      .map((key) => `/${manifest[key].file}`),
+  );
 const keyboardChunk = (paths) => paths.filter((path) => /\/assets\/OnScreenKeyboard-[^/]+\.js$/.test(path));
 
 export default [
@@ -43,6 +52,36 @@ export default [
       assert.equal(await username.inputValue(), "a");
       assert.equal(keyboardChunk(await scriptsRequested(page)).length, 1);
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "the login screen paints without the request library and the later catalogues; the first sign-in fetches the library, in English too",
+    async run({ launch, backend }) {
+      const transport = filesOf(/src\/api\/transport\.ts$/);
+      const later = filesOf(/src\/locales\/\w+\/(compliance|menu|success)\.json$/);
+      assert.equal(transport.size, 1);
+      assert.ok(later.size >= 3, "later catalogues are chunks of their own");
+      for (const lang of ["pt", "en"]) {
+        const { page, pageErrors } = await launch({ lang, localConfig: { serverAddress: backend.url, name: KIOSK_NAME, profile: "CME" } });
+        backend.seed("TotemLogin", { errors: [{ message: "Invalid credentials", code: "UNAUTHENTICATED" }] });
+        await page.goto("/login");
+        await page.locator('input[name="username"]').waitFor();
+        const before = await scriptsRequested(page);
+        assert.deepEqual(
+          before.filter((path) => transport.has(path) || later.has(path)),
+          [],
+          `${lang}: nothing of these before the first touch`,
+        );
+
+        await signIn(page, "ana.souza", "Wrong Pass 1");
+        const refused = lang === "pt" ? "Credenciais inválidas" : "Invalid credentials";
+        await eventually(async () => (await errorTexts(page)).includes(refused), { message: `${lang}: the refusal under the fields` });
+        assert.equal(backend.requests("TotemLogin").length, 1);
+        assert.equal((await scriptsRequested(page)).filter((path) => transport.has(path)).length, 1);
+        assert.deepEqual(pageErrors, []);
+        await page.close();
+        backend.reset();
+      }
     },
   },
 ];

@@ -13,7 +13,6 @@
  *     useGqlMutation<AuthUser>(TOTEM_LOGIN, options);
  */
 import type { DocumentNode } from "graphql";
-import { ClientError, request } from "graphql-request";
 import {
   QueryClient,
   useMutation,
@@ -62,6 +61,17 @@ export function withSource(variables?: Variables): Variables {
   return copy;
 }
 
+let transport: Promise<typeof import("./transport")> | undefined;
+
+/** The request library, fetched once; the first request waits for it, the login screen does not. */
+export function loadTransport(): Promise<typeof import("./transport")> {
+  transport ??= import("./transport").catch((failure: unknown) => {
+    transport = undefined;
+    throw failure;
+  });
+  return transport;
+}
+
 /** Sends one request and resolves to the reply's whole `data` object. Adds nothing to the variables. */
 export async function gqlRequest<TData = Record<string, unknown>>(document: DocumentNode, variables?: Variables, serverAddress?: string): Promise<TData> {
   const base = serverAddress || getTotemConfigValue("serverAddress");
@@ -69,6 +79,7 @@ export async function gqlRequest<TData = Record<string, unknown>>(document: Docu
   const headers: Record<string, string> = { "Content-Type": "application/json" };
   const token = getAccessToken();
   if (token) headers.Authorization = `Bearer ${token}`;
+  const { request } = await loadTransport();
   return request<TData>({ url: graphqlUrl(base), document, variables, requestHeaders: headers });
 }
 
@@ -85,6 +96,11 @@ function isObject(value: unknown): value is Record<string, unknown> {
   return value !== null && typeof value === "object" && !Array.isArray(value);
 }
 
+/** graphql-request's `ClientError` (a reply that carries errors or a failed status), known by its members: the class loads with the first request. */
+function isClientError(failure: unknown): failure is Error & { response: { status?: number; errors?: unknown[] }; request: unknown } {
+  return failure instanceof Error && isObject((failure as { response?: unknown }).response) && isObject((failure as { request?: unknown }).request);
+}
+
 /** The `ApiError` of any failure; only a 2xx reply's first error entry is read. */
 export function toApiError(failure: unknown): ApiError {
   const result: ApiError = {
@@ -93,7 +109,7 @@ export function toApiError(failure: unknown): ApiError {
     data: {},
     error: failure,
   };
-  if (!(failure instanceof ClientError)) return result;
+  if (!isClientError(failure)) return result;
   const status = failure.response?.status;
   if (typeof status === "number") result.status = status;
   const ok = typeof status === "number" && status >= 200 && status < 300;

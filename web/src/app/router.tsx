@@ -8,22 +8,22 @@ import { PATIENT_ROUTES, SURGERY_ROUTES, TRIAGE_ROUTES } from "../features/patie
 import { MARATHON_HOME_ROUTES, MARATHON_ROUTES } from "../features/patients/marathon/routes";
 import { AUTH_ROUTES, USER_PROFILE_ROUTES } from "../features/sign-in/routes";
 import { AuthenticatedLayout } from "../ui/shell/AuthenticatedLayout";
-import { loadSignedInCatalogues } from "./i18n/signedInCatalogues";
+import { afterLaterCatalogues, loadLaterCatalogues } from "./i18n/laterCatalogues";
 import { LoginAreaLayout } from "../ui/shell/LoginAreaLayout";
 import { NotFoundPage } from "../ui/shell/NotFoundPage";
 import { RouteErrorPage } from "../ui/shell/RouteErrorPage";
 
 /**
  * Signed-in screens may read their texts as their modules load: each screen's module is fetched
- * only once the signed-in catalogues are in.
+ * only once the catalogues the login area leaves out are in.
  */
-function afterSignedInCatalogues(routes: RouteObject[]): RouteObject[] {
+function withLaterCatalogues(routes: RouteObject[]): RouteObject[] {
   return routes.map((route) => {
     const lazy = typeof route.lazy === "function" ? route.lazy : undefined;
     return {
       ...route,
-      ...(lazy ? { lazy: () => loadSignedInCatalogues().then(lazy) } : {}),
-      ...(route.children ? { children: afterSignedInCatalogues(route.children) } : {}),
+      ...(lazy ? { lazy: afterLaterCatalogues(lazy) } : {}),
+      ...(route.children ? { children: withLaterCatalogues(route.children) } : {}),
     } as RouteObject;
   });
 }
@@ -33,10 +33,10 @@ export const APP_ROUTES: RouteObject[] = [
   {
     path: "",
     element: <AuthenticatedLayout />,
-    loader: () => loadSignedInCatalogues().then(() => null),
+    loader: () => loadLaterCatalogues().then(() => null),
     HydrateFallback: () => null,
     errorElement: <RouteErrorPage />,
-    children: afterSignedInCatalogues([
+    children: withLaterCatalogues([
       ...EQUIPMENT_ROUTES,
       ...EQUIPMENT_EDIT_ROUTES,
       ...EQUIPMENT_HOME_ROUTES,

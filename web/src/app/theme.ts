@@ -1,4 +1,4 @@
-import { createSystem, defineConfig, defineRecipe, defineSlotRecipe, mergeConfigs } from "@chakra-ui/react";
+import { createSystem, defineConfig, defineRecipe, defineSlotRecipe } from "@chakra-ui/react";
 import { dialogAnatomy } from "@chakra-ui/react/anatomy";
 import { defaultBaseConfig } from "@chakra-ui/react/preset-base";
 import {
@@ -160,4 +160,5 @@ const chakraTheme = defineConfig({
   },
 });
 
-export const APP_THEME = createSystem(mergeConfigs(defaultBaseConfig, chakraTheme), config);
+// One merge of the three configurations: createSystem merges what it is given, so merging first cloned the theme twice.
+export const APP_THEME = createSystem(defaultBaseConfig, chakraTheme, config);

@@ -3,19 +3,17 @@ import { FALLBACK_LANGUAGE } from "./languages";
 import { resourcesFromModules } from "./setup";
 
 /**
- * Portuguese, the fallback of every text, is part of the page's first script; the other
- * languages' catalogues ("<language>/<namespace>.json") load before the page mounts, and
- * only for the language the kiosk uses. The signed-in screens' own namespaces load later
- * (signedInCatalogues.ts).
+ * The page's first script holds only the namespaces the login area reads, in Portuguese (every
+ * text's fallback); the same namespaces of the kiosk's other language load before the page
+ * mounts. Every other namespace loads with the first screen that needs it (laterCatalogues.ts).
+ * The list is repeated in the globs of cataloguesEnglish.ts, cataloguesSpanish.ts and
+ * laterCatalogues.ts (a glob takes literals only); translation.test.ts keeps them together.
  */
 const PORTUGUESE: Resource = resourcesFromModules(
-  import.meta.glob(
-    [
-      "../../locales/pt/*.json",
-      "!../../locales/pt/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json",
-    ],
-    { eager: true, import: "default" },
-  ),
+  import.meta.glob("../../locales/pt/{action,auth,common,error,label,language,placeholder,response,validation}.json", {
+    eager: true,
+    import: "default",
+  }),
 );
 
 const OTHER_LANGUAGES: Record<string, () => Promise<{ CATALOGUES: Resource }>> = {
@@ -25,7 +23,7 @@ const OTHER_LANGUAGES: Record<string, () => Promise<{ CATALOGUES: Resource }>> =
 
 export const PORTUGUESE_CATALOGUES = PORTUGUESE;
 
-/** The catalogues a page in this language needs: Portuguese and the language's own. */
+/** The catalogues a page in this language starts with: Portuguese and the language's own. */
 export async function cataloguesFor(language: string): Promise<Resource> {
   const load = language === FALLBACK_LANGUAGE ? undefined : OTHER_LANGUAGES[language];
   if (!load) return PORTUGUESE;

@@ -1,11 +1,6 @@
 import { resourcesFromModules } from "./setup";
 
+// The login area's namespaces in this language (as in catalogues.ts); the rest load with laterCatalogues.ts.
 export const CATALOGUES = resourcesFromModules(
-  import.meta.glob(
-    [
-      "../../locales/es/*.json",
-      "!../../locales/es/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json",
-    ],
-    { eager: true, import: "default" },
-  ),
+  import.meta.glob("../../locales/es/{action,auth,common,error,label,language,placeholder,response,validation}.json", { eager: true, import: "default" }),
 );

@@ -6,11 +6,14 @@ import { t } from "../../app/i18n/t";
 import { Logo } from "../Logo";
 import { settingsGate } from "./deviceSettings";
 import { useAppVersion } from "./useAppVersion";
+import { afterLaterCatalogues } from "../../app/i18n/laterCatalogues";
 
-// The dialogs and their form kit load when the footer is first pressed.
-const DeviceSettingsDialog = lazy(() => import("./DeviceSettingsDialog").then((module) => ({ default: module.DeviceSettingsDialog })));
-const ErrorDialog = lazy(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog })));
-const SettingsPasswordDialog = lazy(() => import("./SettingsPasswordDialog").then((module) => ({ default: module.SettingsPasswordDialog })));
+// The dialogs, their form kit and their texts load when the footer is first pressed.
+const DeviceSettingsDialog = lazy(afterLaterCatalogues(() => import("./DeviceSettingsDialog").then((module) => ({ default: module.DeviceSettingsDialog }))));
+const ErrorDialog = lazy(afterLaterCatalogues(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog }))));
+const SettingsPasswordDialog = lazy(
+  afterLaterCatalogues(() => import("./SettingsPasswordDialog").then((module) => ({ default: module.SettingsPasswordDialog }))),
+);
 
 /** The kiosk name for the footer: the stored copy's, else the file's. */
 async function kioskName(): Promise<string> {

@@ -3,9 +3,10 @@ import { lazy, Suspense, useEffect } from "react";
 import { useNavigate, useRouteError } from "react-router";
 import { SHELL_MODE, isDevelopmentMode } from "../../app/config/loadTimeSwitches";
 import { ROUTE_ERROR_MESSAGE, routeErrorForTicket, routeErrorText } from "./routeErrorReport";
+import { afterLaterCatalogues } from "../../app/i18n/laterCatalogues";
 
 // The dialog kit loads only when a route has failed.
-const ErrorDialog = lazy(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog })));
+const ErrorDialog = lazy(afterLaterCatalogues(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog }))));
 
 /** Shown in place of a route branch whose rendering or loading failed. */
 export function RouteErrorPage() {

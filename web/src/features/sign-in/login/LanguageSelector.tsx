@@ -3,9 +3,10 @@ import { Globe } from "lucide-react";
 import { lazy, Suspense, useState } from "react";
 import { currentLanguage } from "../../../app/i18n/t";
 import { languageShortCode } from "./languages";
+import { afterLaterCatalogues } from "../../../app/i18n/laterCatalogues";
 
 // The menu and its positioning code load on the first press; the login screen shows the button alone.
-const LanguageMenu = lazy(() => import("./LanguageMenu").then((m) => ({ default: m.LanguageMenu })));
+const LanguageMenu = lazy(afterLaterCatalogues(() => import("./LanguageMenu").then((m) => ({ default: m.LanguageMenu }))));
 
 /** The interface language of the kiosk: chosen here, stored, and applied by reloading the page. */
 export function LanguageSelector() {

@@ -1,12 +1,15 @@
 import i18next from "i18next";
 import { FALLBACK_LANGUAGE } from "./languages";
 
-// The namespaces only signed-in screens read stay out of the page's first script: they load
-// with the signed-in branch of the router, before any of its screens renders.
+// Every namespace the login area does not read (catalogues.ts names those) stays out of the
+// page's first script: screens, routes and dialogs outside the login screen load these first.
 const MODULES = import.meta.glob(
-  "../../locales/*/{compliance,container,dashboard,equipment,external-material,faldrin,inspection,marathon,patient,patient-surgery,purge-cme,qrcode,register,scale,surgery,triage,sidebar}.json",
+  ["../../locales/*/*.json", "!../../locales/*/{action,auth,common,error,label,language,placeholder,response,validation}.json"],
   { import: "default" },
 );
+
+/** The files this module loads, for the test that keeps the two lists apart. */
+export const LATER_CATALOGUE_FILES = Object.keys(MODULES);
 
 const loaded = new Map<string, Promise<void>>();
 
@@ -28,7 +31,7 @@ function translationsReady(): Promise<void> {
 }
 
 /** Portuguese (every text's fallback) and the language's own; each language is read once. */
-export async function loadSignedInCatalogues(): Promise<void> {
+export async function loadLaterCatalogues(): Promise<void> {
   await translationsReady();
   const language = i18next.language;
   const languages = language === FALLBACK_LANGUAGE ? [FALLBACK_LANGUAGE] : [FALLBACK_LANGUAGE, language];
@@ -45,4 +48,9 @@ export async function loadSignedInCatalogues(): Promise<void> {
       return pending;
     }),
   );
+}
+
+/** A module loader (for `lazy()` or a route) that runs once the later catalogues are in. */
+export function afterLaterCatalogues<T>(load: () => Promise<T>): () => Promise<T> {
+  return () => loadLaterCatalogues().then(load);
 }
