@@ -112,6 +112,15 @@ std::string csp_sha256(std::string_view content) {
     return "'sha256-" + std::string(b64) + "'";
 }
 
+// A strong validator of the file's content: the same bytes give the same tag in every build.
+std::string entity_tag(const Bytes& raw) {
+    unsigned char digest[crypto_hash_sha256_BYTES];
+    crypto_hash_sha256(digest, raw.data(), raw.size());
+    char hex[2 * 16 + 1];
+    sodium_bin2hex(hex, sizeof hex, digest, 16);
+    return "\"" + std::string(hex) + "\"";
+}
+
 bool is_script(std::string_view key) { return key.ends_with(".js") || key.ends_with(".mjs"); }
 
 std::string lower(std::string_view s) {
@@ -192,7 +201,8 @@ std::string table_source(const std::vector<File>& files, const PerfectHash& phf,
         out << "const AssetEntry kEntries[] = {\n";
         for (std::size_t index : phf.slots) {
             out << "    {" << literal(files[index].key) << "sv, {" << blob_symbol << " + " << offsets[index] << ", "
-                << files[index].stored.size() << "}},  // " << files[index].raw.size() << " bytes\n";
+                << files[index].stored.size() << "}, " << files[index].raw.size() << "u, "
+                << literal(entity_tag(files[index].raw)) << "sv},\n";
         }
         out << "};\n\n";
     }

@@ -77,6 +77,33 @@ TEST(GeneratedTable, EveryFileRoundTripsByteExactInItsOwnSlot) {
     EXPECT_EQ(table.find("/.vite/manifest.json"), nullptr);
 }
 
+std::string command_output(const std::string& command) {
+    std::FILE* pipe = popen(command.c_str(), "r");
+    if (!pipe) return {};
+    std::string out;
+    std::array<char, 256> buf{};
+    while (std::fgets(buf.data(), buf.size(), pipe)) out += buf.data();
+    pclose(pipe);
+    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
+    return out;
+}
+
+TEST(GeneratedTable, EachEntryKnowsItsSizeAndTheTagOfItsContent) {
+    const AssetTable& table = fixture_table();
+    std::set<std::string_view> tags;
+    for (const auto& [key, content] : fixture_files()) {
+        const AssetEntry* entry = table.find(key);
+        ASSERT_NE(entry, nullptr) << key;
+        EXPECT_EQ(entry->raw_size, content.size()) << key;
+        EXPECT_EQ(entry->etag.size(), 34u) << key;
+        tags.insert(entry->etag);
+    }
+    EXPECT_EQ(tags.size(), table.entries().size()) << "different contents, different tags";
+    // The tag is the start of the content's SHA-256, so a rebuild of the same file keeps it.
+    const std::string sha = command_output("sha256sum '" + (kFixture / "img/logo.svg").string() + "'");
+    EXPECT_EQ(table.find("/img/logo.svg")->etag, "\"" + sha.substr(0, 32) + "\"");
+}
+
 TEST(GeneratedTable, AChangedOrUpperCasedKeyIsAbsent) {
     const auto files = fixture_files();
     const AssetTable& table = fixture_table();
@@ -97,15 +124,7 @@ TEST(GeneratedTable, AChangedOrUpperCasedKeyIsAbsent) {
 }
 
 std::string openssl_sha256_base64(const fs::path& file) {
-    const std::string command = "openssl dgst -sha256 -binary '" + file.string() + "' | base64";
-    std::FILE* pipe = popen(command.c_str(), "r");
-    if (!pipe) return {};
-    std::string out;
-    std::array<char, 256> buf{};
-    while (std::fgets(buf.data(), buf.size(), pipe)) out += buf.data();
-    pclose(pipe);
-    while (!out.empty() && std::isspace(static_cast<unsigned char>(out.back()))) out.pop_back();
-    return out;
+    return command_output("openssl dgst -sha256 -binary '" + file.string() + "' | base64");
 }
 
 TEST(GeneratedTable, ScriptHashesMatchOpenssl) {
@@ -185,6 +204,57 @@ TEST(TableResolver, OnlyHashedAssetsMayBeKept) {
         EXPECT_EQ(resolver.resolve(request).cache_control, expected) << request;
 }
 
+TEST(TableResolver, RevalidatesByTheTagOfTheFileItWouldServe) {
+    const TableResolver resolver(fixture_table());
+    const std::string logo(fixture_table().find("/img/logo.svg")->etag);
+    const std::string page(fixture_table().find("/index.html")->etag);
+    struct Case {
+        std::string request;
+        std::string if_none_match;
+        int status;
+        std::string_view served;  // the key whose tag comes back
+    };
+    const Case cases[] = {
+        {"/img/logo.svg", logo, 304, "/img/logo.svg"},
+        {"/img/logo.svg", "W/" + logo, 304, "/img/logo.svg"},
+        {"/img/logo.svg", "\"other\", " + logo, 304, "/img/logo.svg"},
+        {"/img/logo.svg", " * ", 304, "/img/logo.svg"},
+        {"/img/logo.svg", "\"other\"", 200, "/img/logo.svg"},
+        {"/img/logo.svg", page, 200, "/img/logo.svg"},
+        {"/img/logo.svg", "", 200, "/img/logo.svg"},
+        {"/img/logo.svg", logo.substr(0, 20), 200, "/img/logo.svg"},
+        // A route is served the page, so it is revalidated as the page.
+        {"/home", page, 304, "/index.html"},
+        {"/home", logo, 200, "/index.html"},
+        {"/about", page, 200, "/about.html"},
+        {"/assets/app-Fx7q2LkA.js?v=3", std::string(fixture_table().find("/assets/app-Fx7q2LkA.js")->etag), 304,
+         "/assets/app-Fx7q2LkA.js"},
+    };
+    for (const auto& c : cases) {
+        const AssetResponse r = resolver.resolve(c.request, c.if_none_match);
+        EXPECT_EQ(r.status, c.status) << c.request << " " << c.if_none_match;
+        EXPECT_EQ(r.etag, fixture_table().find(c.served)->etag) << c.request;
+        EXPECT_EQ(r.cache_control, resolver.resolve(c.request).cache_control) << c.request;
+        if (c.status == 304) {
+            EXPECT_TRUE(r.body.empty()) << c.request;
+            EXPECT_EQ(r.mime, "") << c.request;
+        } else {
+            EXPECT_FALSE(r.body.empty()) << c.request;
+        }
+    }
+}
+
+TEST(AssetResponse, HeadersCarryTheContentTypeTheCachePolicyAndTheTag) {
+    using Headers = std::vector<std::pair<std::string, std::string>>;
+    const AssetResponse wasm{200, "application/wasm", "max-age=31536000, immutable", "\"0a1b\"", {0, 'a', 's', 'm'}};
+    EXPECT_EQ(wasm.headers(), (Headers{{"Content-Type", "application/wasm"},
+                                       {"Cache-Control", "max-age=31536000, immutable"},
+                                       {"ETag", "\"0a1b\""}}));
+    const AssetResponse kept{304, "", "no-cache", "\"0a1b\"", {}};
+    EXPECT_EQ(kept.headers(), (Headers{{"Cache-Control", "no-cache"}, {"ETag", "\"0a1b\""}}));
+    EXPECT_EQ(AssetResponse{}.headers(), (Headers{{"Content-Type", "text/plain"}, {"Cache-Control", "no-cache"}}));
+}
+
 TEST(RequestPath, CandidateKeysInOrder) {
     using V = std::vector<std::string>;
     EXPECT_EQ(candidate_keys("/"), (V{"/index.html", "/index.html.html", "/index.html/index.html", "/index.html"}));
@@ -252,7 +322,7 @@ struct HandTable {
             streams.push_back(std::move(s));
         }
         phf = generate_perfect_hash(keys);
-        for (std::size_t index : phf.slots) entries.push_back({keys[index], streams[index]});
+        for (std::size_t index : phf.slots) entries.push_back({keys[index], streams[index], std::nullopt, {}});
     }
     AssetTable table() const { return AssetTable({phf.key, phf.displacements, entries, {}, {}}); }
 };
@@ -297,6 +367,7 @@ TEST(TableResolver, NotFoundWithoutThePage) {
     const AssetResponse r = resolver.resolve("/home");
     EXPECT_EQ(r.status, 404);
     EXPECT_TRUE(r.body.empty());
+    EXPECT_EQ(r.etag, "");
 
     const TableResolver empty(AssetTable({}));
     EXPECT_EQ(empty.resolve("/").status, 404);

@@ -1,6 +1,6 @@
 // The yardstick for the kiosk's start-up: a bare GTK window with one WebKit web view that loads a
-// static page and writes "BENCH-READY <epoch ns>" to READY (a file or pipe) when the page's first
-// message arrives. Usage: bare_webview FILE.html READY
+// static page and writes "BENCH-READY <epoch ns>" to READY (a file or pipe; "-" for standard
+// output) when the page's first message arrives. Usage: bare_webview FILE.html READY
 
 #include "bare_window.hpp"
 
@@ -9,14 +9,20 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 namespace {
 
 void on_ready(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer ready_path) {
     timespec now{};
     clock_gettime(CLOCK_REALTIME, &now);
-    if (std::FILE* out = std::fopen(static_cast<const char*>(ready_path), "w")) {
-        std::fprintf(out, "BENCH-READY %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    const std::string_view path = static_cast<const char*>(ready_path);
+    std::FILE* out = path == "-" ? stdout : std::fopen(path.data(), "w");
+    if (out == nullptr) return;
+    std::fprintf(out, "BENCH-READY %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+    if (out == stdout) {
+        std::fflush(out);
+    } else {
         std::fclose(out);
     }
 }

@@ -29,7 +29,8 @@ function child(children, command, args, options) {
   return proc;
 }
 
-async function startDisplay(children) {
+/** Xvfb on a free display with openbox on it; both join `children`. Gives the display name. */
+export async function startDisplay(children) {
   // Xvfb picks a free display number and writes it to the descriptor it is given.
   const xvfb = child(children, "Xvfb", ["-displayfd", "3", "-screen", "0", "1280x800x24", "-nolisten", "tcp"], {
     stdio: ["ignore", "ignore", "ignore", "pipe"],

@@ -2,11 +2,15 @@
 
 #include "quorvel/shell/gtk_backend.hpp"
 
+#include <utility>
+
 namespace quorvel {
 
 // The automation test build: the same window, which a WebDriver session may drive.
 std::unique_ptr<shell::Backend> make_window_backend() {
-    return shell::make_gtk_backend(shell::GtkBackendOptions{.allow_automation = true});
+    shell::GtkBackendOptions options;
+    options.allow_automation = true;
+    return shell::make_gtk_backend(std::move(options));
 }
 
 }  // namespace quorvel

@@ -15,7 +15,7 @@ const AssetEntry* AssetTable::find(std::string_view key) const {
 std::optional<std::vector<std::uint8_t>> AssetTable::get(std::string_view key) const {
     const AssetEntry* entry = find(key);
     if (!entry) return std::nullopt;
-    return brotli_decompress(entry->data);
+    return brotli_decompress(entry->data, entry->raw_size);
 }
 
 std::vector<std::string_view> AssetTable::script_hashes(std::string_view html_key) const {

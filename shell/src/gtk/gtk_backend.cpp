@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace quorvel::shell {
@@ -54,7 +55,7 @@ struct PageWindow {
 
 class GtkBackend : public Backend {
 public:
-    explicit GtkBackend(GtkBackendOptions options) : options_(options) {
+    explicit GtkBackend(GtkBackendOptions options) : options_(std::move(options)) {
         // WebKit opens a remote inspector server on the address these name, for any local process to
         // attach to; only a build that allows automation listens. Cleared before GTK starts threads.
         if (!options_.allow_automation) {
@@ -225,13 +226,18 @@ private:
         const gchar* const allow[] = {own_pages.c_str(), nullptr};
         const std::string page_script = page_bridge_script(page.plugin_scripts);
         const std::string channel = channel_script(page.token);
+        const std::string& test_script = page.backend->options_.test_page_script;
         WebKitUserScript* scripts[] = {
             webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
             webkit_user_script_new_for_world(channel.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                              WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kBridgeWorld, allow, nullptr),
+            test_script.empty() ? nullptr
+                                : webkit_user_script_new(test_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                         WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
         };
         for (WebKitUserScript* script : scripts) {
+            if (script == nullptr) continue;
             webkit_user_content_manager_add_script(page.content, script);
             webkit_user_script_unref(script);
         }
@@ -312,11 +318,14 @@ private:
             g_error_free(error);
             return;
         }
+        // WebKit revalidates what it keeps from our scheme with the tag it was given.
+        SoupMessageHeaders* asked = webkit_uri_scheme_request_get_http_headers(request);
+        const char* if_none_match = asked != nullptr ? soup_message_headers_get_one(asked, "If-None-Match") : nullptr;
         AssetResponse asset;
         try {
-            asset = self->assets_->resolve(*path);
+            asset = self->assets_->resolve(*path, if_none_match != nullptr ? if_none_match : "");
         } catch (const std::exception& e) {
-            asset = AssetResponse{500, "text/plain", "no-cache", {}};
+            asset = AssetResponse{500, "text/plain", "no-cache", {}, {}};
             const std::string text = e.what();
             asset.body.assign(text.begin(), text.end());
         }
@@ -331,9 +340,10 @@ private:
         g_bytes_unref(bytes);
         GPtr<WebKitURISchemeResponse> response(webkit_uri_scheme_response_new(stream.get(), static_cast<gint64>(size)));
         webkit_uri_scheme_response_set_status(response.get(), static_cast<guint>(asset.status), nullptr);
-        webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
+        if (!asset.mime.empty()) webkit_uri_scheme_response_set_content_type(response.get(), asset.mime.c_str());
         SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
-        soup_message_headers_append(headers, "Cache-Control", asset.cache_control.c_str());
+        for (const auto& [name, value] : asset.headers())
+            soup_message_headers_append(headers, name.c_str(), value.c_str());
         webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes the headers
         webkit_uri_scheme_request_finish_with_response(request, response.get());
     }

@@ -1,5 +1,6 @@
 // Person-level steps with the kiosk's devices: a scripted scale, a keyboard-wedge scanner and
 // the photo capture (countdown, crop, save).
+import { stopRunningClock } from "./clock.mjs";
 import { eventually } from "./expect.mjs";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -34,10 +35,20 @@ export function scriptedScale({ readings = [0], removalReadings, tare = 0, readD
   return { answers, state };
 }
 
-/** Types a code and Enter outside any field, as a keyboard-wedge scanner does (a few ms a key). */
+/**
+ * Types a code and Enter outside any field, as a keyboard-wedge scanner does (a few ms a key).
+ * A loaded machine can leave more than the reader's end-of-code pause between two keys sent from
+ * here, which a scanner never does: a faked clock stands still while the code is typed (without
+ * Enter, the pause then runs once the clock goes on).
+ */
 export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) {
-  await page.keyboard.type(code, { delay: delayMs });
-  if (enter) await page.keyboard.press("Enter");
+  const stopped = await stopRunningClock(page);
+  try {
+    await page.keyboard.type(code, { delay: delayMs });
+    if (enter) await page.keyboard.press("Enter");
+  } finally {
+    if (stopped) await page.clock.resume();
+  }
 }
 
 /**

@@ -4,6 +4,7 @@ import { eventually } from "./expect.mjs";
 import { openPatients } from "./patients.mjs";
 import { closeKeyboard } from "./printing.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
+import { confirmCancellation } from "./triage.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -61,8 +62,7 @@ export async function readMaterial(page, code) {
 /** Types the cancellation reason and confirms it. @param {Page} page @param {string} reason */
 export async function cancelSurgery(page, reason) {
   await surgeryDialog(page).getByTestId("cancel-surgery-button").click();
-  const dialog = page.getByTestId("cancel-surgery-dialog");
-  // The dialog covers the on-screen keyboard, so its button is pressed with the keyboard open.
-  await dialog.locator('textarea[name="cancellationReason"]').fill(reason);
-  await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
+  // The reason field takes the focus as the dialog opens.
+  await page.getByTestId("cancel-surgery-dialog").locator('textarea[name="cancellationReason"]:focus').waitFor();
+  await confirmCancellation(page, reason);
 }

@@ -11,6 +11,7 @@ import { CATALOGUES } from "../../src/app/i18n/allCatalogues";
 import { setupTranslations } from "../../src/app/i18n/setup";
 import { SessionProvider } from "../../src/app/providers/SessionProvider";
 import { FullScreenDialog } from "../../src/ui/dialogs/FullScreenDialog";
+import { ErrorDialog } from "../../src/ui/dialogs/StatusDialogs";
 import { FooterLabel } from "../../src/ui/dialogs/footerSlots";
 import { DRAFT_STORES } from "../../src/ui/drafts/draftStores";
 import { FormAction } from "../../src/ui/drafts/FormAction";
@@ -18,7 +19,7 @@ import { FormProvider } from "../../src/ui/form/FormProvider";
 import { useFormContext } from "../../src/ui/form/formContext";
 import { ResultDialog } from "../../src/ui/form/ResultDialog";
 import { schemaWithLabels } from "../../src/ui/form/schemaHelpers";
-import { TextField } from "../../src/ui/form/TextField";
+import { TextAreaField, TextField } from "../../src/ui/form/TextField";
 import { BirthDateField } from "../../src/ui/fields/BirthDateField";
 import { DateTimeField } from "../../src/ui/fields/DateTimeField";
 import { MaskedField } from "../../src/ui/fields/MaskedField";
@@ -201,6 +202,18 @@ function DialogFixture() {
   );
 }
 
+/** A reason typed into a text area of a dialog whose form sits inside it, as the reason dialogs do. */
+function ReasonFixture() {
+  return (
+    <ErrorDialog open title="Motivo" message="Informe o motivo" onConfirm={() => undefined} onClose={() => undefined} data-testid="reason-dialog">
+      <FormProvider formSchema={schemaWithLabels({})} defaultValues={{ reason: "" }} onSubmit={(values) => record(values)}>
+        <TextAreaField name="reason" label="description" maxLength={500} />
+        <Values />
+      </FormProvider>
+    </ErrorDialog>
+  );
+}
+
 const LIST_ROWS = ["Pinça", "Tesoura", "Bisturi", "Afastador", "Cuba"];
 
 /** Five rows under the view-mode button: cards in a grid, or the table. */
@@ -249,6 +262,8 @@ function Fixture() {
       return <ListFixture />;
     case "throwing":
       return <ThrowingFixture />;
+    case "reason":
+      return <ReasonFixture />;
     default:
       return <p>no such fixture</p>;
   }

@@ -1,11 +1,13 @@
 // The batch inspection in a real browser: three kits read, loose items put into their kits,
 // code-less items ticked, one reason per incomplete kit, three labels and the final records.
+import { steppingClock, stopRunningClock } from "../harness/clock.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openInspection, seedLookups } from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
 import { chooseOption, dialogWith } from "../harness/screen.mjs";
+import { sentVariables } from "../harness/sentRequests.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
 const entry = (id, name, { barcode = null, isPackage = false } = {}) => ({ id, name, isPackage, barcode: null, material: { barcode, name, photo: null } });
@@ -77,6 +79,7 @@ export default [
       seedLookups(backend, MATERIALS);
       backend.seed("InspectKit", { data: { inspectKit: { id: 1, name: "Kit" } } });
       const { page, bridge, pageErrors } = await openInspection(launch, backend, "/inspection-batch", { beforeOpen: (page) => page.clock.install() });
+      const sentTags = sentVariables(page, "InspectionMaterialPrintTag");
 
       // Kits first; a kit read twice is refused and kept once.
       await page.getByText("Leia o código do Kit").waitFor();
@@ -95,19 +98,22 @@ export default [
       await stepper.next(page);
       await stepper.waitForStep(page, 1);
 
-      // A loose item highlights its kit and holds the step for 2 s.
+      // A loose item highlights its kit and holds the step for 2 s. The page's time moves only
+      // while the test waits, so a slow machine cannot end the hold while the test looks at it.
       await page.getByText("Leia o código dos Itens").waitFor();
-      await read(page, "IT-A1", async () => (await sectionNames(page, "batch-conferred")).includes("Kit Curativo"));
+      await stopRunningClock(page);
+      await steppingClock(page, () => read(page, "IT-A1", async () => (await sectionNames(page, "batch-conferred")).includes("Kit Curativo")));
       assert.ok((await highlightPhase(page, "Kit Curativo")) > 0, "the kit of the item read is highlighted");
-      await page.getByText("Coloque o item no kit destacado antes de prosseguir").waitFor();
+      await steppingClock(page, () => page.getByText("Coloque o item no kit destacado antes de prosseguir").waitFor());
       assert.equal(await stepper.nextButton(page).isDisabled(), true);
 
       // An item of another kit, read while the first is highlighted, goes into its own kit and takes the highlight.
-      await read(page, "IT-B1", async () => (await counterOf(page, "Kit Sutura")).startsWith("1 de 2"));
+      await steppingClock(page, () => read(page, "IT-B1", async () => (await counterOf(page, "Kit Sutura")).startsWith("1 de 2")));
       assert.ok((await highlightPhase(page, "Kit Sutura")) > 0);
       assert.equal(await highlightPhase(page, "Kit Curativo"), 0);
       assert.equal(await counterOf(page, "Kit Curativo"), "1 de 1 Item");
       await page.clock.fastForward(2100);
+      await page.clock.resume();
       await page.getByText("Aponte o leitor para o item, e guarde no kit correto").waitFor();
       await read(page, "IT-C1", async () => (await sectionNames(page, "batch-conferred")).includes("Kit Parto"));
       assert.deepEqual(await sectionNames(page, "batch-pending"), ["Kit Sutura"]);
@@ -181,9 +187,17 @@ export default [
           [560, 280, "KIT-A"],
         ],
       );
+      // One tag per label, sent in the list's order; sent at once, they may arrive in any order.
       assert.deepEqual(
-        backend.requests("InspectionMaterialPrintTag").map((r) => r.variables.id),
+        sentTags.map((variables) => variables.id),
         [512, 513, 511],
+      );
+      assert.deepEqual(
+        backend
+          .requests("InspectionMaterialPrintTag")
+          .map((r) => r.variables.id)
+          .sort(),
+        [511, 512, 513],
       );
       // The final record: only the kit conferred without divergence.
       assert.deepEqual(

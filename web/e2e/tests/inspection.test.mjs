@@ -1,5 +1,6 @@
 // Inspection of kits in a real browser: the scale check, the code read, the kit's items, the
 // divergence record, the label and the printed item list, through the product's own routes.
+import { steppingClock, stopRunningClock } from "../harness/clock.mjs";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { scriptedScale, typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
@@ -20,7 +21,7 @@ import {
   seedLookups,
 } from "../harness/inspection.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
-import { dialogWith } from "../harness/screen.mjs";
+import { chooseOption, dialogWith } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
@@ -225,6 +226,34 @@ export default [
       await page.clock.fastForward(3100);
       await stepper.waitForStep(page, 5);
       assert.equal(backend.requests("InspectionMaterialPrintTag").length, 2);
+    },
+  },
+  {
+    name: "a divergence description typed at once keeps every key, and the reason chosen, past the reason field's delayed focus",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page } = await openInspection(launch, backend, "/inspection-full", { beforeOpen: (page) => page.clock.install() });
+      await readKit(page);
+      await checkAllButOne(page);
+      // From the dialog's opening the page's time moves only with the test's steps.
+      await stopRunningClock(page);
+      await steppingClock(page, () => page.getByTestId("divergence-button").click());
+      const dialog = dialogWith(page, "Continuar com Divergência?");
+      const spentMs = await steppingClock(page, async () => {
+        await dialog.getByText("Se for mesmo continuar com a divergência, informe o motivo.").waitFor();
+        await chooseOption(page, "inspectionDivergenceReason", "Outro motivo");
+        await page.locator('textarea[name="divergenceReasonDescription"]').click();
+      });
+      assert.ok(spentMs < 500, `the description reached ${spentMs} ms after the opening, before the reason field's focus`);
+      const description = page.locator('textarea[name="divergenceReasonDescription"]');
+      await page.keyboard.type("fa", { delay: 15 });
+      await page.clock.runFor(600);
+      await page.keyboard.type("ltou a pinça kelly", { delay: 15 });
+      await page.clock.resume();
+      assert.equal(await description.inputValue(), "faltou a pinça kelly");
+      assert.equal(await description.evaluate((element) => element === document.activeElement), true);
+      assert.equal((await page.getByTestId("select-trigger-inspectionDivergenceReason").textContent())?.trim(), "Outro motivo");
     },
   },
   {

@@ -159,6 +159,34 @@ export default [
     },
   },
   {
+    name: "on-screen keyboard: keys typed into a field before, while and after the keyboard loads are all kept, and its keys go on from them",
+    async run({ launch }) {
+      const { page } = await launch();
+      // The keyboard's code loads on the first focus; here it waits until the test lets it through.
+      /** @type {(value?: unknown) => void} */
+      let letThrough = () => {};
+      const held = new Promise((resolve) => (letThrough = resolve));
+      await page.route(/\/assets\/OnScreenKeyboard-[^/]+\.js$/, async (route) => {
+        await held;
+        await route.continue();
+      });
+      await page.goto(at("/kit/reason"));
+      const reason = page.locator('textarea[name="reason"]');
+      const keys = page.getByTestId("keyboard-panel").locator(".hg-button");
+      await reason.click();
+      await page.keyboard.type("faltou a", { delay: 15 });
+      assert.equal(await keys.count(), 0, "typed before the keyboard's keys are there");
+      letThrough();
+      await page.keyboard.type(" pinça", { delay: 15 });
+      await keys.first().waitFor();
+      await page.keyboard.type(" kelly", { delay: 15 });
+      assert.equal(await reason.inputValue(), "faltou a pinça kelly");
+      assert.equal((await formValues(page)).reason, "faltou a pinça kelly");
+      await keys.and(page.locator('[data-skbtn="s"]')).click();
+      assert.equal(await reason.inputValue(), "faltou a pinça kellys");
+    },
+  },
+  {
     name: "on-screen keyboard: the focused lowest field of a long form stays visible above the open keyboard",
     async run({ launch }) {
       const { page } = await launch();

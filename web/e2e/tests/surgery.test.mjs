@@ -21,7 +21,7 @@ import {
   unlockMedicalRecord,
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
-import { answerYes, FLAGS_OFF } from "../harness/triage.mjs";
+import { answerYes, confirmCancellation, FLAGS_OFF } from "../harness/triage.mjs";
 
 const EXPECTED_FINISH = {
   input: {
@@ -248,9 +248,7 @@ export default [
       await dialog.getByText("O motivo deve conter pelo menos 12 caracteres").waitFor();
       assert.equal(backend.requests("CancelSurgery").length, 0);
 
-      await dialog.locator('textarea[name="cancellationReason"]').fill("  paciente desistiu da cirurgia ");
-
-      await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
+      await confirmCancellation(page, "  paciente desistiu da cirurgia ");
       const failure = dialogWith(page, "Ops, um erro ocorreu!");
       await failure.getByTestId("exception-id").getByText("EXC-CANCELSURGERY").waitFor();
       assert.equal(await dialogWith(page, "Cancelamento realizado com sucesso!").count(), 0);

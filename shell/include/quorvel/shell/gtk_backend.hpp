@@ -5,6 +5,7 @@
 #include "quorvel/shell/app.hpp"
 
 #include <memory>
+#include <string>
 
 namespace quorvel::shell {
 
@@ -12,6 +13,9 @@ struct GtkBackendOptions {
     // Lets a WebDriver session (WebKitWebDriver) drive the window: the web view is created controlled
     // by automation and handed to the session. Only the automation test build sets it.
     bool allow_automation = false;
+    // Script our own top frame gets at document start, in the page's world after the bridge. Only
+    // test builds set it (the start-up bench's watch for the login screen).
+    std::string test_page_script;
 };
 
 // Throws ShellError when no display can be opened.

@@ -14,7 +14,9 @@ namespace quorvel::shell::assets {
 
 struct AssetEntry {
     std::string_view key;
-    std::span<const std::uint8_t> data;  // one complete brotli stream
+    std::span<const std::uint8_t> data;   // one complete brotli stream
+    std::optional<std::size_t> raw_size;  // of the decoded file, when the table knows it
+    std::string_view etag;                // quoted validator of the decoded file ("" when none)
 };
 
 struct PageScriptHash {

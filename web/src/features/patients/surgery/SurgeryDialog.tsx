@@ -12,7 +12,7 @@ import { DISCHARGE_FORM_ID } from "../discharge/dischargeSchema";
 import { PatientDetailsPanel } from "../observations/PatientDetailsPanel";
 import { MEDICAL_RECORD_SCHEMA } from "../records/medicalRecordSchema";
 import { SurgeryDetailsPanel } from "../surgery-details/SurgeryDetailsPanel";
-import { CancelSurgeryDialog } from "./CancelSurgeryDialog";
+import { CancelSurgeryDialog } from "../surgery-cancel/CancelSurgeryDialog";
 import { isCancellable } from "./surgeryPlaces";
 
 export type SurgeryDialogMode = "TRIAGE" | "SURGERY";

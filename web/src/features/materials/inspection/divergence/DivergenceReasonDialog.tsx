@@ -6,6 +6,7 @@ import { INSPECTION_DIVERGENCE_REASONS } from "../../../../api/choiceLists/docum
 import { useInspectKit } from "../../../../api/inspection/hooks";
 import type { KitInspectionDivergenceInput } from "../../../../api/inspection/types";
 import { t } from "../../../../app/i18n/t";
+import { isEditableTarget } from "../../../../ui/devices/codes/codeRules";
 import { ErrorDialog } from "../../../../ui/dialogs/StatusDialogs";
 import { QuerySelectField } from "../../../../ui/fields/QuerySelectField";
 import { FormProvider } from "../../../../ui/form/FormProvider";
@@ -66,7 +67,12 @@ function DivergenceFields({ kitDivergenceOptions, open, failure, submitRef }: Di
 
   useEffect(() => {
     if (!open) return;
-    const timer = setTimeout(() => document.querySelector<HTMLElement>(`[data-testid="select-trigger-${firstField}"]`)?.focus(), FOCUS_DELAY_MS);
+    const timer = setTimeout(() => {
+      // A person (or a scanner) already typing into a description keeps it: moved to the select,
+      // the rest of the keys would be lost there, or even pick another reason.
+      if (isEditableTarget(document.activeElement)) return;
+      document.querySelector<HTMLElement>(`[data-testid="select-trigger-${firstField}"]`)?.focus();
+    }, FOCUS_DELAY_MS);
     return () => clearTimeout(timer);
   }, [open, firstField]);
 

@@ -1,0 +1,57 @@
+// The page's faked clock (`page.clock`) moved by the test: stopped while something must not see
+// time pass, or stepped so that the page's timers fire at known moments.
+/** @typedef {import("playwright-core").Page} Page */
+
+const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+/** Pages whose clock a step of the test is moving now. @type {WeakSet<Page>} */
+const stepped = new WeakSet();
+
+/**
+ * Stops the page's faked clock when the test installed one and lets it run; false when there is
+ * none, or it already stands still or steps (the test moves it itself).
+ * @param {Page} page
+ */
+export async function stopRunningClock(page) {
+  if (stepped.has(page)) return false;
+  // A page between two documents has no clock to read: it is typed into as it is.
+  const fakeNow = () => page.evaluate(() => ("__pwClock" in window ? Date.now() : null)).catch(() => null);
+  const before = await fakeNow();
+  if (before === null) return false;
+  await sleep(20);
+  for (;;) {
+    const now = await fakeNow();
+    if (now === null || now === before) return false;
+    // A little ahead of the time read: the clock runs on while this call travels.
+    const stopped = await page.clock.pauseAt(now + 100).then(
+      () => true,
+      (error) => (/to the past/.test(String(error)) ? false : Promise.reject(error)),
+    );
+    if (stopped) return true;
+  }
+}
+
+const STEP_MS = 10;
+
+/**
+ * Runs a step of the test while the stopped clock moves on 10 ms at a time, never ahead of real
+ * time: the page works as usual, but a slow machine slows the page's time instead of letting its
+ * timers run out while the test looks. Gives the page time spent.
+ * @param {Page} page @param {() => Promise<unknown>} step
+ */
+export async function steppingClock(page, step) {
+  stepped.add(page);
+  let done = false;
+  const finished = step().finally(() => (done = true));
+  finished.catch(() => {});
+  let spentMs = 0;
+  try {
+    while (!done) {
+      await Promise.all([page.clock.runFor(STEP_MS), sleep(STEP_MS)]);
+      spentMs += STEP_MS;
+    }
+  } finally {
+    stepped.delete(page);
+  }
+  await finished;
+  return spentMs;
+}
