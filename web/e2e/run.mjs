@@ -1,6 +1,6 @@
 // Browser tests: playwright-core drives Debian's chromium against the built page.
 // Usage: node e2e/run.mjs [filter]   (needs `npm run build` first)
-import { existsSync, readdirSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { availableParallelism } from "node:os";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { join } from "node:path";
@@ -27,6 +27,21 @@ for (const file of readdirSync(TEST_DIR)
   for (const entry of module.default) tests.push({ ...entry, file });
 }
 const selected = filter ? tests.filter((t) => `${t.file} ${t.name}`.includes(filter)) : tests;
+
+// Longest first, so the slowest tests (the face models on the CPU) overlap the many short ones
+// instead of running on alone at the end: by the times of the last run on this machine, else by
+// each test's own time limit.
+const TIMES_FILE = join(HERE, "../node_modules/.cache/e2e-times.json");
+const label = (test) => `${test.file} › ${test.name}`;
+/** @type {Record<string, number>} */
+let lastTimes = {};
+try {
+  lastTimes = JSON.parse(readFileSync(TIMES_FILE, "utf8"));
+} catch {
+  // No earlier run here: the time limits order the tests.
+}
+const expectedMs = (test) => lastTimes[label(test)] ?? test.timeoutMs ?? TEST_TIMEOUT_MS / 10;
+selected.sort((a, b) => expectedMs(b) - expectedMs(a));
 
 // Requests off loopback go to a proxy that is not there, so they fail inside the browser
 // without a round trip through this process per request (Chromium never proxies loopback).
@@ -78,7 +93,6 @@ function medianMs(values) {
   return sorted.length % 2 ? sorted[middle] : (sorted[middle - 1] + sorted[middle]) / 2;
 }
 
-const label = (test) => `${test.file} › ${test.name}`;
 const results = [];
 const toRetry = [];
 // Only a test that ran out of time among parallel workers runs once more, on its own: a busy
@@ -122,6 +136,8 @@ await Promise.all(
 for (const test of toRetry) await runOne(test, true);
 
 const passed = results.filter((r) => r.ok);
+mkdirSync(join(TIMES_FILE, ".."), { recursive: true });
+writeFileSync(TIMES_FILE, JSON.stringify({ ...lastTimes, ...Object.fromEntries(passed.map((r) => [label(r.test), r.ms])) }));
 const failed = results.filter((r) => !r.ok);
 const byTime = [...results].sort((a, b) => b.ms - a.ms);
 const seconds = (ms) => (ms / 1000).toFixed(1);

@@ -1,4 +1,6 @@
 // Serves the built page (web/dist) on 127.0.0.1, falling back to index.html for app routes.
+// `index` names another fallback page under `root`; `ready`, when given, is awaited before the
+// first file is read (a build still under way).
 import { createServer } from "node:http";
 import { readFile, stat } from "node:fs/promises";
 import { extname, join, normalize } from "node:path";
@@ -44,10 +46,17 @@ function cachedFile(file) {
   return files.get(file);
 }
 
-export async function startStaticServer({ port = 0, root = DIST } = {}) {
+/** @param {{ port?: number, root?: string, index?: string, ready?: Promise<unknown> }} [options] */
+export async function startStaticServer({ port = 0, root = DIST, index = "index.html", ready } = {}) {
   const server = createServer(async (req, res) => {
+    try {
+      await ready;
+    } catch (error) {
+      res.writeHead(500, { "Content-Type": "text/plain" });
+      return res.end(String(error?.message ?? error));
+    }
     const { pathname } = new URL(req.url ?? "/", "http://127.0.0.1");
-    const file = (await fileFor(pathname, root)) ?? (extname(pathname) ? null : join(root, "index.html"));
+    const file = (await fileFor(pathname, root)) ?? (extname(pathname) ? null : join(root, index));
     if (!file) {
       res.writeHead(404, { "Content-Type": "text/plain" });
       return res.end("not found");

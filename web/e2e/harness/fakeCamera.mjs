@@ -1,6 +1,7 @@
 // Video files for Chromium's fake camera, made at test time from a photo that the face
 // package ships (a group photo; we frame one face of it). A Y4M file of one 640x480
-// frame (4:2:0), which the fake camera repeats.
+// frame (4:2:0), which the fake camera repeats at 5 frames a second: the picture never
+// changes, and each frame costs the camera browser its decoding and drawing.
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdirSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
@@ -13,6 +14,7 @@ const PHOTO = join(dirname(require.resolve("@vladmandic/face-api/package.json"))
 const OUT = fileURLToPath(new URL("../../test-results/camera/", import.meta.url));
 const WIDTH = 640;
 const HEIGHT = 480;
+const FPS = 5;
 
 /** Framings of the photo (1920x1537): its left-hand face, about 220x260 px, near (360, 610). */
 export const FRAMINGS = {
@@ -58,14 +60,14 @@ function toI420(rgb) {
 /** Writes one frame of 640x480 RGB pixels as a Y4M file. */
 function writeY4m(video, rgb) {
   if (rgb.length !== WIDTH * HEIGHT * 3) throw new Error(`${video}: ${rgb.length} bytes of RGB, expected ${WIDTH * HEIGHT * 3}`);
-  const header = Buffer.from(`YUV4MPEG2 W${WIDTH} H${HEIGHT} F30:1 Ip A1:1 C420\nFRAME\n`);
+  const header = Buffer.from(`YUV4MPEG2 W${WIDTH} H${HEIGHT} F${FPS}:1 Ip A1:1 C420\nFRAME\n`);
   writeFileSync(video, Buffer.concat([header, toI420(rgb)]));
 }
 
 /** The path of a Y4M file showing the QR code of `text`, black on white (made once per run), for the camera code reader. */
 export function qrVideo(text, { modulePx = 8 } = {}) {
   mkdirSync(OUT, { recursive: true });
-  const video = join(OUT, `qr-${text.replace(/[^A-Za-z0-9-]/g, "_")}.y4m`);
+  const video = join(OUT, `qr-${text.replace(/[^A-Za-z0-9-]/g, "_")}-${FPS}fps.y4m`);
   if (existsSync(video)) return video;
   const { modules } = QRCode.create(text, { errorCorrectionLevel: "M" });
   const side = modules.size * modulePx;
@@ -86,7 +88,7 @@ export function faceVideo(name) {
   const framing = FRAMINGS[name];
   if (!framing) throw new Error(`unknown framing ${name}`);
   mkdirSync(OUT, { recursive: true });
-  const video = join(OUT, `${name}.y4m`);
+  const video = join(OUT, `${name}-${FPS}fps.y4m`);
   if (existsSync(video)) return video;
   const { width, height, x, y } = framing;
   const rgb = execFileSync("convert", [PHOTO, "-crop", `${width}x${height}+${x}+${y}`, "+repage", "-resize", `${WIDTH}x${HEIGHT}!`, "-depth", "8", "rgb:-"], {
@@ -95,3 +97,19 @@ export function faceVideo(name) {
   writeY4m(video, rgb);
   return video;
 }
+
+/**
+ * Refuses WebGL to every page of a camera context. Without a GPU, WebGL runs in SwiftShader,
+ * where the face library's first detection of each page spends a minute or more compiling its
+ * shaders; refused, the library takes its CPU backend, which starts at once and detects as fast.
+ * @param {import("playwright-core").BrowserContext} context
+ */
+export const refuseWebGl = (context) =>
+  context.addInitScript(() => {
+    for (const Canvas of [globalThis.HTMLCanvasElement, globalThis.OffscreenCanvas].filter(Boolean)) {
+      const getContext = Canvas.prototype.getContext;
+      Canvas.prototype.getContext = function (kind, ...options) {
+        return /webgl/i.test(String(kind)) ? null : getContext.call(this, kind, ...options);
+      };
+    }
+  });

@@ -1,35 +1,20 @@
 // Builds the hook probe page (again only when its sources changed) and serves it from its own
 // loopback server, so the hooks run in a real page exactly as the kiosk's page runs them.
-import { readdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath } from "node:url";
+import { builtIsCurrent } from "../harness/buildCache.mjs";
 import { startStaticServer } from "../static-server.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const SOURCES = ["./", "../../src/", "../../package-lock.json"].map((p) => fileURLToPath(new URL(p, import.meta.url)));
 const OUT_DIR = fileURLToPath(new URL("../../node_modules/.cache/api-probe/", import.meta.url));
 
-function newestChange(path) {
-  const stats = statSync(path);
-  if (!stats.isDirectory()) return stats.mtimeMs;
-  return Math.max(0, ...readdirSync(path).map((name) => newestChange(join(path, name))));
-}
-
-/** Whether the last build is newer than every source it was built from. */
-function builtIsCurrent() {
-  try {
-    return statSync(join(OUT_DIR, "index.html")).mtimeMs > Math.max(...SOURCES.map(newestChange));
-  } catch {
-    return false;
-  }
-}
-
 let served;
 
 /** The probe's address; built and started on first use, shared by every test of the run. */
 function probeUrl() {
   served ??= (async () => {
-    if (!builtIsCurrent()) await buildProbe();
+    if (!builtIsCurrent(join(OUT_DIR, "index.html"), SOURCES)) await buildProbe();
     return (await startStaticServer({ root: OUT_DIR })).url;
   })();
   return served;

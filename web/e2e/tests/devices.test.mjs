@@ -1,18 +1,13 @@
 // Device services in a real browser: scale states from scripted bridge answers, photos from
 // Chromium's fake camera, codes typed as a scanner types them, and the configuration screen.
 // Pieces no product screen mounts yet are mounted by the devices test page (e2e/devices-page).
-import { fileURLToPath } from "node:url";
-import { build } from "vite";
 import { assert, eventually } from "../harness/expect.mjs";
 import { imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
-import { startStaticServer } from "../static-server.mjs";
+import { testPageSite } from "../harness/testPages.mjs";
 
-const DEVICES_ROOT = fileURLToPath(new URL("../../build-e2e-devices/", import.meta.url));
-await build({ configFile: fileURLToPath(new URL("../devices-page/vite.config.mjs", import.meta.url)) });
-const devicesSite = await startStaticServer({ root: DEVICES_ROOT });
-const at = (path) => `${devicesSite.url}${path}`;
+const { at } = await testPageSite("devices-page");
 
 const scaleState = async (page) => JSON.parse((await page.getByTestId("scale-state").getAttribute("data-state")) ?? "{}");
 const scaleEvents = async (page) => (await page.getByTestId("scale-events").innerText()).split(",").filter(Boolean);

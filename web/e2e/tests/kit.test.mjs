@@ -1,15 +1,11 @@
 // The interaction kit in a real browser: its test page (e2e/kit-page) mounts each fixture.
 import { readFileSync } from "node:fs";
-import { fileURLToPath } from "node:url";
-import { build } from "vite";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, HUMAN_KEY_DELAY_MS } from "../harness/screen.mjs";
-import { startStaticServer } from "../static-server.mjs";
+import { testPageSite } from "../harness/testPages.mjs";
 
-const KIT_ROOT = fileURLToPath(new URL("../../build-e2e-kit/", import.meta.url));
-await build({ configFile: fileURLToPath(new URL("../kit-page/vite.config.mjs", import.meta.url)) });
-const kitSite = await startStaticServer({ root: KIT_ROOT });
-const at = (path) => `${kitSite.url}${path}`;
+const kitSite = await testPageSite("kit-page");
+const { at } = kitSite;
 
 const catalogue = (namespace) => JSON.parse(readFileSync(new URL(`../../src/locales/pt/${namespace}.json`, import.meta.url), "utf8"));
 const ERROR = catalogue("error");

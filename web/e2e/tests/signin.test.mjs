@@ -62,7 +62,7 @@ export default [
       assert.equal(backend.requests("TotemLogin").length, 0);
 
       await signIn(page, "ana.souza", "Wrong Pass 1");
-      await eventually(async () => (await errorTexts(page)).every((text) => text === "Credenciais inválidas"), {
+      await eventually(async () => JSON.stringify(await errorTexts(page)) === JSON.stringify(["Credenciais inválidas", "Credenciais inválidas"]), {
         message: "the mapped message under both fields",
       });
       assert.deepEqual(await errorTexts(page), ["Credenciais inválidas", "Credenciais inválidas"]);
@@ -79,9 +79,15 @@ export default [
         backend.seed("TotemLogin", answer);
         await field(page, "password").press("Enter");
         await eventually(() => backend.requests("TotemLogin").length === before + 1, { message: "one more TotemLogin" });
-        await eventually(async () => (await errorTexts(page)).every((text) => text === "Um erro ocorreu"), {
-          message: `the unknown-error text for ${JSON.stringify(answer)}`,
-        });
+        await eventually(
+          async () => {
+            const shown = await errorTexts(page);
+            return shown.length > 0 && shown.every((text) => text === "Um erro ocorreu");
+          },
+          {
+            message: `the unknown-error text for ${JSON.stringify(answer)}`,
+          },
+        );
         assert.equal(await page.evaluate(() => sessionStorage.getItem("authUser")), null);
         assert.equal(new URL(page.url()).pathname, "/login");
       }
@@ -217,7 +223,8 @@ export default [
       /** @type {(value?: unknown) => void} */
       let releaseAnswer = () => {};
       const answerHeld = new Promise((resolve) => (releaseAnswer = resolve));
-      const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good") });
+      // Twenty-two detections: WebGL's slow start is repaid.
+      const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good"), webgl: true });
       await page.goto("/login");
       await page.getByTestId("face-login-button").click();
       await waitForPath(page, "/login/face-scan");

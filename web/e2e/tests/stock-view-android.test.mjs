@@ -56,7 +56,8 @@ export default [
 
       await typeCode(page, "PAC-55");
       await waitForPath(page, "/patient/view/55");
-      assert.deepEqual(sent(backend, "Patient").at(-1), { barcode: "PAC-55" });
+      // The patient's page then asks for the patient by id: the lookups are the first two.
+      assert.deepEqual(sent(backend, "Patient").slice(0, 2), [{ barcode: "ZZ-1" }, { barcode: "PAC-55" }]);
       assert.equal(new URL(page.url()).pathname, "/patient/view/55");
       assert.deepEqual(pageErrors, []);
     },
