@@ -69,10 +69,8 @@ void on_finished(WebKitPrintOperation* operation, gpointer data) {
                       : "printed to " + job->file.string());
 }
 
-}  // namespace
-
-const char* print_capture_script() { return kCaptureScript; }
-
+// Starts `operation` towards `file` (written as `file` + ".part" and renamed once the job has
+// finished, so a reader never sees half a document). `report` gets one line when it is written or fails.
 void print_to_pdf(WebKitPrintOperation* operation, const std::filesystem::path& file,
                   std::function<void(const std::string&)> report) {
     auto job = std::make_unique<PdfJob>(PdfJob{file, file.string() + ".part", std::move(report)});
@@ -88,6 +86,10 @@ void print_to_pdf(WebKitPrintOperation* operation, const std::filesystem::path& 
     g_signal_connect(operation, "finished", G_CALLBACK(on_finished), job.release());
     webkit_print_operation_print(operation);
 }
+
+}  // namespace
+
+const char* print_capture_script() { return kCaptureScript; }
 
 // One document on its way to paper: the window away from the screen and the view that lays it out.
 struct DocumentPrinter::Job {

@@ -22,11 +22,6 @@ inline constexpr const char* kPrintHandler = "quorvelPrint";
 // beforeprint and afterprint events, as a print that returns once its dialog closes.
 const char* print_capture_script();
 
-// Starts `operation` towards `file` (written as `file` + ".part" and renamed once the job has
-// finished, so a reader never sees half a document). `report` gets one line when it is written or fails.
-void print_to_pdf(WebKitPrintOperation* operation, const std::filesystem::path& file,
-                  std::function<void(const std::string&)> report);
-
 // Prints documents of our own page, each to a new PDF file in one folder.
 class DocumentPrinter {
 public:

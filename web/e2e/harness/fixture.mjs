@@ -24,6 +24,12 @@ export function signedInUser({ alwaysConnected = false, accessToken = "token-abc
   };
 }
 
+/** The signed-in user's own record, as the `SelfUser` query answers it. @param {object} [overrides] */
+export function selfUserSeed(overrides = {}) {
+  const selfUser = { id: 7, name: "Ana Souza", email: "ana@example.test", phone: "(11) 9 1111-2222", username: "ana.souza", photo: null, isFirstAccess: false };
+  return { data: { selfUser: { ...selfUser, ...overrides } } };
+}
+
 /** What every test page's context is opened with. @param {string} staticUrl */
 export const contextOptions = (staticUrl) => ({ baseURL: staticUrl, viewport: { width: 1280, height: 800 }, reducedMotion: /** @type {const} */ ("reduce") });
 

@@ -4,6 +4,7 @@
 import { fileURLToPath } from "node:url";
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
+import { precompileDocuments } from "../../scripts/precompileDocuments";
 
 export const TEST_PAGES = ["shell-page", "devices-page", "kit-page"];
 
@@ -13,7 +14,8 @@ export default defineConfig({
   root: here(".."),
   base: "/",
   publicDir: here("../../public"),
-  plugins: [react()],
+  // The app's documents compiled as the kiosk's own build compiles them.
+  plugins: [precompileDocuments(), react()],
   logLevel: "warn",
   build: {
     outDir: here("../../build-e2e-pages"),

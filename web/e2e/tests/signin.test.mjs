@@ -4,7 +4,7 @@
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { errorTexts, field, menuCardTitles, signIn, texts } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
-import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 
 const FACE_TEST_TIMEOUT_MS = 300_000;
 const FACE_WAIT = { timeoutMs: 240_000, intervalMs: 200 };
@@ -355,9 +355,7 @@ export default [
     name: "own profile photo: a snapshot that failed sends nothing and shows the failure",
     timeoutMs: FACE_TEST_TIMEOUT_MS,
     async run({ launch, backend }) {
-      backend.seed("SelfUser", {
-        data: { selfUser: { id: 7, name: "Ana Souza", email: "ana@example.test", phone: null, username: "ana.souza", photo: null, isFirstAccess: false } },
-      });
+      backend.seed("SelfUser", selfUserSeed({ phone: null }));
       const { page } = await launch({ authUser: signedInUser(), camera: faceVideo("good") });
       // The camera's picture cannot be turned into an image: every snapshot comes back empty.
       await page.addInitScript(() => {
@@ -393,19 +391,7 @@ export default [
   {
     name: "own profile: start values from SelfUser, the update shows the new name in the header at once",
     async run({ launch, backend }) {
-      backend.seed("SelfUser", {
-        data: {
-          selfUser: {
-            id: 7,
-            name: "Ana Souza",
-            email: "ana@example.test",
-            phone: "(11) 9 1111-2222",
-            username: "ana.souza",
-            photo: null,
-            isFirstAccess: false,
-          },
-        },
-      });
+      backend.seed("SelfUser", selfUserSeed());
       backend.seed("SelfUpdateUserProfile", { data: { selfUpdateUserProfile: { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" } } });
       const { page, pageErrors } = await launch({ authUser: signedInUser() });
       await page.goto("/user-profile");

@@ -1,7 +1,7 @@
 // The support desk in a real browser: a failed form's ticket, the conversation, suggestions
 // and their ratings, and the compliance checklist.
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
 import {
@@ -43,19 +43,7 @@ export default [
   {
     name: "a failed form opens a new ticket: subject, description and error.txt from the error; CreateTicket carries exact variables and no personal data",
     async run({ launch, backend }) {
-      backend.seed("SelfUser", {
-        data: {
-          selfUser: {
-            id: 7,
-            name: "Ana Souza",
-            email: "ana@example.test",
-            phone: "(11) 9 1111-2222",
-            username: "ana.souza",
-            photo: null,
-            isFirstAccess: false,
-          },
-        },
-      });
+      backend.seed("SelfUser", selfUserSeed());
       backend.seed("SelfUpdateUserProfile", { errors: [{ message: LONG_MESSAGE, code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-42" }] });
       backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 91 } } });
       const { page, pageErrors } = await openSignedIn(launch, "/user-profile", { backend });

@@ -7,7 +7,7 @@ import { resourcesFromModules } from "./setup";
  * text's fallback); the same namespaces of the kiosk's other language load before the page
  * mounts. Every other namespace loads with the first screen that needs it (laterCatalogues.ts).
  * The list is repeated in the globs of cataloguesEnglish.ts, cataloguesSpanish.ts and
- * laterCatalogues.ts (a glob takes literals only); translation.test.ts keeps them together.
+ * laterCatalogues.ts (a glob takes literals only); catalogueSplit.test.ts keeps them together.
  */
 const PORTUGUESE: Resource = resourcesFromModules(
   import.meta.glob("../../locales/pt/{action,auth,common,error,label,language,placeholder,response,validation}.json", {
