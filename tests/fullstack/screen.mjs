@@ -25,28 +25,21 @@ export async function closeKeyboard(s) {
 }
 
 /**
- * Types into a field until it holds the text (compared without case: fields may upper-case it).
- * The field is tapped first and the on-screen keyboard let finish loading: keys sent while it
- * mounts can be lost. A field that still ends up short is cleared and typed again, as a person would.
+ * Types into a field as a person does: taps it, lets the on-screen keyboard open, types, and checks
+ * that the field holds the text (compared without case: fields may upper-case it).
  * @param {Session} s
  */
-export async function fillField(s, css, text, attempts = 4) {
-  for (let attempt = 1; ; attempt++) {
-    await s.click(css);
-    await s.find(`${byTestId("keyboard-panel")}[data-open="true"] .hg-button`, { timeoutMs: 5000 }).catch(() => {});
-    const field = await s.find(css);
-    await field.type(text);
-    const held = await until(
-      async () => {
-        const value = String(await s.execute("return document.querySelector(arguments[0])?.value ?? ''", [css]));
-        return value.toLowerCase() === text.toLowerCase() && "held";
-      },
-      { timeoutMs: 2000, message: `${css} holding "${text}"` },
-    ).catch(() => false);
-    if (held) return;
-    if (attempt === attempts) throw new Error(`${css} did not take "${text}" in ${attempts} attempts`);
-    await field.clear();
-  }
+export async function fillField(s, css, text) {
+  await s.click(css);
+  await s.find(`${byTestId("keyboard-panel")}[data-open="true"] .hg-button`, { timeoutMs: 5000 }).catch(() => {});
+  await (await s.find(css)).type(text);
+  await until(
+    async () => {
+      const value = String(await s.execute("return document.querySelector(arguments[0])?.value ?? ''", [css]));
+      return value.toLowerCase() === text.toLowerCase() && "held";
+    },
+    { timeoutMs: 5000, message: `${css} holding "${text}"` },
+  );
 }
 
 /** Opens an entry of the side menu by its catalogue keys: the groups that hold it, then its own. @param {Session} s */
