@@ -4,7 +4,7 @@
 import { fileURLToPath } from "node:url";
 import { defineConfig } from "vite";
 import react from "@vitejs/plugin-react";
-import { precompileDocuments } from "../../scripts/precompileDocuments";
+import { precompileDocuments } from "../../scripts/precompileDocuments.ts";
 
 export const TEST_PAGES = ["shell-page", "devices-page", "kit-page"];
 
