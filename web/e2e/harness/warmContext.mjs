@@ -67,6 +67,8 @@ export function warmContexts(browser, staticUrl, contextOptions) {
     );
     await Promise.all(entry.scripts.splice(0).map((script) => script.dispose()));
     const cdp = await entry.context.newCDPSession(entry.keeper);
+    // A test's page starts on the keeper's origin, often before a navigation can be seen.
+    entry.origins.add(new URL(staticUrl).origin);
     for (const origin of entry.origins) await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
     await cdp.detach();
     entry.origins.clear();
