@@ -84,4 +84,25 @@ export default [
       }
     },
   },
+  {
+    name: "without a stored user the kiosk's start address and a signed-in address open the login screen; neither their screens nor the later catalogues are fetched",
+    async run({ launch }) {
+      const signedInScreens = filesOf(/src\/features\/home\/(HomeScreen\.tsx|dashboard\/dashboardScreens\.ts)$/);
+      const later = filesOf(/src\/locales\/\w+\/(compliance|menu|success)\.json$/);
+      assert.equal(signedInScreens.size, 2);
+      const { page, pageErrors } = await launch();
+      for (const address of ["/", "/home"]) {
+        await page.goto(address);
+        await page.locator('input[name="username"]').waitFor();
+        assert.equal(new URL(page.url()).pathname, "/login", `${address} lands on the login screen`);
+        const fetched = await scriptsRequested(page);
+        assert.deepEqual(
+          fetched.filter((path) => signedInScreens.has(path) || later.has(path)),
+          [],
+          `${address}: no signed-in screen or later catalogue`,
+        );
+      }
+      assert.deepEqual(pageErrors, []);
+    },
+  },
 ];

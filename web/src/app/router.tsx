@@ -1,4 +1,4 @@
-import { createBrowserRouter, type RouteObject } from "react-router";
+import { createBrowserRouter, matchRoutes, type RouteObject } from "react-router";
 import { EQUIPMENT_EDIT_ROUTES, EQUIPMENT_HOME_ROUTES, EQUIPMENT_ROUTES } from "../features/equipment/routes";
 import { COMPLIANCE_ROUTES, DASHBOARD_ROUTES, HOME_ROUTES } from "../features/home/routes";
 import { CONFIGURATION_ROUTES, MANUAL_LABEL_ROUTES } from "../features/devices/routes";
@@ -12,6 +12,8 @@ import { afterLaterCatalogues, loadLaterCatalogues } from "./i18n/laterCatalogue
 import { LoginAreaLayout } from "../ui/shell/LoginAreaLayout";
 import { NotFoundPage } from "../ui/shell/NotFoundPage";
 import { RouteErrorPage } from "../ui/shell/RouteErrorPage";
+import { LOGIN_PATH } from "./providers/SessionProvider";
+import { isAuthenticated } from "./session/authStorage";
 
 /**
  * Signed-in screens may read their texts as their modules load: each screen's module is fetched
@@ -67,4 +69,16 @@ export const APP_ROUTES: RouteObject[] = [
   },
 ];
 
+/**
+ * Without a stored user, an address of the signed-in branch (the kiosk opens "/") starts at the
+ * login screen, where the branch's layout would send it: the branch's screen and the catalogues
+ * it waits for are then not fetched before the login screen paints.
+ */
+export function startAtLogin(routes: RouteObject[] = APP_ROUTES, location: Location = window.location, history: History = window.history): void {
+  if (isAuthenticated()) return;
+  if (matchRoutes(routes, location.pathname)?.[0]?.route !== routes[0]) return;
+  history.replaceState(history.state, "", LOGIN_PATH);
+}
+
+startAtLogin();
 export const APP_ROUTER = createBrowserRouter(APP_ROUTES);
