@@ -58,7 +58,9 @@ const BROWSER_ARGS = [
   "--v8-cache-options=none",
 ];
 const launchChromium = (args = []) => chromium.launch({ executablePath: "/usr/bin/chromium", headless: true, args: [...BROWSER_ARGS, ...args] });
-const browser = await launchChromium();
+// A test's page lives for seconds: V8's optimising compilers spent a fifth of the renderers' time
+// on code that was thrown away with the page. The camera browsers keep them for the face models.
+const browser = await launchChromium(["--js-flags=--max-opt=1"]);
 
 // Tests that need a camera get a browser of their own whose fake camera plays the given
 // video file (.y4m or .mjpeg); one browser per file, shared by the tests that use it.
@@ -125,11 +127,28 @@ async function runOne(test, lastTry, warm = undefined) {
 const runStarted = Date.now();
 // E2E_WORKERS lets a developer sharing the machine run fewer browsers at once.
 const workers = Number(process.env.E2E_WORKERS) || Math.max(2, Math.min(6, availableParallelism()));
+// A heavy test (the face models, a long road) keeps several cores busy for most of a minute: only
+// a few run at once, so the other workers keep the many short tests moving. Known by its last
+// time here, else by a time limit that long.
+const HEAVY_MS = 30_000;
+const heavy = (test) => (label(test) in lastTimes ? lastTimes[label(test)] >= HEAVY_MS : (test.timeoutMs ?? TEST_TIMEOUT_MS) >= 6 * HEAVY_MS);
+const heavyAtOnce = Math.max(1, Math.floor(workers / 3));
+let heavyRunning = 0;
 const queue = [...selected];
+/** The longest test that fits beside the heavy ones running; once only heavy ones are left, the next. */
+function nextTest() {
+  const fits = queue.findIndex((test) => heavyRunning < heavyAtOnce || !heavy(test));
+  return queue.splice(Math.max(0, fits), 1)[0];
+}
 await Promise.all(
   Array.from({ length: workers }, async () => {
     const warm = warmContexts(browser, site.url, contextOptions(site.url));
-    while (queue.length > 0) await runOne(queue.shift(), false, warm);
+    while (queue.length > 0) {
+      const test = nextTest();
+      const weight = heavy(test) ? 1 : 0;
+      heavyRunning += weight;
+      await runOne(test, false, warm).finally(() => (heavyRunning -= weight));
+    }
     await warm.close();
   }),
 );

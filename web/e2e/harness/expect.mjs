@@ -3,6 +3,12 @@ import assert from "node:assert/strict";
 
 export { assert };
 
+// Named as the browser driver names its own time-outs: the runner gives a test that ran out of
+// time among parallel workers a second run on its own.
+class WaitTimeout extends Error {
+  name = "TimeoutError";
+}
+
 /** Waits until `probe()` returns a truthy value (or stops throwing); returns that value. */
 export async function eventually(probe, { timeoutMs = 15000, intervalMs = 50, message = "condition" } = {}) {
   const deadline = Date.now() + timeoutMs;
@@ -16,7 +22,7 @@ export async function eventually(probe, { timeoutMs = 15000, intervalMs = 50, me
     }
     await new Promise((r) => setTimeout(r, intervalMs));
   }
-  throw new Error(`timed out waiting for ${message}${lastError ? `: ${lastError.message}` : ""}`);
+  throw new WaitTimeout(`timed out waiting for ${message}${lastError ? `: ${lastError.message}` : ""}`);
 }
 
 export async function waitForPath(page, path, timeoutMs = 15000) {

@@ -51,16 +51,16 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     if (warm && !warmTaken && !camera && !timezoneId) {
       warmTaken = true;
       const bridge = bridgeStub({ answers, os });
-      const { context, keep } = await warm.take(bridge.handle);
+      const { context, keep, newPage } = await warm.take(bridge.handle);
       keep(await addBridgeScript(context, bridge.os));
-      return { context, bridge, keep };
+      return { context, bridge, keep, newPage };
     }
     const owner = camera ? await cameraBrowser(camera) : browser;
     const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
     if (camera) await Promise.all([context.grantPermissions(["camera"], { origin: staticUrl }), webgl ? null : refuseWebGl(context)]);
     contexts.push(context);
     await stopMotion(context);
-    return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {} };
+    return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {}, newPage: () => context.newPage() };
   }
 
   /**
@@ -78,7 +78,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
     // A signed-in kiosk has had its local copy filled by the login screen.
     if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };
-    const { context, bridge, keep } = await contextFor({ camera, timezoneId, os, webgl, answers: { read_totem_config: { value: file }, ...answers } });
+    const { context, bridge, keep, newPage } = await contextFor({ camera, timezoneId, os, webgl, answers: { read_totem_config: { value: file }, ...answers } });
     const seeding = await context.addInitScript(
       ({ local, user, language }) => {
         if (sessionStorage.getItem("__e2eSeeded")) return;
@@ -90,7 +90,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
       { local: localConfig, user: authUser, language: lang },
     );
     keep(seeding);
-    const page = await context.newPage();
+    const page = await newPage();
     const pageErrors = [];
     page.on("pageerror", (error) => pageErrors.push(error));
     return { page, context, bridge, pageErrors };

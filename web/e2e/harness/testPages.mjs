@@ -39,3 +39,6 @@ export async function testPageSite(page) {
   const site = await startStaticServer({ root: OUT_DIR, index: `${page}/index.html`, ready });
   return { url: site.url, at: (/** @type {string} */ path) => `${site.url}${path}` };
 }
+
+// Run on its own (`node e2e/harness/testPages.mjs`): builds the pages ahead of a run.
+if (process.argv[1] && fileURLToPath(import.meta.url) === process.argv[1]) await buildOnce().catch(() => (process.exitCode = 1));

@@ -1,7 +1,7 @@
 // A browser context a runner worker keeps from one test to the next. A fresh context costs a
-// new renderer process that compiles the whole built page again; here a page of our origin that
-// never closes (the keeper) holds the renderer, so the next test's page starts with the page's
-// scripts compiled and cached. Between tests every other page is closed, the test's scripts are
+// new renderer process that starts cold; here a page of our origin that never closes (the keeper)
+// holds the renderer and opens each test's first page, which so runs in that warm renderer with
+// the page's files in its memory cache. Between tests every other page is closed, the test's scripts are
 // removed and the storage of every origin its pages visited is cleared; a context whose clock
 // was faked (a fake clock cannot be taken back) or that a test closed is replaced.
 import { exposeBridge } from "./bridge-stub.mjs";
@@ -67,6 +67,8 @@ export function warmContexts(browser, staticUrl, contextOptions) {
     );
     await Promise.all(entry.scripts.splice(0).map((script) => script.dispose()));
     const cdp = await entry.context.newCDPSession(entry.keeper);
+    // A test's page starts on the keeper's origin, often before a navigation can be seen.
+    entry.origins.add(new URL(staticUrl).origin);
     for (const origin of entry.origins) await cdp.send("Storage.clearDataForOrigin", { origin, storageTypes: "all" });
     await cdp.detach();
     entry.origins.clear();
@@ -76,8 +78,8 @@ export function warmContexts(browser, staticUrl, contextOptions) {
 
   return {
     /**
-     * The context for a test's first page, with `handle` answering its bridge calls;
-     * `keep` holds a script to remove when the test ends.
+     * The context for a test's first page, with `handle` answering its bridge calls; `newPage`
+     * opens that page, `keep` holds a script to remove when the test ends.
      * @param {(cmd: string, args: unknown) => unknown} handle
      */
     async take(handle) {
@@ -86,7 +88,16 @@ export function warmContexts(browser, staticUrl, contextOptions) {
       const entry = warm;
       entry.uses += 1;
       entry.handle = handle;
-      return { context: entry.context, keep: (script) => entry.scripts.push(script) };
+      // Opened by the keeper, the test's page joins the keeper's renderer; a page the driver
+      // opens gets a process of its own, and with it a cold start of the page's scripts. It starts
+      // on the keeper's address, so the test's first navigation adds a history entry as it does
+      // after a new tab's blank page.
+      const newPage = async () => {
+        const [page] = await Promise.all([entry.context.waitForEvent("page"), entry.keeper.evaluate((path) => void window.open(path, "_blank"), KEEPER_PATH)]);
+        await page.waitForURL(`**${KEEPER_PATH}`);
+        return page;
+      };
+      return { context: entry.context, newPage, keep: (script) => entry.scripts.push(script) };
     },
     /** Makes the context ready for the next test, or drops it when it cannot be. */
     async release() {
