@@ -74,10 +74,11 @@ export const APP_ROUTES: RouteObject[] = [
  * login screen, where the branch's layout would send it: the branch's screen and the catalogues
  * it waits for are then not fetched before the login screen paints.
  */
-export function startAtLogin(routes: RouteObject[] = APP_ROUTES, location: Location = window.location, history: History = window.history): void {
+export function startAtLogin(): void {
   if (isAuthenticated()) return;
-  if (matchRoutes(routes, location.pathname)?.[0]?.route !== routes[0]) return;
-  history.replaceState(history.state, "", LOGIN_PATH);
+  const signedInBranch = APP_ROUTES[0];
+  if (matchRoutes(APP_ROUTES, window.location.pathname)?.[0]?.route !== signedInBranch) return;
+  window.history.replaceState(window.history.state, "", LOGIN_PATH);
 }
 
 startAtLogin();

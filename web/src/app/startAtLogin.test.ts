@@ -1,5 +1,5 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { APP_ROUTES, startAtLogin } from "./router";
+import { startAtLogin } from "./router";
 import { AUTH_USER_STORAGE_KEY } from "./session/authStorage";
 
 afterEach(() => sessionStorage.clear());
@@ -18,7 +18,7 @@ describe("the start address without a stored user", () => {
   ])("%s, signed in %s → %s", (start, signedIn, expected) => {
     if (signedIn) sessionStorage.setItem(AUTH_USER_STORAGE_KEY, JSON.stringify({ accessToken: "t" }));
     window.history.replaceState({ idx: 0 }, "", start);
-    startAtLogin(APP_ROUTES);
+    startAtLogin();
     expect(window.location.pathname + window.location.search).toBe(expected);
     expect(window.history.state).toEqual({ idx: 0 });
   });
