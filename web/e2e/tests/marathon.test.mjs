@@ -178,8 +178,20 @@ export default [
       assert.equal(await barCount(page, "marathon-conference-processed"), 3);
       assert.equal(await barCount(page, "marathon-conference-lost"), 1);
       assert.equal(await text(next), "Concluir");
+      // The print step's fresh read of the marathon is held: printing waits for it, so the
+      // receipt cannot go out without the date the start has just set.
+      /** @type {(value?: unknown) => void} */
+      let release = () => {};
+      const held = new Promise((resolve) => (release = resolve));
+      backend.seed("CurrentSurgeryMarathon", async () => {
+        await held;
+        return { data: { currentSurgeryMarathon: state.current } };
+      });
       await next.click();
-      await page.getByTestId("marathon-print-step").waitFor();
+      await page.getByTestId("marathon-print-waiting").waitFor();
+      assert.equal(await page.getByTestId("marathon-print-receipt").count(), 0, "no printing before the marathon is read again");
+      release();
+      await page.getByTestId("marathon-print-receipt").waitFor();
       assert.deepEqual(sentOnce(backend, "StartSurgeryMarathon"), {
         input: {
           locationId: 1,

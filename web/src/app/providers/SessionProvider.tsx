@@ -75,8 +75,8 @@ export function SessionProvider({ children }: { children: ReactNode }) {
   }, []);
 
   const refetchMarathon = marathon.refetch;
-  const refetchCurrentSurgeryMarathon = useCallback(() => {
-    void refetchMarathon();
+  const refetchCurrentSurgeryMarathon = useCallback(async () => {
+    await refetchMarathon();
   }, [refetchMarathon]);
 
   const currentSurgeryMarathon = marathon.data;

@@ -10,7 +10,8 @@ export interface SessionContextValue {
   currentProfile?: CurrentProfile;
   /** The current marathon or null; absent before the first answer. */
   currentSurgeryMarathon?: SurgeryMarathon | null;
-  refetchCurrentSurgeryMarathon: () => void;
+  /** Settles once the back-end has answered (or failed to). */
+  refetchCurrentSurgeryMarathon: () => Promise<void>;
   setAuthUser: (authUser: AuthUser) => void;
   logout: () => void;
   loadTotemConfig: () => Promise<void>;

@@ -17,12 +17,21 @@ export function MarathonPrintStep({ action }: { action: MarathonAction }) {
   const { refetchCurrentSurgeryMarathon } = useSessionContext();
   const { goToNextStep } = useStepperContext();
   const [printing, setPrinting] = useState(false);
+  const [refreshed, setRefreshed] = useState(false);
   const receipt = useRef<HTMLDivElement>(null);
   useLeaveHomeControls();
 
-  // The receipt shows the marathon as the back-end has it after the start or finish.
+  // The receipt shows the marathon as the back-end has it after the start or finish, so
+  // printing is offered only once that answer is in: a receipt printed earlier would lack
+  // the date the start has just set.
   useEffect(() => {
-    refetchCurrentSurgeryMarathon();
+    let mounted = true;
+    void refetchCurrentSurgeryMarathon().finally(() => {
+      if (mounted) setRefreshed(true);
+    });
+    return () => {
+      mounted = false;
+    };
   }, [refetchCurrentSurgeryMarathon]);
 
   const print = useReactToPrint({
@@ -36,8 +45,8 @@ export function MarathonPrintStep({ action }: { action: MarathonAction }) {
       <TitleBlock title={printing ? t("marathon:printingReceipt") : undefined} animatedIcon={<PrintingAnimation />}>
         {t(printing ? "marathon:printingReceiptMessage" : "marathon:printReceiptMessage")}
       </TitleBlock>
-      {printing ? (
-        <LoadingSpinner full />
+      {printing || !refreshed ? (
+        <LoadingSpinner full data-testid="marathon-print-waiting" />
       ) : (
         <OutlineButton flex="none" minW="72" onClick={() => print()} data-testid="marathon-print-receipt">
           {t("marathon:printReceipt")}
