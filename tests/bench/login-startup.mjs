@@ -5,6 +5,8 @@
 // --trace FILE keeps a performance trace of one more run; --profile prints where that run's main
 // thread spent its time until then (self time by script and by function; with --trace the CPU
 // profile goes beside the trace as FILE.cpuprofile).
+// `--dist bench/floor/dist` (run from web/, after building web/bench/floor) measures the floor page:
+// the same libraries with none of the app's screens.
 // Usage: node tests/bench/login-startup.mjs [--runs N] [--trace FILE] [--profile] [--dist DIR]   (after `npm run build` in web/)
 import { writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
