@@ -125,8 +125,10 @@ async function runOne(test, lastTry, warm = undefined) {
 }
 
 const runStarted = Date.now();
-// E2E_WORKERS lets a developer sharing the machine run fewer browsers at once.
-const workers = Number(process.env.E2E_WORKERS) || Math.max(2, Math.min(6, availableParallelism()));
+// A test keeps about two cores busy (its browser's renderer and compositor, the harness and the
+// fake back-end), so one worker per two cores: more only makes every test wait for a core, and
+// the run takes no less time. E2E_WORKERS lets a developer sharing the machine choose.
+const workers = Number(process.env.E2E_WORKERS) || Math.max(2, Math.min(6, Math.floor(availableParallelism() / 2)));
 // A heavy test (the face models, a long road) keeps several cores busy for most of a minute: only
 // a few run at once, so the other workers keep the many short tests moving. Known by its last
 // time here, else by a time limit that long.
