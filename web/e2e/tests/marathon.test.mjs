@@ -149,6 +149,7 @@ export default [
       await page.getByTestId("qr-read-step").getByText("Leia o código").waitFor();
       const next = page.getByTestId("stepper-next");
       assert.equal(await barCount(page, "marathon-pending-bar"), 3);
+      assert.equal(flat(await text(page.getByTestId("marathon-pending-bar"))), "Materiais a Receber 3");
       assert.equal(await next.isDisabled(), true, "nothing passes while materials are pending");
 
       await typeCode(page, "KIT-301");
@@ -215,7 +216,7 @@ export default [
         "Material não recebido",
         "Caixa não chegou à unidade",
         "Assinaturas",
-        "Data de recebimento: 15/12/2026",
+        "Data de Entrada: 15/12/2026",
         "Ana Souza",
       ]) {
         assert.ok(flat(printed).toLowerCase().includes(expected.toLowerCase()), `the receipt reads "${expected}": ${flat(printed)}`);
@@ -235,6 +236,8 @@ export default [
       const { backend } = fixture;
       const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/finish", { current: inProgress(), fixedTime: new Date(2026, 11, 15, 9, 0) });
       await page.getByTestId("marathon-fields").waitFor();
+      const fields = flat(await text(page.getByTestId("marathon-fields")));
+      for (const label of ["Data de Envio", "Destino"]) assert.ok(fields.includes(label), `the fields read "${label}": ${fields}`);
       assert.equal(await page.getByTestId("date-time-dispatchDate").inputValue(), "15/12/2026", "the date defaults to the day the wizard opened");
       await eventually(async () => (await text(page.getByTestId("select-value-location"))).toUpperCase() === "HOSPITAL CENTRAL", {
         message: "the marathon's unit by default",
