@@ -63,6 +63,13 @@ async function startSurgery(page, backend) {
 /** The team: a surgeon chosen, then replaced by a second one; two instrumentalists and one circulating nurse. */
 async function enterTeam(page) {
   assert.equal(await stepper.nextButton(page).isDisabled(), true, "next waits for a surgeon");
+  // A role nobody holds yet shows its placeholder.
+  for (const [field, placeholder] of [
+    ["surgeonId", "Selecione o Cirurgião"],
+    ["triageUsers", "Selecione a Triagem"],
+  ]) {
+    assert.equal(await page.getByTestId(`team-field-${field}`).getByText(placeholder, { exact: true }).count(), 1, placeholder);
+  }
   await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
   await chooseTeam(page, "surgeonId", ["Dr. Otávio Reis"]);
   assert.deepEqual(await page.getByTestId("team-field-surgeonId").getByText(/^Dr/).allInnerTexts(), ["Dr. Otávio Reis"]);
