@@ -218,4 +218,47 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   },
+  {
+    name: "left alone, the first kit's reason field gets the focus; a second kit's reason list opened at once stays open past that focus",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend, MATERIALS);
+      const { page, pageErrors } = await openInspection(launch, backend, "/inspection-batch", { beforeOpen: (page) => page.clock.install() });
+      await page.getByText("Leia o código do Kit").waitFor();
+      await read(page, "KIT-A", async () => (await page.getByTestId("material-card").count()) === 1);
+      await read(page, "KIT-B", async () => (await page.getByTestId("material-card").count()) === 2);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 1);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 2);
+      // From the dialog's opening the page's time moves only with the test's steps.
+      await stopRunningClock(page);
+      const reasons = dialogWith(page, "Não conseguiu inspecionar todos os itens?");
+      const firstReason = page.getByTestId("select-trigger-inspectionDivergenceReason_11");
+      const secondReason = page.getByTestId("select-trigger-inspectionDivergenceReason_12");
+      const focused = (locator) => locator.evaluate((element) => element === document.activeElement);
+      // Left alone, the first kit's reason field gets the focus half a second after the opening.
+      await steppingClock(page, () => stepper.next(page));
+      await reasons.getByText("KIT - Kit Curativo").waitFor();
+      await page.clock.runFor(600);
+      assert.equal(await focused(firstReason), true, "the first reason field focused");
+      await page.keyboard.press("Escape");
+      await reasons.waitFor({ state: "detached" });
+
+      await steppingClock(page, () => stepper.next(page));
+      const broken = page.getByRole("option", { name: "Item quebrado", exact: true });
+      const spentMs = await steppingClock(page, async () => {
+        await reasons.getByText("KIT - Kit Sutura").waitFor();
+        await secondReason.click();
+        await broken.waitFor();
+      });
+      assert.ok(spentMs < 500, `the list opened ${spentMs} ms after the dialog, before the first reason field's focus`);
+      await page.clock.runFor(600);
+      await page.clock.resume();
+      assert.equal(await broken.isVisible(), true, "the open list is not closed by the first reason field's focus");
+      await broken.click();
+      assert.equal((await secondReason.textContent())?.trim(), "Item quebrado");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
 ];

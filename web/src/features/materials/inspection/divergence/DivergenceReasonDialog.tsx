@@ -67,13 +67,23 @@ function DivergenceFields({ kitDivergenceOptions, open, failure, submitRef }: Di
 
   useEffect(() => {
     if (!open) return;
+    // A person who has already tapped in the dialog keeps what they opened: focus moved to the
+    // reason field would close a reason list they hold open.
+    let tapped = false;
+    const tap = () => {
+      tapped = true;
+    };
+    document.addEventListener("pointerdown", tap, true);
     const timer = setTimeout(() => {
       // A person (or a scanner) already typing into a description keeps it: moved to the select,
       // the rest of the keys would be lost there, or even pick another reason.
-      if (isEditableTarget(document.activeElement)) return;
+      if (tapped || isEditableTarget(document.activeElement)) return;
       document.querySelector<HTMLElement>(`[data-testid="select-trigger-${firstField}"]`)?.focus();
     }, FOCUS_DELAY_MS);
-    return () => clearTimeout(timer);
+    return () => {
+      clearTimeout(timer);
+      document.removeEventListener("pointerdown", tap, true);
+    };
   }, [open, firstField]);
 
   return (
