@@ -222,8 +222,9 @@ export default [
       await waitForPath(page, "/patient/view/5");
       await page.getByTestId("patient-surgeries-tab").waitFor();
       assert.deepEqual(backend.requests("Patient").at(-1).variables, { id: 5, source: KIOSK_NAME });
-      assert.deepEqual(backend.requests("SurgeriesLight")[0].variables, { where: { patientId: 5 }, orderBy: { createdAt: "desc" }, source: KIOSK_NAME });
+      // The surgeries are asked for once the tab is shown: their card proves the answer came.
       await page.getByTestId("surgery-card").waitFor();
+      assert.deepEqual(backend.requests("SurgeriesLight")[0].variables, { where: { patientId: 5 }, orderBy: { createdAt: "desc" }, source: KIOSK_NAME });
       assert.match(await text(page.getByTestId("surgery-card")), /Catarata/);
       await page.getByTestId("tab-wristband").click();
       await page.getByTestId("wristband-printer").waitFor();
