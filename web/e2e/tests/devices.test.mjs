@@ -31,8 +31,10 @@ const refusal = (code, data = {}) => ({ errors: [{ message: code, code, exceptio
 const lookups = (backend) => backend.requests("Material").map((r) => r.variables.barcode);
 const codesRead = async (page) => (await page.getByTestId("codes-read").innerText()).split(",").filter(Boolean);
 
-async function openCodeReading(launch, query = "") {
+/** @param {any} launch @param {string} [query] @param {{ beforeOpen?: (page: import("playwright-core").Page) => Promise<unknown> }} [options] */
+async function openCodeReading(launch, query = "", { beforeOpen = async () => {} } = {}) {
   const opened = await launch({ authUser: signedInUser() });
+  await beforeOpen(opened.page);
   await opened.page.goto(at(`/__devices/codes${query}`));
   await opened.page.getByTestId("qr-read-step").waitFor();
   return opened;
@@ -223,6 +225,29 @@ export default [
       assert.deepEqual(lookups(backend), ["KIT-1", "KIT-3"]);
       const [first] = backend.requests("Material");
       assert.notEqual(first.variables.allowRestrictedTypes, true);
+    },
+  },
+  {
+    name: "codes: keys that wait behind a busy page still join the code; a real pause ends it",
+    async run({ launch, backend }) {
+      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
+      const { page } = await openCodeReading(launch, "", { beforeOpen: (page) => page.clock.install() });
+      await page.clock.pauseAt(Date.now() + 60_000);
+      // The page is busy past the end-of-code moment: its timer runs only after the jump, late,
+      // while the rest of the code is still on its way.
+      await page.keyboard.type("k");
+      await page.clock.fastForward(700);
+      await page.keyboard.type("it-7");
+      await page.keyboard.press("Enter");
+      await eventually(() => lookups(backend).length === 1, { message: "the look-up" });
+      assert.deepEqual(lookups(backend), ["KIT-7"]);
+      await eventually(async () => (await codesRead(page)).join() === "KIT-7", { message: "the code handed on" });
+
+      // A scanner that sends no Enter: the pause of half a second, on time, ends its code.
+      await page.keyboard.type("kit-8");
+      await page.clock.runFor(600);
+      await eventually(async () => (await codesRead(page)).join() === "KIT-7,KIT-8", { message: "the code ended by the pause" });
+      assert.deepEqual(lookups(backend), ["KIT-7", "KIT-8"]);
     },
   },
   {

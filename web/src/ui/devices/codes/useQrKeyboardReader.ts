@@ -3,6 +3,10 @@ import { isDevelopmentMode, QR_CODE_PREFIX, QR_CODE_READER_MODE } from "../../..
 import { isEditableTarget, isValidCode, normaliseCode } from "./codeRules";
 
 const END_OF_CODE_MS = 500;
+// An end-of-code timer that runs this late found the page busy: the scanner's next keys may be
+// waiting behind it, so they get one short moment to arrive before the code ends.
+const LATE_TIMER_MS = 100;
+const WAITING_KEYS_MS = 50;
 const DEVELOPMENT_CODE_MS = 3000;
 
 /**
@@ -34,7 +38,11 @@ export function useQrKeyboardReader(enabled = true) {
       }
       if (event.key.length !== 1) return;
       buffer.current += event.key;
-      timer = setTimeout(endCode, END_OF_CODE_MS);
+      const due = performance.now() + END_OF_CODE_MS;
+      timer = setTimeout(() => {
+        if (performance.now() - due > LATE_TIMER_MS) timer = setTimeout(endCode, WAITING_KEYS_MS);
+        else endCode();
+      }, END_OF_CODE_MS);
     };
     window.addEventListener("keydown", onKeyDown);
     return () => {
