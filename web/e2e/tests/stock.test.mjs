@@ -343,7 +343,14 @@ export default [
       await page.getByTestId("qr-read-step").waitFor();
       await typeCode(page, "PAC-55");
       await waitForPath(page, "/patient/view/55");
-      assert.deepEqual(backend.requests("Patient").at(-1).variables.barcode, "PAC-55");
+      // The patient's page asks for the patient by id too: the look-up by code is the one with a barcode.
+      assert.deepEqual(
+        backend
+          .requests("Patient")
+          .map((r) => r.variables.barcode)
+          .filter(Boolean),
+        ["PAC-55"],
+      );
 
       await page.goto("/stock-view");
       await page.getByTestId("qr-read-step").waitFor();
