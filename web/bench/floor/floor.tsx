@@ -31,10 +31,7 @@ function Login() {
   );
 }
 
-const router = createBrowserRouter([
-  { path: "/login", element: <Login /> },
-  { path: "*", element: <Login /> },
-]);
+const router = createBrowserRouter([{ path: "*", element: <Login /> }]);
 createRoot(document.getElementById("root")!).render(
   <ChakraProvider value={APP_THEME}>
     <QueryClientProvider client={new QueryClient()}>

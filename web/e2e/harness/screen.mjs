@@ -32,6 +32,9 @@ export const text = async (locator) => (await locator.innerText()).trim();
 /** @param {Locator} locator */
 export const texts = async (locator) => (await locator.allInnerTexts()).map((entry) => entry.trim());
 
+/** Whether the element holds the page's focus. @param {import("playwright-core").Locator} locator */
+export const isFocused = (locator) => locator.evaluate((element) => element === document.activeElement);
+
 /** The validation and refusal messages under the fields. @param {Page | Locator} scope */
 export const errorTexts = (scope) => texts(scope.locator('[data-part="error-text"]'));
 

@@ -6,7 +6,7 @@ import { typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openInspection, seedLookups } from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
-import { chooseOption, dialogWith } from "../harness/screen.mjs";
+import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
@@ -236,12 +236,11 @@ export default [
       const reasons = dialogWith(page, "Não conseguiu inspecionar todos os itens?");
       const firstReason = page.getByTestId("select-trigger-inspectionDivergenceReason_11");
       const secondReason = page.getByTestId("select-trigger-inspectionDivergenceReason_12");
-      const focused = (locator) => locator.evaluate((element) => element === document.activeElement);
       // Left alone, the first kit's reason field gets the focus half a second after the opening.
       await steppingClock(page, () => stepper.next(page));
       await reasons.getByText("KIT - Kit Curativo").waitFor();
       await page.clock.runFor(600);
-      assert.equal(await focused(firstReason), true, "the first reason field focused");
+      assert.equal(await isFocused(firstReason), true, "the first reason field focused");
       await page.keyboard.press("Escape");
       await reasons.waitFor({ state: "detached" });
 

@@ -21,7 +21,7 @@ import {
   seedLookups,
 } from "../harness/inspection.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
-import { chooseOption, dialogWith } from "../harness/screen.mjs";
+import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
@@ -252,7 +252,7 @@ export default [
       await page.keyboard.type("ltou a pinça kelly", { delay: 15 });
       await page.clock.resume();
       assert.equal(await description.inputValue(), "faltou a pinça kelly");
-      assert.equal(await description.evaluate((element) => element === document.activeElement), true);
+      assert.equal(await isFocused(description), true);
       assert.equal((await page.getByTestId("select-trigger-inspectionDivergenceReason").textContent())?.trim(), "Outro motivo");
     },
   },
