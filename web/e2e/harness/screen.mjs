@@ -81,3 +81,10 @@ export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasT
 
 /** Types into a list's search bar, replacing what it held. @param {import("playwright-core").Page} page @param {string} text */
 export const searchList = (page, text) => page.locator("#search-input").first().fill(text);
+
+/** Presses a page number of a list's paginator. @param {Page | Locator} scope @param {number} number */
+export const goToPage = (scope, number) =>
+  scope
+    .getByTestId("paginator-page")
+    .filter({ hasText: new RegExp(`^${number}$`) })
+    .click();

@@ -40,6 +40,12 @@ export async function conversation(page) {
   return shown;
 }
 
+/** Types a follow-up into the conversation's composer and presses send. */
+export async function sendFollowup(page, message) {
+  await page.getByTestId("composer-text").fill(message);
+  await page.getByTestId("composer-send").click();
+}
+
 /** Waits until the conversation reads `expected`. */
 export async function waitForConversation(page, expected) {
   await eventually(async () => JSON.stringify(await conversation(page)) === JSON.stringify(expected), {

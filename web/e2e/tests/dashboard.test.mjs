@@ -4,6 +4,8 @@ import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openSignedIn } from "../harness/support.mjs";
+import { patientRecord, surgeryRecord } from "../harness/patients.mjs";
+import { goToPage, searchList, text, texts } from "../harness/screen.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
 
@@ -94,6 +96,39 @@ export default [
       // The list's own back arrow leads to the dashboard.
       await page.getByRole("button", { name: "Voltar" }).first().click();
       await waitForPath(page, "/dashboard");
+    },
+  },
+  {
+    name: "surgeries done: a search typed on page 3 starts again at page 1 and shows its matches; paging on goes on from there",
+    async run({ launch, backend }) {
+      const names = Array.from({ length: 30 }, (_, index) => (index === 4 || index === 17 ? `Ana Paula ${index}` : `José Lima ${index}`));
+      const surgeries = names.map((name, index) =>
+        surgeryRecord({ id: 100 + index, finishedAt: "2026-12-15T10:30:00.000Z", patient: patientRecord({ id: 200 + index, name }) }),
+      );
+      backend.seed("SurgeriesWithPagination", ({ variables }) => {
+        const found = surgeries.filter((surgery) => surgery.patient.name.toLowerCase().includes(variables.where.name.contains.toLowerCase()));
+        return { data: { surgeriesWithPagination: { total: found.length, list: found.slice(variables.skip, variables.skip + variables.take) } } };
+      });
+      const { page, pageErrors } = await openSignedIn(launch, "/dashboard/surgeries-done", { backend });
+      const last = () => backend.requests("SurgeriesWithPagination").at(-1)?.variables;
+      const shownNames = () => texts(page.getByTestId("surgery-done-name").locator("p:first-child"));
+      await eventually(async () => (await page.getByTestId("surgery-done-row").count()) === 12, { message: "the first page" });
+      await goToPage(page, 3);
+      await eventually(async () => (await shownNames()).join() === names.slice(24).join(), { message: "page 3" });
+      assert.deepEqual(last(), { where: { name: { contains: "" } }, take: 12, skip: 24, source: KIOSK_NAME });
+
+      await searchList(page, "ana");
+      await eventually(async () => (await shownNames()).join() === "Ana Paula 4,Ana Paula 17", { message: "the matches on page 1" });
+      assert.deepEqual(last(), { where: { name: { contains: "ana" } }, take: 12, skip: 0, source: KIOSK_NAME });
+      assert.equal(await page.getByText("Nenhuma Cirurgia Realizada").count(), 0, "no empty state while the search has matches");
+      assert.equal(await text(page.locator('[data-testid="paginator-page"][aria-current="page"]')), "1");
+
+      // Clearing the search pages from 1 again, and the paginator still moves on.
+      await searchList(page, "");
+      await eventually(async () => (await shownNames()).join() === names.slice(0, 12).join(), { message: "all surgeries from page 1" });
+      await goToPage(page, 2);
+      await eventually(() => last().skip === 12, { message: "page 2" });
+      assert.deepEqual(pageErrors, []);
     },
   },
 ];

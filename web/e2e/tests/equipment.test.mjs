@@ -7,7 +7,8 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, filterBy } from "../harness/screen.mjs";
+import { chooseOrder, filterBy, text } from "../harness/screen.mjs";
+import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import {
   choose,
   fillFields,
@@ -57,6 +58,56 @@ export default [
         license: "9876",
         lastBatch: 12,
         sterilizationTypeId: 2,
+      });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "edit photo tab: the stored photo offers a new one, the camera's photo is checked, redone and saved; leave goes home",
+    timeoutMs: 120_000,
+    async run(fixture) {
+      const { backend } = fixture;
+      const stored = { ...AUTOCLAVE_A, photo: "/img/equipment-default.png" };
+      const { page, pageErrors } = await openEquipmentPage(fixture, `/edit/equipment/${stored.id}`, { equipments: [stored], camera: faceVideo("good") });
+      const footer = tabsFooter(page);
+      const tab = page.getByTestId("edit-photo-tab");
+      const instruction = (shown) => tab.getByText(shown, { exact: true }).waitFor();
+      const inState = (state) => page.locator(`[data-testid="edit-photo-tab"][data-state="${state}"]`).waitFor();
+      await openTab(page, "photo");
+      await inState("shown");
+      assert.equal(await text(tab.getByRole("heading")), "Fotografia do Equipamento");
+      await instruction("Altere a foto do Equipamento se você quiser");
+      assert.deepEqual([await text(footer.prev), await text(footer.save)], ["Sair", "Tirar nova foto"]);
+      await footer.prev.click();
+      await waitForPath(page, "/home");
+
+      await page.goto(`/edit/equipment/${stored.id}`);
+      await openTab(page, "photo");
+      await inState("shown");
+      await footer.save.click();
+      await inState("none");
+      await instruction("Mantenha o Equipamento posicionado abaixo da câmera e clique em fotografar");
+      assert.deepEqual([await text(footer.prev), await text(footer.save)], ["Sair", "Fotografar"]);
+      await takePhoto(page, { photographButton: footer.save });
+      await inState("new");
+      await instruction("Confira a foto do Equipamento e refaça se necessário, ou clique em avançar para seguir");
+      assert.deepEqual([await text(footer.prev), await text(footer.save)], ["Refazer Foto", "Salvar"]);
+      await footer.prev.click();
+      await inState("none");
+      await takePhoto(page, { photographButton: footer.save });
+      await inState("new");
+      const shown = await tab.getByTestId("camera-result").getAttribute("src");
+      assert.match(shown ?? "", DATA_URL);
+
+      await footer.pressSave();
+      await topDialog(page).getByText("Equipamento Atualizado").waitFor();
+      assert.deepEqual(sentOnce(backend, "UpdateEquipment").input, {
+        id: stored.id,
+        name: stored.name,
+        license: stored.license,
+        lastBatch: stored.lastBatch,
+        photo: shown,
+        sterilizationTypeId: stored.sterilizationType.id,
       });
       assert.deepEqual(pageErrors, []);
     },

@@ -1,5 +1,5 @@
 // Patients in a real browser: registration with its wristband and receipt, the CPF look-up,
-// the list, the patient's page, edit and delete for administrators, and discharge with a signature.
+// the list, the patient's page, edit and delete for every profile, and discharge with a signature.
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
@@ -14,7 +14,7 @@ import {
 } from "../harness/patients.mjs";
 import { closeKeyboard, pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
-import { dialogWith, filterBy, text, typeMasked } from "../harness/screen.mjs";
+import { dialogWith, filterBy, text, texts, typeMasked } from "../harness/screen.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -284,18 +284,36 @@ export default [
     },
   },
   {
-    name: "no edit or delete for another profile: the page offers only leave, and the edit route shows not found",
+    name: "the patient's page is administered by every profile: CME and SURGERY see delete, leave and edit, edit through the edit route and delete",
+    timeoutMs: 120_000,
     async run({ launch, backend }) {
       backend.seed("Patient", { data: { patient: patientRecord() } });
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
-      const { page } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
-      await page.getByTestId("patient-surgeries-tab").waitFor();
-      assert.equal((await page.getByRole("button", { name: "Sair" }).count()) > 0, true);
-      assert.equal(await page.getByRole("button", { name: /^Editar/ }).count(), 0);
-      assert.equal(await page.getByRole("button", { name: /^Excluir/ }).count(), 0);
-      await page.goto("/patient/edit/5");
-      await page.getByTestId("not-found-page").waitFor();
-      assert.equal(backend.requests("UpdatePatient").length, 0);
+      backend.seed("UpdatePatient", { data: { updatePatient: patientRecord() } });
+      backend.seed("DeletePatient", { data: { deletePatient: patientRecord() } });
+      for (const code of ["CME", "SURGERY"]) {
+        const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code });
+        await page.getByTestId("patient-surgeries-tab").waitFor();
+        const footer = page.getByTestId("admin-footer");
+        assert.deepEqual(await texts(footer.getByRole("button")), ["Excluir", "Sair", "Editar"], code);
+        await footer.getByRole("button", { name: "Editar", exact: true }).click();
+        await waitForPath(page, "/patient/edit/5");
+        await page.getByTestId("patient-edit-dialog").waitFor();
+        await page.locator('input[name="name"]').fill(`José ${code}`);
+        await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
+        await page.getByText("Paciente Atualizado").waitFor();
+        assert.equal(backend.requests("UpdatePatient").at(-1)?.variables.updatePatientInput.name, `José ${code}`);
+
+        await page.goto("/patient/view/5");
+        await footer.getByRole("button", { name: "Excluir", exact: true }).click();
+        await page.getByRole("dialog").getByRole("button", { name: "Excluir" }).click();
+        await page.getByText("excluído", { exact: false }).first().waitFor();
+        assert.deepEqual(pageErrors, [], code);
+      }
+      assert.deepEqual(
+        backend.requests("DeletePatient").map((r) => r.variables),
+        Array(2).fill({ id: 5, source: KIOSK_NAME }),
+      );
     },
   },
   {

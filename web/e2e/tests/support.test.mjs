@@ -4,6 +4,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
+import { dialogWith } from "../harness/screen.mjs";
 import {
   addSupportPhoto,
   conversation,
@@ -11,6 +12,7 @@ import {
   openSignedIn,
   saveSupportForm,
   screenRequests,
+  sendFollowup,
   sentTicket,
   waitForConversation,
 } from "../harness/support.mjs";
@@ -185,8 +187,7 @@ export default [
       // Blanks only cannot be sent; a real text goes trimmed and upper-cased.
       await page.getByTestId("composer-text").fill("   ");
       assert.equal(await page.getByTestId("composer-send").isDisabled(), true);
-      await page.getByTestId("composer-text").fill("  obrigada, aguardo  ");
-      await page.getByTestId("composer-send").click();
+      await sendFollowup(page, "  obrigada, aguardo  ");
       await eventually(async () => (await page.getByTestId("composer-text").inputValue()) === "", { message: "the composer emptied" });
       assert.deepEqual(
         backend.requests("CreateGlpiTicketFollowup").map((r) => r.variables),
@@ -305,6 +306,48 @@ export default [
       for (const lookup of backend.requests("GetRateSuggestionByUser")) assert.deepEqual(lookup.variables, { userId: 7, suggestionId: 40 });
       // The rating press never opened the suggestion.
       assert.equal(new URL(page.url()).pathname, "/support/suggestions");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "support writes that fail are shown with their retry and keep what was typed: a new suggestion, a follow-up in the conversation",
+    async run({ launch, backend }) {
+      const failure = { errors: [{ message: "GLPI offline", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-GLPI" }] };
+      backend.seed("CreateTicket", [failure, { data: { createGlpiTicket: { id: 95 } } }]);
+      const { page, pageErrors } = await openSignedIn(launch, "/support/new-suggestion", { backend });
+      await page.getByTestId("new-suggestion-screen").waitFor();
+      await fillSupportForm(page, { subject: "Mais cadeiras", description: "Na sala de espera" });
+      await saveSupportForm(page);
+      const suggestionError = dialogWith(page, "Tente novamente e se o erro persistir contate o suporte.");
+      await suggestionError.getByTestId("exception-id").getByText("EXC-GLPI", { exact: true }).waitFor();
+      assert.equal(await page.getByText("Sugestão enviada", { exact: false }).count(), 0, "a failed suggestion shows no success");
+      assert.equal(await page.locator('input[name="subject"]').inputValue(), "Mais cadeiras");
+      assert.equal(await page.locator('textarea[name="description"]').inputValue(), "Na sala de espera");
+      await suggestionError.getByRole("button", { name: "Tentar novamente", exact: true }).click();
+      await page.getByText("Sugestão enviada", { exact: false }).first().waitFor();
+      const [first, second] = backend.requests("CreateTicket").map((r) => r.variables);
+      assert.deepEqual(second, first);
+      assert.deepEqual(first.input, { name: "MAIS CADEIRAS", content: `NA SALA DE ESPERA${FOOTER}`, priority: 3, category: 2 });
+
+      backend.seed("GetTicket", { data: { glpiTicket: ticketRecord() } });
+      backend.seed("GetTicketFollowups", { data: { glpiTicketFollowups: [] } });
+      backend.seed("CreateGlpiTicketFollowup", [failure, failure, { data: { createGlpiTicketFollowup: { id: 503 } } }]);
+      await page.goto("/support/ticket-details?id=77");
+      await waitForConversation(page, [["user", "A impressora não imprime"]]);
+      await sendFollowup(page, "ainda sem tinta");
+      const followupError = dialogWith(page, "Tente novamente e se o erro persistir contate o suporte.");
+      await followupError.getByTestId("followup-error").getByText("EXC-GLPI", { exact: true }).waitFor();
+      await followupError.getByRole("button", { name: "Fechar", exact: true }).click();
+      await followupError.waitFor({ state: "detached" });
+      assert.equal(await page.getByTestId("composer-text").inputValue(), "ainda sem tinta", "closing keeps the text for another try");
+      await page.getByTestId("composer-send").click();
+      await followupError.getByRole("button", { name: "Tentar novamente", exact: true }).click();
+      await eventually(async () => (await page.getByTestId("composer-text").inputValue()) === "", { message: "the composer emptied once sent" });
+      assert.deepEqual(
+        backend.requests("CreateGlpiTicketFollowup").map((r) => r.variables),
+        Array(3).fill({ addFollowupInput: { ticketId: 77, content: "AINDA SEM TINTA" }, source: KIOSK_NAME }),
+      );
+      assert.equal(await followupError.count(), 0);
       assert.deepEqual(pageErrors, []);
     },
   },

@@ -1,6 +1,6 @@
-import { useEffect } from "react";
 import { useParams } from "react-router";
 import { t } from "../../../app/i18n/t";
+import { EditEntityType, EditPhotoTab } from "../../../ui/devices/camera/EditPhotoTab";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { useFormContext } from "../../../ui/form/formContext";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
@@ -8,19 +8,13 @@ import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { NotFoundPage } from "../../../ui/shell/NotFoundPage";
 import { TabbedPage } from "../../../ui/tabs/TabbedPage";
-import { useTabsContext } from "../../../ui/tabs/tabsContext";
+import { useDetailsFooter } from "../../../ui/tabs/useDetailsFooter";
 import { EQUIPMENT_SCHEMA, type EquipmentFormValues } from "../data/equipmentSchema";
 import { EquipmentFormFields } from "../EquipmentFormFields";
-import { EquipmentPhotoTab } from "./EquipmentPhotoTab";
 import { useEquipmentEdit } from "./useEquipmentEdit";
 
 function DetailsTab() {
-  const { setPrevLabel, setNextLabel, setHandleNextAction } = useTabsContext();
-  useEffect(() => {
-    setPrevLabel("leave");
-    setNextLabel("save");
-    setHandleNextAction(undefined);
-  }, [setHandleNextAction, setNextLabel, setPrevLabel]);
+  useDetailsFooter();
   return <EquipmentFormFields />;
 }
 
@@ -32,7 +26,7 @@ function EditTabs() {
       onClose={handleCloseForm}
       tabs={[
         { value: "details", content: <DetailsTab /> },
-        { value: "photo", content: <EquipmentPhotoTab /> },
+        { value: "photo", content: <EditPhotoTab entity={EditEntityType.EQUIPMENT} /> },
       ]}
     />
   );

@@ -11,14 +11,12 @@ import { useFilterContext } from "../../../ui/lists/filterContext";
 import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { Paginator } from "../../../ui/lists/Paginator";
 import { SearchBar } from "../../../ui/lists/SearchBar";
-import { useSearch } from "../../../ui/lists/useSearch";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { SurgeryDoneRow } from "./SurgeryDoneRow";
 
-/** The surgeries done; the search is this screen's own, so it keeps the current page. */
+/** The surgeries done; a new search starts again at page 1, as in every list. */
 export function SurgeriesDoneScreen() {
-  const { take, skip, setTotalItems } = useFilterContext();
-  const { searchTerm, handleSearchChange } = useSearch();
+  const { take, skip, setTotalItems, searchTerm, handleSearchChange } = useFilterContext();
   const { navigate } = useAppNavigation();
   const query = useSurgeriesWithPagination({ where: { name: { contains: searchTerm } }, take, skip });
   const rows = query.data?.list ?? [];

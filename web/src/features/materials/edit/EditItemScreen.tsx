@@ -13,10 +13,10 @@ import type { ItemFormValues } from "../registration/forms/formValues";
 import { ItemConverter } from "../registration/forms/ItemConverter";
 import { ITEM_SCHEMA } from "../registration/forms/registrationSchemas";
 import { ItemFormFields } from "../registration/item/ItemFormFields";
-import { EditEntityType, EditPhotoTab } from "./EditPhotoTab";
+import { EditEntityType, EditPhotoTab } from "../../../ui/devices/camera/EditPhotoTab";
 import { UpdateResultDialog } from "./UpdateResultDialog";
 import { routeId, useEditDefaults } from "./useEditDefaults";
-import { useDetailsFooter } from "./useDetailsFooter";
+import { useDetailsFooter } from "../../../ui/tabs/useDetailsFooter";
 
 function ItemDetailsTab() {
   useDetailsFooter();

@@ -11,7 +11,7 @@ import { RegistrationQrRead } from "../registration/code/RegistrationQrRead";
 import type { KitFormValues } from "../registration/forms/formValues";
 import { KitFormFields } from "../registration/kit/KitFormFields";
 import { routeId } from "./useEditDefaults";
-import { useDetailsFooter } from "./useDetailsFooter";
+import { useDetailsFooter } from "../../../ui/tabs/useDetailsFooter";
 import { useKitMinimum } from "./useKitMinimum";
 
 /** The kit's code, changed at once at the back-end, and its fields. */

@@ -13,7 +13,7 @@ import { DeleteKitItemDialog } from "../registration/kit-items/DeleteKitItemDial
 import { finishedKitItems } from "../registration/kit-items/kitItemRules";
 import { AddKitItemDialog } from "./AddKitItemDialog";
 import { EditKitItemDialog } from "./EditKitItemDialog";
-import { useDetailsFooter } from "./useDetailsFooter";
+import { useDetailsFooter } from "../../../ui/tabs/useDetailsFooter";
 import { useKitMinimum } from "./useKitMinimum";
 
 /** A finished item as a grid row: its position in `kitItems` and the picture it shows. */

@@ -15,7 +15,7 @@ import { KIT_SCHEMA } from "../registration/forms/registrationSchemas";
 import { finishedKitItems } from "../registration/kit-items/kitItemRules";
 import { EditKitDetailsTab } from "./EditKitDetailsTab";
 import { EditKitItemsTab } from "./EditKitItemsTab";
-import { EditEntityType, EditPhotoTab } from "./EditPhotoTab";
+import { EditEntityType, EditPhotoTab } from "../../../ui/devices/camera/EditPhotoTab";
 import { UpdateResultDialog } from "./UpdateResultDialog";
 import { routeId, useEditDefaults } from "./useEditDefaults";
 import { useKitMinimum } from "./useKitMinimum";

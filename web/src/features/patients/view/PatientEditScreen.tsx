@@ -10,7 +10,6 @@ import { FormProvider } from "../../../ui/form/FormProvider";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
-import { useHasAdministrativeAccess } from "../../../ui/shell/administrativeAccess";
 import { NotFoundPage } from "../../../ui/shell/NotFoundPage";
 import { PatientConverter, patientSchema, type PatientFormValues } from "../records/patientForm";
 import { PatientFormFields } from "../register/PatientFormFields";
@@ -60,12 +59,11 @@ function EditDialog({ id }: { id: number }) {
   );
 }
 
-/** The patient's own data in an edit dialog; only administrators edit patients. */
+/** The patient's own data in an edit dialog, for every profile. */
 export function PatientEditScreen() {
   const { id } = useParams();
   const patientId = Number(id);
-  const isAdmin = useHasAdministrativeAccess();
-  const valid = Number.isInteger(patientId) && patientId > 0 && isAdmin;
+  const valid = Number.isInteger(patientId) && patientId > 0;
   const query = usePatient({ id: patientId }, { enabled: valid });
   const schema = useMemo(() => patientSchema(FormAction.EDIT), []);
   if (!valid) return <NotFoundPage />;

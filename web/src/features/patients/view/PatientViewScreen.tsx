@@ -10,7 +10,6 @@ import { DeleteDialogs } from "../../../ui/dialogs/DeleteDialogs";
 import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
-import { useHasAdministrativeAccess } from "../../../ui/shell/administrativeAccess";
 import { NotFoundPage } from "../../../ui/shell/NotFoundPage";
 import { TabbedPage } from "../../../ui/tabs/TabbedPage";
 import { TitleBlock } from "../../../ui/titles/TitleBlock";
@@ -35,7 +34,6 @@ function HistoryTab() {
 
 function PatientPage({ patient }: { patient: Patient }) {
   const { navigate, goBack } = useAppNavigation();
-  const isAdmin = useHasAdministrativeAccess();
   const deletion = useDeletePatient();
   const [confirming, setConfirming] = useState(false);
   const entity = t("entity:patient").toLowerCase();
@@ -51,8 +49,9 @@ function PatientPage({ patient }: { patient: Patient }) {
         ]}
       />
       <Flex position="fixed" bottom="0" left="0" w="100vw" zIndex={40} bg="white">
+        {/* Every profile that reaches a patient's page may edit or delete the patient. */}
         <AdminFooter
-          hasAdministrativeAccess={isAdmin}
+          hasAdministrativeAccess
           disabledDeletion={isDeletionBlocked(patient) || deletion.isPending}
           onDelete={() => setConfirming(true)}
           onLeave={goBack}

@@ -6,6 +6,7 @@ import { useCreateGlpiTicketFollowup, useGetTicket, useGetTicketFollowups } from
 import { DateFormatKey, formatDate } from "../../../ui/helpers/dates";
 import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
+import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { TicketStatusBadge } from "../tickets/TicketStatusBadge";
@@ -110,6 +111,8 @@ export function TicketDetailsScreen() {
           <Send />
         </Button>
       </Flex>
+      {/* The text stays in the composer, so a retry sends it as it now reads. */}
+      <RetryErrorDialog open={send.isError} error={send.error} onRetry={submit} onDismiss={() => send.reset()} testId="followup-error" />
     </Flex>
   );
 }

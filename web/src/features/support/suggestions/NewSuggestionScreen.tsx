@@ -2,6 +2,7 @@ import { useState } from "react";
 import type { TicketAttachmentInput } from "../../../api/helpdesk/types";
 import { SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
 import { FormProvider } from "../../../ui/form/FormProvider";
+import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { PhotoAttachment } from "../tickets/PhotoAttachment";
 import { SupportTextForm, supportTextSchema, type SupportTextValues } from "../tickets/SupportTextForm";
@@ -39,6 +40,8 @@ export function NewSuggestionScreen() {
         onClose={goBack}
         onCloseFromIcon={goBack}
       />
+      {/* A failure keeps the form as typed; its retry sends the same suggestion again. */}
+      <ResultDialog showErrorOnly isError={create.isError} error={create.error} />
     </FormProvider>
   );
 }

@@ -1,5 +1,5 @@
 import { useEffect, type ReactNode } from "react";
-import { useTabsContext } from "../../../ui/tabs/tabsContext";
+import { useTabsContext } from "./tabsContext";
 
 /** A details tab's footer: "leave" and "save", which submits the form; save held back while `canSave` is false. */
 export function useDetailsFooter({ canSave = true, footerLabel }: { canSave?: boolean; footerLabel?: ReactNode } = {}) {

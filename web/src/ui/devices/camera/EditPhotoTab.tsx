@@ -2,13 +2,13 @@ import { Flex } from "@chakra-ui/react";
 import { Camera } from "lucide-react";
 import { useEffect, useRef, useState, type ReactNode } from "react";
 import { t } from "../../../app/i18n/t";
-import { CameraCapture, type CameraCaptureHandle } from "../../../ui/devices/camera/CameraCapture";
-import { useFormContext } from "../../../ui/form/formContext";
-import { DEFAULT_SET_VALUE_OPTIONS } from "../../../ui/form/setValueOptions";
-import { imageUrl } from "../../../ui/helpers/images";
-import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
-import { useTabsContext } from "../../../ui/tabs/tabsContext";
-import { TitleBlock } from "../../../ui/titles/TitleBlock";
+import { CameraCapture, type CameraCaptureHandle } from "./CameraCapture";
+import { useFormContext } from "../../form/formContext";
+import { DEFAULT_SET_VALUE_OPTIONS } from "../../form/setValueOptions";
+import { imageUrl } from "../../helpers/images";
+import { useAppNavigation } from "../../navigation/useAppNavigation";
+import { useTabsContext } from "../../tabs/tabsContext";
+import { TitleBlock } from "../../titles/TitleBlock";
 
 /** The entity named in the edit texts. */
 export const EditEntityType = { ITEM: "Item", EQUIPMENT: "Equipment", KIT: "Kit" } as const;
