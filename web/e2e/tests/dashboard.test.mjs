@@ -102,11 +102,13 @@ export default [
     name: "surgeries done: a search typed on page 3 starts again at page 1 and shows its matches; paging on goes on from there",
     async run({ launch, backend }) {
       const names = Array.from({ length: 30 }, (_, index) => (index === 4 || index === 17 ? `Ana Paula ${index}` : `José Lima ${index}`));
-      const surgeries = names.map((name, index) =>
-        surgeryRecord({ id: 100 + index, finishedAt: "2026-12-15T10:30:00.000Z", patient: patientRecord({ id: 200 + index, name }) }),
-      );
       backend.seed("SurgeriesWithPagination", ({ variables }) => {
-        const found = surgeries.filter((surgery) => surgery.patient.name.toLowerCase().includes(variables.where.name.contains.toLowerCase()));
+        const found = names
+          .map((name, index) => ({ name, index }))
+          .filter(({ name }) => name.toLowerCase().includes(variables.where.name.contains.toLowerCase()))
+          .map(({ name, index }) =>
+            surgeryRecord({ id: 100 + index, finishedAt: "2026-12-15T10:30:00.000Z", patient: patientRecord({ id: 200 + index, name }) }),
+          );
         return { data: { surgeriesWithPagination: { total: found.length, list: found.slice(variables.skip, variables.skip + variables.take) } } };
       });
       const { page, pageErrors } = await openSignedIn(launch, "/dashboard/surgeries-done", { backend });
