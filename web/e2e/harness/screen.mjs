@@ -15,15 +15,50 @@ export async function pickSuggestion(page, name, typed, choice) {
   await page.locator(".chakra-popover__body").getByText(choice, { exact: true }).click();
 }
 
-// The mask library learns the caret position from a timer while the input has the focus;
-// keys faster than that timer (synthetic typing on a loaded machine) can be refused, so
-// masked fields are typed at a person's pace.
+// Masked fields typed at a person's pace; the faster paces and a busy page have their own
+// tests through `typeAtPace`.
 export const HUMAN_KEY_DELAY_MS = 120;
 
 /** Types into a masked field at a person's pace. @param {Locator} input @param {string} keys */
 export async function typeMasked(input, keys) {
   await input.focus();
   await input.pressSequentially(keys, { delay: HUMAN_KEY_DELAY_MS });
+}
+
+/**
+ * The paces a person types into a field at: keys 0 ms and 5 ms apart, keys sent while the page's
+ * main thread runs one long task after another, and keys that queue up behind one long task.
+ */
+export const TYPING_PACES = /** @type {const} */ (["0 ms apart", "5 ms apart", "while the page is busy", "queued behind a long task"]);
+
+/**
+ * Focuses a field and types keys into it at one of the `TYPING_PACES`.
+ * @param {Locator} input @param {string} keys @param {(typeof TYPING_PACES)[number]} pace
+ */
+export async function typeAtPace(input, keys, pace) {
+  const page = input.page();
+  await input.focus();
+  if (pace === "0 ms apart" || pace === "5 ms apart") {
+    await input.pressSequentially(keys, { delay: pace === "5 ms apart" ? 5 : 0 });
+  } else if (pace === "while the page is busy") {
+    const busy = await page.evaluate(() =>
+      setInterval(() => {
+        const end = performance.now() + 20;
+        while (performance.now() < end);
+      }, 0),
+    );
+    await input.pressSequentially(keys, { delay: 0 });
+    await page.evaluate((id) => clearInterval(id), busy);
+  } else {
+    await page.evaluate(() =>
+      setTimeout(() => {
+        const end = performance.now() + 300;
+        while (performance.now() < end);
+      }, 0),
+    );
+    // Sent without waiting for one another, so they reach the page while the task still runs.
+    await Promise.all(keys.split("").map((key) => page.keyboard.press(key)));
+  }
 }
 
 /** @param {Locator} locator */

@@ -14,7 +14,7 @@ import {
 } from "../harness/patients.mjs";
 import { closeKeyboard, pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
-import { dialogWith, filterBy, text, texts, typeMasked } from "../harness/screen.mjs";
+import { dialogWith, filterBy, text, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -130,6 +130,36 @@ export default [
       assert.match(printed, /123\.456\.789-01/);
       assert.match(printed, /10\/05\/1980/);
       assert.match(printed, /LENTE INTRA OCULAR: \+21\.0 D/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "the CPF and the birth date keep every key in order at a typist's pace: 0 ms and 5 ms apart, on a busy page, queued behind a long task",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patient", { data: { patient: null } });
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/register");
+      await page.getByTestId("patient-information-step").waitFor();
+      const cpf = page.locator('input[name="cpf"]');
+      const birth = page.locator('input[name="birthDate"]');
+      const typed = [];
+      for (const pace of TYPING_PACES) {
+        await cpf.fill("");
+        await typeAtPace(cpf, "12345678901", pace);
+        await birth.fill("");
+        await typeAtPace(birth, "10051980", pace);
+        const typedDate = await birth.inputValue();
+        // Once the field is left, the text shown is the stored date's.
+        await page.locator('input[name="name"]').focus();
+        typed.push([pace, await cpf.inputValue(), typedDate, await birth.inputValue()]);
+      }
+      assert.deepEqual(
+        typed,
+        TYPING_PACES.map((pace) => [pace, "123.456.789-01", "10/05/1980", "10/05/1980"]),
+      );
+      await eventually(() => backend.requests("Patient").length === TYPING_PACES.length, { message: "one CPF look-up a pace" });
+      for (const lookup of backend.requests("Patient")) assert.deepEqual(lookup.variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
       assert.deepEqual(pageErrors, []);
     },
   },

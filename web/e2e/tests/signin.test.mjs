@@ -2,7 +2,7 @@
 // browser. Face tests run against Chromium's fake camera showing a framed face of a photo
 // the face package ships; on a loaded machine each detection can take a second or more.
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { errorTexts, field, menuCardTitles, signIn, texts } from "../harness/screen.mjs";
+import { errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 
@@ -386,6 +386,31 @@ export default [
       await page.getByRole("button", { name: "Sair" }).click();
       await waitForPath(page, "/login");
       assert.equal(await page.evaluate(() => sessionStorage.getItem("authUser")), null);
+    },
+  },
+  {
+    name: "own profile: the phone keeps every key in order at a typist's pace: 0 ms and 5 ms apart, on a busy page, queued behind a long task",
+    async run({ launch, backend }) {
+      backend.seed("SelfUser", selfUserSeed({ phone: null }));
+      backend.seed("SelfUpdateUserProfile", { data: { selfUpdateUserProfile: { name: "Ana Souza", email: "ana@example.test", phone: "(21) 9 1111-2222" } } });
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.goto("/user-profile");
+      await page.getByTestId("user-profile-screen").waitFor();
+      const phone = field(page, "phone");
+      const typed = [];
+      for (const pace of TYPING_PACES) {
+        await phone.fill("");
+        await typeAtPace(phone, "21911112222", pace);
+        typed.push([pace, await phone.inputValue()]);
+      }
+      assert.deepEqual(
+        typed,
+        TYPING_PACES.map((pace) => [pace, "(21) 9 1111-2222"]),
+      );
+      await field(page, "name").press("Enter");
+      await page.getByText("Dados atualizados com sucesso!").first().waitFor();
+      assert.equal(backend.requests("SelfUpdateUserProfile")[0].variables.input.phone, "(21) 9 1111-2222");
+      assert.deepEqual(pageErrors, []);
     },
   },
   {

@@ -9,7 +9,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
-import { chooseOrder, dialogWith, filterBy } from "../harness/screen.mjs";
+import { chooseOrder, dialogWith, errorTexts, filterBy, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
   addObservation,
   answerEveryQuestionYes,
@@ -142,6 +142,46 @@ export default [
       assert.equal(await patientSection(page, "Pending").getByTestId("person-card").count(), 0);
       assert.equal(await patientSection(page, "Pending").getByText("Nenhum paciente aguardando triagem").count(), 1);
       assert.deepEqual(backend.seedMismatches(), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "the arterial pressure keeps every key in order at a typist's pace: 0 ms and 5 ms apart, on a busy page, queued behind a long task; FinishTriage carries it",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedRoad(backend);
+      const { page, pageErrors } = await openPatients(launch, backend, "/triage");
+      await readWristband(page, backend);
+      const pressure = page.locator('input[name="arterialPressure"]');
+      const typed = [];
+      for (const pace of TYPING_PACES) {
+        for (const keys of ["12080", "120100"]) {
+          await pressure.fill("");
+          await typeAtPace(pressure, keys, pace);
+          typed.push([pace, keys, await pressure.inputValue()]);
+        }
+      }
+      assert.deepEqual(
+        typed,
+        TYPING_PACES.flatMap((pace) => [
+          [pace, "12080", "120/80"],
+          [pace, "120100", "120/100"],
+        ]),
+      );
+      await pressure.fill("");
+      await typeAtPace(pressure, "12080", "queued behind a long task");
+      await answerYes(page, "hasHypertension");
+      await typeVitalSigns(page, { spo2: "97" });
+      assert.deepEqual(await errorTexts(triageDialog(page)), []);
+      await eventually(async () => !(await finishTriageButton(page).isDisabled()), { message: "finish enabled" });
+      await addObservation(page, "  paciente ansioso  ");
+      backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
+      await finishTriageButton(page).click();
+      await dialogWith(page, "Triagem finalizada!").waitFor();
+      assert.deepEqual(
+        backend.requests("FinishTriage").map((r) => r.variables),
+        [EXPECTED_FINISH],
+      );
       assert.deepEqual(pageErrors, []);
     },
   },

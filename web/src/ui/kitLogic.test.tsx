@@ -16,7 +16,7 @@ import { isOwnPath } from "./navigation/useAppNavigation";
 import { filterByName, grownWindowEnd } from "./fields/autocompleteWindow";
 import { recordsToOptions } from "./fields/QuerySelectField";
 import { selectedText, selectedValues } from "./fields/selectParts";
-import { applyMask } from "./fields/MaskedField";
+import { applyMask } from "./fields/maskedText";
 import { wrapStep } from "./fields/TimePicker";
 import { isWithinBounds } from "./fields/DateTimeField";
 import { splitFrameProps } from "./form/FormField";

@@ -1,8 +1,7 @@
 import { Flex, Text } from "@chakra-ui/react";
-import { InputMask } from "@react-input/mask";
 import { format as formatWithPattern, isValid, parseISO } from "date-fns";
 import { CalendarDays } from "lucide-react";
-import { useState, type ReactNode } from "react";
+import { useCallback, useState, type ReactNode } from "react";
 import { useController } from "react-hook-form";
 import { currentDateLocale, DateFormatKey, parseBirthDate } from "../helpers/dates";
 import { t } from "../../app/i18n/t";
@@ -11,7 +10,8 @@ import { FieldFrame, splitFrameProps, useFieldError, type FieldFrameProps } from
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import { AddonButton } from "./AddonButton";
-import { DIGIT_REPLACEMENT } from "./MaskedField";
+import { DIGIT_REPLACEMENT } from "./maskedText";
+import { useMaskedTyping } from "./useMaskedTyping";
 import { LazyCalendar } from "./LazyCalendar";
 
 export const BIRTH_DATE_MASK = "__/__/____";
@@ -73,6 +73,15 @@ export function BirthDateField({
   const [typed, setTyped] = useState("");
   const [calendarOpen, setCalendarOpen] = useState(false);
   const [picked, setPicked] = useState<Date | null>(null);
+  const typing = useMaskedTyping({ mask: BIRTH_DATE_MASK, replacement: DIGIT_REPLACEMENT });
+  const { ref: fieldRef } = field;
+  const setInput = useCallback(
+    (input: HTMLInputElement | null) => {
+      fieldRef(input);
+      return typing(input);
+    },
+    [fieldRef, typing],
+  );
 
   const store = (date: Date | undefined) => {
     form.setValue(name, date ? isoDate(date) : "", DEFAULT_SET_VALUE_OPTIONS);
@@ -86,10 +95,8 @@ export function BirthDateField({
     <>
       <FieldFrame {...frame}>
         <Flex w="full" align="stretch">
-          <InputMask
+          <input
             {...input}
-            mask={BIRTH_DATE_MASK}
-            replacement={DIGIT_REPLACEMENT}
             name={name}
             value={text}
             disabled={disabled}
@@ -110,7 +117,7 @@ export function BirthDateField({
               setFocused(false);
               field.onBlur();
             }}
-            ref={field.ref}
+            ref={setInput}
             aria-invalid={inError || undefined}
             className="kit-birth-date-input"
             style={{

@@ -1,25 +1,14 @@
 import { Box } from "@chakra-ui/react";
-import { InputMask, format, type Replacement } from "@react-input/mask";
-import { useRef, useState, type FocusEvent } from "react";
+import type { Replacement } from "@react-input/mask";
+import { useCallback, useRef, useState, type FocusEvent } from "react";
 import { t } from "../../app/i18n/t";
 import { FormField, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { KeyboardLayout } from "../keyboard/layouts";
+import { applyMask, DIGIT_REPLACEMENT } from "./maskedText";
+import { useMaskedTyping } from "./useMaskedTyping";
 
 const FORMAT_ERROR = "format";
-
-export const DIGIT_REPLACEMENT: Replacement = { _: /\d/ };
-
-/** The text typed into a mask, masked again (for text that arrives from the on-screen keyboard). */
-export function applyMask(text: string, mask: string, replacement: Replacement = DIGIT_REPLACEMENT): string {
-  const patterns = Object.values(replacement);
-  const fixed = new Set(mask.split("").filter((symbol) => !(symbol in replacement)));
-  const entered = text
-    .split("")
-    .filter((character) => !fixed.has(character) && patterns.some((pattern) => pattern.test(character)))
-    .join("");
-  return entered === "" ? "" : format(entered, { mask, replacement });
-}
 
 export interface MaskedFieldProps extends FieldFrameProps {
   mask: string;
@@ -51,6 +40,14 @@ export function MaskedField({
   const digitsOnly = Object.values(replacement).every((pattern) => pattern.source === "\\d");
   const [initialText] = useState(() => (form.getValues(name) as string | undefined) ?? "");
   const inputRef = useRef<HTMLInputElement>(null);
+  const typing = useMaskedTyping({ mask, replacement });
+  const setInput = useCallback(
+    (input: HTMLInputElement | null) => {
+      inputRef.current = input;
+      return typing(input);
+    },
+    [typing],
+  );
   // The input keeps its own text (it follows the form only at mount); the on-screen keyboard writes its masked text in.
   const fromKeyboard = (text: string) => {
     const masked = applyMask(text, mask, replacement);
@@ -90,15 +87,13 @@ export function MaskedField({
         boxShadow={inError ? "0 0 0 2px var(--chakra-colors-red-500)" : "0 0 0 1px var(--chakra-colors-gray-400)"}
         _focusWithin={{ boxShadow: `0 0 0 2px var(--chakra-colors-${inError ? "red-500" : "primary-100"})` }}
       >
-        <InputMask
+        <input
           id={inputId}
           name={name}
-          mask={mask}
-          replacement={replacement}
           placeholder={placeholder}
           disabled={disabled}
           readOnly={readOnly}
-          ref={inputRef}
+          ref={setInput}
           defaultValue={initialText}
           onBlur={checkFormat}
           inputMode={digitsOnly ? "numeric" : undefined}
