@@ -120,8 +120,9 @@ export default [
       assert.deepEqual(last(), { where: { name: { contains: "" } }, take: 12, skip: 24, source: KIOSK_NAME });
 
       await searchList(page, "ana");
-      await eventually(async () => (await shownNames()).join() === "Ana Paula 4,Ana Paula 17", { message: "the matches on page 1" });
+      await eventually(() => last().where.name.contains === "ana", { message: "the search" });
       assert.deepEqual(last(), { where: { name: { contains: "ana" } }, take: 12, skip: 0, source: KIOSK_NAME });
+      await eventually(async () => (await shownNames()).join() === "Ana Paula 4,Ana Paula 17", { message: "the matches on page 1" });
       assert.equal(await page.getByText("Nenhuma Cirurgia Realizada").count(), 0, "no empty state while the search has matches");
       assert.equal(await text(page.locator('[data-testid="paginator-page"][aria-current="page"]')), "1");
 

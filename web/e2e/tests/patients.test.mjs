@@ -157,6 +157,7 @@ export default [
       assert.deepEqual(
         typed,
         TYPING_PACES.map((pace) => [pace, "123.456.789-01", "10/05/1980", "10/05/1980"]),
+        `typed at each pace: ${JSON.stringify(typed)}`,
       );
       await eventually(() => backend.requests("Patient").length === TYPING_PACES.length, { message: "one CPF look-up a pace" });
       for (const lookup of backend.requests("Patient")) assert.deepEqual(lookup.variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });

@@ -406,6 +406,7 @@ export default [
       assert.deepEqual(
         typed,
         TYPING_PACES.map((pace) => [pace, "(21) 9 1111-2222"]),
+        `typed at each pace: ${JSON.stringify(typed)}`,
       );
       await field(page, "name").press("Enter");
       await page.getByText("Dados atualizados com sucesso!").first().waitFor();

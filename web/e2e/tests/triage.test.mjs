@@ -167,6 +167,7 @@ export default [
           [pace, "12080", "120/80"],
           [pace, "120100", "120/100"],
         ]),
+        `typed at each pace: ${JSON.stringify(typed)}`,
       );
       await pressure.fill("");
       await typeAtPace(pressure, "12080", "queued behind a long task");
