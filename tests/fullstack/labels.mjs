@@ -62,13 +62,42 @@ export function webViewPrints(stack) {
 const PDF_DPI = 300;
 const dotsOf = (mm) => String(Math.round((mm / 25.4) * PDF_DPI));
 
+/** The text of object `id` of a PDF whose objects are written out plainly, as cairo writes fonts. */
+const pdfObject = (pdf, id) => new RegExp(`(?<![0-9])${id} 0 obj(.*?)endobj`, "s").exec(pdf)?.[1] ?? "";
+
+/**
+ * The fonts a PDF uses, as `pdffonts` lists them: each one's name without its subset tag
+ * ("ABCDEF+"), its type and whether the file carries it. Cairo writes a variable face's instances
+ * as Type 3 fonts, which `pdffonts` lists without a name ("[none]"): those are named by the
+ * FontName of their descriptor (for example "Inter_600wght").
+ */
+async function pdfFonts(file) {
+  const { stdout } = await run("pdffonts", [file]);
+  const pdf = readFileSync(file, "latin1");
+  // A header line and a line of dashes, then one line a font: its name, type (which may hold
+  // blanks) and encoding, the emb, sub and uni columns, and its object's number and generation.
+  return stdout
+    .split("\n")
+    .slice(2)
+    .map((line) => line.trim().split(/\s+/))
+    .filter((fields) => fields.length >= 8)
+    .map((fields) => {
+      const [listed, type, embedded, id] = [fields[0], fields.slice(1, -6).join(" "), fields.at(-5), fields.at(-2)];
+      const descriptor = /\/FontDescriptor (\d+) 0 R/.exec(pdfObject(pdf, id))?.[1];
+      const described = descriptor ? /\/FontName \/(\S+)/.exec(pdfObject(pdf, descriptor))?.[1] : undefined;
+      const name = listed === "[none]" && described ? described : listed;
+      return { name: name.replace(/^[A-Z]{6}\+/, ""), type, embedded: embedded === "yes" };
+    });
+}
+
 /**
  * Renders the top `heightMm` of a printed PDF's first page as paper shows it, keeps the PDF and the
- * picture under `keepAs` (.pdf and .png) and reads the picture: the document's pages and QR code.
+ * picture under `keepAs` (.pdf and .png) and reads the picture: the document's pages, fonts and QR code.
  */
 export async function readPrintedPdf({ file }, keep, keepAs, { heightMm = 90 } = {}) {
   const { stdout: info } = await run("pdfinfo", [file]);
   const pages = Number(/^Pages:\s+(\d+)/m.exec(info)?.[1]);
+  const fonts = await pdfFonts(file);
   const work = mkdtempSync(path.join(tmpdir(), "quorvel-pdf-"));
   try {
     const out = path.join(work, "page");
@@ -77,7 +106,7 @@ export async function readPrintedPdf({ file }, keep, keepAs, { heightMm = 90 } =
     const png = readFileSync(`${out}.png`);
     keep(`${keepAs}.pdf`, readFileSync(file));
     keep(`${keepAs}.png`, png);
-    return { pages, ...readLabelImage(png.toString("base64")) };
+    return { pages, fonts, ...readLabelImage(png.toString("base64")) };
   } finally {
     rmSync(work, { recursive: true, force: true });
   }

@@ -11,6 +11,7 @@ declare global {
     __ran: any;
     __printedDocuments: any;
     __printedImages: any;
+    __printedFonts: any;
     __imagesReleased: boolean;
     releaseImages: () => void;
   }

@@ -1,7 +1,8 @@
 // Password sign-in and an external material registered from the side menu: its data typed, a photo
 // from WebKit's generated camera, weighed on the pseudo-terminal scale (the same load read twice,
 // then its removal seen), created at the back-end, and its tag printed through the web view's
-// printing, which the automation build writes to a PDF: rendered back, its QR code is the material's.
+// printing, which the automation build writes to a PDF: rendered back, its QR code is the material's,
+// and its texts are in the page's Inter face.
 import { seedExternalMaterialLists } from "../../../web/e2e/harness/externalMaterial.mjs";
 import { readPrintedPdf, webViewPrints } from "../labels.mjs";
 import { byTestId, chooseOption, closeKeyboard, dialogWith, fillField, openSideMenuEntry, signIn, stepperNext, takePhoto, waitForStep } from "../screen.mjs";
@@ -115,6 +116,11 @@ export default {
     const tag = await readPrintedPdf(printed, keep, "fullstack-external-material-tag", { heightMm: 60 });
     assert.equal(tag.pages, 1, "the tag is one page");
     assert.equal(tag.text, RECORD.barcode, "the printed QR code");
+    // The tag's texts print in the page's own face, carried in the file, not in a fallback face.
+    assert.ok(
+      tag.fonts.length > 0 && tag.fonts.every(({ name, embedded }) => /^Inter(?:[-_]|$)/.test(name) && embedded),
+      `the tag's fonts are the embedded Inter: ${JSON.stringify(tag.fonts)}`,
+    );
     mark("printed");
     assert.equal(stack.webViewPrints().length, 1, "one document printed");
     assert.deepEqual(backend.invalidRequests(), []);

@@ -1,4 +1,5 @@
-// A person's steps on the external-material registration: its choice lists, its form and its photos.
+// A person's steps on the external-material registration: its choice lists, its form and its photos;
+// and an external material as the stock list holds it.
 import { takePhoto } from "./devices.mjs";
 import { chooseOption, fillField, stepper, waitForStep } from "./registration.mjs";
 
@@ -51,3 +52,24 @@ export async function takeExternalMaterialPhotos(page, count) {
 
 /** The weighing view shown: "checking", "place" or "remove". @param {Page} page */
 export const weighingView = (page) => page.getByTestId("weighing-panel").getAttribute("data-view");
+
+/** An external material as the stock list and its details answer it; `fields` replace its own. */
+export const stockedExternalMaterial = (fields = {}) => ({
+  id: 7,
+  materialId: 207,
+  name: "motor ortopedico",
+  barcode: "EXTERNO-7",
+  materialTypeDetail: "dr. luz",
+  description: null,
+  photo: null,
+  hasDivergence: false,
+  divergenceReason: null,
+  createdAt: "2026-12-15T14:30:00.000Z",
+  externalMaterialType: { id: 2, name: "Médico", code: "DOCTOR" },
+  sterilizationType: { id: 1, name: "Vapor" },
+  photos: [],
+  location: { id: 1, name: "Arsenal", code: "INITIAL" },
+  status: { id: 1, name: "Disponível", code: "AVAILABLE", variant: "SUCCESS" },
+  materialType: { code: "EXTERNAL_MATERIAL", name: "Material Externo" },
+  ...fields,
+});

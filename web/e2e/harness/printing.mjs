@@ -76,8 +76,8 @@ export async function holdDataImages(page) {
 
 /**
  * Replaces the web view's printing in every frame (react-to-print prints from its own frame):
- * each call records the printed document's text, read back with `printedDocuments(page)`, and
- * its images, read back with `printedImages(page)`.
+ * each call records the printed document's text, read back with `printedDocuments(page)`, its
+ * images, read back with `printedImages(page)`, and its font faces, with `printedFonts(page)`.
  */
 export async function recordWebViewPrints(page) {
   await page.addInitScript(() => {
@@ -87,6 +87,8 @@ export async function recordWebViewPrints(page) {
       top.__printedDocuments.push(document.body?.innerText ?? "");
       top.__printedImages = top.__printedImages ?? [];
       top.__printedImages.push([...(document.body?.querySelectorAll("img") ?? [])].map((image) => ({ alt: image.alt, src: image.getAttribute("src") ?? "" })));
+      top.__printedFonts = top.__printedFonts ?? [];
+      top.__printedFonts.push([...document.fonts].map((face) => ({ family: face.family.replace(/"/g, ""), status: face.status })));
     };
   });
 }
@@ -99,3 +101,9 @@ export const printedDocuments = (page) => page.evaluate(() => window.__printedDo
  * @returns {Promise<{ alt: string, src: string }[][]>}
  */
 export const printedImages = (page) => page.evaluate(() => window.__printedImages ?? []);
+
+/**
+ * The font faces of each document printed through the web view so far, as they stood when it printed.
+ * @returns {Promise<{ family: string, status: string }[][]>}
+ */
+export const printedFonts = (page) => page.evaluate(() => window.__printedFonts ?? []);

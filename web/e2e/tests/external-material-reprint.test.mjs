@@ -1,34 +1,19 @@
 // Printing an external material's tag and receipt again from its stock list, through the web
 // view's printing: the print choice, each printing back to it, the tag's text and QR code.
 import { assert, eventually } from "../harness/expect.mjs";
+import { stockedExternalMaterial } from "../harness/externalMaterial.mjs";
 import { readQrDataUrl } from "../harness/labelImage.mjs";
 import { printedDocuments, printedImages } from "../harness/printing.mjs";
 import { materialCards, openStockPage } from "../harness/stock.mjs";
 
-const EXTERNAL_TYPE = { code: "EXTERNAL_MATERIAL", name: "Material Externo" };
-
-const motor = {
-  id: 7,
-  materialId: 207,
-  name: "motor ortopedico",
-  barcode: "EXTERNO-7",
-  materialTypeDetail: "dr. luz",
+const motor = stockedExternalMaterial({
   description: "com bateria\nsem cabo",
-  photo: null,
-  hasDivergence: false,
-  divergenceReason: null,
-  createdAt: "2026-12-15T14:30:00.000Z",
-  externalMaterialType: { id: 2, name: "Médico", code: "DOCTOR" },
-  sterilizationType: { id: 1, name: "Vapor" },
   // Out of order on purpose: the receipt shows them by `order`.
   photos: [
     { id: 2, photo: "external/7-b.png", order: 2 },
     { id: 1, photo: "external/7-a.png", order: 1 },
   ],
-  location: { id: 1, name: "Arsenal", code: "INITIAL" },
-  status: { id: 1, name: "Disponível", code: "AVAILABLE", variant: "SUCCESS" },
-  materialType: EXTERNAL_TYPE,
-};
+});
 
 const detailsDialog = (page) => page.getByRole("dialog").filter({ has: page.getByTestId("external-material-footer") });
 

@@ -1,13 +1,25 @@
 // Printing from the page in a real browser: the printer picker, manual labels from the side
-// menu to the bridge, the label layouts (decoded from the PNG the page hands over) and wristbands.
+// menu to the bridge, the label layouts (decoded from the PNG the page hands over), wristbands and
+// the font of what prints through the web view.
 import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { stockedExternalMaterial } from "../harness/externalMaterial.mjs";
 import { inkExtent } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
+import {
+  closeKeyboard,
+  holdDataImages,
+  pickPrinter,
+  printedDocuments,
+  printedFonts,
+  printedLabels,
+  printerCaptions,
+  printerRecord,
+} from "../harness/printing.mjs";
 import { field, pickSuggestion } from "../harness/screen.mjs";
 import { shellPageAt } from "../harness/shellSite.mjs";
+import { materialCards, openStockPage } from "../harness/stock.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
 mkdirSync(ARTIFACTS, { recursive: true });
@@ -315,6 +327,43 @@ export default [
       });
     },
   })),
+  {
+    name: "web-view prints: an external material's tag and receipt printed again from the stock list print in the page's Inter face",
+    timeoutMs: 120_000,
+    async run(fixture) {
+      const { backend } = fixture;
+      const material = stockedExternalMaterial({ name: "motor ortopédico", description: "com bateria" });
+      backend.seed("ExternalMaterialsWithPagination", { data: { externalMaterialsWithPagination: { total: 1, list: [material] } } });
+      backend.seed("ExternalMaterial", { data: { externalMaterial: material } });
+      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/external-materials", { prints: true });
+
+      await materialCards(page).filter({ hasText: material.name }).click();
+      const dialog = page.getByRole("dialog").filter({ has: page.getByTestId("external-material-footer") });
+      await dialog.getByRole("button", { name: "Imprimir Material Externo" }).click();
+      const choice = dialog.getByTestId("external-material-reprint");
+      for (const [count, button] of [
+        [1, "Imprimir etiqueta novamente"],
+        [2, "Imprimir comprovante"],
+      ]) {
+        await choice.getByRole("button", { name: button }).click();
+        await eventually(async () => (await printedDocuments(page)).length === count, { message: `${button}: printed` });
+        await choice.waitFor();
+      }
+      const [tag, receipt] = await printedFonts(page);
+      for (const { what, faces } of [
+        { what: "the tag", faces: tag },
+        { what: "the receipt", faces: receipt },
+      ]) {
+        // The frame react-to-print prints holds the page's Inter faces, loaded before it prints.
+        const inter = faces.filter((face) => face.family === "Inter");
+        assert.ok(
+          inter.length > 0 && inter.some((face) => face.status === "loaded") && inter.every((face) => face.status !== "error"),
+          `${what} prints with Inter loaded (faces of its frame: ${JSON.stringify(faces)})`,
+        );
+      }
+      assert.deepEqual(pageErrors, []);
+    },
+  },
   {
     timeoutMs: 150_000,
     name: "label layouts: 560 by 280, 115 px QR codes without quiet zone, one-line texts, dates and expiry; pressable once the codes are drawn",

@@ -23,3 +23,18 @@ export function registerInterFont(doc: Document = document): void {
     doc.fonts.add(new FontFace("Inter", `url(${url}) format("woff2")`, { weight: "100 900", style: "normal", display: "swap", unicodeRange }));
   }
 }
+
+const faceRule = ({ url, unicodeRange }: (typeof FACES)[number]) =>
+  `@font-face { font-family: Inter; src: url(${url}) format("woff2"); font-weight: 100 900; font-style: normal; font-display: swap; unicode-range: ${unicodeRange}; }`;
+
+/**
+ * Gives another document of ours (a frame laid out for printing) the same Inter faces, as style
+ * rules, so they travel with its markup wherever it is laid out again, and resolves once the faces
+ * its text needs have loaded. A face that cannot load leaves its text in the fallback face.
+ */
+export async function copyInterFont(doc: Document): Promise<void> {
+  const style = doc.createElement("style");
+  style.textContent = FACES.map(faceRule).join("\n");
+  doc.head.append(style);
+  await doc.fonts?.load("16px Inter", doc.body?.textContent || " ").catch(() => []);
+}

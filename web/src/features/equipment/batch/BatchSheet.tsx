@@ -1,10 +1,10 @@
 import { Box, Flex, Image, Text } from "@chakra-ui/react";
 import { addMonths } from "date-fns";
 import { forwardRef, useEffect, useRef, useState } from "react";
-import { useReactToPrint } from "react-to-print";
 import type { EquipmentBatch } from "../../../api/fragments/equipment";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { t } from "../../../app/i18n/t";
+import { useWebViewPrint } from "../../../ui/devices/printing/useWebViewPrint";
 import { formatDate, formatDateOnly } from "../../../ui/helpers/dates";
 import { EquipmentConverter, type BatchSheetRow } from "../data/EquipmentConverter";
 
@@ -75,6 +75,6 @@ export function useBatchSheet(batch: EquipmentBatch | null | undefined) {
   const { authUser } = useSessionContext();
   const ref = useRef<HTMLDivElement>(null);
   const rows = EquipmentConverter.toPrintFormat(batch, authUser?.user?.name);
-  const print = useReactToPrint({ contentRef: ref });
+  const print = useWebViewPrint({ contentRef: ref });
   return { ref, rows, print };
 }

@@ -1,10 +1,10 @@
 import { Flex, Text } from "@chakra-ui/react";
 import { Printer } from "lucide-react";
 import { useRef, useState } from "react";
-import { useReactToPrint } from "react-to-print";
 import { t } from "../../../app/i18n/t";
 import { SuccessAnimation } from "../../../ui/animations/animatedIcons";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
+import { useWebViewPrint } from "../../../ui/devices/printing/useWebViewPrint";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
@@ -22,7 +22,7 @@ export function PatientRegisterFinalStep() {
   const { goToHome } = useAppNavigation();
   const receipt = useRef<HTMLDivElement>(null);
   const [printingReceipt, setPrintingReceipt] = useState(false);
-  const printReceipt = useReactToPrint({ contentRef: receipt, onAfterPrint: () => setPrintingReceipt(false) });
+  const printReceipt = useWebViewPrint({ contentRef: receipt, onAfterPrint: () => setPrintingReceipt(false) });
   const { patient, patientSurgery } = sharedData ?? {};
 
   const startReceipt = () => {

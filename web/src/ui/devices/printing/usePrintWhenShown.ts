@@ -1,5 +1,5 @@
 import { useEffect, useRef } from "react";
-import { useReactToPrint } from "react-to-print";
+import { useWebViewPrint } from "./useWebViewPrint";
 
 /** Time between a printing step showing and its print. */
 export const PRINT_DELAY_MS = 500;
@@ -13,7 +13,7 @@ export function usePrintWhenShown({ enabled, ready, onAfterPrint }: { enabled: b
   const contentRef = useRef<HTMLDivElement>(null);
   const afterPrint = useRef(onAfterPrint);
   afterPrint.current = onAfterPrint;
-  const print = useReactToPrint({ contentRef, onAfterPrint: () => afterPrint.current() });
+  const print = useWebViewPrint({ contentRef, onAfterPrint: () => afterPrint.current() });
   const printRef = useRef(print);
   printRef.current = print;
 

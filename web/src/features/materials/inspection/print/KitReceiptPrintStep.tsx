@@ -1,9 +1,9 @@
 import { Box } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
 import { useEffect, useRef } from "react";
-import { useReactToPrint } from "react-to-print";
 import { useInspectionMaterialPrintTag } from "../../../../api/inspection/hooks";
 import { t } from "../../../../app/i18n/t";
+import { useWebViewPrint } from "../../../../ui/devices/printing/useWebViewPrint";
 import { reportableError } from "../../../../ui/form/ResultDialog";
 import { LoadingSpinner } from "../../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../../ui/titles/TitleBlock";
@@ -32,7 +32,7 @@ export function KitReceiptPrintStep({ onClose }: { onClose: () => void }) {
     }
     closeRef.current();
   };
-  const print = useReactToPrint({ contentRef: receipts, onAfterPrint: afterPrint });
+  const print = useWebViewPrint({ contentRef: receipts, onAfterPrint: afterPrint });
 
   useEffect(() => {
     setIsPrevButtonDisabled(false);

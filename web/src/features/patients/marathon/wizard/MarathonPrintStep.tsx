@@ -1,10 +1,10 @@
 import { Box, Flex } from "@chakra-ui/react";
 import { useEffect, useRef, useState } from "react";
-import { useReactToPrint } from "react-to-print";
 import { t } from "../../../../app/i18n/t";
 import { useSessionContext } from "../../../../app/session/sessionContext";
 import { PrintingAnimation } from "../../../../ui/animations/animatedIcons";
 import { OutlineButton } from "../../../../ui/buttons/OutlineButton";
+import { useWebViewPrint } from "../../../../ui/devices/printing/useWebViewPrint";
 import { LoadingSpinner } from "../../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../../ui/titles/TitleBlock";
 import { useStepperContext } from "../../../../ui/wizard/stepperContext";
@@ -34,7 +34,7 @@ export function MarathonPrintStep({ action }: { action: MarathonAction }) {
     };
   }, [refetchCurrentSurgeryMarathon]);
 
-  const print = useReactToPrint({
+  const print = useWebViewPrint({
     contentRef: receipt,
     onBeforePrint: async () => setPrinting(true),
     onAfterPrint: () => goToNextStep(),
