@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, filterBy } from "../harness/screen.mjs";
+import { chooseOrder, filterBy, texts } from "../harness/screen.mjs";
 import {
   choose,
   fillFields,
@@ -278,6 +278,56 @@ export default [
       // A failed batch already redone is only shown.
       await page.getByTestId("batch-details-dialog").waitFor();
       assert.equal(await topDialog(page).getByRole("button", { name: "Refazer" }).count(), 0);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "redo: what the person deletes and reads stays when they come back from the conference; redo and a new read keep only the code read",
+    async run(fixture) {
+      const { backend } = fixture;
+      const batches = [batchRecord({ id: 30, batch: 40, status: "FAILURE", isCycleFinished: true, reason: "Indicador positivo", materialIds: [101, 102] })];
+      const { page, pageErrors } = await openEquipmentPage(fixture, "/equipment/link/30", { batches });
+      const linked = page.getByTestId("linked-materials");
+      const names = async () => (await texts(linked.getByTestId("material-card-name"))).map((name) => name.toLowerCase());
+      const listed = (expected) =>
+        eventually(async () => JSON.stringify(await names()) === JSON.stringify(expected), { message: `${expected.join(", ")} listed` });
+      await choose(page, "equipment", "Autoclave A");
+      await fillFields(page, { batch: "41" });
+      await stepperNext(page);
+      await page.getByTestId("batch-read-more").waitFor();
+      await listed(["kit laparotomia", "kit cesárea"]);
+
+      await linked
+        .getByTestId("material-card")
+        .filter({ hasText: /kit laparotomia/i })
+        .getByTestId("material-card-delete")
+        .click();
+      await pressInDialog(page, "Excluir");
+      await typeCode(page, "item-1");
+      await listed(["kit cesárea", "pinça kelly"]);
+      await pressInDialog(page, "Próximo");
+      await page.getByTestId("batch-link-conference").waitFor();
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("batch-read-more").waitFor();
+      assert.deepEqual(await names(), ["kit cesárea", "pinça kelly"], "back from the conference keeps the deletion and the code read");
+      assert.equal(await page.getByTestId("materials-read-count").innerText(), "2 materiais lidos");
+
+      // Redo empties the list; the first code read after it starts the list again on its own.
+      await pressInDialog(page, "Refazer");
+      await page.getByTestId("batch-first-read").waitFor();
+      await typeCode(page, "kit-busy");
+      await page.getByTestId("batch-read-more").waitFor();
+      await listed(["kit ortopedia"]);
+      await pressInDialog(page, "Próximo");
+      await page.getByTestId("batch-link-conference").waitFor();
+      await stepperNext(page);
+      await topDialog(page).getByText("Os materiais foram vinculados com sucesso!").waitFor();
+      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch").input, {
+        equipmentId: AUTOCLAVE_A.id,
+        batch: 41,
+        materialIds: [103],
+        previousBatchId: 30,
+      });
       assert.deepEqual(pageErrors, []);
     },
   },
