@@ -477,4 +477,32 @@ export default [
       await inReach("the finish's marathon");
     },
   },
+  {
+    name: "beginning anew over a start's draft opens the first step with nothing of the draft; the new draft records its own step",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303"]);
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.draftStep === 2, {
+        message: "the draft at the conference",
+      });
+
+      await page.reload();
+      await page.getByText("Há dados do mutirão processados anteriormente", { exact: false }).waitFor();
+      await topDialog(page).getByRole("button", { name: "Refazer mutirão" }).click();
+      await waitForStep(page, 0);
+      await page.getByTestId("marathon-info").waitFor();
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      assert.equal(await barCount(page, "marathon-pending-bar"), 3, "every material of the marathon is pending again");
+      assert.equal(await page.getByTestId("marathon-processed-bar").count(), 0);
+      await readCodes(page, ["KIT-302"]);
+      await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.materials?.length === 1, { message: "the new draft" });
+      const draft = await storedDraft(page, "surgery-marathon", "marathon.start");
+      assert.deepEqual([draft.draftStep, draft.materials.map((material) => material.id)], [1, [302]]);
+    },
+  },
 ];
