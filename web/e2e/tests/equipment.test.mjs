@@ -6,7 +6,7 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
-import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
+import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
 import { chooseOrder, filterBy, texts } from "../harness/screen.mjs";
 import {
   choose,
@@ -283,6 +283,8 @@ export default [
   },
   {
     name: "redo: what the person deletes and reads stays when they come back from the conference; redo and a new read keep only the code read",
+    // Two passes through the reading steps and the conference.
+    timeoutMs: 120_000,
     async run(fixture) {
       const { backend } = fixture;
       const batches = [batchRecord({ id: 30, batch: 40, status: "FAILURE", isCycleFinished: true, reason: "Indicador positivo", materialIds: [101, 102] })];
@@ -329,6 +331,28 @@ export default [
         previousBatchId: 30,
       });
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "redo: a redone batch that cannot be read shows its error, not an empty list; the retry opens the wizard with its materials",
+    async run(fixture) {
+      const { backend } = fixture;
+      const batches = [batchRecord({ id: 30, batch: 40, status: "FAILURE", isCycleFinished: true, reason: "Indicador positivo", materialIds: [101, 102] })];
+      const { page } = await openEquipmentPage(fixture, "/equipment/history", { batches });
+      backend.seed("EquipmentBatch", { errors: [errorEntry("batch down", "INTERNAL_SERVER_ERROR", "EXC-BATCH")] });
+      await page.goto("/equipment/link/30");
+      const failure = page.getByTestId("redone-batch-error");
+      await failure.getByText("Tente novamente e se o erro persistir contate o suporte.").waitFor();
+      await failure.getByText("EXC-BATCH").waitFor();
+      assert.equal(await page.getByTestId("stepper").count(), 0, "no wizard over a batch that was not read");
+
+      installEquipmentBackend(backend, { batches });
+      await pressInDialog(page, "Tentar novamente");
+      await choose(page, "equipment", "Autoclave A");
+      await fillFields(page, { batch: "41" });
+      await stepperNext(page);
+      await page.getByTestId("batch-read-more").waitFor();
+      assert.equal(await page.getByTestId("linked-materials").getByTestId("material-card").count(), 2);
     },
   },
   {
