@@ -8,6 +8,7 @@ import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
 import { chooseOrder, filterBy, texts } from "../harness/screen.mjs";
+import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import {
   choose,
   fillFields,
@@ -59,6 +60,38 @@ export default [
         sterilizationTypeId: 2,
       });
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "register at 1280x800: the wizard's footer is in reach, and the lowest field tapped for the on-screen keyboard stays above the keyboard",
+    async run(fixture) {
+      const { page } = await openEquipmentPage(fixture, "/equipment/register");
+      const lowest = page.locator('[name="lastBatch"]');
+      await lowest.waitFor();
+      await page.getByTestId("stepper-footer").waitFor();
+      assert.deepEqual(await unreachableFooterButtons(page), [], "the footer");
+      await lowest.click();
+      const panel = page.getByTestId("keyboard-panel");
+      const viewport = page.viewportSize();
+      const panelTop = await eventually(
+        async () => {
+          const box = await panel.boundingBox();
+          return Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
+        },
+        { message: "the keyboard slid in" },
+      );
+      await eventually(
+        async () => {
+          const field = await lowest.boundingBox();
+          return field.y >= 0 && field.y + field.height <= panelTop;
+        },
+        { message: `the lowest field above the keyboard's top ${panelTop}: ${JSON.stringify(await lowest.boundingBox())}` },
+      );
+      const hit = await lowest.evaluate((input) => {
+        const box = input.getBoundingClientRect();
+        return document.elementFromPoint(box.x + 5, box.y + box.height / 2) === input;
+      });
+      assert.ok(hit, "nothing covers the field");
     },
   },
   {
