@@ -1,4 +1,5 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
+import { eventually } from "./expect.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 /** @typedef {import("playwright-core").Locator} Locator */
@@ -81,3 +82,16 @@ export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasT
 
 /** Types into a list's search bar, replacing what it held. @param {import("playwright-core").Page} page @param {string} text */
 export const searchList = (page, text) => page.locator("#search-input").first().fill(text);
+
+/** Waits until the on-screen keyboard has slid in at the window's bottom; returns its top. @param {Page} page */
+export function openKeyboardTop(page) {
+  const panel = page.getByTestId("keyboard-panel");
+  const viewport = page.viewportSize();
+  return eventually(
+    async () => {
+      const box = await panel.boundingBox();
+      return box && viewport && Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
+    },
+    { message: "the keyboard slid in" },
+  );
+}

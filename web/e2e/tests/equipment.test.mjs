@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, filterBy, texts } from "../harness/screen.mjs";
+import { chooseOrder, filterBy, openKeyboardTop, texts } from "../harness/screen.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import {
   choose,
@@ -71,15 +71,7 @@ export default [
       await page.getByTestId("stepper-footer").waitFor();
       assert.deepEqual(await unreachableFooterButtons(page), [], "the footer");
       await lowest.click();
-      const panel = page.getByTestId("keyboard-panel");
-      const viewport = page.viewportSize();
-      const panelTop = await eventually(
-        async () => {
-          const box = await panel.boundingBox();
-          return Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
-        },
-        { message: "the keyboard slid in" },
-      );
+      const panelTop = await openKeyboardTop(page);
       await eventually(
         async () => {
           const field = await lowest.boundingBox();
