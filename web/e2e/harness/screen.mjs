@@ -1,4 +1,5 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
+import { eventually } from "./expect.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 /** @typedef {import("playwright-core").Locator} Locator */
@@ -123,3 +124,15 @@ export const goToPage = (scope, number) =>
     .getByTestId("paginator-page")
     .filter({ hasText: new RegExp(`^${number}$`) })
     .click();
+/** Waits until the on-screen keyboard has slid in at the window's bottom; returns its top. @param {Page} page */
+export function openKeyboardTop(page) {
+  const panel = page.getByTestId("keyboard-panel");
+  const viewport = page.viewportSize();
+  return eventually(
+    async () => {
+      const box = await panel.boundingBox();
+      return box && viewport && Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
+    },
+    { message: "the keyboard slid in" },
+  );
+}

@@ -6,9 +6,10 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
-import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, filterBy, text } from "../harness/screen.mjs";
+import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
+import { chooseOrder, filterBy, openKeyboardTop, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
+import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import {
   choose,
   fillFields,
@@ -110,6 +111,30 @@ export default [
         sterilizationTypeId: stored.sterilizationType.id,
       });
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "register at 1280x800: the wizard's footer is in reach, and the lowest field tapped for the on-screen keyboard stays above the keyboard",
+    async run(fixture) {
+      const { page } = await openEquipmentPage(fixture, "/equipment/register");
+      const lowest = page.locator('[name="lastBatch"]');
+      await lowest.waitFor();
+      await page.getByTestId("stepper-footer").waitFor();
+      assert.deepEqual(await unreachableFooterButtons(page), [], "the footer");
+      await lowest.click();
+      const panelTop = await openKeyboardTop(page);
+      await eventually(
+        async () => {
+          const field = await lowest.boundingBox();
+          return field.y >= 0 && field.y + field.height <= panelTop;
+        },
+        { message: `the lowest field above the keyboard's top ${panelTop}: ${JSON.stringify(await lowest.boundingBox())}` },
+      );
+      const hit = await lowest.evaluate((input) => {
+        const box = input.getBoundingClientRect();
+        return document.elementFromPoint(box.x + 5, box.y + box.height / 2) === input;
+      });
+      assert.ok(hit, "nothing covers the field");
     },
   },
   {
@@ -330,6 +355,80 @@ export default [
       await page.getByTestId("batch-details-dialog").waitFor();
       assert.equal(await topDialog(page).getByRole("button", { name: "Refazer" }).count(), 0);
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "redo: what the person deletes and reads stays when they come back from the conference; redo and a new read keep only the code read",
+    // Two passes through the reading steps and the conference.
+    timeoutMs: 120_000,
+    async run(fixture) {
+      const { backend } = fixture;
+      const batches = [batchRecord({ id: 30, batch: 40, status: "FAILURE", isCycleFinished: true, reason: "Indicador positivo", materialIds: [101, 102] })];
+      const { page, pageErrors } = await openEquipmentPage(fixture, "/equipment/link/30", { batches });
+      const linked = page.getByTestId("linked-materials");
+      const names = async () => (await texts(linked.getByTestId("material-card-name"))).map((name) => name.toLowerCase());
+      const listed = (expected) =>
+        eventually(async () => JSON.stringify(await names()) === JSON.stringify(expected), { message: `${expected.join(", ")} listed` });
+      await choose(page, "equipment", "Autoclave A");
+      await fillFields(page, { batch: "41" });
+      await stepperNext(page);
+      await page.getByTestId("batch-read-more").waitFor();
+      await listed(["kit laparotomia", "kit cesárea"]);
+
+      await linked
+        .getByTestId("material-card")
+        .filter({ hasText: /kit laparotomia/i })
+        .getByTestId("material-card-delete")
+        .click();
+      await pressInDialog(page, "Excluir");
+      await typeCode(page, "item-1");
+      await listed(["kit cesárea", "pinça kelly"]);
+      await pressInDialog(page, "Próximo");
+      await page.getByTestId("batch-link-conference").waitFor();
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("batch-read-more").waitFor();
+      assert.deepEqual(await names(), ["kit cesárea", "pinça kelly"], "back from the conference keeps the deletion and the code read");
+      assert.equal(await page.getByTestId("materials-read-count").innerText(), "2 materiais lidos");
+
+      // Redo empties the list; the first code read after it starts the list again on its own.
+      await pressInDialog(page, "Refazer");
+      await page.getByTestId("batch-first-read").waitFor();
+      await typeCode(page, "kit-busy");
+      await page.getByTestId("batch-read-more").waitFor();
+      await listed(["kit ortopedia"]);
+      await pressInDialog(page, "Próximo");
+      await page.getByTestId("batch-link-conference").waitFor();
+      await stepperNext(page);
+      await topDialog(page).getByText("Os materiais foram vinculados com sucesso!").waitFor();
+      assert.deepEqual(sentOnce(backend, "CreateEquipmentBatch").input, {
+        equipmentId: AUTOCLAVE_A.id,
+        batch: 41,
+        materialIds: [103],
+        previousBatchId: 30,
+      });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "redo: a redone batch that cannot be read shows its error, not an empty list; the retry opens the wizard with its materials",
+    async run(fixture) {
+      const { backend } = fixture;
+      const batches = [batchRecord({ id: 30, batch: 40, status: "FAILURE", isCycleFinished: true, reason: "Indicador positivo", materialIds: [101, 102] })];
+      const { page } = await openEquipmentPage(fixture, "/equipment/history", { batches });
+      backend.seed("EquipmentBatch", { errors: [errorEntry("batch down", "INTERNAL_SERVER_ERROR", "EXC-BATCH")] });
+      await page.goto("/equipment/link/30");
+      const failure = page.getByTestId("redone-batch-error");
+      await failure.getByText("Tente novamente e se o erro persistir contate o suporte.").waitFor();
+      await failure.getByText("EXC-BATCH").waitFor();
+      assert.equal(await page.getByTestId("stepper").count(), 0, "no wizard over a batch that was not read");
+
+      installEquipmentBackend(backend, { batches });
+      await pressInDialog(page, "Tentar novamente");
+      await choose(page, "equipment", "Autoclave A");
+      await fillFields(page, { batch: "41" });
+      await stepperNext(page);
+      await page.getByTestId("batch-read-more").waitFor();
+      assert.equal(await page.getByTestId("linked-materials").getByTestId("material-card").count(), 2);
     },
   },
   {

@@ -1,7 +1,7 @@
 // The interaction kit in a real browser: its test page (e2e/kit-page) mounts each fixture.
 import { readFileSync } from "node:fs";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { field, HUMAN_KEY_DELAY_MS } from "../harness/screen.mjs";
+import { field, HUMAN_KEY_DELAY_MS, openKeyboardTop } from "../harness/screen.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const kitSite = await testPageSite("kit-page");
@@ -191,17 +191,9 @@ export default [
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/long"));
-      const panel = page.getByTestId("keyboard-panel");
       const lowest = page.locator('input[name="field14"]');
       await lowest.click();
-      const viewport = page.viewportSize();
-      const panelTop = await eventually(
-        async () => {
-          const box = await panel.boundingBox();
-          return Math.abs(box.y + box.height - viewport.height) < 1 && box.y;
-        },
-        { message: "the keyboard slid in" },
-      );
+      const panelTop = await openKeyboardTop(page);
       assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById("root")).paddingBottom), "288px");
       await eventually(
         async () => {

@@ -19,6 +19,7 @@ import {
 } from "../harness/marathon.mjs";
 import { marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
 import { printedDocuments } from "../harness/printing.mjs";
+import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
 import { errorTexts, menuCardTitles, text } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 
@@ -403,6 +404,105 @@ export default [
       const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { seeds: { Locations: listFailure } });
       await page.getByText("Um erro ocorreu ao buscar os itens de seleção").waitFor({ timeout: 20000 });
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
+    },
+  },
+  {
+    name: 'the reading view keeps its own footer after the manual picker, whether it added or went back: back disabled, next "Próximo"',
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await page.getByTestId("marathon-read-step").waitFor();
+      const reading = (pending) => ({ prev: { caption: "Voltar", disabled: true }, next: { caption: "Próximo", disabled: pending } });
+      await assertFooter(page, reading(true), "the reading view");
+
+      await page.getByTestId("marathon-add-manually").click();
+      await page.getByTestId("marathon-picker-row").first().waitFor();
+      await assertFooter(page, { prev: { caption: "Voltar", disabled: false }, next: { caption: "Confirmar", disabled: true } }, "the picker");
+      await page.getByTestId("marathon-picker-row").filter({ hasText: "Kit Avulso" }).click();
+      await assertFooter(page, { prev: { caption: "Cancelar", disabled: false }, next: { caption: "Confirmar", disabled: false } }, "the picker with a choice");
+      await page.getByTestId("stepper-next").click();
+      await page.getByTestId("marathon-processed-grid").waitFor();
+      await assertFooter(page, reading(true), "the reading view after a material added by hand");
+
+      // The picker left with its back button adds nothing and hands the footer back too.
+      await page.getByTestId("marathon-add-manually").click();
+      await page.getByTestId("marathon-picker-row").first().waitFor();
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("marathon-read-step").waitFor();
+      await assertFooter(page, reading(true), "the reading view after the picker's back");
+      assert.equal(await barCount(page, "marathon-processed-bar"), 1);
+
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303"]);
+      await assertFooter(page, reading(false), "the reading view with nothing pending");
+      await page.getByTestId("stepper-next").click();
+      await waitForStep(page, 2);
+      assert.equal(await barCount(page, "marathon-conference-processed"), 4);
+    },
+  },
+  {
+    name: "at 1280x800 every step's footer of the start and the finish is inside the window and uncovered, the content scrolling above it",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      assert.deepEqual(page.viewportSize(), { width: 1280, height: 800 });
+      const inReach = async (view) => {
+        await page.getByTestId("stepper-footer").waitFor();
+        assert.deepEqual(await unreachableFooterButtons(page), [], `the footer of ${view}`);
+      };
+      await page.getByTestId("marathon-info").waitFor();
+      await inReach("the start's marathon");
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303", "KIT-304", "KIT-305"]);
+      await inReach("the reading view with five materials");
+      const step = page.getByTestId("stepper-step");
+      assert.ok(await step.evaluate((box) => box.scrollHeight > box.clientHeight), "the reading view is longer than its room, so it scrolls above the footer");
+      await page.getByTestId("marathon-add-manually").click();
+      await page.getByTestId("marathon-material-picker").waitFor();
+      await inReach("the picker");
+      await page.getByTestId("stepper-prev").click();
+      await page.getByTestId("marathon-read-step").waitFor();
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      await inReach("the conference");
+      await stepperNext(page);
+      await page.getByTestId("marathon-print-receipt").waitFor();
+      await inReach("the print step");
+
+      await page.goto("/surgery-marathon/finish");
+      await page.getByTestId("marathon-fields").waitFor();
+      await inReach("the finish's fields");
+      await stepperNext(page);
+      await page.getByTestId("marathon-info").waitFor();
+      await inReach("the finish's marathon");
+    },
+  },
+  {
+    name: "beginning anew over a start's draft opens the first step with nothing of the draft; the new draft records its own step",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303"]);
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.draftStep === 2, {
+        message: "the draft at the conference",
+      });
+
+      await page.reload();
+      await page.getByText("Há dados do mutirão processados anteriormente", { exact: false }).waitFor();
+      await topDialog(page).getByRole("button", { name: "Refazer mutirão" }).click();
+      await waitForStep(page, 0);
+      await page.getByTestId("marathon-info").waitFor();
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      assert.equal(await barCount(page, "marathon-pending-bar"), 3, "every material of the marathon is pending again");
+      assert.equal(await page.getByTestId("marathon-processed-bar").count(), 0);
+      await readCodes(page, ["KIT-302"]);
+      await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.materials?.length === 1, { message: "the new draft" });
+      const draft = await storedDraft(page, "surgery-marathon", "marathon.start");
+      assert.deepEqual([draft.draftStep, draft.materials.map((material) => material.id)], [1, [302]]);
     },
   },
 ];

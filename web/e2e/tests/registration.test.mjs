@@ -8,6 +8,7 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeOnKeyboard, waitForStep } from "../harness/registration.mjs";
 import { field, text } from "../harness/screen.mjs";
 import { openSignedIn } from "../harness/support.mjs";
+import { storedDraft } from "../harness/marathon.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
 const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
@@ -263,6 +264,29 @@ export default [
         source: KIOSK_NAME,
       });
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "item registration: beginning anew over a draft starts at the code step, with nothing of the draft, and records its own steps",
+    async run({ launch, backend }) {
+      seedArsenal(backend);
+      const { page } = await openRegistration(launch, backend, "/register/item");
+      const wizard = stepper(page);
+      await typeCode(page, "cme-100");
+      await waitForStep(page, 1);
+      await typeOnKeyboard(page, 'input[name="name"]', "pinca");
+      await eventually(async () => (await storedDraft(page, "items", "creation"))?.name === "pinca", { message: "the draft at the fields" });
+
+      await page.reload();
+      await dialog(page).getByRole("button", { name: "Iniciar novo cadastro" }).click();
+      await page.getByTestId("stepper-step").waitFor();
+      assert.equal(await wizard.step(), 0, "a new registration begins at the code");
+      await page.getByTestId("registration-qr-read").waitFor();
+      await typeCode(page, "cme-200");
+      await waitForStep(page, 1);
+      assert.equal(await field(page, "name").inputValue(), "", "nothing typed in the abandoned draft");
+      await eventually(async () => (await storedDraft(page, "items", "creation"))?.barcode === "CME-200", { message: "the new draft" });
+      assert.equal((await storedDraft(page, "items", "creation")).draftStep, 1);
     },
   },
 ];

@@ -66,6 +66,8 @@ const config = defineConfig({
     // The on-screen keyboard's class: the page scrolls clear of the 18rem panel while it is open.
     "#root.pb-72": { paddingBottom: "18rem" },
     "html:has(#root.pb-72), html:has(#root.pb-72) *": { scrollPaddingBottom: "18rem" },
+    // A box that scrolls inside a window-sized frame (a wizard's step) needs the same room itself.
+    "#root.pb-72 [data-keyboard-room]": { paddingBottom: "18rem" },
   },
   theme: {
     tokens: {

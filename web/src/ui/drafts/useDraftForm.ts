@@ -161,6 +161,8 @@ export function useDraftForm<T extends FieldValues>(
   const handleDraftDeletion = useCallback(async () => {
     await discard("close-draft-deletion");
     storedDraft.current = undefined;
+    // Beginning anew starts at the first step: the abandoned draft's step goes with its values.
+    draftStep.current = 0;
     hasDraftDialogOpen.current = false;
     setOpenHasDraftDialog(false);
     settings.current.reportHasDraft(false);

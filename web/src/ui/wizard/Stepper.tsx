@@ -63,7 +63,9 @@ export function Stepper({ onClose, confirmBeforeClose, saveOnIndexStore, setDraf
   return (
     <StepperProvider
       setDraftStep={draftStepSetter}
-      position="absolute"
+      // The window, not the nearest positioned box: inside a form (positioned under the page
+      // header) an absolute frame started below the header and pushed its footer off the window.
+      position="fixed"
       top="0"
       left="0"
       zIndex={40}

@@ -1,14 +1,10 @@
 import { Flex } from "@chakra-ui/react";
-import { useEffect } from "react";
-import { useParams } from "react-router";
-import { useEquipmentBatch } from "../../../api/equipment/hooks";
 import type { BatchMaterialEntry } from "../../../api/equipment/types";
 import { t } from "../../../app/i18n/t";
 import { FooterLabel } from "../../../ui/dialogs/footerSlots";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { Subtitle } from "../../../ui/titles/Subtitle";
 import { useStepperContext } from "../../../ui/wizard/stepperContext";
-import { EquipmentConverter } from "../data/EquipmentConverter";
 import { BatchLinkStep } from "./batchLinkSteps";
 import { BatchMaterialReadStep } from "./BatchMaterialReadStep";
 import { LinkedMaterialsGrid } from "./LinkedMaterialsGrid";
@@ -44,14 +40,8 @@ export function BatchFirstReadStep() {
 
 /** More codes, the list read so far with deletion, and on to the conference. */
 export function BatchReadMoreStep() {
-  const { batchId } = useParams();
   const { sharedData, setSharedData, setStep } = useStepperContext<BatchMaterialEntry[]>();
-  const redone = useEquipmentBatch({ id: Number(batchId) }, { enabled: !!batchId });
   const list = sharedData ?? [];
-
-  useEffect(() => {
-    if (redone.data) setSharedData(EquipmentConverter.toBaseMaterialList(redone.data));
-  }, [redone.data, setSharedData]);
 
   const remove = (index: number) => {
     const rest = list.filter((_, position) => position !== index);

@@ -19,15 +19,18 @@ import { MarathonProcessDialog } from "./MarathonProcessDialogs";
 
 function ReadingView({ action, onAddManually }: { action: MarathonAction; onAddManually: () => void }) {
   const { materials, qrCodeList, pendingMaterials, hasMaterials, hasPendingMaterials, addMaterial, removeMaterial } = useMarathonMaterials();
-  const { setIsPrevButtonDisabled, setIsNextButtonDisabled, setHandlePrevAction, setHandleNextAction } = useStepperContext();
+  const { setPrevLabel, setNextLabel, setIsPrevButtonDisabled, setIsNextButtonDisabled, setHandlePrevAction, setHandleNextAction } = useStepperContext();
   const [settling, setSettling] = useState<SurgeryMarathonMaterial>();
 
+  // The whole footer is this view's own: the picker shown before it leaves its captions behind.
   useEffect(() => {
+    setPrevLabel("back");
+    setNextLabel("next");
     setHandlePrevAction(undefined);
     setHandleNextAction(undefined);
     setIsPrevButtonDisabled(true);
     setIsNextButtonDisabled(hasPendingMaterials);
-  }, [hasPendingMaterials, setIsPrevButtonDisabled, setIsNextButtonDisabled, setHandlePrevAction, setHandleNextAction]);
+  }, [hasPendingMaterials, setPrevLabel, setNextLabel, setIsPrevButtonDisabled, setIsNextButtonDisabled, setHandlePrevAction, setHandleNextAction]);
 
   const onRead = (record: MaterialRecord) => {
     if (record.barcode && materials.some((material) => material.barcode === record.barcode)) return;
