@@ -5,6 +5,7 @@ import { assert, eventually } from "../harness/expect.mjs";
 import { imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
+import { isFocused } from "../harness/screen.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const { at } = await testPageSite("devices-page");
@@ -225,6 +226,30 @@ export default [
       assert.deepEqual(lookups(backend), ["KIT-1", "KIT-3"]);
       const [first] = backend.requests("Material");
       assert.notEqual(first.variables.allowRestrictedTypes, true);
+    },
+  },
+  {
+    name: "codes: a check box or a switch that holds the focus keeps the scanner's keys from the reader, as a text field does",
+    async run({ launch, backend }) {
+      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
+      const { page } = await openCodeReading(launch);
+      const checkbox = page.getByTestId("plain-checkbox");
+      const toggle = page.getByTestId("plain-switch");
+      for (const [control, code] of [
+        [checkbox, "kit-1"],
+        [toggle, "kit-2"],
+      ]) {
+        await control.click();
+        const input = control.locator("input");
+        assert.equal(await isFocused(input), true, "the control holds the focus");
+        await typeCode(page, code);
+        assert.equal(await input.isChecked(), true, "ticked, and the code's keys did not untick it");
+      }
+      await page.evaluate(() => /** @type {HTMLElement | null} */ (document.activeElement)?.blur());
+      await typeCode(page, "kit-3");
+      await eventually(async () => (await codesRead(page)).includes("KIT-3"), { message: "the code typed outside any field" });
+      assert.deepEqual(await codesRead(page), ["KIT-3"], "only the code typed outside the controls");
+      assert.deepEqual(lookups(backend), ["KIT-3"]);
     },
   },
   {
