@@ -2,7 +2,7 @@
 // Chromium's fake camera, codes typed as a scanner types them, and the configuration screen.
 // Pieces no product screen mounts yet are mounted by the devices test page (e2e/devices-page).
 import { assert, eventually } from "../harness/expect.mjs";
-import { imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
+import { differenceFromSeen, imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { isFocused } from "../harness/screen.mjs";
@@ -163,20 +163,26 @@ export default [
     },
   },
   {
-    name: "photo: the fake camera's picture goes through countdown and crop into a PNG of at most 910 by 680",
+    name: "photo: the fake camera's picture goes through countdown and crop into a PNG; at 1280x800 the crop box keeps 4:3 inside the dialog, and the first crop is the square seen, 680 by 680",
     timeoutMs: 90_000,
     async run({ launch }) {
       const { page, pageErrors } = await launch({ authUser: signedInUser(), camera: faceVideo("good") });
+      assert.deepEqual(page.viewportSize(), { width: 1280, height: 800 });
       await page.goto(at("/__devices/photo"));
       await page.getByText("Fotografia do Item").waitFor();
-      await takePhoto(page);
+      const seen = await takePhoto(page);
       await page.getByTestId("camera-result").waitFor();
+      const { frame, cropBox, zoomTop } = seen;
+      assert.ok(Math.abs(frame.width * 3 - frame.height * 4) <= 4, `a 4:3 crop box: ${frame.width}x${frame.height}`);
+      assert.ok(frame.y + frame.height <= zoomTop, `the crop box ends above the zoom slider: ${frame.y + frame.height} > ${zoomTop}`);
+      assert.ok(Math.abs(cropBox.width - cropBox.height) <= 1, `a square first crop: ${cropBox.width}x${cropBox.height}`);
       const photos = JSON.parse(await page.getByTestId("photo-value").getAttribute("data-photos"));
       assert.equal(photos.length, 1);
       const [size] = await imageSizes(page, photos);
       assert.ok(size.png, "a PNG data URL");
-      assert.ok(size.width <= 910 && size.height <= 680, `size ${size.width}x${size.height}`);
-      assert.ok(size.width === 910 || size.height === 680, `fills the photo box: ${size.width}x${size.height}`);
+      assert.deepEqual([size.width, size.height], [680, 680], "the square enlarged to fit 910 by 680");
+      const difference = await differenceFromSeen(page, photos[0], seen);
+      assert.ok(difference < 6, `the photo is the region the crop box showed (mean difference ${difference.toFixed(1)})`);
       assert.equal(await page.getByTestId("stepper-prev").innerText(), "Refazer");
       await page.getByTestId("stepper-prev").click();
       await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
