@@ -3,7 +3,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { inkExtent } from "../harness/labelImage.mjs";
+import { inkExtent, inkRows } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
 import { field, pickSuggestion } from "../harness/screen.mjs";
@@ -186,6 +186,13 @@ export default [
       const { page } = await launch({ authUser: manualLabelUser(), answers: { list_printers: { value: [ZEBRA] } } });
       await page.goto("/manual-label");
       await page.getByTestId("manual-label-register").waitFor();
+      // The material is required, the observation is not.
+      const requiredMarks = (caption) => page.getByTestId("manual-label-register").locator("label", { hasText: caption }).getByTestId("required-mark").count();
+      assert.deepEqual(
+        [await requiredMarks("Selecione ou digite o material"), await requiredMarks("Observação")],
+        [1, 0],
+        "required marks of material and observation",
+      );
       // The observation field takes 30 characters at most.
       await typeEntry(page, "Campo", "a".repeat(31));
       assert.equal((await page.locator('textarea[name="observation"]').inputValue()).length, 30);
@@ -377,6 +384,9 @@ export default [
         }),
       );
       await page.getByTestId("label-sheet").screenshot({ path: `${ARTIFACTS}label-layout.png` });
+      // The manual labels as the screen draws them, for the first line's ink.
+      const labelsOnScreen = page.getByTestId("label-sheet").locator(":scope > *");
+      const [manualOnScreen, bareOnScreen] = await Promise.all([2, 3].map(async (index) => (await labelsOnScreen.nth(index).screenshot()).toString("base64")));
 
       assert.deepEqual(
         layout.map(({ width, height, logo, qr }) => ({ width, height, logo, qr })),
@@ -421,6 +431,21 @@ export default [
         assert.ok(
           ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3,
           `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`,
+        );
+      }
+      // The clamped first line, long or short, prints whole inside its box: its ink reaches from
+      // the same top to the same bottom as on screen (a cut shows as ink that starts lower and
+      // stops at the box's edge).
+      for (const [label, onScreen, printed] of [
+        [manual, manualOnScreen, printedManual],
+        [bare, bareOnScreen, bridge.callsOf("print_zpl")[3].args.base64Image],
+      ]) {
+        const [{ text: lineText, row }] = label.lines;
+        const screenInk = inkRows(onScreen, row.top, row.bottom);
+        const printedInk = inkRows(printed, row.top, row.bottom);
+        assert.ok(
+          screenInk && printedInk && Math.abs(printedInk.top - screenInk.top) <= 1 && Math.abs(printedInk.bottom - screenInk.bottom) <= 1,
+          `${lineText}: printed rows ${JSON.stringify(printedInk)}, on screen ${JSON.stringify(screenInk)} in its box ${JSON.stringify(row)}`,
         );
       }
       // What the printer receives, beside the screenshot of what the screen shows.
