@@ -253,6 +253,34 @@ export default [
       );
     },
   },
+  {
+    timeoutMs: 90_000,
+    name: "manual labels: a label whose code is too long for a QR image prints without the image, after the failure's console line",
+    async run({ launch, backend }) {
+      const longCode = `ML-${"a".repeat(3000)}`;
+      const { page, bridge } = await launch({ authUser: manualLabelUser(), answers: { list_printers: { value: [ZEBRA] }, print_zpl: { value: null } } });
+      /** @type {string[]} */
+      const consoleLines = [];
+      page.on("console", (message) => consoleLines.push(message.text()));
+      await reachPrintStep(page, backend, [createdLabel(21, "Gaze", longCode), createdLabel(22, "Campo", "ML-000022")]);
+      await printerCaptions(page);
+      await eventually(async () => !(await page.getByTestId("printer-button").isDisabled()), { message: "the printer pressable without that image" });
+      assert.ok(
+        consoleLines.some((line) => line.startsWith(`Failed to generate QR code for ${longCode}: `)),
+        `the failure's console line (logged: ${consoleLines.map((line) => line.slice(0, 60)).join(" | ")})`,
+      );
+      assert.equal(await page.getByTestId("manual-label").first().locator('img[alt^="QR Code"]').count(), 0, "no image for the long code");
+      await pickPrinter(page, "ZEBRA-CME");
+      await page.getByTestId("manual-label-done").waitFor();
+      assert.deepEqual(
+        printedLabels(bridge).map(({ labelWidth, labelHeight, image }) => [labelWidth, labelHeight, image.text]),
+        [
+          [560, 280, null],
+          [560, 280, "ML-000022"],
+        ],
+      );
+    },
+  },
   ...PICKER_CASES.map(({ name, answer, check }) => ({
     timeoutMs: 150_000,
     name: `printer picker: ${name}`,
