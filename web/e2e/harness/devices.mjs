@@ -149,3 +149,25 @@ export async function imageSizes(page, dataUrls) {
     dataUrls,
   );
 }
+
+/**
+ * Keeps every camera track the page opens, so a test can tell whether they were all stopped.
+ * @param {import("playwright-core").Page} page
+ */
+export async function recordCameraTracks(page) {
+  await page.addInitScript(() => {
+    const open = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+    /** @type {MediaStreamTrack[]} */
+    const tracks = [];
+    Object.assign(window, { __cameraTracks: tracks });
+    navigator.mediaDevices.getUserMedia = async (constraints) => {
+      const stream = await open(constraints);
+      tracks.push(...stream.getTracks());
+      return stream;
+    };
+  });
+}
+
+/** The state ("live" or "ended") of each camera track the page opened. @param {import("playwright-core").Page} page */
+export const cameraTracks = (page) =>
+  page.evaluate(() => /** @type {MediaStreamTrack[]} */ (/** @type {any} */ (window).__cameraTracks ?? []).map((track) => track.readyState));

@@ -191,6 +191,25 @@ export default [
     },
   },
   {
+    name: "photo: a camera that cannot be opened shows the camera error instead of a spinner, with its console line",
+    async run({ launch }) {
+      // The test browser without a camera: the camera cannot be opened.
+      const { page } = await launch({ authUser: signedInUser() });
+      /** @type {string[]} */
+      const consoleLines = [];
+      page.on("console", (message) => consoleLines.push(message.text()));
+      await page.goto(at("/__devices/photo"));
+      await page.getByText("Fotografia do Item").waitFor();
+      await page.getByTestId("camera-error").getByText("Não foi possível acessar a câmera.").waitFor();
+      assert.equal(await page.getByTestId("camera-frame").count(), 0, "no spinning frame");
+      assert.ok(
+        consoleLines.some((line) => line.startsWith("Error starting camera: ")),
+        `the console line (logged: ${consoleLines.join(" | ")})`,
+      );
+      assert.equal(await page.getByTestId("stepper-next").isDisabled(), true, "nothing to photograph");
+    },
+  },
+  {
     name: "photo: a multi-photo step keeps at most three and deleting one lets another be taken",
     timeoutMs: 120_000,
     async run({ launch }) {
