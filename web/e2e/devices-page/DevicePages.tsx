@@ -1,9 +1,10 @@
-import { Box, Button, Flex, Text } from "@chakra-ui/react";
+import { Box, Button, Flex, Switch, Text } from "@chakra-ui/react";
 import { useState } from "react";
 import { useSearchParams, type RouteObject } from "react-router";
 import { FormProvider } from "../../src/ui/form/FormProvider";
 import { useFormContext } from "../../src/ui/form/formContext";
 import { Stepper } from "../../src/ui/wizard/Stepper";
+import { Checkbox } from "../../src/ui/fields/Checkbox";
 import { PhotoStep } from "../../src/ui/devices/camera/PhotoStep";
 import { ScaleConnectionErrorDialog } from "../../src/ui/devices/scale/ScaleConnectionErrorDialog";
 import { ScaleSensorCheck } from "../../src/ui/devices/scale/ScaleSensorCheck";
@@ -94,6 +95,14 @@ function CodeReadingPage() {
   return (
     <Flex direction="column" gap="4" data-testid="code-reading-page">
       <input data-testid="plain-field" placeholder="campo" />
+      <Checkbox label="caixa" data-testid="plain-checkbox" />
+      <Switch.Root data-testid="plain-switch">
+        <Switch.HiddenInput />
+        <Switch.Control>
+          <Switch.Thumb />
+        </Switch.Control>
+        <Switch.Label>sim</Switch.Label>
+      </Switch.Root>
       <QrReadStep
         qrCodeList={read}
         validateQRCode={(code) => !code.startsWith("BAD")}

@@ -52,10 +52,19 @@ export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) 
 }
 
 /**
- * Waits for the live camera, presses the photograph button, lets the countdown run and saves the crop.
+ * @typedef {{ x: number, y: number, width: number, height: number }} Rect
+ * @typedef {{ frame: Rect, cropBox: Rect, zoomTop: number, snapshot: string, region: Rect }} CropSeen
+ *   What the crop dialog showed as the person saved it, on screen: the cropper's frame, the crop
+ *   box, the top of the zoom slider; and the snapshot with the crop box's region of it in its own pixels.
+ */
+
+/**
+ * Waits for the live camera, presses the photograph button, lets the countdown run and saves the
+ * crop; answers what the crop dialog showed.
  * @param {import("playwright-core").Page} page
  * `overDialogs`: the camera is itself in a dialog, so the crop dialog is told apart by its cropper.
  * @param {{ photographButton?: import("playwright-core").Locator, overDialogs?: boolean }} [options]
+ * @returns {Promise<CropSeen>}
  */
 export async function takePhoto(page, { photographButton, overDialogs = false } = {}) {
   const button = photographButton ?? page.getByTestId("stepper-next");
@@ -65,8 +74,61 @@ export async function takePhoto(page, { photographButton, overDialogs = false } 
   await page.getByTestId("camera-countdown").waitFor();
   const dialog = overDialogs ? page.getByRole("dialog").filter({ has: page.locator(".cropper-crop-box") }) : page.getByRole("dialog");
   await dialog.locator(".cropper-crop-box").waitFor({ timeout: 15000 });
+  const seen = await dialog.evaluate((root) => {
+    const rect = (/** @type {Element} */ element) => {
+      const { x, y, width, height } = element.getBoundingClientRect();
+      return { x, y, width, height };
+    };
+    const image = /** @type {HTMLImageElement} */ (root.querySelector(".cropper-canvas img"));
+    const shown = rect(image);
+    const cropBox = rect(/** @type {Element} */ (root.querySelector(".cropper-crop-box")));
+    const scale = image.naturalWidth / shown.width;
+    return {
+      frame: rect(/** @type {Element} */ (root.querySelector('[data-testid="crop-box"]'))),
+      cropBox,
+      zoomTop: rect(/** @type {Element} */ (root.querySelector('[data-testid="crop-zoom"]'))).y,
+      snapshot: image.src,
+      region: { x: (cropBox.x - shown.x) * scale, y: (cropBox.y - shown.y) * scale, width: cropBox.width * scale, height: cropBox.height * scale },
+    };
+  });
   await dialog.getByRole("button", { name: "Salvar" }).click();
   await dialog.waitFor({ state: "detached" });
+  return seen;
+}
+
+/**
+ * How far a photo is from the region of the snapshot the crop box showed: both drawn at 32 by 32,
+ * the mean difference of their colour values (0 to 255).
+ * @param {import("playwright-core").Page} page @param {string} photo @param {CropSeen} seen
+ */
+export function differenceFromSeen(page, photo, { snapshot, region }) {
+  return page.evaluate(
+    async ({ photo, snapshot, region }) => {
+      const load = (/** @type {string} */ url) =>
+        new Promise((resolve, reject) => {
+          const image = new Image();
+          image.onload = () => resolve(image);
+          image.onerror = reject;
+          image.src = url;
+        });
+      const [taken, source] = /** @type {HTMLImageElement[]} */ (await Promise.all([load(photo), load(snapshot)]));
+      const side = 32;
+      const pixels = (/** @type {(context: CanvasRenderingContext2D) => void} */ draw) => {
+        const canvas = document.createElement("canvas");
+        canvas.width = side;
+        canvas.height = side;
+        const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
+        draw(context);
+        return context.getImageData(0, 0, side, side).data;
+      };
+      const a = pixels((context) => context.drawImage(taken, 0, 0, side, side));
+      const b = pixels((context) => context.drawImage(source, region.x, region.y, region.width, region.height, 0, 0, side, side));
+      let sum = 0;
+      for (let i = 0; i < a.length; i += 4) sum += Math.abs(a[i] - b[i]) + Math.abs(a[i + 1] - b[i + 1]) + Math.abs(a[i + 2] - b[i + 2]);
+      return sum / (side * side * 3);
+    },
+    { photo, snapshot, region },
+  );
 }
 
 /** Width and height of the images behind data URLs, decoded in the page. */
@@ -87,3 +149,25 @@ export async function imageSizes(page, dataUrls) {
     dataUrls,
   );
 }
+
+/**
+ * Keeps every camera track the page opens, so a test can tell whether they were all stopped.
+ * @param {import("playwright-core").Page} page
+ */
+export async function recordCameraTracks(page) {
+  await page.addInitScript(() => {
+    const open = navigator.mediaDevices.getUserMedia.bind(navigator.mediaDevices);
+    /** @type {MediaStreamTrack[]} */
+    const tracks = [];
+    Object.assign(window, { __cameraTracks: tracks });
+    navigator.mediaDevices.getUserMedia = async (constraints) => {
+      const stream = await open(constraints);
+      tracks.push(...stream.getTracks());
+      return stream;
+    };
+  });
+}
+
+/** The state ("live" or "ended") of each camera track the page opened. @param {import("playwright-core").Page} page */
+export const cameraTracks = (page) =>
+  page.evaluate(() => /** @type {MediaStreamTrack[]} */ (/** @type {any} */ (window).__cameraTracks ?? []).map((track) => track.readyState));

@@ -31,6 +31,22 @@ export function inkExtent(base64Image, top, bottom) {
   return left === Infinity ? null : { left, right };
 }
 
+/** The topmost and bottommost rows with dark pixels within rows top to bottom (null when the band is blank). */
+export function inkRows(base64Image, top, bottom) {
+  const { width, luminance } = paperImage(base64Image);
+  let first = null;
+  let last = null;
+  for (let y = top; y < bottom; y += 1) {
+    for (let x = 0; x < width; x += 1) {
+      if (luminance[y * width + x] >= 128) continue;
+      first ??= y;
+      last = y;
+      break;
+    }
+  }
+  return first === null ? null : { top: first, bottom: last };
+}
+
 /** Size of a base64 PNG and the text of its QR code (null when none can be read). */
 export function readLabelImage(base64Image) {
   const { width, height, luminance } = paperImage(base64Image);

@@ -2,9 +2,10 @@
 // Chromium's fake camera, codes typed as a scanner types them, and the configuration screen.
 // Pieces no product screen mounts yet are mounted by the devices test page (e2e/devices-page).
 import { assert, eventually } from "../harness/expect.mjs";
-import { imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
+import { differenceFromSeen, imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
+import { isFocused } from "../harness/screen.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const { at } = await testPageSite("devices-page");
@@ -162,25 +163,50 @@ export default [
     },
   },
   {
-    name: "photo: the fake camera's picture goes through countdown and crop into a PNG of at most 910 by 680",
+    name: "photo: the fake camera's picture goes through countdown and crop into a PNG; at 1280x800 the crop box keeps 4:3 inside the dialog, and the first crop is the square seen, 680 by 680",
     timeoutMs: 90_000,
     async run({ launch }) {
       const { page, pageErrors } = await launch({ authUser: signedInUser(), camera: faceVideo("good") });
+      assert.deepEqual(page.viewportSize(), { width: 1280, height: 800 });
       await page.goto(at("/__devices/photo"));
       await page.getByText("Fotografia do Item").waitFor();
-      await takePhoto(page);
+      const seen = await takePhoto(page);
       await page.getByTestId("camera-result").waitFor();
+      const { frame, cropBox, zoomTop } = seen;
+      assert.ok(Math.abs(frame.width * 3 - frame.height * 4) <= 4, `a 4:3 crop box: ${frame.width}x${frame.height}`);
+      assert.ok(frame.y + frame.height <= zoomTop, `the crop box ends above the zoom slider: ${frame.y + frame.height} > ${zoomTop}`);
+      assert.ok(Math.abs(cropBox.width - cropBox.height) <= 1, `a square first crop: ${cropBox.width}x${cropBox.height}`);
       const photos = JSON.parse(await page.getByTestId("photo-value").getAttribute("data-photos"));
       assert.equal(photos.length, 1);
       const [size] = await imageSizes(page, photos);
       assert.ok(size.png, "a PNG data URL");
-      assert.ok(size.width <= 910 && size.height <= 680, `size ${size.width}x${size.height}`);
-      assert.ok(size.width === 910 || size.height === 680, `fills the photo box: ${size.width}x${size.height}`);
+      assert.deepEqual([size.width, size.height], [680, 680], "the square enlarged to fit 910 by 680");
+      const difference = await differenceFromSeen(page, photos[0], seen);
+      assert.ok(difference < 6, `the photo is the region the crop box showed (mean difference ${difference.toFixed(1)})`);
       assert.equal(await page.getByTestId("stepper-prev").innerText(), "Refazer");
       await page.getByTestId("stepper-prev").click();
       await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
       assert.equal(JSON.parse(await page.getByTestId("photo-value").getAttribute("data-photos")).length, 0);
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "photo: a camera that cannot be opened shows the camera error instead of a spinner, with its console line",
+    async run({ launch }) {
+      // The test browser without a camera: the camera cannot be opened.
+      const { page } = await launch({ authUser: signedInUser() });
+      /** @type {string[]} */
+      const consoleLines = [];
+      page.on("console", (message) => consoleLines.push(message.text()));
+      await page.goto(at("/__devices/photo"));
+      await page.getByText("Fotografia do Item").waitFor();
+      await page.getByTestId("camera-error").getByText("Não foi possível acessar a câmera.").waitFor();
+      assert.equal(await page.getByTestId("camera-frame").count(), 0, "no spinning frame");
+      assert.ok(
+        consoleLines.some((line) => line.startsWith("Error starting camera: ")),
+        `the console line (logged: ${consoleLines.join(" | ")})`,
+      );
+      assert.equal(await page.getByTestId("stepper-next").isDisabled(), true, "nothing to photograph");
     },
   },
   {
@@ -225,6 +251,30 @@ export default [
       assert.deepEqual(lookups(backend), ["KIT-1", "KIT-3"]);
       const [first] = backend.requests("Material");
       assert.notEqual(first.variables.allowRestrictedTypes, true);
+    },
+  },
+  {
+    name: "codes: a check box or a switch that holds the focus keeps the scanner's keys from the reader, as a text field does",
+    async run({ launch, backend }) {
+      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
+      const { page } = await openCodeReading(launch);
+      const checkbox = page.getByTestId("plain-checkbox");
+      const toggle = page.getByTestId("plain-switch");
+      for (const [control, code] of [
+        [checkbox, "kit-1"],
+        [toggle, "kit-2"],
+      ]) {
+        await control.click();
+        const input = control.locator("input");
+        assert.equal(await isFocused(input), true, "the control holds the focus");
+        await typeCode(page, code);
+        assert.equal(await input.isChecked(), true, "ticked, and the code's keys did not untick it");
+      }
+      await page.evaluate(() => /** @type {HTMLElement | null} */ (document.activeElement)?.blur());
+      await typeCode(page, "kit-3");
+      await eventually(async () => (await codesRead(page)).includes("KIT-3"), { message: "the code typed outside any field" });
+      assert.deepEqual(await codesRead(page), ["KIT-3"], "only the code typed outside the controls");
+      assert.deepEqual(lookups(backend), ["KIT-3"]);
     },
   },
   {

@@ -1,12 +1,13 @@
 // The kit edit in a real browser: the items tab searched and paged as cards or as a table, the
 // preview browsing only what the search lets through, a deletion from the table that reaches
 // UpdateKit for the right item; and a new photo from the camera sent with UpdateKit.
-import { takePhoto } from "../harness/devices.mjs";
+import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
-import { searchList, text, texts } from "../harness/screen.mjs";
+import { fillField } from "../harness/registration.mjs";
+import { dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
 
 const pincas = Array.from({ length: 13 }, (_, index) => ({
   id: 410 + index,
@@ -32,6 +33,16 @@ const sentBack = ({ id, barcode, name, shortName, isPackage, itemType, packageTy
   ...(itemType ? { itemTypeId: itemType.id } : {}),
   ...(packageType ? { packageTypeId: packageType.id } : {}),
 });
+
+const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
+const usedMaterial = { id: 3, name: "Pinça usada", barcode: "CME-USED", photo: null, materialType: { id: 1, code: "ITEM", name: "Item" } };
+
+/** The already-exists dialog of a code in use, closed with its one button. @param {import("playwright-core").Page} page */
+async function closeAlreadyExists(page) {
+  const refusal = dialogWith(page, "existente no Arsenal");
+  await refusal.getByRole("button", { name: "Voltar" }).click();
+  await refusal.waitFor({ state: "detached" });
+}
 
 // Cards show their titles in upper case.
 const cardTitles = async (page) => (await texts(page.getByTestId("edit-kit-items").getByTestId("image-card").locator("p"))).map((title) => title.toLowerCase());
@@ -123,6 +134,50 @@ export default [
         },
         source: KIOSK_NAME,
       });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "kit edit items: a code in use, once its dialog is closed, puts an edited item's values back and lets the add-item wizard read on; the page never reloads",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      backend.seed("Kit", { data: { kit: EDITED_KIT } });
+      backend.seed("Material", ({ variables }) => (variables.barcode === "CME-USED" ? { data: { material: usedMaterial } } : notFound));
+      backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto novo" } } });
+      const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40");
+      await page.getByTestId("edit-kit-details").waitFor();
+      await fillField(page, 'input[name="name"]', "kit parto novo");
+      await page.evaluate(() => Object.assign(window, { __sameDocument: true }));
+      const sameDocument = () => page.evaluate(() => "__sameDocument" in window);
+      await openTab(page, "items");
+
+      // Editing an item: the refusal cancels the edit, and the item keeps what it had.
+      await page.getByTestId("image-card").filter({ hasText: "caixa" }).getByTestId("image-card-edit").click();
+      const codeDialog = page.getByTestId("kit-item-code-dialog");
+      await codeDialog.getByTestId("registration-qr-read").waitFor();
+      await typeCode(page, "cme-used");
+      await closeAlreadyExists(page);
+      await codeDialog.waitFor({ state: "detached" });
+      assert.equal(await page.getByTestId("kit-item-edit-dialog").count(), 0, "the edit is cancelled");
+      await page.getByTestId("image-card").filter({ hasText: "caixa" }).getByTestId("image-card-edit").click();
+      assert.equal(await text(codeDialog.getByTestId("continue-with-code").locator("span")), "CME-41", "the item keeps its code");
+      await page.getByRole("dialog").filter({ has: codeDialog }).getByRole("button", { name: "Sair" }).click();
+      await codeDialog.waitFor({ state: "detached" });
+
+      // Adding an item: the wizard stays on its code step and takes the next code.
+      await page.getByTestId("add-kit-item").click();
+      await page.getByTestId("registration-qr-read").waitFor();
+      await typeCode(page, "cme-used");
+      await closeAlreadyExists(page);
+      await typeCode(page, "cme-42");
+      await page.getByTestId("kit-item-fields").waitFor();
+      assert.equal(await sameDocument(), true, "the page was not reloaded");
+      assert.deepEqual(
+        backend.requests("Material").map((request) => request.variables.barcode),
+        ["CME-USED", "CME-USED", "CME-42"],
+      );
+      await fillField(page, 'input[name="kitItems.2.name"]', "cesto");
+      assert.equal(await field(page, "kitItems.2.name").inputValue(), "cesto");
       assert.deepEqual(pageErrors, []);
     },
   },

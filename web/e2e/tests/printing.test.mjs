@@ -5,7 +5,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { stockedExternalMaterial } from "../harness/externalMaterial.mjs";
-import { inkExtent } from "../harness/labelImage.mjs";
+import { inkExtent, inkRows } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import {
   closeKeyboard,
@@ -198,6 +198,13 @@ export default [
       const { page } = await launch({ authUser: manualLabelUser(), answers: { list_printers: { value: [ZEBRA] } } });
       await page.goto("/manual-label");
       await page.getByTestId("manual-label-register").waitFor();
+      // The material is required, the observation is not.
+      const requiredMarks = (caption) => page.getByTestId("manual-label-register").locator("label", { hasText: caption }).getByTestId("required-mark").count();
+      assert.deepEqual(
+        [await requiredMarks("Selecione ou digite o material"), await requiredMarks("Observação")],
+        [1, 0],
+        "required marks of material and observation",
+      );
       // The observation field takes 30 characters at most.
       await typeEntry(page, "Campo", "a".repeat(31));
       assert.equal((await page.locator('textarea[name="observation"]').inputValue()).length, 30);
@@ -255,6 +262,34 @@ export default [
       assert.deepEqual(
         printedLabels(bridge).map((label) => label.image.text),
         ["ML-000011", "ML-000011", "ML-000012"],
+      );
+    },
+  },
+  {
+    timeoutMs: 90_000,
+    name: "manual labels: a label whose code is too long for a QR image prints without the image, after the failure's console line",
+    async run({ launch, backend }) {
+      const longCode = `ML-${"a".repeat(3000)}`;
+      const { page, bridge } = await launch({ authUser: manualLabelUser(), answers: { list_printers: { value: [ZEBRA] }, print_zpl: { value: null } } });
+      /** @type {string[]} */
+      const consoleLines = [];
+      page.on("console", (message) => consoleLines.push(message.text()));
+      await reachPrintStep(page, backend, [createdLabel(21, "Gaze", longCode), createdLabel(22, "Campo", "ML-000022")]);
+      await printerCaptions(page);
+      await eventually(async () => !(await page.getByTestId("printer-button").isDisabled()), { message: "the printer pressable without that image" });
+      assert.ok(
+        consoleLines.some((line) => line.startsWith(`Failed to generate QR code for ${longCode}: `)),
+        `the failure's console line (logged: ${consoleLines.map((line) => line.slice(0, 60)).join(" | ")})`,
+      );
+      assert.equal(await page.getByTestId("manual-label").first().locator('img[alt^="QR Code"]').count(), 0, "no image for the long code");
+      await pickPrinter(page, "ZEBRA-CME");
+      await page.getByTestId("manual-label-done").waitFor();
+      assert.deepEqual(
+        printedLabels(bridge).map(({ labelWidth, labelHeight, image }) => [labelWidth, labelHeight, image.text]),
+        [
+          [560, 280, null],
+          [560, 280, "ML-000022"],
+        ],
       );
     },
   },
@@ -426,6 +461,9 @@ export default [
         }),
       );
       await page.getByTestId("label-sheet").screenshot({ path: `${ARTIFACTS}label-layout.png` });
+      // The manual labels as the screen draws them, for the first line's ink.
+      const labelsOnScreen = page.getByTestId("label-sheet").locator(":scope > *");
+      const [manualOnScreen, bareOnScreen] = await Promise.all([2, 3].map(async (index) => (await labelsOnScreen.nth(index).screenshot()).toString("base64")));
 
       assert.deepEqual(
         layout.map(({ width, height, logo, qr }) => ({ width, height, logo, qr })),
@@ -470,6 +508,21 @@ export default [
         assert.ok(
           ink && Math.abs(ink.left - across.left) <= 3 && Math.abs(ink.right - across.right) <= 3,
           `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`,
+        );
+      }
+      // The clamped first line, long or short, prints whole inside its box: its ink reaches from
+      // the same top to the same bottom as on screen (a cut shows as ink that starts lower and
+      // stops at the box's edge).
+      for (const [label, onScreen, printed] of [
+        [manual, manualOnScreen, printedManual],
+        [bare, bareOnScreen, bridge.callsOf("print_zpl")[3].args.base64Image],
+      ]) {
+        const [{ text: lineText, row }] = label.lines;
+        const screenInk = inkRows(onScreen, row.top, row.bottom);
+        const printedInk = inkRows(printed, row.top, row.bottom);
+        assert.ok(
+          screenInk && printedInk && Math.abs(printedInk.top - screenInk.top) <= 1 && Math.abs(printedInk.bottom - screenInk.bottom) <= 1,
+          `${lineText}: printed rows ${JSON.stringify(printedInk)}, on screen ${JSON.stringify(screenInk)} in its box ${JSON.stringify(row)}`,
         );
       }
       // What the printer receives, beside the screenshot of what the screen shows.

@@ -2,7 +2,7 @@
 // fields filled on the on-screen keyboard, photos from Chromium's fake camera, drafts kept
 // across a reload, and the exact inputs that reach the fake back-end.
 import { assert, eventually } from "../harness/expect.mjs";
-import { typeCode, takePhoto } from "../harness/devices.mjs";
+import { imageSizes, typeCode, takePhoto } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeOnKeyboard, waitForStep } from "../harness/registration.mjs";
@@ -96,6 +96,8 @@ export default [
       const [failed] = backend.requests("CreateItem");
       const photo = failed.variables.input.photo;
       assert.match(photo, /^data:image\/png;base64,/);
+      const [stored] = await imageSizes(page, [photo]);
+      assert.deepEqual([stored.width, stored.height], [680, 680], "the first crop's square, enlarged to fit 910 by 680");
       assert.deepEqual(failed.variables, {
         input: {
           barcode: "CME-100",

@@ -1,7 +1,7 @@
 // "/stock-view" on an Android kiosk: the camera code reader (Chromium's fake camera showing a QR
 // code) and the keyboard-wedge reader beside it, each look-up sent with the code alone.
-import { typeCode } from "../harness/devices.mjs";
-import { assert, waitForPath } from "../harness/expect.mjs";
+import { cameraTracks, recordCameraTracks, typeCode } from "../harness/devices.mjs";
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { faceVideo, qrVideo } from "../harness/fakeCamera.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 
@@ -60,6 +60,41 @@ export default [
       assert.deepEqual(sent(backend, "Patient").slice(0, 2), [{ barcode: "ZZ-1" }, { barcode: "PAC-55" }]);
       assert.equal(new URL(page.url()).pathname, "/patient/view/55");
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "stock view on Android: a camera that cannot be opened shows the error dialog, whose Tentar novamente opens it afresh; the scanner reads meanwhile",
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      // The test browser without a camera.
+      const { page } = await launch({ authUser: signedInUser(), os: ANDROID });
+      /** @type {string[]} */
+      const consoleLines = [];
+      page.on("console", (message) => consoleLines.push(message.text()));
+      await page.goto("/stock-view");
+      const failure = page.getByTestId("camera-reader-error");
+      await failure.getByText("Tente novamente e se o erro persistir contate o suporte.").waitFor();
+      const cameraLines = () => consoleLines.filter((line) => line.startsWith("Error starting camera: "));
+      assert.equal(cameraLines().length, 1, `one console line (logged: ${consoleLines.join(" | ")})`);
+      await page.getByRole("dialog").filter({ has: failure }).getByRole("button", { name: "Tentar novamente" }).click();
+      await eventually(() => cameraLines().length === 2, { message: "the camera asked for again" });
+      await failure.waitFor();
+      await typeCode(page, "QV-3");
+      await waitForPath(page, "/stock-view/kit/3/11");
+    },
+  },
+  {
+    name: "stock view on Android: leaving the screen stops every track of the camera reader",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      seedLookups(backend);
+      const { page } = await launch({ authUser: signedInUser(), os: ANDROID, camera: faceVideo("good") });
+      await recordCameraTracks(page);
+      await page.goto("/stock-view");
+      await eventually(async () => (await cameraTracks(page)).includes("live"), { message: "the camera live", timeoutMs: 45_000 });
+      await typeCode(page, "QV-3");
+      await waitForPath(page, "/stock-view/kit/3/11");
+      await eventually(async () => (await cameraTracks(page)).every((state) => state === "ended"), { message: "every track stopped" });
     },
   },
 ];

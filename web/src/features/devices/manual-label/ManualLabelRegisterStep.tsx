@@ -51,6 +51,7 @@ export function ManualLabelRegisterStep() {
       <TextAreaField
         name={MANUAL_LABEL_FIELDS.OBSERVATION}
         label={t("qrcode:manualLabel:observation")}
+        required={false}
         placeholder={t("qrcode:manualLabel:observationPlaceholder")}
         maxLength={MANUAL_LABEL_OBSERVATION_MAX}
         rows={3}

@@ -33,6 +33,8 @@ function NewItemCodeStep({ editor }: { editor: KitItemsEditor }) {
       fieldName={`${fieldName}.barcode`}
       withoutQRCodeLabel="qrcode:registerWithoutQrCode"
       continueWithoutQRCode={withoutCode}
+      // A code in use leaves the wizard where it is: the next code can be read at once.
+      onClose="resume"
     />
   );
 }

@@ -1,5 +1,5 @@
 import { Grid } from "@chakra-ui/react";
-import { useEffect, useRef, useState } from "react";
+import { useState } from "react";
 import { t } from "../../../app/i18n/t";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
@@ -23,23 +23,25 @@ export interface EditKitItemDialogProps {
 export function EditKitItemDialog({ indexItem, open, onClose }: EditKitItemDialogProps) {
   const { form } = useFormContext<KitFormValues>();
   const fieldName = `kitItems.${indexItem}`;
-  const kept = useRef<KitItemFormValues>(undefined);
+  // The item's values as the edit found them, taken in the first render of each position: the code
+  // reading offers to go on with the item's code from the moment it shows.
+  const snapshot = () => ({ fieldName, values: structuredClone(form.getValues(fieldName as never) as unknown as KitItemFormValues | undefined) });
+  const [kept, setKept] = useState(snapshot);
   const [phase, setPhase] = useState<Phase>("code");
+  if (kept.fieldName !== fieldName) {
+    setKept(snapshot());
+    setPhase("code");
+  }
   const item = form.watch(fieldName as never) as unknown as KitItemFormValues | undefined;
   const isValid = KIT_ITEM_SCHEMA.isValidSync(item ?? {});
 
-  useEffect(() => {
-    kept.current = structuredClone(form.getValues(fieldName as never) as unknown as KitItemFormValues);
-    setPhase("code");
-  }, [form, fieldName]);
-
   const cancel = () => {
-    if (kept.current) form.setValue(fieldName as never, kept.current as never, DEFAULT_SET_VALUE_OPTIONS);
+    if (kept.values) form.setValue(fieldName as never, kept.values as never, DEFAULT_SET_VALUE_OPTIONS);
     onClose();
   };
 
   if (!open) return null;
-  const currentCode = kept.current?.barcode ?? undefined;
+  const currentCode = kept.values?.barcode ?? undefined;
   return (
     <>
       <FullScreenDialog

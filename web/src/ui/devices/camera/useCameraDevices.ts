@@ -5,6 +5,11 @@ export function videoInputs(devices: MediaDeviceInfo[]): MediaDeviceInfo[] {
   return devices.filter((device) => device.kind === "videoinput" && device.deviceId !== "");
 }
 
+/** A camera that could not be opened, as the console and the screens tell it. */
+export function cameraErrorText(error: unknown): string {
+  return `Error starting camera: ${error instanceof Error ? error.message : String(error)}`;
+}
+
 /** The kiosk's cameras; asking for any stream first is what grants the permission to list them. */
 export function useCameraDevices() {
   const [cameraDevices, setCameraDevices] = useState<MediaDeviceInfo[]>([]);
@@ -13,7 +18,7 @@ export function useCameraDevices() {
   const mounted = useRef(true);
 
   const handleCameraError = useCallback((error: unknown) => {
-    const text = `Error starting camera: ${error instanceof Error ? error.message : String(error)}`;
+    const text = cameraErrorText(error);
     console.error(text);
     if (mounted.current) setCameraError(text);
   }, []);

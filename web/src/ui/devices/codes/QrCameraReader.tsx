@@ -2,6 +2,7 @@ import { Box, Flex, type FlexProps } from "@chakra-ui/react";
 import { forwardRef, useEffect, useImperativeHandle, useState } from "react";
 import { t } from "../../../app/i18n/t";
 import { QrReadAnimation, SuccessAnimation } from "../../animations/animatedIcons";
+import { ErrorDialog } from "../../dialogs/StatusDialogs";
 import { ScanFrame } from "../../layout/ScanFrame";
 import { LoadingSpinner } from "../../LoadingSpinner";
 import { TitleBlock } from "../../titles/TitleBlock";
@@ -25,7 +26,7 @@ const QrCameraReader = forwardRef<{ stopScanner: () => void }, QrCameraReaderPro
   { enabled = true, isCameraActive = true, title, subtitle, showResponse, boxSize, onReadQRCode, ...layout },
   ref,
 ) {
-  const { qrCode, videoRef, isVideoReady, resetQRCode, stopScanner } = useQrCameraReader(onReadQRCode, enabled, isCameraActive);
+  const { qrCode, videoRef, isVideoReady, cameraError, retryCamera, resetQRCode, stopScanner } = useQrCameraReader(onReadQRCode, enabled, isCameraActive);
   const [responding, setResponding] = useState(false);
   useImperativeHandle(ref, () => ({ stopScanner }), [stopScanner]);
 
@@ -61,8 +62,18 @@ const QrCameraReader = forwardRef<{ stopScanner: () => void }, QrCameraReaderPro
           <video ref={videoRef} autoPlay playsInline muted style={{ width: "100%", height: "100%", objectFit: "cover", opacity: isVideoReady ? 1 : 0 }} />
           <ScanFrame w="170px" h="170px" top="50%" left="50%" transform="translate(-50%, -50%)" color="gray.100" />
         </Box>
-        {showResponse && responding ? <SuccessAnimation /> : frameHidden ? <LoadingSpinner h="full" /> : null}
+        {showResponse && responding ? <SuccessAnimation /> : frameHidden && !cameraError ? <LoadingSpinner h="full" /> : null}
       </Box>
+      <ErrorDialog
+        open={!!cameraError}
+        noCloseButton
+        noBackIcon
+        noCloseIcon
+        message="error:tryAgain"
+        confirmButtonLabel="tryAgain"
+        onConfirm={retryCamera}
+        contentProps={{ "data-testid": "camera-reader-error" }}
+      />
     </Flex>
   );
 });

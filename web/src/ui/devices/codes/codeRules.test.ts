@@ -72,8 +72,9 @@ describe("keys typed into a field are not a scanned code", () => {
     ['<input type="search">', true],
     ["<textarea></textarea>", true],
     ['<div contenteditable="true"></div>', true],
-    ['<input type="checkbox">', false],
-    ['<input type="radio">', false],
+    ['<input type="checkbox">', true],
+    ['<input type="radio">', true],
+    ['<input type="checkbox" role="switch">', true],
     ["<button></button>", false],
     ["<div></div>", false],
   ])("%s: %s", (html, editable) => {

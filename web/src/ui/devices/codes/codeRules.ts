@@ -9,16 +9,12 @@ export function isValidCode(code: string | undefined, prefix: string | undefined
   return !!code && prefix !== undefined && code.startsWith(`${prefix}-`);
 }
 
-const NON_TEXT_INPUTS = new Set(["checkbox", "radio", "button", "submit", "reset", "range", "color", "file", "image"]);
-
-/** Key presses aimed at a field belong to that field, not to the scanner. */
+/** Key presses aimed at a field (any input, check boxes and switches included) belong to that field, not to the scanner. */
 export function isEditableTarget(target: EventTarget | null): boolean {
   if (!target || typeof (target as Element).tagName !== "string") return false;
   const element = target as HTMLElement;
   const tag = element.tagName.toLowerCase();
-  // A ticked check box keeps the focus; the scanner's keys must still reach the reader.
-  if (tag === "input") return !NON_TEXT_INPUTS.has((element as HTMLInputElement).type);
-  if (tag === "textarea" || tag === "select") return true;
+  if (tag === "input" || tag === "textarea" || tag === "select") return true;
   const editable = element.getAttribute?.("contenteditable");
   return editable === "" || editable === "true" || element.isContentEditable === true;
 }

@@ -1,6 +1,7 @@
 import { BrowserMultiFormatReader, type IScannerControls } from "@zxing/browser";
 import { BarcodeFormat, DecodeHintType } from "@zxing/library";
 import { useCallback, useEffect, useRef, useState } from "react";
+import { cameraErrorText } from "../camera/useCameraDevices";
 import { insideReadingArea } from "./codeRules";
 
 const HAND_OVER_MS = 1000;
@@ -16,6 +17,10 @@ export function useQrCameraReader(onReadQRCode?: (code: string) => void, enabled
   const [qrCode, setQrCode] = useState<string>();
   const [isVideoReady, setIsVideoReady] = useState(false);
   const run = useRef<{ controls?: IScannerControls; stream?: MediaStream }>({});
+  // A camera that cannot be opened (permission refused, no rear camera, a busy device) is told,
+  // and each retry opens it afresh.
+  const [cameraError, setCameraError] = useState<string>();
+  const [attempt, setAttempt] = useState(0);
   const reading = useRef(false);
   reading.current = enabled && qrCode === undefined;
 
@@ -57,12 +62,23 @@ export function useQrCameraReader(onReadQRCode?: (code: string) => void, enabled
         reading.current = false;
         setQrCode(text);
       });
-    })().catch(() => undefined);
+    })().catch((error: unknown) => {
+      if (cancelled) return;
+      const text = cameraErrorText(error);
+      console.error(text);
+      stopScanner();
+      setCameraError(text);
+    });
     return () => {
       cancelled = true;
       stopScanner();
     };
-  }, [isCameraActive, stopScanner]);
+  }, [isCameraActive, stopScanner, attempt]);
+
+  const retryCamera = useCallback(() => {
+    setCameraError(undefined);
+    setAttempt((count) => count + 1);
+  }, []);
 
   useEffect(() => {
     if (!qrCode || !enabled) return;
@@ -72,5 +88,5 @@ export function useQrCameraReader(onReadQRCode?: (code: string) => void, enabled
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, [qrCode, enabled]);
 
-  return { qrCode, videoRef, isVideoReady, resetQRCode: useCallback(() => setQrCode(undefined), []), stopScanner };
+  return { qrCode, videoRef, isVideoReady, cameraError, retryCamera, resetQRCode: useCallback(() => setQrCode(undefined), []), stopScanner };
 }

@@ -12,8 +12,9 @@ const LabelImagesContext = createContext<LabelImagesTracker | undefined>(undefin
 const LabelImagesReadyContext = createContext(true);
 
 /**
- * Follows the QR images of the labels inside it, so a screen can hold its printer
- * picker back until every code is drawn: a label must never print without its code.
+ * Follows the QR images of the labels inside it, so a screen can hold its printer picker back
+ * until every code is drawn: a label must never print before its code is there. A code that
+ * cannot be made into an image leaves its label without one, and the label prints so.
  */
 export function LabelImagesProvider({ children }: { children: ReactNode }) {
   const [states, setStates] = useState<Record<string, ImageState>>({});
@@ -27,7 +28,7 @@ export function LabelImagesProvider({ children }: { children: ReactNode }) {
     });
   }, []);
   const tracker = useMemo(() => ({ report }), [report]);
-  const ready = Object.values(states).every((state) => state === "drawn");
+  const ready = Object.values(states).every((state) => state !== "pending");
   return (
     <LabelImagesContext.Provider value={tracker}>
       <LabelImagesReadyContext.Provider value={ready}>{children}</LabelImagesReadyContext.Provider>
@@ -35,7 +36,7 @@ export function LabelImagesProvider({ children }: { children: ReactNode }) {
   );
 }
 
-/** True once every QR image of the labels inside the provider is drawn (none pending, none failed). */
+/** True once every QR image of the labels inside the provider is drawn or has failed (none pending). */
 export function useLabelImagesReady(): boolean {
   return useContext(LabelImagesReadyContext);
 }

@@ -2,8 +2,12 @@ import html2canvas from "html2canvas";
 import { invokeCommand } from "../../../app/native";
 import { PRINT_SERVER_ADDRESS, type Printer, type WristBandParams } from "./printer";
 
-/** Marked label texts sit this much higher in the image than on screen (html2canvas draws text lower). */
-const PRINT_TEXT_SHIFT = "translateY(-7px)";
+/**
+ * Marked label texts sit this much higher in the image than on screen: html2canvas draws text lower
+ * by about 7 px at 15 px type, and more at larger type (a fixed 7 px left a 22 px line low enough to
+ * lose the bottoms of its letters to the line's clip), so the shift goes with the text's own size.
+ */
+const PRINT_TEXT_SHIFT = "translateY(-0.4667em)";
 const PRINT_TEXT_SELECTOR = "[data-print-text]";
 
 function failureText(failure: unknown): string {

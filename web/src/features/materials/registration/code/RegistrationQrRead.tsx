@@ -19,6 +19,12 @@ import type { KitFormValues } from "../forms/formValues";
 import { CodeLookupErrorDialog } from "./CodeLookupErrorDialog";
 import { codeOnKitForm, lookupOutcome, type RegistrationMaterialType } from "./registrationCodeRules";
 
+/**
+ * What closing the already-exists dialog does: reading resumes, the page reloads, or the
+ * caller's handler runs once the code is dropped and the dialog closed.
+ */
+export type ExistingItemDialogClose = "resume" | "reload" | (() => void);
+
 export interface RegistrationQrReadProps {
   title?: string;
   materialType: RegistrationMaterialType;
@@ -27,7 +33,8 @@ export interface RegistrationQrReadProps {
   withoutQRCodeLabel?: string;
   checkIsValidQRCode?: boolean;
   continueWithoutQRCode?: () => void;
-  onCloseExistingItemDialog?: () => void;
+  /** By default an item's reading resumes and any other reading reloads the page. */
+  onCloseExistingItemDialog?: ExistingItemDialogClose;
   onReadQRCode?: () => void;
 }
 
@@ -98,10 +105,11 @@ export function RegistrationQrRead({
   }, [qrCode, invalid]);
 
   const closeExisting = () => {
-    if (materialType !== "ITEM" && !onCloseExistingItemDialog) return refreshPage();
+    const close = onCloseExistingItemDialog ?? (materialType === "ITEM" ? "resume" : "reload");
+    if (close === "reload") return refreshPage();
     resetQRCode();
     setExisting(undefined);
-    if (materialType !== "ITEM") onCloseExistingItemDialog?.();
+    if (typeof close === "function") close();
   };
 
   const closeLookupError = () => {

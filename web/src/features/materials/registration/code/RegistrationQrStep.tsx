@@ -1,13 +1,14 @@
 import { useEffect } from "react";
 import { useFormContext } from "../../../../ui/form/formContext";
 import { useStepperContext } from "../../../../ui/wizard/stepperContext";
-import { RegistrationQrRead, type RegistrationQrReadProps } from "./RegistrationQrRead";
+import { RegistrationQrRead, type ExistingItemDialogClose, type RegistrationQrReadProps } from "./RegistrationQrRead";
 
 export interface RegistrationQrStepProps extends Omit<RegistrationQrReadProps, "currentQRCode" | "onReadQRCode" | "fieldName" | "onCloseExistingItemDialog"> {
   fieldName?: string;
   /** After a code was written; by default the wizard's next step. */
   onConfirm?: () => void;
-  onClose?: () => void;
+  /** What closing the already-exists dialog does. */
+  onClose?: ExistingItemDialogClose;
 }
 
 /** The code reading as a wizard step: it moves on only through a code or the without-code button. */
