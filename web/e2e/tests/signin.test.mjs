@@ -227,7 +227,7 @@ export default [
       /** @type {string[]} */
       const binaries = [];
       page.on("response", (response) => {
-        if (new URL(response.url()).pathname.endsWith(".wasm")) binaries.push(`${response.status()} ${response.url()}`);
+        if (new URL(response.url()).pathname.includes("tfjs-backend-wasm")) binaries.push(`${response.status()} ${response.url()}`);
       });
       await page.goto("/login");
       await page.getByTestId("face-login-button").click();

@@ -22,10 +22,16 @@ async function startBackend(faceapi: FaceApi): Promise<void> {
   const tf = faceapi.tf as unknown as TfBackends;
   const backend = faceBackendFor(readGlRenderer());
   if (backend === "wasm") {
-    // The page's own copy of the SIMD binary, from the backend package of the bundled version.
-    // Threads would need a cross-origin isolated page, which the kiosk's is not.
+    // The page serves only the SIMD binary, from the backend package of the bundled version; the
+    // backend wants a path for each of its three. Threads would need a cross-origin isolated page,
+    // which the kiosk's is not, so the threaded one is never asked for; an engine without SIMD
+    // would ask for the plain one, fail to start it and so fall back to the CPU backend below.
     tf.env().set("WASM_HAS_MULTITHREAD_SUPPORT", false);
-    tf.setWasmPaths({ "tfjs-backend-wasm-simd.wasm": wasmSimdBinary });
+    tf.setWasmPaths({
+      "tfjs-backend-wasm-simd.wasm": wasmSimdBinary,
+      "tfjs-backend-wasm.wasm": wasmSimdBinary,
+      "tfjs-backend-wasm-threaded-simd.wasm": wasmSimdBinary,
+    });
   }
   // A backend that cannot start (no WebAssembly SIMD, a lost GL context) leaves the CPU one.
   if (!(await tf.setBackend(backend))) await tf.setBackend("cpu");
