@@ -4,6 +4,7 @@
 // a kiosk meets it after a driver update. Each run loads one library's three models and answers
 // the same 640x480 frame of a demo photo's face several times. Subjects, in turn, each round:
 //   today:      face-api.js 0.22 on the backend it picks itself (WebGL)
+//   today-cpu:  face-api.js 0.22 on its CPU backend
 //   page:       the page's face library as it ships (its backend rule)
 //   page-webgl: the page's face library forced onto WebGL
 // Prints, per subject, the medians over the rounds of: models loaded, the first answer, the median
@@ -24,7 +25,7 @@ const { values: options } = parseArgs({
   options: {
     kiosk: { type: "string" },
     rounds: { type: "string", default: "3" },
-    subjects: { type: "string", default: "today,page,page-webgl" },
+    subjects: { type: "string", default: "today,today-cpu,page,page-webgl" },
     out: { type: "string" },
   },
 });
@@ -139,7 +140,9 @@ try {
   const descriptorDistances = {};
   for (const [a, b] of [
     ["today", "page"],
+    ["today-cpu", "page"],
     ["today", "page-webgl"],
+    ["today", "today-cpu"],
   ]) {
     if (descriptorOf(a) && descriptorOf(b))
       descriptorDistances[`${a}~${b}`] = Number(

@@ -3,6 +3,7 @@
 // frame of a demo photo's face again and again (tiny detector, 68 landmarks, descriptor), as the
 // camera view does. One console line carries the figures; the bench script reads it.
 //   today:      face-api.js 0.22 on the backend it picks itself (WebGL where there is one)
+//   today-cpu:  face-api.js 0.22 on its CPU backend, for comparison
 //   page:       the page's face library as it ships, backend chosen by its rule
 //   page-webgl: the page's face library forced onto WebGL, for comparison
 import photoUrl from "@vladmandic/face-api/demo/sample6.jpg?url";
@@ -31,8 +32,9 @@ async function demoFrame(): Promise<HTMLCanvasElement> {
 
 /** Loads the subject's library and models; gives its backend and one answer on the frame. */
 async function start(subject: string, frame: HTMLCanvasElement): Promise<{ backend: string; answer: Answer }> {
-  if (subject === "today") {
+  if (subject === "today" || subject === "today-cpu") {
     const faceapi = await import("face-api.js");
+    if (subject === "today-cpu") await faceapi.tf.setBackend("cpu");
     await faceapi.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_URL);
     await faceapi.nets.faceLandmark68Net.loadFromUri(FACE_MODELS_URL);
     await faceapi.nets.faceRecognitionNet.loadFromUri(FACE_MODELS_URL);

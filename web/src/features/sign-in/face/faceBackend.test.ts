@@ -10,7 +10,8 @@ describe("faceBackendFor: WebGL only on a GL renderer that is not a software one
     // Chromium without a GPU
     ["ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", "wasm"],
     ["Google SwiftShader", "wasm"],
-    // no WebGL, or a renderer the engine keeps to itself
+    // no WebGL, or a renderer the engine keeps to itself (WebKitGTK's answer on llvmpipe)
+    ["Apple GPU", "wasm"],
     [undefined, "wasm"],
     ["", "wasm"],
     ["  ", "wasm"],

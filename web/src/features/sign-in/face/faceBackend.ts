@@ -2,15 +2,19 @@
 // WebGL on a GL that draws on the CPU (Mesa's llvmpipe or softpipe, SwiftShader) compiles its
 // shaders on the first frame, which then takes 15 s or more with a cold shader cache (a minute
 // under load); WASM answers that first frame in under a second. So WebGL is kept only where the
-// engine reports a GL renderer that is not such a software one.
+// engine names a GL renderer that is not such a software one.
 
 export type FaceBackend = "webgl" | "wasm";
 
 const SOFTWARE_RENDERERS = /llvmpipe|softpipe|swiftshader/i;
+// WebKit keeps the renderer to itself and answers this name whatever draws (WebKitGTK 2.50 on
+// llvmpipe under Xvfb does), so it tells nothing.
+const MASKED_RENDERER = "Apple GPU";
 
 /** The backend for a GL renderer name (`undefined`: no WebGL, or the engine does not tell). */
 export function faceBackendFor(glRenderer: string | undefined): FaceBackend {
-  if (!glRenderer?.trim() || SOFTWARE_RENDERERS.test(glRenderer)) return "wasm";
+  const renderer = glRenderer?.trim() ?? "";
+  if (!renderer || renderer === MASKED_RENDERER || SOFTWARE_RENDERERS.test(renderer)) return "wasm";
   return "webgl";
 }
 

@@ -18,7 +18,21 @@ interface TfBackends {
 // A backend starts once per page: the WASM backend refuses a second set-up.
 let backendStarted: Promise<void> | undefined;
 
+/**
+ * A canvas whose 2D context takes no options. The library asks for contexts that are read back
+ * often, which the engine keeps on the CPU and scales differently from the default ones that
+ * face-api.js 0.22 used; in WebKitGTK that moved a face's descriptor by 0.09 from the one
+ * registered with the old library. With default contexts it stays within a thousandth.
+ */
+function plainCanvas(): HTMLCanvasElement {
+  const canvas = document.createElement("canvas");
+  const getContext = canvas.getContext.bind(canvas) as (kind: string) => RenderingContext | null;
+  canvas.getContext = ((kind: string) => getContext(kind)) as HTMLCanvasElement["getContext"];
+  return canvas;
+}
+
 async function startBackend(faceapi: FaceApi): Promise<void> {
+  faceapi.env.monkeyPatch({ createCanvasElement: plainCanvas });
   const tf = faceapi.tf as unknown as TfBackends;
   const backend = faceBackendFor(readGlRenderer());
   if (backend === "wasm") {
