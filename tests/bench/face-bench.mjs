@@ -6,7 +6,7 @@
 //   today:      face-api.js 0.22 on the backend it picks itself (WebGL)
 //   today-cpu:  face-api.js 0.22 on its CPU backend
 //   page:       the page's face library as it ships (its backend rule)
-//   page-webgl: the page's face library forced onto WebGL
+//   page-webgl: the page's face library (its canvases too) forced onto WebGL
 // Prints, per subject, the medians over the rounds of: models loaded, the first answer, the median
 // of the later answers; the ratio of today's first answer to the page's; and the distance between
 // the two libraries' descriptors of the frame. Writes them as JSON to --out. Never fails on a figure.
@@ -142,6 +142,7 @@ try {
     ["today", "page"],
     ["today-cpu", "page"],
     ["today", "page-webgl"],
+    ["today-cpu", "page-webgl"],
     ["today", "today-cpu"],
   ]) {
     if (descriptorOf(a) && descriptorOf(b))

@@ -5,11 +5,11 @@
 //   today:      face-api.js 0.22 on the backend it picks itself (WebGL where there is one)
 //   today-cpu:  face-api.js 0.22 on its CPU backend, for comparison
 //   page:       the page's face library as it ships, backend chosen by its rule
-//   page-webgl: the page's face library forced onto WebGL, for comparison
+//   page-webgl: the page's face library (its canvases too) forced onto WebGL, for comparison
 import photoUrl from "@vladmandic/face-api/demo/sample6.jpg?url";
 import { invokeCommand } from "../../src/app/native";
 import { readGlRenderer } from "../../src/features/sign-in/face/faceBackend";
-import { detectInFrame, FACE_MODELS_URL, loadFaceModels } from "../../src/features/sign-in/face/faceModels";
+import { detectInFrame, drawOnPlainCanvases, FACE_MODELS_URL, loadFaceModels } from "../../src/features/sign-in/face/faceModels";
 
 const ANSWERS = 8;
 // The face the browser tests' camera shows: its 640x480 cut of the photo.
@@ -46,6 +46,7 @@ async function start(subject: string, frame: HTMLCanvasElement): Promise<{ backe
   }
   if (subject === "page-webgl") {
     const faceapi = await import("@vladmandic/face-api");
+    drawOnPlainCanvases(faceapi);
     const tf = faceapi.tf as unknown as { setBackend(name: string): Promise<boolean>; getBackend(): string };
     if (!(await tf.setBackend("webgl"))) throw new Error("no WebGL backend");
     await faceapi.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_URL);

@@ -31,8 +31,13 @@ function plainCanvas(): HTMLCanvasElement {
   return canvas;
 }
 
-async function startBackend(faceapi: FaceApi): Promise<void> {
+/** The library draws on canvases as face-api.js 0.22 did (see `plainCanvas`). */
+export function drawOnPlainCanvases(faceapi: FaceApi): void {
   faceapi.env.monkeyPatch({ createCanvasElement: plainCanvas });
+}
+
+async function startBackend(faceapi: FaceApi): Promise<void> {
+  drawOnPlainCanvases(faceapi);
   const tf = faceapi.tf as unknown as TfBackends;
   const backend = faceBackendFor(readGlRenderer());
   if (backend === "wasm") {
