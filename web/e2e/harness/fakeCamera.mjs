@@ -97,19 +97,3 @@ export function faceVideo(name) {
   writeY4m(video, rgb);
   return video;
 }
-
-/**
- * Refuses WebGL to every page of a camera context. Without a GPU, WebGL runs in SwiftShader,
- * where the face library's first detection of each page spends a minute or more compiling its
- * shaders; refused, the library takes its CPU backend, which starts at once and detects as fast.
- * @param {import("playwright-core").BrowserContext} context
- */
-export const refuseWebGl = (context) =>
-  context.addInitScript(() => {
-    for (const Canvas of [globalThis.HTMLCanvasElement, globalThis.OffscreenCanvas].filter(Boolean)) {
-      const getContext = Canvas.prototype.getContext;
-      Canvas.prototype.getContext = function (kind, ...options) {
-        return /webgl/i.test(String(kind)) ? null : getContext.call(this, kind, ...options);
-      };
-    }
-  });

@@ -3,7 +3,6 @@
 // scripts run.
 import { loadSchema, startFakeBackend } from "../fake-backend/server.mjs";
 import { addBridgeScript, bridgeStub, installBridgeStub } from "./bridge-stub.mjs";
-import { refuseWebGl } from "./fakeCamera.mjs";
 import { stopMotion } from "./noMotion.mjs";
 
 // Built once per run: every test's back-end answers from the same schema files.
@@ -47,7 +46,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
   let warmTaken = false;
 
   /** The page's context and its bridge stub, with `keep` holding the scripts added for this test. */
-  async function contextFor({ camera, timezoneId, os, answers, webgl }) {
+  async function contextFor({ camera, timezoneId, os, answers }) {
     if (warm && !warmTaken && !camera && !timezoneId) {
       warmTaken = true;
       const bridge = bridgeStub({ answers, os });
@@ -57,7 +56,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     }
     const owner = camera ? await cameraBrowser(camera) : browser;
     const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
-    if (camera) await Promise.all([context.grantPermissions(["camera"], { origin: staticUrl }), webgl ? null : refuseWebGl(context)]);
+    if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
     await stopMotion(context);
     return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {}, newPage: () => context.newPage() };
@@ -69,16 +68,14 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
    * user: this test's back-end and kiosk name), `authUser` a stored user, `camera` a video
    * file (.y4m or .mjpeg) that the page's camera shows (the page may use the camera), `timezoneId`
    * the browser's time zone (the machine's by default), `os` the platform the bridge reports.
-   * A camera page gets no WebGL unless `webgl` is set: the face library's CPU backend starts at
-   * once but detects more slowly, so a test of many detections is faster with WebGL.
-   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string, os?: object, webgl?: boolean }} [options]
+   * @param {{ fileConfig?: object, localConfig?: object, authUser?: object, answers?: object, lang?: string, camera?: string, timezoneId?: string, os?: object }} [options]
    */
-  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId, os, webgl } = {}) {
+  async function launch({ fileConfig, localConfig, authUser, answers = {}, lang, camera, timezoneId, os } = {}) {
     if (camera && !cameraBrowser) throw new Error("this run offers no camera browser");
     const file = fileConfig ?? { serverAddress: backend.url, name: KIOSK_NAME };
     // A signed-in kiosk has had its local copy filled by the login screen.
     if (localConfig === undefined && authUser !== undefined) localConfig = { serverAddress: backend.url, name: KIOSK_NAME };
-    const { context, bridge, keep, newPage } = await contextFor({ camera, timezoneId, os, webgl, answers: { read_totem_config: { value: file }, ...answers } });
+    const { context, bridge, keep, newPage } = await contextFor({ camera, timezoneId, os, answers: { read_totem_config: { value: file }, ...answers } });
     const seeding = await context.addInitScript(
       ({ local, user, language }) => {
         if (sessionStorage.getItem("__e2eSeeded")) return;

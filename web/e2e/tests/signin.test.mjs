@@ -223,8 +223,12 @@ export default [
       /** @type {(value?: unknown) => void} */
       let releaseAnswer = () => {};
       const answerHeld = new Promise((resolve) => (releaseAnswer = resolve));
-      // Twenty-two detections: WebGL's slow start is repaid.
-      const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good"), webgl: true });
+      const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("good") });
+      /** @type {string[]} */
+      const binaries = [];
+      page.on("response", (response) => {
+        if (new URL(response.url()).pathname.includes("tfjs-backend-wasm")) binaries.push(`${response.status()} ${response.url()}`);
+      });
       await page.goto("/login");
       await page.getByTestId("face-login-button").click();
       await waitForPath(page, "/login/face-scan");
@@ -232,6 +236,12 @@ export default [
         ...FACE_WAIT,
         message: "the redo dialog",
       });
+      // A software GL (SwiftShader here): the models run on WASM, from the page's own SIMD binary.
+      const origin = new URL(page.url()).origin;
+      assert.deepEqual(
+        binaries.map((line) => line.replace(origin, "").replace(/-[\w-]{8}\.wasm$/, ".wasm")),
+        ["200 /assets/tfjs-backend-wasm-simd.wasm"],
+      );
       const sent = backend.requests("FacialLogin");
       assert.equal(sent.length, 21);
       for (const request of sent) {

@@ -1,12 +1,70 @@
-// face-api.js and TensorFlow.js are loaded only here, on demand, by the face screens.
+// The face library (@vladmandic/face-api, with the TensorFlow.js it bundles) is loaded only
+// here, on demand, by the face screens.
+import wasmSimdBinary from "@tensorflow/tfjs-backend-wasm/dist/tfjs-backend-wasm-simd.wasm?url";
+import { faceBackendFor, readGlRenderer } from "./faceBackend";
 
 export const FACE_MODELS_URL = "/models";
 
-export type FaceApi = typeof import("face-api.js");
+export type FaceApi = typeof import("@vladmandic/face-api");
+
+/** The members of the bundled TensorFlow.js that start a backend (its type list leaves them out). */
+interface TfBackends {
+  setBackend(name: string): Promise<boolean>;
+  ready(): Promise<void>;
+  setWasmPaths(paths: Record<string, string>): void;
+  env(): { set(flag: string, value: boolean): void };
+}
+
+// A backend starts once per page: the WASM backend refuses a second set-up.
+let backendStarted: Promise<void> | undefined;
+
+/**
+ * A canvas whose 2D context takes no options. The library asks for contexts that are read back
+ * often, which the engine keeps on the CPU and scales differently from the default ones that
+ * face-api.js 0.22 used; in WebKitGTK that moved a face's descriptor by 0.09 from the one
+ * registered with the old library. With default contexts it stays within a thousandth.
+ */
+function plainCanvas(): HTMLCanvasElement {
+  const canvas = document.createElement("canvas");
+  const getContext = canvas.getContext.bind(canvas) as (kind: string) => RenderingContext | null;
+  canvas.getContext = ((kind: string) => getContext(kind)) as HTMLCanvasElement["getContext"];
+  return canvas;
+}
+
+/** The library draws on canvases as face-api.js 0.22 did (see `plainCanvas`). */
+export function drawOnPlainCanvases(faceapi: FaceApi): void {
+  faceapi.env.monkeyPatch({ createCanvasElement: plainCanvas });
+}
+
+async function startBackend(faceapi: FaceApi): Promise<void> {
+  drawOnPlainCanvases(faceapi);
+  const tf = faceapi.tf as unknown as TfBackends;
+  const backend = faceBackendFor(readGlRenderer());
+  if (backend === "wasm") {
+    // The page serves only the SIMD binary, from the backend package of the bundled version; the
+    // backend wants a path for each of its three. Threads would need a cross-origin isolated page,
+    // which the kiosk's is not, so the threaded one is never asked for; an engine without SIMD
+    // would ask for the plain one, fail to start it and so fall back to the CPU backend below.
+    tf.env().set("WASM_HAS_MULTITHREAD_SUPPORT", false);
+    tf.setWasmPaths({
+      "tfjs-backend-wasm-simd.wasm": wasmSimdBinary,
+      "tfjs-backend-wasm.wasm": wasmSimdBinary,
+      "tfjs-backend-wasm-threaded-simd.wasm": wasmSimdBinary,
+    });
+  }
+  // A backend that cannot start (no WebAssembly SIMD, a lost GL context) leaves the CPU one.
+  if (!(await tf.setBackend(backend))) await tf.setBackend("cpu");
+  await tf.ready();
+}
 
 /** The three models, loaded one after the other from the page's own assets. */
 export async function loadFaceModels(): Promise<FaceApi> {
-  const faceapi = await import("face-api.js");
+  const faceapi = await import("@vladmandic/face-api");
+  backendStarted ??= startBackend(faceapi).catch((error: unknown) => {
+    backendStarted = undefined; // the next face screen tries again
+    throw error;
+  });
+  await backendStarted;
   await faceapi.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_URL);
   await faceapi.nets.faceLandmark68Net.loadFromUri(FACE_MODELS_URL);
   await faceapi.nets.faceRecognitionNet.loadFromUri(FACE_MODELS_URL);
@@ -19,7 +77,15 @@ export interface DetectedFace {
   descriptor: number[];
 }
 
-/** The best single face of the picture with its landmarks and descriptor; nothing without a face. */
+/** The best single face of a still picture with its landmarks and descriptor; nothing without a face. */
+export async function detectInFrame(faceapi: FaceApi, frame: HTMLCanvasElement): Promise<DetectedFace | undefined> {
+  const result = await faceapi.detectSingleFace(frame, new faceapi.TinyFaceDetectorOptions()).withFaceLandmarks().withFaceDescriptor().run();
+  if (!result) return undefined;
+  const { box, score } = result.detection;
+  return { box: { width: box.width, height: box.height }, score, descriptor: Array.from(result.descriptor) };
+}
+
+/** The best single face of the video's current picture; nothing without a face. */
 export async function detectBestFace(faceapi: FaceApi, video: HTMLVideoElement): Promise<DetectedFace | undefined> {
   // The detection runs on a still copy of the frame: the video may lose its size while the
   // library still reads it (the camera view closing), and the library's own task chain drops
@@ -30,8 +96,5 @@ export async function detectBestFace(faceapi: FaceApi, video: HTMLVideoElement):
   const context = frame.getContext("2d");
   if (!context || frame.width === 0 || frame.height === 0) return undefined;
   context.drawImage(video, 0, 0, frame.width, frame.height);
-  const result = await faceapi.detectSingleFace(frame, new faceapi.TinyFaceDetectorOptions()).withFaceLandmarks().withFaceDescriptor().run();
-  if (!result) return undefined;
-  const { box, score } = result.detection;
-  return { box: { width: box.width, height: box.height }, score, descriptor: Array.from(result.descriptor) };
+  return detectInFrame(faceapi, frame);
 }
