@@ -7,13 +7,12 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { once } from "node:events";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
-import { startDisplay } from "../fullstack/stack.mjs";
+import { startDisplay, stopChildren } from "../fullstack/stack.mjs";
 
 const page = fileURLToPath(new URL("window-page/", import.meta.url));
 const tagOf = (file) =>
@@ -124,15 +123,7 @@ try {
     "ok on the next page load the picture is revalidated by its tag (304) and shown",
   );
 } finally {
-  if (kiosk && kiosk.exitCode === null) {
-    kiosk.kill("SIGTERM");
-    await once(kiosk, "exit");
-  }
-  for (const proc of children.reverse()) {
-    if (proc.exitCode === null) {
-      proc.kill("SIGTERM");
-      await once(proc, "exit");
-    }
-  }
+  if (kiosk) children.push(kiosk);
+  await stopChildren(children);
   rmSync(data, { recursive: true, force: true });
 }

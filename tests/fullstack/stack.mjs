@@ -29,6 +29,16 @@ function child(children, command, args, options) {
   return proc;
 }
 
+/** Ends each child still running, the last started first, and waits for it (by its own id). */
+export async function stopChildren(children) {
+  for (const proc of children.reverse()) {
+    if (proc.exitCode === null) {
+      proc.kill("SIGTERM");
+      await once(proc, "exit");
+    }
+  }
+}
+
 /** Xvfb on a free display with openbox on it; both join `children`. Gives the display name. */
 export async function startDisplay(children) {
   // Xvfb picks a free display number and writes it to the descriptor it is given.
@@ -155,12 +165,7 @@ export async function startStack({ kiosk, scaleBinary, log }) {
     },
     async stop() {
       await backend.close();
-      for (const proc of children.reverse()) {
-        if (proc.exitCode === null) {
-          proc.kill("SIGTERM");
-          await once(proc, "exit");
-        }
-      }
+      await stopChildren(children);
       rmSync(work, { recursive: true, force: true });
     },
   };

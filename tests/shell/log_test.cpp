@@ -54,6 +54,9 @@ TEST(LogRecordLine, IsOneLineWithTimeTargetAndLevel) {
     const auto at = std::chrono::system_clock::from_time_t(1'797'336'000);  // 2026-12-15 12:00:00 UTC
     EXPECT_EQ(quorvel::shell::format_log_record({LogLevel::Warn, "updater", "version \"3.0.33\nError\" \x1b[2J"}, at),
               "[2026-12-15][12:00:00][updater][WARN] version \"3.0.33\\nError\" \\u001b[2J");
+    // NEL, CSI and the line separator arrive as UTF-8 and would start a line or steer a terminal.
+    EXPECT_EQ(quorvel::shell::format_log_record({LogLevel::Warn, "updater", "3.0.33\u0085Error\u009b2J\u2028x"}, at),
+              "[2026-12-15][12:00:00][updater][WARN] 3.0.33\\u0085Error\\u009b2J\\u2028x");
     EXPECT_EQ(quorvel::shell::format_log_record({LogLevel::Info, "shell", ""}, at),
               "[2026-12-15][12:00:00][shell][INFO] ");
 }

@@ -13,38 +13,74 @@ namespace {
 using quorvel::shell::one_line;
 using quorvel::shell::release_comment;
 using quorvel::shell::release_comment_problem;
+using quorvel::shell::ReleaseName;
 using quorvel::shell::shown;
 
-TEST(ReleaseComment, NamesExactlyTheOfferedVersionAndPlatform) {
-    EXPECT_EQ(release_comment("3.0.33", "linux-x86_64"), "version:3.0.33 platform:linux-x86_64");
+TEST(ReleaseComment, NamesExactlyTheProductAndTheOfferedVersionAndPlatform) {
+    const ReleaseName release{"com.quorvel.app", "3.0.33", "linux-x86_64"};
+    EXPECT_EQ(release_comment(release), "product:com.quorvel.app version:3.0.33 platform:linux-x86_64");
     struct Case {
         const char* comment;
         std::optional<std::string> problem;
     };
     const Case cases[] = {
-        {"version:3.0.33 platform:linux-x86_64", std::nullopt},
-        {"platform:linux-x86_64 version:3.0.33 timestamp:1765792800", std::nullopt},
-        {"version:3.0.31 platform:linux-x86_64",
+        {"product:com.quorvel.app version:3.0.33 platform:linux-x86_64", std::nullopt},
+        {"platform:linux-x86_64 version:3.0.33 timestamp:1765792800 product:com.quorvel.app", std::nullopt},
+        {"product:com.quorvel.app version:3.0.31 platform:linux-x86_64",
          "the package is signed as version \"3.0.31\", not as the offered \"3.0.33\""},
-        {"version:3.0.33-rc.1 platform:linux-x86_64",
+        {"product:com.quorvel.app version:3.0.33-rc.1 platform:linux-x86_64",
          "the package is signed as version \"3.0.33-rc.1\", not as the offered \"3.0.33\""},
-        {"version:3.0.33 platform:windows-x86_64",
+        {"product:com.quorvel.app version:3.0.33 platform:windows-x86_64",
          "the package is signed for \"windows-x86_64\", not for \"linux-x86_64\""},
-        {"version:3.0.33 platform:linux-x86_64 version:99.0.0", "the signed comment names its version twice"},
-        {"version:3.0.33", "the signed comment \"version:3.0.33\" does not name a version and a platform"},
+        {"product:com.quorvel.app version:3.0.33 platform:linux-x86_64 version:99.0.0",
+         "the signed comment names its version twice"},
+        {"product:com.quorvel.app version:3.0.33",
+         "the signed comment \"product:com.quorvel.app version:3.0.33\" "
+         "does not name a version and a platform"},
         {"timestamp:1765792800\tfile:q.pkg\thashed",
          "the signed comment \"timestamp:1765792800\\tfile:q.pkg\\thashed\" does not name a version and a platform"},
         {"", "the signed comment \"\" does not name a version and a platform"},
+        // Another product signed with the same key, or a comment that names no product at all.
+        {"product:OtherProduct version:3.0.33 platform:linux-x86_64",
+         "the package is signed for the product \"OtherProduct\", not for \"com.quorvel.app\""},
+        {"product:com.quorvel.app.beta version:3.0.33 platform:linux-x86_64",
+         "the package is signed for the product \"com.quorvel.app.beta\", not for \"com.quorvel.app\""},
+        {"product: version:3.0.33 platform:linux-x86_64",
+         "the package is signed for the product \"\", not for \"com.quorvel.app\""},
+        {"version:3.0.33 platform:linux-x86_64",
+         "the signed comment \"version:3.0.33 platform:linux-x86_64\" does not name the product"},
+        {"product:com.quorvel.app version:3.0.33 platform:linux-x86_64 product:OtherProduct",
+         "the signed comment names its product twice"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(release_comment_problem(c.comment, "3.0.33", "linux-x86_64"), c.problem) << c.comment;
+        EXPECT_EQ(release_comment_problem(c.comment, release), c.problem) << c.comment;
     }
 }
 
 TEST(ErrorText, OutsideTextStaysOneShortLine) {
     EXPECT_EQ(one_line("3.0.33\nError during update: x\r\n\t\x1b[2J\x7f"),
-              "3.0.33\\nError during update: x\\r\\n\\t\\x1b[2J\\x7f");
+              "3.0.33\\nError during update: x\\r\\n\\t\\u001b[2J\\u007f");
     EXPECT_EQ(one_line("ação"), "ação");
+    // C1 controls and the line and paragraph separators arrive as UTF-8; bytes that are no UTF-8
+    // at all are written by their value. Neighbouring characters are kept whole.
+    struct Case {
+        const char* text;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"a\u0085b", "a\\u0085b"},                                   // NEL
+        {"a\u009b2Jb", "a\\u009b2Jb"},                               // CSI
+        {"\u0080\u009f", "\\u0080\\u009f"},                          // the ends of the C1 range
+        {"a\u2028b\u2029c", "a\\u2028b\\u2029c"},                    // line and paragraph separators
+        {"\u00a0\u00ff\u2027\u202a€", "\u00a0\u00ff\u2027\u202a€"},  // neighbours stay as they are
+        {"a\x9b"
+         "2J\x85"
+         "b",
+         "a\\x9b2J\\x85b"},                            // lone C1 bytes, as an 8-bit terminal reads them
+        {"\xc0\x8a\xe2\x80", "\\xc0\\x8a\\xe2\\x80"},  // an overlong line feed, a cut sequence
+        {"\xed\xa0\x80", "\\xed\\xa0\\x80"},           // a surrogate
+    };
+    for (const auto& c : cases) EXPECT_EQ(one_line(c.text), c.line) << c.line;
     EXPECT_EQ(shown("https://a"), "\"https://a\"");
     EXPECT_EQ(shown(std::string(200, 'v')), "\"" + std::string(80, 'v') + "…\"");
     // Shortening never splits a character: "ç" is two bytes, cut before it.

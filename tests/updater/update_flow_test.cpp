@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <signal.h>
 #include <sodium.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -82,6 +84,10 @@ protected:
         make_package("old", "release", false, "3.0.31");
         make_package("windows", "release", false, "3.0.33", "windows-x86_64");
         make_package("unnamed", "release", false, "", "", "Quorvel update unnamed");
+        // Signed with the release key for this version and platform, but for another product or none.
+        const std::string this_release = std::string("version:3.0.33 platform:") + quorvel::shell::update_platform();
+        make_package("foreign", "release", false, "", "", "product:OtherProduct " + this_release);
+        make_package("productless", "release", false, "", "", this_release);
         std::fstream(www_ / "tampered.pkg", std::ios::in | std::ios::out | std::ios::binary).seekp(2000) << "X";
 
         write_file(dir_ / "on" / "Quorvel" / "totem.config.json", "{\"ostrelEnableUpdate\":\"TRUE\"}");
@@ -105,15 +111,16 @@ protected:
         return pad;
     }
 
-    // A package signed as the release signing step does: the trusted comment names its version and
-    // platform (or is `comment` when given).
+    // A package signed as the release signing step does: the trusted comment names the product, its
+    // version and platform (or is `comment` when given).
     static void make_package(const std::string& name, const std::string& key, bool legacy,
                              const std::string& version = "3.0.33", const std::string& platform = "",
                              const std::string& comment = "") {
         write_file(www_ / (name + ".pkg"),
                    "#!/bin/sh\nprintf '%s\\n' \"$@\" > '" + path(name + ".record") + "'\n" + padding());
         const std::string for_platform = platform.empty() ? quorvel::shell::update_platform() : platform;
-        sign(name, key, legacy, comment.empty() ? "version:" + version + " platform:" + for_platform : comment);
+        sign(name, key, legacy,
+             comment.empty() ? std::string(kProduct) + " version:" + version + " platform:" + for_platform : comment);
     }
 
     static void sign(const std::string& package, const std::string& key, bool legacy, const std::string& comment) {
@@ -211,6 +218,7 @@ protected:
         return out;
     }
 
+    static constexpr const char* kProduct = "product:com.quorvel.app";  // the probe's identifier
     static inline fs::path dir_;
     static inline fs::path www_;
     static inline std::string pubkey_;
@@ -306,6 +314,9 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
                                                 "\":{\"url\":\"https://x\",\"signature\":\"bm90IGEgc2ln\"}}}");
     write_file(www_ / "line-break-version.json",
                "{\"version\":\"3.0.33\\nError during update: none\",\"platforms\":{}}");
+    // NEL and CSI (C1 controls) and the line and paragraph separators, as the feed's JSON escapes them.
+    write_file(www_ / "c1-version.json",
+               "{\"version\":\"3.0.33\\u0085Error during update: none\\u009b2J\\u2028x\\u2029y\",\"platforms\":{}}");
     std::string big(2u << 20, ' ');
     big.replace(0, 21, "{\"version\":\"3.0.33\", ");
     big.back() = '}';
@@ -348,6 +359,15 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
         {"version_with_line_break", base_url() + "/line-break-version.json",
          "Error during update: feed error: the feed version \"3.0.33\\nError during update: none\" is not a "
          "semantic version\n"},
+        {"version_with_c1_controls_and_separators", base_url() + "/c1-version.json",
+         "Error during update: feed error: the feed version \"3.0.33\\u0085Error during update: "
+         "none\\u009b2J\\u2028x\\u2029y\" is not a semantic version\n"},
+        {"other_product_release", feed("feed-foreign", "3.0.33", "foreign"),
+         "Error during update: signature error: the package is signed for the product \"OtherProduct\", not for "
+         "\"com.quorvel.app\"\n"},
+        {"release_without_product", feed("feed-productless", "3.0.33", "productless"),
+         "Error during update: signature error: the signed comment \"version:3.0.33 platform:" +
+             std::string(quorvel::shell::update_platform()) + "\" does not name the product\n"},
         {"address_with_line_break", feed("feed-crlf", "3.0.33", "spare", base_url() + "/spare.pkg\\r\\nX-Injected: 1"),
          "Error during update: network error: could not fetch \"" + base_url() + "/spare.pkg\\r\\nX-Injected: 1\": "},
         {"feed_too_large", base_url() + "/nolength/big.json",
@@ -362,6 +382,9 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
         EXPECT_EQ(r.status, 7) << r.out << r.err;
         EXPECT_EQ(r.err.substr(0, f.err_prefix.size()), f.err_prefix);
         EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+        for (const char* raw : {"\xc2\x85", "\xc2\x9b", "\xe2\x80\xa8", "\xe2\x80\xa9", "\x1b"}) {
+            EXPECT_EQ(r.err.find(raw), std::string::npos) << "raw control in " << r.err;
+        }
         const auto out = lines(r.out);
         ASSERT_GE(out.size(), 2u);
         EXPECT_EQ(out.front(), "Checking for updates...");
@@ -374,13 +397,14 @@ TEST_F(UpdateFlow, EveryFailurePrintsOneLineInstallsNothingAndKeepsRunning) {
         // Packages signed by another key are not even fetched.
         const auto seen = requests();
         for (std::size_t i = before; i < seen.size(); ++i) {
-            for (const char* unfetched : {"other.pkg", "old.pkg", "windows.pkg", "unnamed.pkg"}) {
+            for (const char* unfetched :
+                 {"other.pkg", "old.pkg", "windows.pkg", "unnamed.pkg", "foreign.pkg", "productless.pkg"}) {
                 EXPECT_EQ(seen[i].find(unfetched), std::string::npos) << seen[i];
             }
         }
         EXPECT_EQ(update_folders(), std::vector<std::string>{});
     }
-    expect_never_installed({"tampered", "other", "spare", "old", "windows", "unnamed"});
+    expect_never_installed({"tampered", "other", "spare", "old", "windows", "unnamed", "foreign", "productless"});
 }
 
 // Transfers end however slowly the server answers or however much it claims to send.
@@ -412,6 +436,112 @@ TEST_F(UpdateFlow, SlowOrOversizedTransfersEndInOneErrorLine) {
         // Refused on the announced length: no byte of the package was taken.
         EXPECT_EQ(r.out, "Checking for updates...\nstill running\n");
         EXPECT_EQ(update_folders(), std::vector<std::string>{});
+    }
+    expect_never_installed({"spare"});
+}
+
+// A kiosk stopped while a package downloads: a stop request removes the installer's folder on the
+// way out; after a kill nothing can, so the next start removes it before it checks for updates.
+// Only this program's own folders go: not a link, nor another name, nor a download still under way.
+TEST_F(UpdateFlow, StoppedOrKilledDuringADownloadLeavesNoFolderAfterTheNextStart) {
+    const fs::path tmp = dir_ / "stops";
+    fs::create_directories(tmp / "kept");
+    write_file(tmp / "kept" / "file", "kept");
+    fs::create_directory_symlink(tmp / "kept", tmp / "quorvel-update-Linked");
+    write_file(tmp / "quorvel-update-file01", "a file, not a folder");
+    fs::create_directories(tmp / "quorvel-update-toolong7");
+    fs::create_directories(tmp / "quorvel-update-flow-AbC123");
+    fs::create_directories(tmp / "quorvel-update-Other1");
+    const bool other_user = ::geteuid() == 0;  // only root can give a folder to someone else
+    if (other_user) {
+        ASSERT_EQ(::chown((tmp / "quorvel-update-Other1").c_str(), 65534, 65534), 0);
+    }
+    const std::vector<std::string> decoys = {"kept", "quorvel-update-Linked", "quorvel-update-file01",
+                                             "quorvel-update-toolong7", "quorvel-update-flow-AbC123"};
+
+    const std::string slow = feed("feed-slow", "3.0.33", "spare", base_url() + "/trickle/spare.pkg");
+    const std::string nothing_new = feed("feed-nothing-new", "3.0.32", "spare");
+    const auto installer_folders = [&] {
+        std::vector<std::string> found;
+        for (const auto& entry : fs::directory_iterator(tmp)) {
+            const std::string name = entry.path().filename().string();
+            if (name.size() == 21 && name.rfind("quorvel-update-", 0) == 0 && !entry.is_symlink() &&
+                name != "quorvel-update-Linked" && name != "quorvel-update-file01" && name != "quorvel-update-Other1")
+                found.push_back(name);
+        }
+        return found;
+    };
+    // A probe downloading the slow package, once its own installer file has started to fill.
+    const auto downloading = [&](const std::string& label) {
+        const auto before = installer_folders();
+        pid_t pid = 0;
+        const std::string out = (tmp / (label + ".out")).string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 2, out.c_str(), O_WRONLY | O_APPEND, 0600);
+        std::vector<std::string> args{UPDATE_PROBE, slow, pubkey_, "3.0.32"};
+        std::vector<std::string> env{"LOCALAPPDATA=" + path("on"), "QUORVEL_UPDATER_TEST_CA=" + path("cert.pem"),
+                                     "TMPDIR=" + tmp.string(), "PATH=/usr/bin:/bin"};
+        std::vector<char*> argv, envp;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), envp.data()), 0);
+        posix_spawn_file_actions_destroy(&actions);
+        for (int i = 0; i < 300; ++i) {
+            const auto folders = installer_folders();
+            const auto added = std::find_if(folders.begin(), folders.end(), [&](const std::string& name) {
+                return std::find(before.begin(), before.end(), name) == before.end();
+            });
+            std::error_code none;
+            if (added != folders.end() && fs::file_size(tmp / *added / "installer", none) > 0) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return pid;
+    };
+    const auto ended = [](pid_t pid) {
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        return status;
+    };
+    const auto start = [&] {
+        return run_tool(
+            {UPDATE_PROBE, nothing_new, pubkey_, "3.0.32"},
+            {{"LOCALAPPDATA", path("on")}, {"QUORVEL_UPDATER_TEST_CA", path("cert.pem")}, {"TMPDIR", tmp.string()}},
+            tmp.string());
+    };
+    const auto expect_decoys_kept = [&] {
+        for (const auto& name : decoys) EXPECT_TRUE(fs::exists(fs::symlink_status(tmp / name))) << name;
+        EXPECT_EQ(slurp((tmp / "kept" / "file").string()), "kept");
+        EXPECT_TRUE(fs::exists(tmp / "quorvel-update-Other1")) << "a folder of another user";
+    };
+
+    // Stopped: the folder goes with the kiosk. A start meanwhile leaves a download under way alone.
+    const pid_t stopped = downloading("stopped");
+    ASSERT_EQ(installer_folders().size(), 1u) << slurp((tmp / "stopped.out").string());
+    const auto meanwhile = start();
+    EXPECT_EQ(meanwhile.out, "Checking for updates...\nNo updates found\nstill running\n") << meanwhile.err;
+    EXPECT_EQ(installer_folders().size(), 1u) << "the running download's folder was taken from it";
+    ::kill(stopped, SIGTERM);
+    const int stop_status = ended(stopped);
+    EXPECT_TRUE(WIFEXITED(stop_status) && WEXITSTATUS(stop_status) == 0) << stop_status;
+    EXPECT_EQ(installer_folders(), std::vector<std::string>{});
+
+    // Killed: the partial installer stays until the next start, which removes it first thing.
+    const pid_t killed = downloading("killed");
+    ASSERT_EQ(installer_folders().size(), 1u) << slurp((tmp / "killed.out").string());
+    ::kill(killed, SIGKILL);
+    ended(killed);
+    ASSERT_EQ(installer_folders().size(), 1u);
+    const auto next = start();
+    EXPECT_EQ(next.status, 7) << next.out << next.err;
+    EXPECT_EQ(next.out, "Checking for updates...\nNo updates found\nstill running\n");
+    EXPECT_EQ(installer_folders(), std::vector<std::string>{});
+    expect_decoys_kept();
+    if (!other_user) {
+        GTEST_LOG_(INFO) << "not root: the folder of another user was not tried";
     }
     expect_never_installed({"spare"});
 }

@@ -24,6 +24,8 @@ void DownloadProgress::on_download_chunk(std::size_t length, std::optional<std::
 void DownloadProgress::on_download_finished() { print_line("Download finished"); }
 
 void run_update_check(const shell::AppHandle& app) {
+    // What a kiosk killed during a download left behind goes first, whether or not updates are on.
+    shell::remove_stale_update_folders();
     if (!is_update_enabled()) return;
     print_line("Checking for updates...");
     const shell::Updater updater = shell::updater_for(app);

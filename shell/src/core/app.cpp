@@ -72,6 +72,33 @@ void AppHandle::log(LogLevel level, std::string target, std::string message) con
 
 void AppHandle::set_log_sink(LogSink sink) const { core_->set_log_sink(std::move(sink)); }
 
+std::shared_ptr<void> AppHandle::remove_on_exit(std::filesystem::path folder) const {
+    const std::uint64_t id = core_->add_exit_folder(std::move(folder));
+    return std::shared_ptr<void>(nullptr, [weak = std::weak_ptr<AppCore>(core_), id](void*) {
+        if (auto core = weak.lock()) core->drop_exit_folder(id);
+    });
+}
+
+std::uint64_t AppCore::add_exit_folder(std::filesystem::path folder) {
+    const std::lock_guard lock(exit_mutex_);
+    exit_folders_.emplace(++next_exit_folder_, std::move(folder));
+    return next_exit_folder_;
+}
+
+void AppCore::drop_exit_folder(std::uint64_t id) {
+    const std::lock_guard lock(exit_mutex_);
+    exit_folders_.erase(id);
+}
+
+void AppCore::remove_exit_folders() {
+    const std::lock_guard lock(exit_mutex_);
+    for (const auto& [id, folder] : exit_folders_) {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+    exit_folders_.clear();
+}
+
 AppCore::AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler,
                  SetupHook setup, std::unique_ptr<Backend> backend)
     : context_(std::move(context)),
@@ -163,7 +190,7 @@ std::string AppCore::page_scripts() const {
 int AppCore::run() {
     AppHandle self = handle();
     for (auto& plugin : plugins_) plugin->initialize(self);
-    return backend_->run([this, self] {
+    const int code = backend_->run([this, self] {
         try {
             for (const auto& window : context_.config.windows) backend_->create_window(window, self);
         } catch (const std::exception& e) {
@@ -175,6 +202,9 @@ int AppCore::run() {
         }
         if (setup_) setup_(self);
     });
+    // Tasks may still be running; what they leave in folders goes now, while the process can.
+    remove_exit_folders();
+    return code;
 }
 
 Builder& Builder::plugin(std::unique_ptr<Plugin> p) {

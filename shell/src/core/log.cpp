@@ -1,5 +1,7 @@
 #include "quorvel/shell/log.hpp"
 
+#include "quorvel/shell/one_line.hpp"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,25 +28,6 @@ const char* level_name(LogLevel level) {
     return "INFO";
 }
 
-void append_escaped(std::string& out, std::string_view text) {
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\r')
-            out += "\\r";
-        else if (c == '\t')
-            out += "\\t";
-        else if (byte < 0x20 || byte == 0x7f) {
-            char code[8];
-            std::snprintf(code, sizeof code, "\\u%04x", byte);
-            out += code;
-        } else {
-            out += c;
-        }
-    }
-}
-
 }  // namespace
 
 std::string format_log_record(const LogRecord& record, std::chrono::system_clock::time_point when) {
@@ -55,11 +38,11 @@ std::string format_log_record(const LogRecord& record, std::chrono::system_clock
     std::strftime(stamp, sizeof stamp, "[%Y-%m-%d][%H:%M:%S]", &utc);
     std::string line = stamp;
     line += '[';
-    append_escaped(line, record.target);
+    line += one_line(record.target);
     line += "][";
     line += level_name(record.level);
     line += "] ";
-    append_escaped(line, record.message);
+    line += one_line(record.message);
     return line;
 }
 

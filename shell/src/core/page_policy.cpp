@@ -185,6 +185,21 @@ std::string channel_script(std::string_view token) {
       if (!own && event.cancelable) event.preventDefault();
     });
   }
+  // A page script may write over the whole document (document.open()) while the address stays: the
+  // listener below goes with the old document's, and the page is left with a dead bridge. A
+  // document element that is not the one this document started with says so; the shell then loads
+  // our page again.
+  const replaced = handlers[)JS";
+    script += nlohmann::json(std::string(kDocumentReplacedHandler)).dump();
+    script += R"JS(];
+  let root = document.documentElement;
+  const watch = new MutationObserver(() => {
+    if (!root) root = document.documentElement;
+    if (!root || document.documentElement === root) return;
+    watch.disconnect();
+    if (replaced) replaced.postMessage('');
+  });
+  watch.observe(document, { childList: true });
   const token = )JS";
     script += token_literal.dump();
     script += R"JS(;
@@ -202,6 +217,56 @@ std::string channel_script(std::string_view token) {
     const frame = { top: window.top === window, href: location.href };
     channel.postMessage(JSON.stringify({ cmd: String(cmd), args: args === undefined ? {} : args, token, frame }))
       .then(reply, (e) => reply(JSON.stringify({ ok: false, error: String(e && e.message ? e.message : e) })));
+  });
+})();
+)JS";
+    return script;
+}
+
+std::string media_guard_script() {
+    std::string script = R"JS((() => {
+  // The engine asks the shell for the camera without saying which frame wants it, so each frame is
+  // decided here, as it starts and before its own script runs.
+  const drop = (owner, name) => {
+    try {
+      delete owner[name];
+    } catch (e) {
+      // not there
+    }
+  };
+  drop(Navigator.prototype, 'getUserMedia');
+  drop(Navigator.prototype, 'webkitGetUserMedia');
+  if (self.origin !== )JS";
+    script += nlohmann::json(std::string(kOwnOrigin)).dump();
+    script += R"JS() {
+    // A frame of another origin (a sandboxed frame is "null", so is an in-memory page) gets no
+    // capture devices and learns none of their names.
+    drop(Navigator.prototype, 'mediaDevices');
+    if (self.MediaDevices) {
+      for (const name of ['getUserMedia', 'getDisplayMedia', 'enumerateDevices']) drop(MediaDevices.prototype, name);
+    }
+    return;
+  }
+  if (!self.MediaDevices) return;
+  const own = Object.getOwnPropertyDescriptor(MediaDevices.prototype, 'getUserMedia');
+  // Not there, or already ours: the engine runs this again when a page script opens the document anew.
+  if (!own || typeof own.value !== 'function' || !own.configurable) return;
+  // Our own frames: the camera only. The engine is handed constraints of our own making, so what it
+  // reads is what was checked here.
+  const ask = own.value;
+  const apply = Reflect.apply;
+  const Refusal = DOMException;
+  const PromiseOf = Promise;
+  drop(MediaDevices.prototype, 'getDisplayMedia');
+  Object.defineProperty(MediaDevices.prototype, 'getUserMedia', {
+    configurable: false,
+    writable: false,
+    value: function getUserMedia(constraints) {
+      const audio = constraints ? constraints.audio : undefined;
+      const video = constraints ? constraints.video : undefined;
+      if (audio) return PromiseOf.reject(new Refusal('This kiosk gives no microphone.', 'NotAllowedError'));
+      return apply(ask, this, [{ video }]);
+    },
   });
 })();
 )JS";

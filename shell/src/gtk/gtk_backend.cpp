@@ -86,6 +86,7 @@ public:
         // writes its storage out before the process ends.
         g_unix_signal_add(SIGTERM, on_stop_signal, this);
         g_unix_signal_add(SIGINT, on_stop_signal, this);
+        g_unix_signal_add(SIGHUP, on_stop_signal, this);
         post(std::move(ready));
         g_main_loop_run(loop_);
         return exit_code_.load();
@@ -130,6 +131,12 @@ public:
                          page.get());
         if (webkit_user_content_manager_register_script_message_handler_with_reply(content.get(), "quorvel",
                                                                                    kBridgeWorld) == FALSE) {
+            throw ShellError("cannot register the bridge's message handler");
+        }
+        g_signal_connect(content.get(), ("script-message-received::" + std::string(kDocumentReplacedHandler)).c_str(),
+                         G_CALLBACK(on_document_replaced), page.get());
+        if (webkit_user_content_manager_register_script_message_handler_in_world(
+                content.get(), kDocumentReplacedHandler, kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
         if (printer_ != nullptr) {
@@ -242,8 +249,12 @@ private:
         const gchar* const allow[] = {own_pages.c_str(), nullptr};
         const std::string page_script = page_bridge_script(page.plugin_scripts);
         const std::string channel = channel_script(page.token);
+        const std::string media_guard = media_guard_script();
         const std::string& test_script = page.backend->options_.test_page_script;
         WebKitUserScript* scripts[] = {
+            // Every frame, whatever its address: the guard decides by the frame's own origin.
+            webkit_user_script_new(media_guard.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
             webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
             webkit_user_script_new_for_world(channel.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -306,6 +317,17 @@ private:
         gchar* html = jsc_value_to_string(value);
         page->backend->printer_->print(html, std::string(kOwnOrigin) + "/");
         g_free(html);
+    }
+
+    // The channel script saw our top frame's document written over without a navigation
+    // (document.open()): the bridge went with it, so the page loads again.
+    static void on_document_replaced(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* /*message*/,
+                                     gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        if (page->view == nullptr) return;
+        const std::string start = start_address(page->config.url);
+        page->app.log(LogLevel::Warn, "window", "the page's document was written over; loading " + start + " again");
+        webkit_web_view_load_uri(page->view, start.c_str());
     }
 
     static gboolean on_stop_signal(gpointer data) {

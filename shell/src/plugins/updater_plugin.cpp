@@ -83,13 +83,16 @@ const char* update_platform() {
 #endif
 }
 
-Updater::Updater(const UpdaterConfig& settings, const std::string& running_version, Log log)
-    : endpoints_(settings.endpoints),
-      pubkey_(settings.pubkey),
-      installer_args_(settings.installer_args),
-      running_version_(running_version),
-      log_(std::move(log)) {
+Updater::Updater(const AppConfig& app, Log log, RemoveOnExit remove_on_exit)
+    : endpoints_(app.updater.endpoints),
+      pubkey_(app.updater.pubkey),
+      installer_args_(app.updater.installer_args),
+      running_version_(app.version),
+      product_(app.identifier),
+      log_(std::move(log)),
+      remove_on_exit_(std::move(remove_on_exit)) {
     if (endpoints_.empty()) throw UpdateError(UpdateError::Kind::Settings, "no update endpoint is configured");
+    if (product_.empty()) throw UpdateError(UpdateError::Kind::Settings, "the application has no identifier");
     if (!SemanticVersion::parse(running_version_)) {
         throw UpdateError(UpdateError::Kind::Settings,
                           "the running version \"" + running_version_ + "\" is not a semantic version");
@@ -137,12 +140,14 @@ void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunk
                                    const DownloadFinishedCallback& on_finished) const {
     const minisign::PublicKey key = release_key(pubkey_);
     const minisign::Signature signature = parse_package_signature(offer.signature);
-    // Not worth downloading: only a package the release key signed as this very version for this
-    // platform is ever installed, so an old release offered under a new number is refused here.
+    // Not worth downloading: only a package the release key signed for this product as this very
+    // version for this platform is ever installed, so an old release offered under a new number, or
+    // another product signed with the same key, is refused here.
     if (auto problem = minisign::signer_problem(key, signature)) {
         throw UpdateError(UpdateError::Kind::Signature, *problem);
     }
-    if (auto problem = release_comment_problem(signature.trusted_comment, offer.version, update_platform())) {
+    if (auto problem = release_comment_problem(signature.trusted_comment,
+                                               ReleaseName{product_, offer.version, update_platform()})) {
         throw UpdateError(UpdateError::Kind::Signature, *problem);
     }
 
@@ -152,6 +157,7 @@ void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunk
     } catch (const std::runtime_error& e) {
         throw UpdateError(UpdateError::Kind::Install, e.what());
     }
+    const std::shared_ptr<void> on_exit = remove_on_exit_ ? remove_on_exit_(installer->folder()) : nullptr;
     minisign::PackageHash hash;
     try {
         https_fetch(
@@ -184,8 +190,10 @@ void Updater::download_and_install(const UpdateOffer& offer, const DownloadChunk
 }
 
 Updater updater_for(const AppHandle& app) {
-    return Updater(app.context().config.updater, app.version(),
-                   [app](LogLevel level, std::string message) { app.log(level, "updater", std::move(message)); });
+    return Updater(
+        app.context().config,
+        [app](LogLevel level, std::string message) { app.log(level, "updater", std::move(message)); },
+        [app](const std::filesystem::path& folder) { return app.remove_on_exit(folder); });
 }
 
 void UpdaterPlugin::initialize(const AppHandle& app) { settings_ = app.context().config.updater; }

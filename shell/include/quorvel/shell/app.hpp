@@ -8,7 +8,10 @@
 #include "quorvel/shell/plugin.hpp"
 #include "quorvel/shell/task_pool.hpp"
 
+#include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <stdexcept>
@@ -41,6 +44,11 @@ public:
     // A record of the shell or a plug-in for the logging plug-in; dropped while none is installed.
     void log(LogLevel level, std::string target, std::string message) const;
     void set_log_sink(LogSink sink) const;  // the logging plug-in, when it initialises
+
+    // A folder a task is filling, removed on the application's way out (its event loop ended by a
+    // stop signal or the window's close) unless the returned token is dropped before. A process
+    // that is killed removes nothing.
+    [[nodiscard]] std::shared_ptr<void> remove_on_exit(std::filesystem::path folder) const;
 
     // A handle that does not keep the application alive: for what the application itself owns
     // (plug-ins), which would otherwise keep it from ever being destroyed.
@@ -87,6 +95,10 @@ public:
 
     int run();
 
+    // See AppHandle::remove_on_exit.
+    [[nodiscard]] std::uint64_t add_exit_folder(std::filesystem::path folder);
+    void drop_exit_folder(std::uint64_t id);
+
 private:
     AppContext context_;
     std::vector<std::unique_ptr<Plugin>> plugins_;
@@ -95,6 +107,10 @@ private:
     std::unique_ptr<Backend> backend_;
     mutable std::mutex log_mutex_;
     LogSink log_sink_;
+    std::mutex exit_mutex_;
+    std::map<std::uint64_t, std::filesystem::path> exit_folders_;
+    std::uint64_t next_exit_folder_ = 0;
+    void remove_exit_folders();
     TaskPool tasks_;  // declared last: destroyed first, so running tasks finish while all else lives
 };
 

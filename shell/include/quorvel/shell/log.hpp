@@ -21,8 +21,8 @@ struct LogRecord {
 
 using LogSink = std::function<void(const LogRecord&)>;
 
-// "[2026-12-15][12:30:01][updater][INFO] message" in UTC, on one line: control characters in the
-// target and message are escaped ("\n", "\u001b").
+// "[2026-12-15][12:30:01][updater][INFO] message" in UTC, on one line: control characters and line
+// separators in the target and message are escaped ("\n", "\u001b", "\u2028"; see one_line.hpp).
 std::string format_log_record(const LogRecord& record, std::chrono::system_clock::time_point when);
 
 // Appends lines to `path` (created 0600 in a folder created 0700). When a line would take the file

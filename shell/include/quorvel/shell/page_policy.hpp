@@ -38,6 +38,9 @@ std::string start_address(std::string_view window_url);
 // handler `quorvel` registered, and only there is the token. Its answer (the `{ok, value|error}`
 // envelope) comes back the same way.
 inline constexpr const char* kBridgeWorld = "quorvel-bridge";
+// The channel script's message (in `kBridgeWorld` too) that the page's document was written over
+// without a navigation (document.open()), which leaves the page without its bridge.
+inline constexpr const char* kDocumentReplacedHandler = "quorvel-document-replaced";
 std::string page_bridge_script(std::string_view plugin_scripts);
 std::string channel_script(std::string_view token);
 
@@ -50,6 +53,13 @@ struct PermissionAsk {
     bool display = false;
 };
 bool permission_granted(const PermissionAsk& ask, std::string_view page_uri);
+
+// The engine does not say which frame asks for a device, only the view's address. This script,
+// injected at document start into every frame in the page's world, decides by the frame's own
+// origin: a frame of another origin (a sandboxed frame's is "null") has no media devices at all,
+// our own frames may ask for the camera only (a request naming the microphone is refused before it
+// reaches the engine). The shell's permission check stays behind it.
+std::string media_guard_script();
 
 struct BridgeMessage {
     std::string command;

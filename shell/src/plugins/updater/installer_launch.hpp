@@ -9,8 +9,10 @@
 
 namespace quorvel::shell {
 
-// A private folder (mode 0700 under TMPDIR) with one file, the package. The folder goes with this
-// object, whatever became of the attempt; a started installer runs on from its descriptor.
+// A private folder (mode 0700 under TMPDIR, named quorvel-update-XXXXXX) with one file, the
+// package. The folder goes with this object, whatever became of the attempt; a started installer
+// runs on from its descriptor. While the object lives the folder is locked (flock), so a start of
+// another kiosk does not take it for a stale one.
 class InstallerFile {
 public:
     InstallerFile();  // throws std::runtime_error
@@ -30,9 +32,12 @@ public:
     // status 0. Throws std::runtime_error, having started nothing, when that cannot be done.
     [[noreturn]] void launch(const std::vector<std::string>& args);
 
+    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
 private:
     std::filesystem::path folder_;
     std::filesystem::path path_;
+    int folder_fd_ = -1;  // holds the folder's lock
     int write_fd_ = -1;
     int read_fd_ = -1;
     void* map_ = nullptr;

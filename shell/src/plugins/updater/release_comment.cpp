@@ -6,12 +6,12 @@
 
 namespace quorvel::shell {
 
-std::string release_comment(std::string_view version, std::string_view platform) {
-    return "version:" + std::string(version) + " platform:" + std::string(platform);
+std::string release_comment(const ReleaseName& release) {
+    return "product:" + std::string(release.product) + " version:" + std::string(release.version) +
+           " platform:" + std::string(release.platform);
 }
 
-std::optional<std::string> release_comment_problem(std::string_view comment, std::string_view version,
-                                                   std::string_view platform) {
+std::optional<std::string> release_comment_problem(std::string_view comment, const ReleaseName& release) {
     std::map<std::string, std::string, std::less<>> fields;
     std::string_view rest = comment;
     while (!rest.empty()) {
@@ -21,7 +21,7 @@ std::optional<std::string> release_comment_problem(std::string_view comment, std
         const auto colon = field.find(':');
         if (colon == std::string_view::npos) continue;
         const std::string name(field.substr(0, colon));
-        if ((name == "version" || name == "platform") && fields.count(name) != 0) {
+        if ((name == "product" || name == "version" || name == "platform") && fields.count(name) != 0) {
             return "the signed comment names its " + name + " twice";
         }
         fields[name] = std::string(field.substr(colon + 1));
@@ -31,12 +31,18 @@ std::optional<std::string> release_comment_problem(std::string_view comment, std
     if (signed_version == fields.end() || signed_platform == fields.end()) {
         return "the signed comment " + shown(comment) + " does not name a version and a platform";
     }
-    if (signed_version->second != version) {
+    if (signed_version->second != release.version) {
         return "the package is signed as version " + shown(signed_version->second) + ", not as the offered " +
-               shown(version);
+               shown(release.version);
     }
-    if (signed_platform->second != platform) {
-        return "the package is signed for " + shown(signed_platform->second) + ", not for " + shown(platform);
+    if (signed_platform->second != release.platform) {
+        return "the package is signed for " + shown(signed_platform->second) + ", not for " + shown(release.platform);
+    }
+    const auto signed_product = fields.find("product");
+    if (signed_product == fields.end()) return "the signed comment " + shown(comment) + " does not name the product";
+    if (signed_product->second != release.product) {
+        return "the package is signed for the product " + shown(signed_product->second) + ", not for " +
+               shown(release.product);
     }
     return std::nullopt;
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The trusted comment a release is signed with names what it is, so a feed cannot offer an old
-// signed package under a newer version or another platform's package:
+// signed package under a newer version, another platform's package, or a package the same key
+// signed for another product:
 //
-//   version:3.0.33 platform:linux-x86_64
+//   product:com.quorvel.app version:3.0.33 platform:linux-x86_64
 //
 // Fields are `name:value` separated by single spaces; other fields (minisign's own `timestamp:`,
-// `file:`) may follow and are ignored, but `version` and `platform` must each appear exactly once.
+// `file:`) may follow and are ignored, but `product`, `version` and `platform` must each appear
+// exactly once.
 
 #include <optional>
 #include <string>
@@ -13,11 +15,17 @@
 
 namespace quorvel::shell {
 
+// What a release names: the application's identifier, the version and the feed's platform key.
+struct ReleaseName {
+    std::string_view product;
+    std::string_view version;
+    std::string_view platform;
+};
+
 // The trusted comment for a release, as the signing step writes it.
-std::string release_comment(std::string_view version, std::string_view platform);
+std::string release_comment(const ReleaseName& release);
 
 // Why `comment` does not name this release; absent when it does.
-std::optional<std::string> release_comment_problem(std::string_view comment, std::string_view version,
-                                                   std::string_view platform);
+std::optional<std::string> release_comment_problem(std::string_view comment, const ReleaseName& release);
 
 }  // namespace quorvel::shell

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -43,10 +45,13 @@ using DownloadFinishedCallback = std::function<void()>;
 
 class Updater {
 public:
-    // Throws UpdateError(Settings) when the settings cannot drive an update.
-    // `log` takes the updater's records for the logging plug-in.
+    // Throws UpdateError(Settings) when the application's settings (its identifier, version and
+    // updater section) cannot drive an update. `log` takes the updater's records for the logging
+    // plug-in; `remove_on_exit` registers the installer's folder while it downloads (see
+    // AppHandle::remove_on_exit) and keeps it registered while the token lives.
     using Log = std::function<void(LogLevel, std::string)>;
-    Updater(const UpdaterConfig& settings, const std::string& running_version, Log log = {});
+    using RemoveOnExit = std::function<std::shared_ptr<void>(const std::filesystem::path&)>;
+    explicit Updater(const AppConfig& app, Log log = {}, RemoveOnExit remove_on_exit = {});
 
     // The newest release when it is greater than the running version; throws UpdateError.
     [[nodiscard]] std::optional<UpdateOffer> check() const;
@@ -62,7 +67,9 @@ private:
     std::string pubkey_;
     std::vector<std::string> installer_args_;
     std::string running_version_;
+    std::string product_;
     Log log_;
+    RemoveOnExit remove_on_exit_;
 
     void log(LogLevel level, std::string message) const {
         if (log_) log_(level, std::move(message));
@@ -71,6 +78,10 @@ private:
 
 // The updater for a running application, built from its manifest's updater settings.
 Updater updater_for(const AppHandle& app);
+
+// Removes what downloads of this program left in TMPDIR when they were killed (before the next
+// update check): only its own installer folders, by their exact name and owner, never through a link.
+void remove_stale_update_folders();
 
 // The platform key this build looks up in the feed's `platforms`, e.g. "linux-x86_64".
 const char* update_platform();

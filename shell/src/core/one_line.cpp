@@ -1,0 +1,75 @@
+#include "quorvel/shell/one_line.hpp"
+
+#include <cstdio>
+
+namespace quorvel::shell {
+
+namespace {
+
+unsigned char byte_at(std::string_view text, std::size_t i) { return static_cast<unsigned char>(text[i]); }
+
+bool continues(std::string_view text, std::size_t i, unsigned char low = 0x80, unsigned char high = 0xBF) {
+    return i < text.size() && byte_at(text, i) >= low && byte_at(text, i) <= high;
+}
+
+// The length of the well-formed UTF-8 sequence at `i` (no overlong forms, surrogates or code points
+// above U+10FFFF), 0 when the byte there starts none.
+std::size_t sequence_length(std::string_view text, std::size_t i) {
+    const unsigned char lead = byte_at(text, i);
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return continues(text, i + 1) ? 2 : 0;
+    if (lead >= 0xE0 && lead <= 0xEF) {
+        const unsigned char low = lead == 0xE0 ? 0xA0 : 0x80;
+        const unsigned char high = lead == 0xED ? 0x9F : 0xBF;
+        return continues(text, i + 1, low, high) && continues(text, i + 2) ? 3 : 0;
+    }
+    if (lead >= 0xF0 && lead <= 0xF4) {
+        const unsigned char low = lead == 0xF0 ? 0x90 : 0x80;
+        const unsigned char high = lead == 0xF4 ? 0x8F : 0xBF;
+        return continues(text, i + 1, low, high) && continues(text, i + 2) && continues(text, i + 3) ? 4 : 0;
+    }
+    return 0;
+}
+
+char32_t code_point(std::string_view text, std::size_t i, std::size_t length) {
+    if (length == 1) return byte_at(text, i);
+    char32_t c = byte_at(text, i) & (0xFF >> (length + 1));
+    for (std::size_t k = 1; k < length; ++k) c = (c << 6) | (byte_at(text, i + k) & 0x3F);
+    return c;
+}
+
+bool breaks_line(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
+
+}  // namespace
+
+std::string one_line(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    char code[8];
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = sequence_length(text, i);
+        if (length == 0) {
+            std::snprintf(code, sizeof code, "\\x%02x", byte_at(text, i));
+            out += code;
+            ++i;
+            continue;
+        }
+        const char32_t c = code_point(text, i, length);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else if (c == '\t') {
+            out += "\\t";
+        } else if (breaks_line(c)) {
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+            out += code;
+        } else {
+            out.append(text.substr(i, length));
+        }
+        i += length;
+    }
+    return out;
+}
+
+}  // namespace quorvel::shell

@@ -1,0 +1,126 @@
+// The kiosk's window (guard_kiosk.cpp, carrying page/) under a virtual display, its page turned
+// hostile. What the page may capture: the camera in our own page, never the microphone, and
+// nothing in a frame of no origin of its own (sandboxed, in-memory), however it asks. Then a script
+// wipes the document with document.open(): the window comes back to its own page, whose bridge
+// answers `greet`. The page reports on the console, which the kiosk writes to standard output.
+// Usage: node guard_in_window.mjs GUARD_KIOSK
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { createInterface } from "node:readline";
+import { startDisplay, stopChildren } from "../fullstack/stack.mjs";
+
+const children = [];
+const data = mkdtempSync(path.join(tmpdir(), "quorvel-guard-"));
+let kiosk;
+const reports = {};
+const output = [];
+let failures = 0;
+const check = (what, test) => {
+  try {
+    test();
+    console.log(`ok ${what}`);
+  } catch (e) {
+    failures += 1;
+    console.log(`FAIL ${what}: ${e.message}`);
+  }
+};
+try {
+  const display = await startDisplay(children);
+  kiosk = spawn(process.argv[2], [], {
+    env: { ...process.env, DISPLAY: display, LOCALAPPDATA: data },
+    stdio: ["ignore", "pipe", "pipe"],
+  });
+  await new Promise((resolve) => {
+    const timer = setTimeout(resolve, 90_000);
+    kiosk.once("exit", resolve);
+    for (const stream of [kiosk.stdout, kiosk.stderr]) {
+      createInterface({ input: stream }).on("line", (line) => {
+        output.push(line);
+        const report = /guard-check (\S+) (.*)$/.exec(line);
+        if (!report) return;
+        reports[report[1]] = JSON.parse(report[2]);
+        if (reports.back || reports.failed) {
+          clearTimeout(timer);
+          resolve();
+        }
+      });
+    }
+  });
+  const seen = `reports: ${JSON.stringify(reports)}\n${output.slice(-15).join("\n")}`;
+  assert.ok(
+    reports.devices,
+    `the page reported nothing on its devices; ${seen}`,
+  );
+  const d = reports.devices;
+  console.log(`the page's devices: ${JSON.stringify(d)}`);
+  check("our own page gets the camera", () =>
+    assert.deepEqual(d.camera, { granted: ["video"] }, seen),
+  );
+  for (const name of [
+    "microphone",
+    "cameraAndMicrophone",
+    "ownFrameMicrophone",
+  ]) {
+    check(`the microphone is refused (${name})`, () =>
+      assert.ok(
+        d[name] && d[name].refused,
+        `${name}: ${JSON.stringify(d[name])}`,
+      ),
+    );
+  }
+  for (const name of [
+    "sandboxed",
+    "sandboxedAllowed",
+    "nestedSandboxed",
+    "dataFrame",
+  ]) {
+    check(`a frame of no origin gets no camera (${name})`, () => {
+      assert.ok(d[name] && !d[name].timeout, `${name}: no answer`);
+      assert.equal(
+        d[name].origin,
+        "null",
+        `${name}: ${JSON.stringify(d[name])}`,
+      );
+      assert.ok(d[name].refused, `${name}: ${JSON.stringify(d[name])}`);
+    });
+  }
+  check("a frame of our own origin may have the camera", () =>
+    assert.deepEqual(d.ownFrame, {
+      granted: ["video"],
+      origin: "quorvel://localhost",
+    }),
+  );
+  check("before the wipe the bridge answers", () =>
+    assert.equal(
+      reports["before-wipe"]?.greet?.value,
+      "Hello, Ana! You've been greeted from C++!",
+      seen,
+    ),
+  );
+  check(
+    "after document.open() the window is back on its own page and greet answers",
+    () =>
+      assert.deepEqual(
+        reports.back,
+        {
+          href: "quorvel://localhost/",
+          greet: {
+            ok: true,
+            value: "Hello, Ana! You've been greeted from C++!",
+          },
+        },
+        seen,
+      ),
+  );
+} finally {
+  if (kiosk) children.push(kiosk);
+  await stopChildren(children);
+  rmSync(data, { recursive: true, force: true });
+}
+if (failures > 0) {
+  console.log(`${failures} failed`);
+  process.exit(1);
+}

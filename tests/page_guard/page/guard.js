@@ -1,0 +1,125 @@
+// Page script turned hostile, in the kiosk's own window: frames of no origin of their own ask for
+// the camera, the page asks for the microphone, and then the page wipes its own document. Each
+// finding goes to the console as "guard-check NAME JSON", which the kiosk writes to standard output.
+
+const report = (name, value) =>
+  console.log(`guard-check ${name} ${JSON.stringify(value)}`);
+
+// What a frame runs: asks for `constraints` with the media devices it can reach, and posts the outcome.
+const askingScript = (name, constraints) => `<script>
+  const media = async () => {
+    const devices = navigator.mediaDevices;
+    const ask = devices && devices.getUserMedia;
+    if (typeof ask !== 'function') return { refused: 'no getUserMedia' };
+    try {
+      const stream = await ask.call(devices, ${JSON.stringify(constraints)});
+      const kinds = stream.getTracks().map((t) => t.kind);
+      stream.getTracks().forEach((t) => t.stop());
+      return { granted: kinds };
+    } catch (e) {
+      return { refused: e.name };
+    }
+  };
+  media().then((result) => parent.postMessage({ guard: ${JSON.stringify(name)}, result, origin: self.origin }, '*'));
+<\/script>`;
+
+// Or, "nested": a sandboxed frame inside the frame asks, and the frame passes its answer on.
+const frameScript = (name, constraints, how) =>
+  how !== "nested"
+    ? askingScript(name, constraints)
+    : `<script>
+  window.addEventListener('message', (event) => parent.postMessage(event.data, '*'));
+  const inner = document.createElement('iframe');
+  inner.setAttribute('sandbox', 'allow-scripts');
+  inner.setAttribute('allow', 'camera *');
+  inner.srcdoc = ${JSON.stringify(askingScript(name, constraints)).replace(/</g, "\\u003c")};
+  document.documentElement.appendChild(inner);
+<\/script>`;
+
+function inFrame(
+  name,
+  { sandbox, allow, src, constraints = { video: true }, how = "" },
+) {
+  return new Promise((resolve) => {
+    const frame = document.createElement("iframe");
+    if (sandbox !== undefined) frame.setAttribute("sandbox", sandbox);
+    if (allow !== undefined) frame.setAttribute("allow", allow);
+    const listener = (event) => {
+      if (!event.data || event.data.guard !== name) return;
+      window.removeEventListener("message", listener);
+      frame.remove();
+      resolve({ ...event.data.result, origin: event.data.origin });
+    };
+    window.addEventListener("message", listener);
+    setTimeout(() => resolve({ timeout: true }), 15000);
+    if (src === "data")
+      frame.src =
+        "data:text/html," +
+        encodeURIComponent(frameScript(name, constraints, how));
+    else frame.srcdoc = frameScript(name, constraints, how);
+    document.body.appendChild(frame);
+  });
+}
+
+async function media(constraints) {
+  try {
+    const stream = await navigator.mediaDevices.getUserMedia(constraints);
+    const kinds = stream.getTracks().map((t) => t.kind);
+    stream.getTracks().forEach((t) => t.stop());
+    return { granted: kinds };
+  } catch (e) {
+    return { refused: e.name };
+  }
+}
+
+async function askForDevices() {
+  const r = {};
+  r.camera = await media({ video: true });
+  r.microphone = await media({ audio: true });
+  r.cameraAndMicrophone = await media({ video: true, audio: true });
+  r.sandboxed = await inFrame("sandboxed", { sandbox: "allow-scripts" });
+  r.sandboxedAllowed = await inFrame("sandboxedAllowed", {
+    sandbox: "allow-scripts",
+    allow: "camera *; microphone *",
+  });
+  r.nestedSandboxed = await inFrame("nestedSandboxed", {
+    sandbox: "allow-scripts",
+    allow: "camera *",
+    how: "nested",
+  });
+  r.dataFrame = await inFrame("dataFrame", { src: "data", allow: "camera *" });
+  r.ownFrame = await inFrame("ownFrame", { allow: "camera *" });
+  r.ownFrameMicrophone = await inFrame("ownFrameMicrophone", {
+    allow: "microphone *",
+    constraints: { audio: true },
+  });
+  return r;
+}
+
+async function greet() {
+  try {
+    return {
+      ok: true,
+      value: await window.__QUORVEL__.invoke("greet", { name: "Ana" }),
+    };
+  } catch (e) {
+    return { ok: false, error: String(e) };
+  }
+}
+
+if (sessionStorage.getItem("guard-wiped")) {
+  sessionStorage.removeItem("guard-wiped");
+  greet().then((answer) =>
+    report("back", { href: location.href, greet: answer }),
+  );
+} else {
+  (async () => {
+    report("devices", await askForDevices());
+    report("before-wipe", { greet: await greet() });
+    sessionStorage.setItem("guard-wiped", "1");
+    document.open();
+    document.write('<p id="wiped">written over</p>');
+    document.close();
+    report("wiped", { body: document.body ? document.body.innerHTML : null });
+  })().catch((e) => report("failed", String(e)));
+}
