@@ -3,6 +3,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { expectTextReadable } from "../harness/contrast.mjs";
 import { inkExtent } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
@@ -156,6 +157,7 @@ export default [
       await pickPrinter(page, "ZEBRA-CME");
       await page.getByTestId("manual-label-done").waitFor();
       await page.getByText("Impressão Concluída").waitFor();
+      await expectTextReadable(page, "the manual labels' final step");
 
       const printed = printedLabels(bridge);
       assert.deepEqual(
