@@ -11,11 +11,9 @@ export const UNTRANSLATED_KEYS = {
   "action:OK":
     'confirm button caption key "OK" in the namespace "action", which no catalogue defines, so the caption shows "OK" in every language (a missing key shows its path without the namespace)',
   "common:batch": LOOKED_UP_AGAIN,
-  "entity:material": LOOKED_UP_AGAIN,
   "label:qrCode": LOOKED_UP_AGAIN,
   "plural:items": LOOKED_UP_AGAIN,
   "plural:kits": LOOKED_UP_AGAIN,
-  "action:addMoreMaterials": LOOKED_UP_AGAIN,
   "common:order": LOOKED_UP_AGAIN,
   "common:kit": LOOKED_UP_AGAIN,
   "common:item": LOOKED_UP_AGAIN,
