@@ -1,6 +1,8 @@
 // The page reports, through i18next's own missing-key handler, every catalogue key it asks for
 // and no catalogue holds, once the test context listens for it (the kiosk's web view never does).
 // A test that reached such a key fails, naming the key, the page's language and the screen.
+import { writeFileSync } from "node:fs";
+import { fileURLToPath } from "node:url";
 import { UNTRANSLATED_KEYS } from "./untranslatedKeys.mjs";
 
 /** The page's name for the listener (src/app/i18n/missingKeyReport.ts). */
@@ -26,6 +28,19 @@ export async function listenForMissingKeys(context, sink) {
   await context.exposeBinding(LISTENER, (_source, report) => sinks.get(context)?.(report));
 }
 
+// The allowed keys the run's pages asked for, and where: written when the run ends, so that the
+// allow-list can be kept to what the screens still ask for.
+const ALLOWED_SEEN_FILE = fileURLToPath(new URL("../../node_modules/.cache/e2e-untranslated-keys.txt", import.meta.url));
+/** @type {Set<string>} */
+const allowedSeen = new Set();
+process.once("exit", () => {
+  try {
+    writeFileSync(ALLOWED_SEEN_FILE, [...allowedSeen].sort().join("\n") + (allowedSeen.size ? "\n" : ""));
+  } catch {
+    // No cache folder: nothing to keep.
+  }
+});
+
 /** One test's reports, and its failure text when a key outside the allow-list came up. */
 export function missingKeyRecord() {
   /** @type {Map<string, MissingKeyReport>} */
@@ -33,7 +48,9 @@ export function missingKeyRecord() {
   return {
     /** @param {MissingKeyReport} report */
     record(report) {
-      if (report && !(report.key in UNTRANSLATED_KEYS)) seen.set(`${report.key} ${report.language} ${report.route}`, report);
+      if (!report) return;
+      if (report.key in UNTRANSLATED_KEYS) allowedSeen.add(`${report.key} (${report.language}) ${report.route}`);
+      else seen.set(`${report.key} ${report.language} ${report.route}`, report);
     },
     /** @returns {string[]} */
     failures: () =>
