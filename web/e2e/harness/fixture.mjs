@@ -51,6 +51,9 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
   /** @type {import("playwright-core").BrowserContext | undefined} */
   let warmContext;
   const missingKeys = missingKeyRecord();
+  // A camera page's face models keep its renderer busy to the end, so axe would wait behind them;
+  // the screens with a camera have their first view read without one.
+  const cameraContexts = new Set();
 
   /** The page's context and its bridge stub, with `keep` holding the scripts added for this test. */
   async function contextFor({ camera, timezoneId, os, answers, webgl }) {
@@ -67,6 +70,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
     if (camera) await Promise.all([context.grantPermissions(["camera"], { origin: staticUrl }), webgl ? null : refuseWebGl(context)]);
     contexts.push(context);
+    if (camera) cameraContexts.add(context);
     await stopMotion(context);
     await listenForMissingKeys(context, missingKeys.record);
     return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {}, newPage: () => context.newPage() };
@@ -110,11 +114,11 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     launch,
     /**
      * What the harness's guards found on the test's pages: catalogue keys that no catalogue holds,
-     * and text a person cannot see on the screens the pages show now.
+     * and text a person cannot see on the screens the pages without a camera show now.
      * @param {string} testName
      */
     async guardFailures(testName) {
-      const pages = [...contexts, ...(warmContext ? [warmContext] : [])]
+      const pages = [...contexts.filter((context) => !cameraContexts.has(context)), ...(warmContext ? [warmContext] : [])]
         .flatMap((context) => context.pages())
         .filter((page) => !page.url().endsWith(KEEPER_PATH));
       return [...missingKeys.failures(), ...(await contrastFailures(pages, testName))];
