@@ -8,10 +8,13 @@ import { chromium } from "playwright-core";
 import { startStaticServer } from "./static-server.mjs";
 import { contextOptions, createFixture } from "./harness/fixture.mjs";
 import { warmContexts } from "./harness/warmContext.mjs";
+import { writeLowContrastList } from "./harness/contrast.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const TEST_DIR = join(HERE, "tests");
 const TEST_TIMEOUT_MS = 60_000;
+const GUARD_TIMEOUT_MS = 20_000;
+const LOW_CONTRAST_FILE = join(HERE, "../node_modules/.cache/e2e-low-contrast.txt");
 const filter = process.argv[2];
 
 if (!existsSync(join(HERE, "../dist/index.html"))) {
@@ -105,6 +108,10 @@ async function runOne(test, lastTry, warm = undefined) {
   const started = Date.now();
   try {
     await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
+    // The harness's guards: keys no catalogue holds, and text nobody can see, on what the test reached.
+    const guarded = await withTimeout(fixture.guardFailures(label(test)), GUARD_TIMEOUT_MS, `guards of ${test.name}`);
+    // On one line, so that the run's report, which keeps the first lines of a failure, shows them all.
+    if (guarded.length > 0) throw new Error(`${guarded.length} guard failure(s): ${guarded.join(" | ")}`);
     const ms = Date.now() - started;
     results.push({ test, ok: true, ms, secondRun: lastTry });
     console.log(`ok   ${label(test)} (${ms} ms)${lastTry ? " (second run)" : ""}`);
@@ -176,6 +183,9 @@ if (failed.length > 0) {
   console.log("\nfailed:");
   for (const r of failed) console.log(`  ${label(r.test)}`);
 }
+
+const lowContrast = writeLowContrastList(LOW_CONTRAST_FILE);
+if (lowContrast > 0) console.log(`\ntext below WCAG AA contrast (${lowContrast}), listed in ${LOW_CONTRAST_FILE}`);
 
 await site.close();
 await browser.close();

@@ -3,7 +3,10 @@
 // scripts run.
 import { loadSchema, startFakeBackend } from "../fake-backend/server.mjs";
 import { addBridgeScript, bridgeStub, installBridgeStub } from "./bridge-stub.mjs";
+import { contrastFailures } from "./contrast.mjs";
+import { listenForMissingKeys, missingKeyRecord } from "./missingKeys.mjs";
 import { stopMotion } from "./noMotion.mjs";
+import { KEEPER_PATH } from "./warmContext.mjs";
 
 // Built once per run: every test's back-end answers from the same schema files.
 let schema;
@@ -44,6 +47,12 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
   const backend = await startFakeBackend({ schema });
   const contexts = [];
   let warmTaken = false;
+  /** @type {import("playwright-core").BrowserContext | undefined} */
+  let warmContext;
+  const missingKeys = missingKeyRecord();
+  // A camera page's face models keep its renderer busy to the end, so axe would wait behind them;
+  // the screens with a camera have their first view read without one.
+  const cameraContexts = new Set();
 
   /** The page's context and its bridge stub, with `keep` holding the scripts added for this test. */
   async function contextFor({ camera, timezoneId, os, answers }) {
@@ -51,14 +60,18 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
       warmTaken = true;
       const bridge = bridgeStub({ answers, os });
       const { context, keep, newPage } = await warm.take(bridge.handle);
+      warmContext = context;
       keep(await addBridgeScript(context, bridge.os));
+      await listenForMissingKeys(context, missingKeys.record);
       return { context, bridge, keep, newPage };
     }
     const owner = camera ? await cameraBrowser(camera) : browser;
     const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
     if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
+    if (camera) cameraContexts.add(context);
     await stopMotion(context);
+    await listenForMissingKeys(context, missingKeys.record);
     return { context, bridge: await installBridgeStub(context, { answers, os }), keep: () => {}, newPage: () => context.newPage() };
   }
 
@@ -96,7 +109,19 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
   return {
     backend,
     launch,
+    /**
+     * What the harness's guards found on the test's pages: catalogue keys that no catalogue holds,
+     * and text a person cannot see on the screens the pages without a camera show now.
+     * @param {string} testName
+     */
+    async guardFailures(testName) {
+      const pages = [...contexts.filter((context) => !cameraContexts.has(context)), ...(warmContext ? [warmContext] : [])]
+        .flatMap((context) => context.pages())
+        .filter((page) => !page.url().endsWith(KEEPER_PATH));
+      return [...missingKeys.failures(), ...(await contrastFailures(pages, testName))];
+    },
     async close() {
+      if (warmContext) await listenForMissingKeys(warmContext, undefined);
       await Promise.all([...contexts.map((c) => c.close().catch(() => {})), warmTaken ? warm.release() : null]);
       await backend.close();
     },

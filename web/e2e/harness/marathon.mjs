@@ -11,12 +11,12 @@ import { typeCode } from "./devices.mjs";
 /**
  * Opens a signed-in CME page at `path` with the stateful marathon back-end and recorded web prints;
  * `seeds` replace answers of the marathon back-end (operation → answer).
- * @param {any} fixture @param {string} path @param {{ current?: any, fakeClock?: boolean, fixedTime?: Date, seeds?: Record<string, any> }} [options]
+ * @param {any} fixture @param {string} path @param {{ current?: any, fakeClock?: boolean, fixedTime?: Date, seeds?: Record<string, any>, lang?: string }} [options]
  */
-export async function openMarathonPage({ launch, backend }, path, { current = null, fakeClock = false, fixedTime, seeds = {} } = {}) {
+export async function openMarathonPage({ launch, backend }, path, { current = null, fakeClock = false, fixedTime, seeds = {}, lang } = {}) {
   const state = installMarathonBackend(backend, { current });
   for (const [operation, answer] of Object.entries(seeds)) backend.seed(operation, answer);
-  const opened = await launch({ authUser: signedInUser() });
+  const opened = await launch({ authUser: signedInUser(), lang });
   await recordWebViewPrints(opened.page);
   if (fakeClock) await opened.page.clock.install();
   if (fixedTime) await opened.page.clock.setFixedTime(fixedTime);

@@ -12,7 +12,7 @@ import { stopMotion } from "./noMotion.mjs";
 /** @typedef {import("playwright-core").BrowserContextOptions} BrowserContextOptions */
 
 // A missing file answers a bare "not found" text: a page of our origin that runs no script.
-const KEEPER_PATH = "/__keeper.txt";
+export const KEEPER_PATH = "/__keeper.txt";
 // A long-lived renderer gathers what closed pages leave behind; a new one now and then stays lean.
 const TESTS_PER_CONTEXT = 30;
 const CLOCK_METHODS = ["install", "fastForward", "pauseAt", "resume", "runFor", "setFixedTime", "setSystemTime"];

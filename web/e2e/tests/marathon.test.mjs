@@ -17,10 +17,10 @@ import {
   settlePending,
   storedDraft,
 } from "../harness/marathon.mjs";
-import { marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
+import { MARATHON_MATERIALS, marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
 import { printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
-import { errorTexts, menuCardTitles, text } from "../harness/screen.mjs";
+import { errorTexts, menuCardTitles, text, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 
 const POLL = 5100;
@@ -136,6 +136,33 @@ export default [
       await page.clock.runFor(POLL);
       await eventually(async () => (await cards.nth(1).getAttribute("data-kind")) === "inTransportation", { message: "finished card" });
       assert.equal(await text(page.getByTestId("marathon-details-action")), "Finalizar Mutirão", "finish stays offered once started");
+    },
+  },
+  {
+    name: "details screen: every material's card names its type from the catalogue, loose materials too, in each language",
+    async run(fixture) {
+      const loose = {
+        ...MARATHON_MATERIALS[3],
+        id: 306,
+        barcode: "AV-306",
+        name: "Compressas",
+        itemsCount: 0,
+        materialType: { id: 8, name: "Material avulso", code: "LOOSE_MATERIAL" },
+      };
+      const current = {
+        ...inProgress(),
+        materials: [marathonEntry(301, { isReceived: true }), { ...marathonEntry(301, { isReceived: true }), materialId: 306, material: loose }],
+      };
+      for (const [lang, kit, looseMaterial] of [
+        ["pt", "Kit", "Material Avulso"],
+        ["es", "Kit", "Material Suelto"],
+        ["en", "Kit", "Loose Material"],
+      ]) {
+        const { page } = await openMarathonPage(fixture, "/surgery-marathon/details", { current, lang });
+        const grid = page.getByTestId("marathon-details").getByTestId("marathon-material-grid").last();
+        await eventually(async () => (await grid.getByTestId("material-card").count()) === 2, { message: "both received materials" });
+        assert.deepEqual(await texts(grid.getByTestId("material-card-legend")), [kit, looseMaterial], lang);
+      }
     },
   },
   {

@@ -4,6 +4,7 @@
 import { mkdirSync, writeFileSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { expectTextReadable } from "../harness/contrast.mjs";
 import { stockedExternalMaterial } from "../harness/externalMaterial.mjs";
 import { inkExtent, inkRows } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
@@ -168,6 +169,7 @@ export default [
       await pickPrinter(page, "ZEBRA-CME");
       await page.getByTestId("manual-label-done").waitFor();
       await page.getByText("Impressão Concluída").waitFor();
+      await expectTextReadable(page, "the manual labels' final step");
 
       const printed = printedLabels(bridge);
       assert.deepEqual(

@@ -160,6 +160,27 @@ export default [
     },
   },
   {
+    name: "item registration: the code step's button to go on without a code names the code in each language, and goes on without one",
+    async run({ launch, backend }) {
+      for (const [lang, caption] of [
+        ["pt", "Cadastrar sem o QR Code"],
+        ["es", "Registrar sin el Código QR"],
+        ["en", "Register without QR Code"],
+      ]) {
+        seedChoiceLists(backend);
+        const { page } = await openSignedIn(launch, "/register/item", { backend, lang });
+        const without = page.getByTestId("continue-without-code");
+        await without.waitFor();
+        assert.equal(await text(without), caption, lang);
+        if (lang === "pt") {
+          await without.click();
+          await waitForStep(page, 1);
+          assert.equal(backend.requests("Material").length, 0, "no code to look up");
+        }
+      }
+    },
+  },
+  {
     name: "kit registration: a foreign code is refused, two items through the editor (a package with a code, an instrument without), a code on the kit refused, the minimum blocks the review, CreateKit carries exact variables",
     timeoutMs: 200_000,
     async run({ launch, backend }) {

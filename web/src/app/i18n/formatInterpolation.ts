@@ -8,9 +8,12 @@ function isEmptyValue(value: unknown): boolean {
   return value === undefined || value === null || value === false || value === "";
 }
 
-/** Replaces a value by its translation when "namespace:value" (or with a lower-case first letter) is a key. */
+/**
+ * Replaces a value by its translation when it is itself a whole key ("common:qrCode"), then when
+ * "namespace:value" (or with a lower-case first letter) is a key.
+ */
 function translateValue(text: string): string {
-  let value = text;
+  let value = text.includes(":") && i18next.exists(text) ? String(i18next.t(text)) : text;
   for (const namespace of LOOKUP_NAMESPACES) {
     const asKey = `${namespace}:${value}`;
     if (i18next.exists(asKey)) value = String(i18next.t(asKey));

@@ -3,6 +3,7 @@ import { initReactI18next } from "react-i18next";
 import { formatInterpolation } from "./formatInterpolation";
 import { DEFAULT_NAMESPACE, missingKeyText, parseKey } from "./keys";
 import { FALLBACK_LANGUAGE, SUPPORTED_LANGUAGES, storedLanguage } from "./languages";
+import { missingKeyReporting } from "./missingKeyReport";
 import { type TFunction } from "./t";
 
 /** Catalogue modules keyed by path ".../<language>/<namespace>.json" → i18next resources. */
@@ -68,6 +69,7 @@ export function setupTranslations(resources: Resource, language: string = stored
     parseMissingKeyHandler: (key: string) => missingKeyText(key),
     initAsync: false,
     showSupportNotice: false,
+    ...missingKeyReporting(() => instance.language),
   } as Parameters<i18n["init"]>[0]);
   applyKeyRules(instance);
   return instance;

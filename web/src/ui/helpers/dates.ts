@@ -63,6 +63,11 @@ export function formatDate(value: Date | string | null | undefined, key: string 
   return formatSafely(toDate(value), t(key));
 }
 
+/** The date in the fixed day-month-year pattern, the same in every language (no catalogue key). */
+export function formatFixedDate(value: Date | string | null | undefined): string {
+  return formatSafely(toDate(value), FIXED_DATE_PATTERN);
+}
+
 /**
  * The calendar date ("yyyy-MM-dd") of a date-only value that arrives as a date or a date-time
  * text: its own date part, never read through a local date-time (which moves it a day west of UTC).

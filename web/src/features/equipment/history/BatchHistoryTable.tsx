@@ -2,7 +2,7 @@ import { Table, Text } from "@chakra-ui/react";
 import { Search } from "lucide-react";
 import type { Equipment, EquipmentBatch } from "../../../api/fragments/equipment";
 import { t } from "../../../app/i18n/t";
-import { formatDate, formatTime } from "../../../ui/helpers/dates";
+import { formatFixedDate, formatTime } from "../../../ui/helpers/dates";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { Tag } from "../../../ui/layout/Tag";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";
@@ -37,7 +37,7 @@ export function BatchHistoryTable({ equipmentBatch: rows, equipment, onClick }: 
           {rows.map((row) => (
             <Table.Row key={row.id} data-testid="batch-row">
               <Table.Cell color="gray.500">
-                <Text>{formatDate(row.createdAt, "dd/MM/yyyy")}</Text>
+                <Text>{formatFixedDate(row.createdAt)}</Text>
                 <Text>{formatTime(row.createdAt)}</Text>
               </Table.Cell>
               <Table.Cell>

@@ -30,7 +30,8 @@ function alreadyLinkedTexts(entry: BatchMaterialEntry) {
     description: t("equipment:material:alreadyLinked:description", {
       batch: entry.batch ?? "",
       equipmentName: entry.equipmentName ?? "",
-      batchStatus: t(`equipment:batch:status:${entry.batchStatus ?? ""}`).toLowerCase(),
+      // A material in no batch has no status to name.
+      batchStatus: entry.batchStatus ? t(`equipment:batch:status:${entry.batchStatus}`).toLowerCase() : "",
     }),
   };
 }

@@ -14,7 +14,8 @@ export function SignatureBox({
   clickable?: boolean;
   onClick?: () => void;
 }) {
-  const color = hasError ? "red.500" : signatureImage ? "gray.300" : "gray.800";
+  // Light grey once signed, yet dark enough that the caption can still be read.
+  const color = hasError ? "red.500" : signatureImage ? "gray.400" : "gray.800";
   return (
     <Flex
       direction="column"

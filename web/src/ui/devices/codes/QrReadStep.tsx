@@ -3,7 +3,7 @@ import { useCallback, useEffect, useState, type ReactNode } from "react";
 import type { ApiError } from "../../../api/client";
 import type { MaterialVariables } from "../../../api/materials/types";
 import { useMaterial } from "../../../api/materials/hooks";
-import { t } from "../../../app/i18n/t";
+import { keyExists, t } from "../../../app/i18n/t";
 import { QrReadAnimation } from "../../animations/animatedIcons";
 import { LoadingSpinner } from "../../LoadingSpinner";
 import { useScreen } from "../../shell/useScreen";
@@ -113,6 +113,8 @@ export function QrReadStep({
 
   if (isLoading) return <LoadingSpinner full />;
   const heading = title ?? t("qrcode:read");
+  // A caller gives a key, or a text it already translated with its own values.
+  const shownSubtitle = keyExists(subtitle) ? t(subtitle) : subtitle;
   return (
     <Flex direction="column" align="stretch" gap={{ base: 8, lg: 16, xl: 8 }} mx={{ base: 8, lg: 16 }} data-testid="qr-read-step" {...layout}>
       {isAndroid ? (
@@ -120,7 +122,7 @@ export function QrReadStep({
           showResponse
           enabled={!errors.hasError}
           title={heading}
-          subtitle={t(subtitle)}
+          subtitle={shownSubtitle}
           boxSize="200px"
           direction="column-reverse"
           onReadQRCode={setCurrentCode}
@@ -133,7 +135,7 @@ export function QrReadStep({
           px="0"
           animatedIcon={withQRCodeIcon ? <QrReadAnimation width={{ base: "120px", lg: "220px", xl: "120px" } as never} /> : undefined}
         >
-          {t(subtitle)}
+          {shownSubtitle}
         </TitleBlock>
       )}
       {children}
