@@ -30,6 +30,19 @@ export async function stopRunningClock(page) {
   }
 }
 
+/**
+ * Stops the page's clock for a step that must see no time pass, as `stopRunningClock` does; a
+ * page whose test faked no clock gets one first, running with real time until this stop. True
+ * when the caller must let the clock run again.
+ * @param {Page} page
+ */
+export async function holdClock(page) {
+  // A page between two documents is left as it is: its next document gets the test's own clock.
+  const faked = await page.evaluate(() => "__pwClock" in window).catch(() => true);
+  if (!faked) await page.clock.install();
+  return stopRunningClock(page);
+}
+
 const STEP_MS = 10;
 
 /**

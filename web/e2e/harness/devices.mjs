@@ -1,6 +1,6 @@
 // Person-level steps with the kiosk's devices: a scripted scale, a keyboard-wedge scanner and
 // the photo capture (countdown, crop, save).
-import { stopRunningClock } from "./clock.mjs";
+import { holdClock } from "./clock.mjs";
 import { eventually } from "./expect.mjs";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -38,11 +38,11 @@ export function scriptedScale({ readings = [0], removalReadings, tare = 0, readD
 /**
  * Types a code and Enter outside any field, as a keyboard-wedge scanner does (a few ms a key).
  * A loaded machine can leave more than the reader's end-of-code pause between two keys sent from
- * here, which a scanner never does: a faked clock stands still while the code is typed (without
- * Enter, the pause then runs once the clock goes on).
+ * here, which a scanner never does: the page's clock stands still while the code is typed, faked
+ * first when the test has not (without Enter, the pause then runs once the clock goes on).
  */
 export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) {
-  const stopped = await stopRunningClock(page);
+  const stopped = await holdClock(page);
   try {
     await page.keyboard.type(code, { delay: delayMs });
     if (enter) await page.keyboard.press("Enter");
