@@ -18,11 +18,12 @@ export async function stopRunningClock(page) {
   const before = await fakeNow();
   if (before === null) return false;
   await sleep(20);
-  for (;;) {
+  // A little ahead of the time read, as the clock runs on while this call travels; further ahead
+  // each time a busy machine made the call slower than that.
+  for (let aheadMs = 100; ; aheadMs *= 2) {
     const now = await fakeNow();
     if (now === null || now === before) return false;
-    // A little ahead of the time read: the clock runs on while this call travels.
-    const stopped = await page.clock.pauseAt(now + 100).then(
+    const stopped = await page.clock.pauseAt(now + aheadMs).then(
       () => true,
       (error) => (/to the past/.test(String(error)) ? false : Promise.reject(error)),
     );
