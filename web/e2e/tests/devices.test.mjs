@@ -4,6 +4,7 @@
 import { assert, eventually } from "../harness/expect.mjs";
 import { imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
+import { exactText } from "../harness/screen.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
@@ -297,7 +298,7 @@ export default [
       backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
       const { page } = await openCodeReading(launch, "?read=KIT-7");
       await typeCode(page, "kit-7");
-      await dialog(page).getByText("Material já foi lido!").waitFor();
+      await exactText(dialog(page), "Material já foi lido!").waitFor();
       await dialog(page).getByTestId("image-card").getByText("Material KIT-7").waitFor();
       await dialog(page).getByRole("button", { name: "Voltar" }).click();
       await dialog(page).waitFor({ state: "detached" });
