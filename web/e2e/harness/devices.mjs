@@ -8,8 +8,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 /**
  * Bridge answers of a scale. `readings` are answered in turn by `get_scale_weight` (the last one
  * repeats); a reading is a number or `{ error }`. `removalReadings` answer the removal polls
- * (`checkRemoved` true) the same way. `state` counts calls in flight.
- * @param {{ readings?: (number | { error: string })[], removalReadings?: (number | { error: string })[], tare?: number, readDelayMs?: number, removalDelayMs?: number, port?: { value: boolean } }} [options]
+ * (`checkRemoved` true) the same way; `removalDelayMs` may instead be a function whose promise a
+ * removal answer waits for. `state` counts calls in flight.
+ * @param {{ readings?: (number | { error: string })[], removalReadings?: (number | { error: string })[], tare?: number, readDelayMs?: number, removalDelayMs?: number | (() => Promise<unknown>), port?: { value: boolean } }} [options]
  */
 export function scriptedScale({ readings = [0], removalReadings, tare = 0, readDelayMs = 0, removalDelayMs = 0, port = { value: true } } = {}) {
   const state = { inFlight: 0, maxInFlight: 0, weightCalls: [], tareCalls: 0 };
@@ -23,7 +24,7 @@ export function scriptedScale({ readings = [0], removalReadings, tare = 0, readD
       state.inFlight += 1;
       state.maxInFlight = Math.max(state.maxInFlight, state.inFlight);
       const removal = args?.checkRemoved === true;
-      await sleep(removal ? removalDelayMs : readDelayMs);
+      await (removal && typeof removalDelayMs === "function" ? removalDelayMs() : sleep(removal ? Number(removalDelayMs) : readDelayMs));
       state.inFlight -= 1;
       return asAnswer(next(removal ? queues.removal : queues.read));
     },

@@ -105,7 +105,14 @@ export default [
   {
     name: "scale: the removal watch detects the load taken off, and a slow answer never overlaps the next poll",
     async run({ launch }) {
-      const scale = scriptedScale({ readings: [2.4], removalReadings: [2.5, 2.5, -2.3], removalDelayMs: 600 });
+      // Each removal answer waits for the test, however long the machine makes the clock's steps.
+      /** @type {() => void} */
+      let answer = () => {};
+      const scale = scriptedScale({
+        readings: [2.4],
+        removalReadings: [2.5, 2.5, -2.3],
+        removalDelayMs: () => new Promise((resolve) => (answer = () => resolve(undefined))),
+      });
       const { page, context } = await launch({ authUser: signedInUser(), answers: scale.answers });
       await page.clock.install();
       await page.goto(at("/__devices/weighing?remove=1&precision=0.2"));
@@ -117,6 +124,7 @@ export default [
         // While the answer is on its way, time runs on: no other poll may start.
         await page.clock.runFor(4500);
         assert.equal(polls(), poll, "no poll while the previous one is unanswered");
+        answer();
         await eventually(() => scale.state.inFlight === 0, { message: `poll ${poll} answered` });
       }
       await eventually(async () => (await scaleEvents(page)).includes("finished"), { message: "the removal" });
