@@ -218,6 +218,8 @@ export default [
   },
   {
     name: "codes: a scanned code is looked up upper-cased; a second code while the first is held is lost; the next goes through",
+    // Each key is a call to the browser: on a loaded machine typing the codes alone takes most of a minute.
+    timeoutMs: 120_000,
     async run({ launch, backend }) {
       backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) }, delayMs: variables.barcode === "KIT-1" ? 1500 : 0 }));
       const { page } = await openCodeReading(launch);
@@ -302,6 +304,8 @@ export default [
   },
   {
     name: "codes: a code already read in the flow shows the already-read dialog and is not handed on again",
+    // Each key is a call to the browser: on a loaded machine typing the codes alone takes most of a minute.
+    timeoutMs: 120_000,
     async run({ launch, backend }) {
       backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
       const { page } = await openCodeReading(launch, "?read=KIT-7");
