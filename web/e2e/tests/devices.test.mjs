@@ -221,7 +221,15 @@ export default [
     // Each key is a call to the browser: on a loaded machine typing the codes alone takes most of a minute.
     timeoutMs: 120_000,
     async run({ launch, backend }) {
-      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) }, delayMs: variables.barcode === "KIT-1" ? 1500 : 0 }));
+      // The first code's answer waits until the second code is typed: a loaded machine could take
+      // longer to type it than any fixed delay, and the reader would then take its last keys.
+      /** @type {() => void} */
+      let answerFirst = () => {};
+      const firstHeld = new Promise((resolve) => (answerFirst = () => resolve(undefined)));
+      backend.seed("Material", async ({ variables }) => {
+        if (variables.barcode === "KIT-1") await firstHeld;
+        return { data: { material: material(variables.barcode) } };
+      });
       const { page } = await openCodeReading(launch);
       await page.getByTestId("plain-field").click();
       await typeCode(page, "typed-into-a-field");
@@ -230,6 +238,7 @@ export default [
       await typeCode(page, "kit-1");
       await eventually(() => lookups(backend).length === 1, { message: "the look-up" });
       await typeCode(page, "kit-2");
+      answerFirst();
       await eventually(async () => (await codesRead(page)).join() === "KIT-1", { message: "the first code handed on" });
       await typeCode(page, "kit-3");
       await eventually(async () => (await codesRead(page)).join() === "KIT-1,KIT-3", { message: "the third code" });
