@@ -60,7 +60,8 @@ export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) 
  */
 export async function takePhoto(page, { photographButton, overDialogs = false } = {}) {
   const button = photographButton ?? page.getByTestId("stepper-next");
-  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
+  // A camera browser starting beside busy workers took more than the driver's 30 s to go live.
+  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor({ timeout: 60_000 });
   await eventually(async () => !(await button.isDisabled()), { message: "the photograph button" });
   await button.click();
   await page.getByTestId("camera-countdown").waitFor();
