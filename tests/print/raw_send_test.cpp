@@ -79,25 +79,39 @@ TEST(RawSend, ThePrintFileIsPrivateToTheKiosksUser) {
     EXPECT_EQ(mode_of(sandbox.temp_file()), fs::perms::owner_read | fs::perms::owner_write);
 }
 
-TEST(RawSend, APrintFolderThatIsNotOursIsRefusedBeforeAnythingIsWritten) {
+// A user id that is not the one running the test, whoever that is.
+uid_t another_user() { return ::geteuid() == 65534 ? 65533 : 65534; }
+
+std::string refusal(const PrintSandbox& sandbox, const std::string& why) {
+    return "Failed to create temporary ZPL file '" + sandbox.temp_file().string() + "': the print folder '" +
+           sandbox.temp_file().parent_path().string() + "' " + why;
+}
+
+TEST(RawSend, APrintFolderOfAnotherUserIsRefusedBeforeAnythingIsWritten) {
     PrintSandbox sandbox;
     sandbox.add_share("localhost", "Zebra");
     const fs::path folder = sandbox.temp_file().parent_path();
-    const std::string file = sandbox.temp_file().string();
-
-    // Another user's folder in its place (needs the right to give a folder away: root).
     fs::create_directories(folder);
-    if (::chown(folder.c_str(), 65534, 65534) != 0) GTEST_SKIP() << "cannot give a folder to another user here";
-    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(), "Failed to create temporary ZPL file '" + file +
-                                                             "': the print folder '" + folder.string() +
-                                                             "' belongs to another user");
-    fs::remove(folder);
-    // A link to somewhere else.
+    // Giving a folder away needs the right to (root).
+    if (::chown(folder.c_str(), another_user(), static_cast<gid_t>(-1)) != 0)
+        GTEST_SKIP() << "cannot give a folder to another user here";
+    const auto sent = send_raw_zpl(local("Zebra"), "x");
+    ASSERT_FALSE(sent.ok()) << "printed into another user's folder";
+    EXPECT_EQ(sent.error(), refusal(sandbox, "belongs to another user"));
+    EXPECT_FALSE(fs::exists(sandbox.temp_file()));
+    EXPECT_TRUE(sandbox.cmd_calls().empty());
+}
+
+TEST(RawSend, APrintFolderThatIsALinkIsRefusedBeforeAnythingIsWritten) {
+    PrintSandbox sandbox;
+    sandbox.add_share("localhost", "Zebra");
+    const fs::path folder = sandbox.temp_file().parent_path();
+    fs::create_directories(folder.parent_path());
     fs::create_directories(sandbox.root() / "elsewhere");
     fs::create_directory_symlink(sandbox.root() / "elsewhere", folder);
-    EXPECT_EQ(send_raw_zpl(local("Zebra"), "x").error(), "Failed to create temporary ZPL file '" + file +
-                                                             "': the print folder '" + folder.string() +
-                                                             "' is not a folder");
+    const auto sent = send_raw_zpl(local("Zebra"), "x");
+    ASSERT_FALSE(sent.ok()) << "printed through a link";
+    EXPECT_EQ(sent.error(), refusal(sandbox, "is not a folder"));
     EXPECT_FALSE(fs::exists(sandbox.root() / "elsewhere" / "print-content.zpl"));
     EXPECT_TRUE(sandbox.cmd_calls().empty());
 }

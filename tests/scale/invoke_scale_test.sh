@@ -22,11 +22,11 @@ mkdir -p "$work/Quorvel"
 printf '{"scalePort":"%s","scaleDebug":true,"environment":{"scale":"production"}}' "$port" >"$work/Quorvel/totem.config.json"
 export LOCALAPPDATA=$work
 
-# Without the real configuration reader nothing here can name the fake scale's port.
-config=$("$tool" read_totem_config '{}' 2>/dev/null)
+# The weighing below finds the fake scale's port only through the configuration file.
+config=$("$tool" read_totem_config '{}' 2>&1)
 if [[ $config != *"\"scalePort\":\"$port\""* ]]; then
-  echo "SKIP the configuration reader of this build does not read the file yet"
-  exit 77
+  echo "FAIL the configuration reader did not give the file's scalePort: [$config]"
+  exit 1
 fi
 
 fail=0

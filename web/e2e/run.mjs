@@ -7,6 +7,7 @@ import { join } from "node:path";
 import { chromium } from "playwright-core";
 import { startStaticServer } from "./static-server.mjs";
 import { contextOptions, createFixture } from "./harness/fixture.mjs";
+import { testPageSitesAsked, testPagesBuilt } from "./harness/testPages.mjs";
 import { warmContexts } from "./harness/warmContext.mjs";
 import { writeLowContrastList } from "./harness/contrast.mjs";
 
@@ -26,8 +27,10 @@ const tests = [];
 for (const file of readdirSync(TEST_DIR)
   .filter((f) => f.endsWith(".test.mjs"))
   .sort()) {
+  const sitesBefore = testPageSitesAsked();
   const module = await import(pathToFileURL(join(TEST_DIR, file)).href);
-  for (const entry of module.default) tests.push({ ...entry, file });
+  const needsTestPages = testPageSitesAsked() > sitesBefore;
+  for (const entry of module.default) tests.push({ ...entry, file, needsTestPages });
 }
 const selected = filter ? tests.filter((t) => `${t.file} ${t.name}`.includes(filter)) : tests;
 
@@ -99,11 +102,15 @@ function medianMs(values) {
 }
 
 const results = [];
+/** Tests that ran out of time, with what their first run printed. */
 const toRetry = [];
-// Only a test that ran out of time among parallel workers runs once more, on its own: a busy
-// machine can make a sound test slow, but a wrong answer is a failure the first time.
+// Only a test that ran out of the runner's time limit among parallel workers runs once more, on
+// its own: a busy machine can make a sound test slow, but a wrong answer, a wait of the test that
+// ran out or one of the driver's is a failure the first time.
 // A second run starts from a context of its own, away from what earlier tests left behind.
-async function runOne(test, lastTry, warm = undefined) {
+async function runOne(test, lastTry, warm = undefined, firstFailure = undefined) {
+  // A test page answers once the pages are built: the build is no part of the test's time.
+  if (test.needsTestPages) await testPagesBuilt();
   const fixture = await createFixture(browser, site.url, { cameraBrowser, warm });
   const started = Date.now();
   try {
@@ -113,19 +120,17 @@ async function runOne(test, lastTry, warm = undefined) {
     // On one line, so that the run's report, which keeps the first lines of a failure, shows them all.
     if (guarded.length > 0) throw new Error(`${guarded.length} guard failure(s): ${guarded.join(" | ")}`);
     const ms = Date.now() - started;
-    results.push({ test, ok: true, ms, secondRun: lastTry });
+    results.push({ test, ok: true, ms, firstFailure });
     console.log(`ok   ${label(test)} (${ms} ms)${lastTry ? " (second run)" : ""}`);
   } catch (error) {
-    // The runner's own limit, or one of the browser driver's (a navigation or click that never came).
-    const retry = !lastTry && (error instanceof TestTimeout || error?.name === "TimeoutError");
-    console.log(
-      `${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${String(error?.stack ?? error)
-        .split("\n")
-        .slice(0, 6)
-        .join("\n     ")}`,
-    );
-    if (retry) toRetry.push(test);
-    else results.push({ test, ok: false, ms: Date.now() - started, secondRun: lastTry });
+    const retry = !lastTry && error instanceof TestTimeout;
+    const failure = String(error?.stack ?? error)
+      .split("\n")
+      .slice(0, 6)
+      .join("\n     ");
+    console.log(`${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${failure}`);
+    if (retry) toRetry.push({ test, failure });
+    else results.push({ test, ok: false, ms: Date.now() - started, firstFailure });
   } finally {
     await fixture.close();
   }
@@ -161,7 +166,7 @@ await Promise.all(
     await warm.close();
   }),
 );
-for (const test of toRetry) await runOne(test, true);
+for (const { test, failure } of toRetry) await runOne(test, true, undefined, failure);
 
 const passed = results.filter((r) => r.ok);
 mkdirSync(join(TIMES_FILE, ".."), { recursive: true });
@@ -174,10 +179,10 @@ if (results.length > 0) {
   for (const r of byTime.slice(0, 10)) console.log(`  ${seconds(r.ms).padStart(6)} s  ${label(r.test)}`);
   console.log(`median test ${seconds(medianMs(results.map((r) => r.ms)))} s, ${seconds(Date.now() - runStarted)} s in all on ${workers} workers`);
 }
-const secondRuns = passed.filter((r) => r.secondRun);
+const secondRuns = passed.filter((r) => r.firstFailure);
 if (secondRuns.length > 0) {
-  console.log(`\npassed only on a second run, after a time-out (${secondRuns.length}):`);
-  for (const r of secondRuns) console.log(`  ${label(r.test)}`);
+  console.log(`\npassed only on a second run (${secondRuns.length}), after this first run:`);
+  for (const r of secondRuns) console.log(`  ${label(r.test)}\n     ${r.firstFailure}`);
 }
 if (failed.length > 0) {
   console.log("\nfailed:");
@@ -190,5 +195,7 @@ if (lowContrast > 0) console.log(`\ntext below WCAG AA contrast (${lowContrast})
 await site.close();
 await browser.close();
 await Promise.all([...cameraBrowsers.values()].map(async (launched) => (await launched).close()));
+// The closing line stays "N passed, M failed" alone, as CI reads it; the second runs go just above.
+console.log(`${secondRuns.length} passed only on a second run`);
 console.log(`${passed.length} passed, ${failed.length} failed`);
 process.exit(failed.length === 0 && selected.length > 0 ? 0 : 1);

@@ -18,16 +18,30 @@ export async function stopRunningClock(page) {
   const before = await fakeNow();
   if (before === null) return false;
   await sleep(20);
-  for (;;) {
+  // A little ahead of the time read, as the clock runs on while this call travels; further ahead
+  // each time a busy machine made the call slower than that.
+  for (let aheadMs = 100; ; aheadMs *= 2) {
     const now = await fakeNow();
     if (now === null || now === before) return false;
-    // A little ahead of the time read: the clock runs on while this call travels.
-    const stopped = await page.clock.pauseAt(now + 100).then(
+    const stopped = await page.clock.pauseAt(now + aheadMs).then(
       () => true,
       (error) => (/to the past/.test(String(error)) ? false : Promise.reject(error)),
     );
     if (stopped) return true;
   }
+}
+
+/**
+ * Stops the page's clock for a step that must see no time pass, as `stopRunningClock` does; a
+ * page whose test faked no clock gets one first, running with real time until this stop. True
+ * when the caller must let the clock run again.
+ * @param {Page} page
+ */
+export async function holdClock(page) {
+  // A page between two documents is left as it is: its next document gets the test's own clock.
+  const faked = await page.evaluate(() => "__pwClock" in window).catch(() => true);
+  if (!faked) await page.clock.install();
+  return stopRunningClock(page);
 }
 
 const STEP_MS = 10;

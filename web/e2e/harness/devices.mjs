@@ -1,6 +1,6 @@
 // Person-level steps with the kiosk's devices: a scripted scale, a keyboard-wedge scanner and
 // the photo capture (countdown, crop, save).
-import { stopRunningClock } from "./clock.mjs";
+import { holdClock } from "./clock.mjs";
 import { eventually } from "./expect.mjs";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
@@ -8,8 +8,9 @@ const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 /**
  * Bridge answers of a scale. `readings` are answered in turn by `get_scale_weight` (the last one
  * repeats); a reading is a number or `{ error }`. `removalReadings` answer the removal polls
- * (`checkRemoved` true) the same way. `state` counts calls in flight.
- * @param {{ readings?: (number | { error: string })[], removalReadings?: (number | { error: string })[], tare?: number, readDelayMs?: number, removalDelayMs?: number, port?: { value: boolean } }} [options]
+ * (`checkRemoved` true) the same way; `removalDelayMs` may instead be a function whose promise a
+ * removal answer waits for. `state` counts calls in flight.
+ * @param {{ readings?: (number | { error: string })[], removalReadings?: (number | { error: string })[], tare?: number, readDelayMs?: number, removalDelayMs?: number | (() => Promise<unknown>), port?: { value: boolean } }} [options]
  */
 export function scriptedScale({ readings = [0], removalReadings, tare = 0, readDelayMs = 0, removalDelayMs = 0, port = { value: true } } = {}) {
   const state = { inFlight: 0, maxInFlight: 0, weightCalls: [], tareCalls: 0 };
@@ -23,7 +24,7 @@ export function scriptedScale({ readings = [0], removalReadings, tare = 0, readD
       state.inFlight += 1;
       state.maxInFlight = Math.max(state.maxInFlight, state.inFlight);
       const removal = args?.checkRemoved === true;
-      await sleep(removal ? removalDelayMs : readDelayMs);
+      await (removal && typeof removalDelayMs === "function" ? removalDelayMs() : sleep(removal ? Number(removalDelayMs) : readDelayMs));
       state.inFlight -= 1;
       return asAnswer(next(removal ? queues.removal : queues.read));
     },
@@ -38,11 +39,11 @@ export function scriptedScale({ readings = [0], removalReadings, tare = 0, readD
 /**
  * Types a code and Enter outside any field, as a keyboard-wedge scanner does (a few ms a key).
  * A loaded machine can leave more than the reader's end-of-code pause between two keys sent from
- * here, which a scanner never does: a faked clock stands still while the code is typed (without
- * Enter, the pause then runs once the clock goes on).
+ * here, which a scanner never does: the page's clock stands still while the code is typed, faked
+ * first when the test has not (without Enter, the pause then runs once the clock goes on).
  */
 export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) {
-  const stopped = await stopRunningClock(page);
+  const stopped = await holdClock(page);
   try {
     await page.keyboard.type(code, { delay: delayMs });
     if (enter) await page.keyboard.press("Enter");
@@ -68,7 +69,8 @@ export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) 
  */
 export async function takePhoto(page, { photographButton, overDialogs = false } = {}) {
   const button = photographButton ?? page.getByTestId("stepper-next");
-  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
+  // A camera browser starting beside busy workers took more than the driver's 30 s to go live.
+  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor({ timeout: 60_000 });
   await eventually(async () => !(await button.isDisabled()), { message: "the photograph button" });
   await button.click();
   await page.getByTestId("camera-countdown").waitFor();

@@ -1,32 +1,45 @@
 // Small assertions and waits for browser tests.
 import assert from "node:assert/strict";
+import { inspect } from "node:util";
 
 export { assert };
 
-// Named as the browser driver names its own time-outs: the runner gives a test that ran out of
-// time among parallel workers a second run on its own.
-class WaitTimeout extends Error {
-  name = "TimeoutError";
-}
-
-/** Waits until `probe()` returns a truthy value (or stops throwing); returns that value. */
+/**
+ * Waits until `probe()` returns a truthy value (or stops throwing); returns that value. A wait that
+ * runs out is an assertion failure with the last value seen (or the last error), never a time-out:
+ * a wrong value is a fault the first time, and no second run may hide it.
+ */
 export async function eventually(probe, { timeoutMs = 15000, intervalMs = 50, message = "condition" } = {}) {
   const deadline = Date.now() + timeoutMs;
-  let lastError;
+  /** @type {{ value: unknown } | { error: unknown } | undefined} */
+  let last;
   while (Date.now() < deadline) {
     try {
       const value = await probe();
       if (value) return value;
+      last = { value };
     } catch (error) {
-      lastError = error;
+      last = { error };
     }
     await new Promise((r) => setTimeout(r, intervalMs));
   }
-  throw new WaitTimeout(`timed out waiting for ${message}${lastError ? `: ${lastError.message}` : ""}`);
+  const seen = !last ? "the probe never ran" : "error" in last ? `last error: ${errorText(last.error)}` : `last value: ${inspect(last.value)}`;
+  throw new assert.AssertionError({
+    message: `${message} not reached in ${timeoutMs} ms; ${seen}`,
+    actual: last && "value" in last ? last.value : undefined,
+    expected: true,
+    operator: "eventually",
+  });
 }
 
+const errorText = (error) => String(error instanceof Error ? error.message : error).split("\n")[0];
+
 export async function waitForPath(page, path, timeoutMs = 15000) {
-  await eventually(() => new URL(page.url()).pathname === path, { timeoutMs, message: `path ${path} (at ${page.url()})` });
+  const at = () => {
+    if (new URL(page.url()).pathname !== path) throw new Error(`at ${page.url()}`);
+    return true;
+  };
+  await eventually(at, { timeoutMs, message: `path ${path}` });
 }
 
 /**

@@ -68,6 +68,20 @@ export const text = async (locator) => (await locator.innerText()).trim();
 /** @param {Locator} locator */
 export const texts = async (locator) => (await locator.allInnerTexts()).map((entry) => entry.trim());
 
+/**
+ * The element whose whole text is `wording`, letter case included: `getByText` alone also finds
+ * an element whose text merely contains it, in any case.
+ * @param {Page | Locator} scope @param {string} wording
+ */
+export const exactText = (scope, wording) => scope.getByText(wording, { exact: true });
+
+/** The lines of a text as a person reads them: trimmed, blank ones left out. @param {string} value */
+export const textLines = (value) =>
+  value
+    .split("\n")
+    .map((line) => line.trim())
+    .filter(Boolean);
+
 /** Whether the element holds the page's focus. @param {import("playwright-core").Locator} locator */
 export const isFocused = (locator) => locator.evaluate((element) => element === document.activeElement);
 

@@ -33,8 +33,21 @@ function buildOnce() {
   return built;
 }
 
+let sitesAsked = 0;
+
+/** How many test-page sites were asked for so far: the runner tells from it which files use them. */
+export const testPageSitesAsked = () => sitesAsked;
+
+/** Settles once the test pages asked for are built (at once when none was). */
+export const testPagesBuilt = () =>
+  (built ?? Promise.resolve()).then(
+    () => {},
+    () => {},
+  );
+
 /** A loopback server of one test page; its app routes fall back to the page's index.html. @param {string} page */
 export async function testPageSite(page) {
+  sitesAsked += 1;
   const ready = buildOnce();
   const site = await startStaticServer({ root: OUT_DIR, index: `${page}/index.html`, ready });
   return { url: site.url, at: (/** @type {string} */ path) => `${site.url}${path}` };

@@ -4,6 +4,7 @@
 import { assert, eventually } from "../harness/expect.mjs";
 import { differenceFromSeen, imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
+import { exactText } from "../harness/screen.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { isFocused } from "../harness/screen.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
@@ -105,7 +106,14 @@ export default [
   {
     name: "scale: the removal watch detects the load taken off, and a slow answer never overlaps the next poll",
     async run({ launch }) {
-      const scale = scriptedScale({ readings: [2.4], removalReadings: [2.5, 2.5, -2.3], removalDelayMs: 600 });
+      // Each removal answer waits for the test, however long the machine makes the clock's steps.
+      /** @type {() => void} */
+      let answer = () => {};
+      const scale = scriptedScale({
+        readings: [2.4],
+        removalReadings: [2.5, 2.5, -2.3],
+        removalDelayMs: () => new Promise((resolve) => (answer = () => resolve(undefined))),
+      });
       const { page, context } = await launch({ authUser: signedInUser(), answers: scale.answers });
       await page.clock.install();
       await page.goto(at("/__devices/weighing?remove=1&precision=0.2"));
@@ -117,6 +125,7 @@ export default [
         // While the answer is on its way, time runs on: no other poll may start.
         await page.clock.runFor(4500);
         assert.equal(polls(), poll, "no poll while the previous one is unanswered");
+        answer();
         await eventually(() => scale.state.inFlight === 0, { message: `poll ${poll} answered` });
       }
       await eventually(async () => (await scaleEvents(page)).includes("finished"), { message: "the removal" });
@@ -235,8 +244,18 @@ export default [
   },
   {
     name: "codes: a scanned code is looked up upper-cased; a second code while the first is held is lost; the next goes through",
+    // Each key is a call to the browser: on a loaded machine typing the codes alone takes most of a minute.
+    timeoutMs: 120_000,
     async run({ launch, backend }) {
-      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) }, delayMs: variables.barcode === "KIT-1" ? 1500 : 0 }));
+      // The first code's answer waits until the second code is typed: a loaded machine could take
+      // longer to type it than any fixed delay, and the reader would then take its last keys.
+      /** @type {() => void} */
+      let answerFirst = () => {};
+      const firstHeld = new Promise((resolve) => (answerFirst = () => resolve(undefined)));
+      backend.seed("Material", async ({ variables }) => {
+        if (variables.barcode === "KIT-1") await firstHeld;
+        return { data: { material: material(variables.barcode) } };
+      });
       const { page } = await openCodeReading(launch);
       await page.getByTestId("plain-field").click();
       await typeCode(page, "typed-into-a-field");
@@ -245,6 +264,7 @@ export default [
       await typeCode(page, "kit-1");
       await eventually(() => lookups(backend).length === 1, { message: "the look-up" });
       await typeCode(page, "kit-2");
+      answerFirst();
       await eventually(async () => (await codesRead(page)).join() === "KIT-1", { message: "the first code handed on" });
       await typeCode(page, "kit-3");
       await eventually(async () => (await codesRead(page)).join() === "KIT-1,KIT-3", { message: "the third code" });
@@ -343,11 +363,13 @@ export default [
   },
   {
     name: "codes: a code already read in the flow shows the already-read dialog and is not handed on again",
+    // Each key is a call to the browser: on a loaded machine typing the codes alone takes most of a minute.
+    timeoutMs: 120_000,
     async run({ launch, backend }) {
       backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
       const { page } = await openCodeReading(launch, "?read=KIT-7");
       await typeCode(page, "kit-7");
-      await dialog(page).getByText("Material já foi lido!").waitFor();
+      await exactText(dialog(page), "Material já foi lido!").waitFor();
       await dialog(page).getByTestId("image-card").getByText("Material KIT-7").waitFor();
       await dialog(page).getByRole("button", { name: "Voltar" }).click();
       await dialog(page).waitFor({ state: "detached" });

@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, filterBy, openKeyboardTop, text, texts } from "../harness/screen.mjs";
+import { chooseOrder, exactText, filterBy, openKeyboardTop, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import {
@@ -156,7 +156,7 @@ export default [
       await pressInDialog(page, "Excluir");
       await topDialog(page).getByTestId("exception-id").getByText("EXC-DEL-1").waitFor();
       await pressInDialog(page, "Tentar novamente");
-      await topDialog(page).getByText("Equipamento Excluído").waitFor();
+      await exactText(topDialog(page), "Equipamento Excluído").waitFor();
       assert.deepEqual(
         backend.requests("DeleteEquipment").map((r) => r.variables),
         [

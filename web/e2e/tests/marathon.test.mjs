@@ -20,13 +20,19 @@ import {
 import { MARATHON_MATERIALS, marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
 import { printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
-import { errorTexts, menuCardTitles, text, texts } from "../harness/screen.mjs";
+import { errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 
 const POLL = 5100;
 const STARTED = "2026-12-14T10:00:00.000Z";
 const FINISHED = "2026-12-14T18:00:00.000Z";
 const flat = (value) => value.replace(/\s+/g, " ").trim();
+const two = (n) => String(n).padStart(2, "0");
+/** A time as the page shows it in this machine's time zone: "dd/MM/yyyy - HH:mm". @param {string} iso */
+const shownDateTime = (iso) => {
+  const at = new Date(iso);
+  return `${two(at.getDate())}/${two(at.getMonth() + 1)}/${at.getFullYear()} - ${two(at.getHours())}:${two(at.getMinutes())}`;
+};
 const listFailure = { errors: [errorEntry("list down", "INTERNAL_SERVER_ERROR", "EXC-LIST")] };
 
 /** A marathon on its way to Hospital Central: kits 301 to 303; the one before dispatched 301 and 302, not 303. */
@@ -233,22 +239,21 @@ export default [
         },
         source: KIOSK_NAME,
       });
-      assert.ok(state.current.startedAt);
 
+      // Every line whole: each card read with its unit, the lost one with its reason, and the start's
+      // time the back-end gave as the receipt shows it; then the user's initials and name.
       const printed = await printReceipt(page);
-      for (const expected of [
+      assert.deepEqual(textLines(printed), [
         "Materiais com entrada na unidade Hospital Central",
-        "Kit Catarata",
-        "Kit Avulso",
-        "Kit Pterígio",
+        ...["KIT CATARATA", "KIT AVULSO", "KIT PTERÍGIO"].flatMap((name) => [name, "HOSPITAL CENTRAL"]),
         "Material não recebido",
+        "Kit Vitrectomia",
         "Caixa não chegou à unidade",
         "Assinaturas",
-        "Data de Entrada: 15/12/2026",
+        `Data de Entrada: ${shownDateTime(state.current.startedAt)}`,
+        "AS",
         "Ana Souza",
-      ]) {
-        assert.ok(flat(printed).toLowerCase().includes(expected.toLowerCase()), `the receipt reads "${expected}": ${flat(printed)}`);
-      }
+      ]);
       // Printing again returns to the print step and lands on the final step once more.
       await page.getByTestId("marathon-print-again").click();
       assert.equal(flat(await printReceipt(page)), flat(printed));
@@ -311,10 +316,20 @@ export default [
         },
         source: KIOSK_NAME,
       });
-      assert.ok(state.current.finishedAt);
+      // The finish's receipt shows the marathon's start, as the page read it again after the finish.
       const printed = await printReceipt(page);
-      assert.match(flat(printed), /Materiais com saída na unidade Hospital Central/);
-      assert.match(flat(printed), /Material não enviado/);
+      assert.deepEqual(textLines(printed), [
+        "Materiais com saída na unidade Hospital Central",
+        "KIT CATARATA",
+        "HOSPITAL CENTRAL",
+        "Material não enviado",
+        "Kit Vitrectomia",
+        "Ficou retido na unidade",
+        "Assinaturas",
+        `Data de Envio: ${shownDateTime(STARTED)}`,
+        "AS",
+        "Ana Souza",
+      ]);
     },
   },
   {

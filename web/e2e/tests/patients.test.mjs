@@ -14,7 +14,7 @@ import {
 } from "../harness/patients.mjs";
 import { closeKeyboard, pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
-import { dialogWith, filterBy, text, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
+import { dialogWith, exactText, filterBy, text, textLines, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -125,11 +125,24 @@ export default [
         },
         { message: "the receipt" },
       );
-      assert.match(printed, /COMPROVANTE DE PACIENTE CADASTRADO/);
-      assert.match(printed, /JOSÉ CONCEIÇÃO/);
-      assert.match(printed, /123\.456\.789-01/);
-      assert.match(printed, /10\/05\/1980/);
-      assert.match(printed, /LENTE INTRA OCULAR: \+21\.0 D/);
+      // Every line whole, in upper case: the eye side, the observation box and the creation
+      // date and time (09:00 UTC in São Paulo) included; then the user's initials and name.
+      assert.deepEqual(textLines(printed), [
+        "COMPROVANTE DE PACIENTE CADASTRADO",
+        "NOME COMPLETO: JOSÉ CONCEIÇÃO",
+        "CPF: 123.456.789-01",
+        "DATA DE NASCIMENTO: 10/05/1980",
+        "TIPO: OLHO ESQUERDO",
+        "OBSERVAÇÕES",
+        "ALÉRGICO A DIPIRONA",
+        "INFORMAÇÕES DA CIRURGIA",
+        "TIPO DE CIRURGIA: CATARATA",
+        "LENTE INTRA OCULAR: +21.0 D",
+        "DATA DE CRIAÇÃO: 15/12/2026",
+        "HORA DE CRIAÇÃO: 06:00",
+        "AS",
+        "ANA SOUZA",
+      ]);
       assert.deepEqual(pageErrors, []);
     },
   },
@@ -247,7 +260,7 @@ export default [
         { message: "the surgery type filter beside the name" },
       );
       const card = page.getByTestId("patient-list-card");
-      assert.match(await text(card), /1 cirurgia/);
+      assert.equal(await exactText(card, "1 cirurgia").count(), 1, "the count reads 1 cirurgia");
       assert.match(await text(card), /123\.456\.789-01/);
       await card.click();
       await waitForPath(page, "/patient/view/5");
@@ -307,7 +320,7 @@ export default [
       await page.goto("/patient/view/5");
       await page.getByRole("button", { name: "Excluir" }).click();
       await page.getByRole("dialog").getByRole("button", { name: "Excluir" }).click();
-      await page.getByText("excluído", { exact: false }).first().waitFor();
+      await exactText(page.getByRole("dialog"), "Paciente Excluído").waitFor();
       assert.deepEqual(
         backend.requests("DeletePatient").map((r) => r.variables),
         [{ id: 5, source: KIOSK_NAME }],

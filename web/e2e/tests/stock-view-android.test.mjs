@@ -48,14 +48,17 @@ export default [
       await unknown.waitFor();
       assert.deepEqual(sent(backend, "Material"), [{ barcode: "ZZ-1" }]);
       assert.deepEqual(sent(backend, "Patient"), [{ barcode: "ZZ-1" }]);
-      // The code is held while the dialog is open: the scanner's next code is not read.
-      await typeCode(page, "PAC-55");
-      assert.equal(backend.requests("Material").length, 1);
+      // The code is held while the dialog is open: the scanner's next code is not read (a kit's
+      // code, which would open the kit's page if it were looked up).
+      await typeCode(page, "QV-3");
       await unknown.getByRole("button").first().click();
       await unknown.waitFor({ state: "detached" });
 
       await typeCode(page, "PAC-55");
       await waitForPath(page, "/patient/view/55");
+      // Counted once the page has opened what the next code found: a look-up of the dropped code
+      // would have gone out long before.
+      assert.deepEqual(sent(backend, "Material"), [{ barcode: "ZZ-1" }, { barcode: "PAC-55" }]);
       // The patient's page then asks for the patient by id: the lookups are the first two.
       assert.deepEqual(sent(backend, "Patient").slice(0, 2), [{ barcode: "ZZ-1" }, { barcode: "PAC-55" }]);
       assert.equal(new URL(page.url()).pathname, "/patient/view/55");

@@ -1,8 +1,21 @@
 import { describe, expect, it } from "vitest";
-import { BATCH_PERIOD_SCHEMA, END_HOUR_REQUIRED, INVALID_HOUR_MESSAGE, START_HOUR_REQUIRED } from "./batchSchemas";
+import { BATCH_PERIOD_SCHEMA } from "./batchSchemas";
 import { BatchPeriodConverter } from "./BatchPeriodConverter";
 import { EquipmentConverter } from "./EquipmentConverter";
 import { EQUIPMENT_SCHEMA } from "./equipmentSchema";
+
+const INVALID_HOUR_MESSAGE = "Hora inválida. Use o formato HH:mm.";
+const START_HOUR_REQUIRED = "Hora inicial é obrigatória";
+const END_HOUR_REQUIRED = "Hora final é obrigatória";
+
+function thrownMessage(run: () => unknown): string | undefined {
+  try {
+    run();
+    return undefined;
+  } catch (error) {
+    return (error as Error).message;
+  }
+}
 
 const equipment = { name: "AUTOCLAVE 1", sterilizationType: { label: "Vapor", value: 2 }, license: "123", photo: "" };
 const period = { startDate: "2026-12-15", startHour: "14:10", endDate: "2026-12-15", endHour: "14:40" };
@@ -45,7 +58,8 @@ describe("batch period and outcome", () => {
     ["empty start hour", { startHour: "" }, START_HOUR_REQUIRED],
     ["empty end hour", { endHour: "" }, END_HOUR_REQUIRED],
   ])("an hour of %s is refused", (_name, change, message) => {
-    expect(() => BATCH_PERIOD_SCHEMA.validateSync({ ...period, ...change })).toThrow(message);
+    // The whole message: a longer one that merely contains it is wrong too.
+    expect(thrownMessage(() => BATCH_PERIOD_SCHEMA.validateSync({ ...period, ...change }))).toBe(message);
   });
 
   it("sends the local times as UTC texts", () => {

@@ -4,7 +4,6 @@ import { useState } from "react";
 import { useParams } from "react-router";
 import type { Patient } from "../../../api/fragments/patients";
 import { useDeletePatient, usePatient } from "../../../api/patients/hooks";
-import { t } from "../../../app/i18n/t";
 import { AdminFooter } from "../../../ui/buttons/AdminFooter";
 import { DeleteDialogs } from "../../../ui/dialogs/DeleteDialogs";
 import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
@@ -36,7 +35,6 @@ function PatientPage({ patient }: { patient: Patient }) {
   const { navigate, goBack } = useAppNavigation();
   const deletion = useDeletePatient();
   const [confirming, setConfirming] = useState(false);
-  const entity = t("entity:patient").toLowerCase();
   return (
     <Flex data-testid="patient-view-screen">
       <TabbedPage
@@ -59,7 +57,7 @@ function PatientPage({ patient }: { patient: Patient }) {
         />
       </Flex>
       <DeleteDialogs
-        entityLabel={entity}
+        entityLabel="patient"
         openDeleteDialog={confirming}
         openDeleteSuccess={deletion.isSuccess}
         onCancelDeletion={() => setConfirming(false)}

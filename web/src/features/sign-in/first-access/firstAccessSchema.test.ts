@@ -1,6 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { PASSWORDS_DIFFER_MESSAGE, PHONE_MESSAGE, firstAccessSchema } from "./firstAccessSchema";
+import { firstAccessSchema } from "./firstAccessSchema";
 
+const PHONE_MESSAGE = "Telefone deve ser um número válido";
+const PASSWORDS_DIFFER_MESSAGE = "As senhas não conferem";
 const valid = { email: "ana@example.test", phone: "(11) 9 8765-4321", password: "segredo1", confirmPassword: "segredo1" };
 
 async function messageFor(values: Record<string, string>, field: string): Promise<string | undefined> {
