@@ -58,13 +58,13 @@ const READ: Record<string, [[number, number, number], [number, number, number]]>
   compliance: [[1, 1, 1], [81, 81, 81]],
   dashboard: [[10, 10, 10], [19, 19, 19]],
   date: [[9, 9, 9], [9, 9, 9]],
-  entity: [[18, 18, 18], [18, 18, 18]],
+  entity: [[19, 19, 19], [19, 19, 19]],
   equipment: [[11, 11, 11], [46, 46, 46]],
   error: [[18, 17, 17], [19, 18, 18]],
   'external-material': [[15, 15, 15], [47, 47, 47]],
   'form-action': [[5, 5, 5], [5, 5, 5]],
   inspection: [[16, 16, 16], [30, 30, 30]],
-  label: [[185, 185, 185], [188, 188, 188]],
+  label: [[203, 203, 203], [206, 206, 206]],
   language: [[3, 3, 3], [3, 3, 3]],
   marathon: [[14, 14, 14], [53, 53, 53]],
   menu: [[13, 11, 11], [96, 79, 81]],
@@ -79,7 +79,7 @@ const READ: Record<string, [[number, number, number], [number, number, number]]>
   sidebar: [[33, 33, 33], [44, 44, 44]],
   step: [[9, 9, 9], [46, 46, 46]],
   success: [[33, 33, 33], [85, 85, 85]],
-  surgery: [[122, 115, 115], [141, 133, 133]],
+  surgery: [[123, 116, 116], [142, 134, 134]],
   tab: [[12, 12, 12], [14, 14, 14]],
   triage: [[14, 14, 14], [41, 41, 41]],
   userProfile: [[7, 7, 7], [7, 7, 7]],
@@ -122,7 +122,7 @@ describe('catalogue files', () => {
     })
   })
 
-  it('holds 4,928 texts under 1,663 distinct paths', () => {
+  it('holds 4,988 texts under 1,683 distinct paths', () => {
     const paths = new Set<string>()
     const totals = LANGS.map((lang) => {
       let n = 0
@@ -134,8 +134,8 @@ describe('catalogue files', () => {
       }
       return n
     })
-    expect(totals).toEqual([1662, 1631, 1635])
-    expect(paths.size).toBe(1663)
+    expect(totals).toEqual([1682, 1651, 1655])
+    expect(paths.size).toBe(1683)
   })
 
   it('keeps the unread namespaces as empty catalogues', () => {
