@@ -13,7 +13,7 @@ import {
   textStyles,
   tokens,
 } from "@chakra-ui/react/theme";
-import { registerInterFont } from "./interFont";
+import { registerInterFont } from "../ui/helpers/interFont";
 import { CHAKRA_RECIPES, CHAKRA_SLOT_RECIPES } from "./themeRecipes";
 
 const buttonRecipe = defineRecipe({

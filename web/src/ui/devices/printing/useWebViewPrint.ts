@@ -1,5 +1,5 @@
 import { useReactToPrint, type UseReactToPrintOptions } from "react-to-print";
-import { copyInterFont } from "../../../app/interFont";
+import { copyInterFont } from "../../helpers/interFont";
 
 /**
  * react-to-print copies the page's style sheets into its frame, but not the faces the page adds
