@@ -4,8 +4,12 @@ export interface CheckableCardProps extends Omit<CheckboxProps, "label"> {
   withBorder?: boolean;
 }
 
-/** A row that is checked by a press anywhere on it: the large green check box and the content. */
-export function CheckableCard({ checked, withBorder, disabled, children, ...checkboxProps }: CheckableCardProps) {
+/**
+ * A row that is checked by a press anywhere on it: the large green check box and the content.
+ * The screens that list these rows also read codes, and the scanner's keys are kept from any
+ * input that holds the focus: a press checks the row and gives the focus back to the page.
+ */
+export function CheckableCard({ checked, withBorder, disabled, children, onCheckedChange, ...checkboxProps }: CheckableCardProps) {
   return (
     <Checkbox
       checked={checked}
@@ -21,6 +25,12 @@ export function CheckableCard({ checked, withBorder, disabled, children, ...chec
       borderColor={withBorder ? "gray.200" : undefined}
       data-testid="checkable-card"
       {...checkboxProps}
+      onCheckedChange={(details) => {
+        const focused = document.activeElement;
+        // The press that checked this row put the focus on its hidden input.
+        if (focused instanceof HTMLInputElement && focused.type === "checkbox") focused.blur();
+        onCheckedChange?.(details);
+      }}
     >
       {children}
     </Checkbox>
