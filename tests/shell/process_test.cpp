@@ -36,6 +36,18 @@ bool appears_within(const std::filesystem::path& path, std::chrono::milliseconds
     return std::filesystem::exists(path);
 }
 
+// The file's first line once a line has been written to it ("" when none is within `wait`).
+std::string first_line_within(const std::filesystem::path& path, std::chrono::milliseconds wait) {
+    const auto end = std::chrono::steady_clock::now() + wait;
+    std::string line;
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream in(path);
+        if (std::getline(in, line) && !in.eof()) return line;
+        std::this_thread::sleep_for(10ms);
+    }
+    return line;
+}
+
 TEST(ProcessRun, CapturesBothStreamsAndCapsEach) {
     auto done = std::get<Finished>(
         run("sh", {"-c", "printf out; printf err >&2; head -c 300000 /dev/zero; exit 3"}, Limits{10s, 1000}));
@@ -80,6 +92,29 @@ TEST(ProcessStartDetached, FromAPathAndFromAnOpenProgramFile) {
 
     EXPECT_EQ(start_detached("quorvel-no-such-program", {}), "No such file or directory (os error 2)");
     std::filesystem::remove_all(by_path.parent_path());
+}
+
+// The updater checks a script's bytes through the descriptor it keeps open (close-on-exec, as
+// every descriptor of the kiosk), then starts it: what runs must be that file, even when the path
+// names another one by then.
+TEST(ProcessStartDetached, AScriptRunsFromItsCheckedFileAfterItsPathWasReplaced) {
+    const auto program = scratch("installer");
+    const auto marker = scratch("ran");
+    const auto write_script = [](const std::filesystem::path& path, const std::string& says) {
+        std::ofstream(path) << "#!/bin/sh\nprintf '%s %s\\n' " << says << " \"$1\" > \"$2\"\n";
+        std::filesystem::permissions(path, std::filesystem::perms::owner_all);
+    };
+    write_script(program, "checked");
+    const int fd = ::open(program.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const auto other = scratch("other");
+    write_script(other, "swapped");
+    std::filesystem::rename(other, program);
+
+    EXPECT_EQ(start_detached(program.string(), {"/S", marker.string()}, fd), std::nullopt);
+    ::close(fd);
+    EXPECT_EQ(first_line_within(marker, 5s), "checked /S");
+    std::filesystem::remove_all(program.parent_path());
 }
 
 TEST(ProcessDuration, Texts) {
