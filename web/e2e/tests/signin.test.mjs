@@ -270,18 +270,45 @@ export default [
     },
   },
   {
-    name: "face sign-in: a face too far from the camera asks to come closer and sends nothing",
+    name: "face sign-in: a face too far from the camera asks to come closer and sends nothing; opened again, the screen loads no model twice",
     timeoutMs: FACE_TEST_TIMEOUT_MS,
     async run({ launch, backend }) {
       const { page } = await launch({ localConfig: kioskCopy(backend), camera: faceVideo("tooFar") });
-      await page.goto("/login/face-scan");
-      await eventually(async () => (await page.getByTestId("face-instruction").getAttribute("data-key")) === "auth:scanInstructions:tooFar", {
-        ...FACE_WAIT,
-        message: "the too-far instruction",
+      /** @type {string[]} */
+      const modelFiles = [];
+      page.on("response", (response) => {
+        const { pathname } = new URL(response.url());
+        if (pathname.startsWith("/models/")) modelFiles.push(pathname);
       });
+      const tooFarShown = () =>
+        eventually(async () => (await page.getByTestId("face-instruction").getAttribute("data-key")) === "auth:scanInstructions:tooFar", {
+          ...FACE_WAIT,
+          message: "the too-far instruction",
+        });
+      await page.goto("/login/face-scan");
+      await tooFarShown();
       await page.waitForTimeout(2000);
       assert.equal(backend.requests("FacialLogin").length, 0);
       assert.equal(await page.getByTestId("face-oval").getAttribute("data-state"), "detecting");
+      // Back to the sign-in screen and into the face screen again, in the same page.
+      await page.getByRole("button", { name: "Sair" }).click();
+      await waitForPath(page, "/login");
+      await page.getByTestId("face-login-button").click();
+      await waitForPath(page, "/login/face-scan");
+      await tooFarShown();
+      assert.deepEqual(
+        [...modelFiles].sort(),
+        [
+          "/models/face_landmark_68_model-shard1",
+          "/models/face_landmark_68_model-weights_manifest.json",
+          "/models/face_recognition_model-shard1",
+          "/models/face_recognition_model-shard2",
+          "/models/face_recognition_model-weights_manifest.json",
+          "/models/tiny_face_detector_model-shard1",
+          "/models/tiny_face_detector_model-weights_manifest.json",
+        ],
+        "each model file once",
+      );
     },
   },
   {

@@ -1,7 +1,8 @@
 // The face library (@vladmandic/face-api, with the TensorFlow.js it bundles) is loaded only
 // here, on demand, by the face screens.
 import wasmSimdBinary from "@tensorflow/tfjs-backend-wasm/dist/tfjs-backend-wasm-simd.wasm?url";
-import { faceBackendFor, readGlRenderer } from "./faceBackend";
+import { faceBackendFor, readGlRenderer, type FaceBackend } from "./faceBackend";
+import { installSmallSliceJoin, type KernelRegistry } from "./wasmConcat";
 
 export const FACE_MODELS_URL = "/models";
 
@@ -17,6 +18,9 @@ interface TfBackends {
 
 // A backend starts once per page: the WASM backend refuses a second set-up.
 let backendStarted: Promise<void> | undefined;
+// The models load once per page and stay: a model loaded again leaves its old weights' tensors
+// behind, some 7 MB for each face screen opened.
+let modelsLoaded: Promise<FaceApi> | undefined;
 
 /**
  * A canvas whose 2D context takes no options. The library asks for contexts that are read back
@@ -36,10 +40,9 @@ export function drawOnPlainCanvases(faceapi: FaceApi): void {
   faceapi.env.monkeyPatch({ createCanvasElement: plainCanvas });
 }
 
-async function startBackend(faceapi: FaceApi): Promise<void> {
+async function startBackend(faceapi: FaceApi, backend: FaceBackend): Promise<void> {
   drawOnPlainCanvases(faceapi);
   const tf = faceapi.tf as unknown as TfBackends;
-  const backend = faceBackendFor(readGlRenderer());
   if (backend === "wasm") {
     // The page serves only the SIMD binary, from the backend package of the bundled version; the
     // backend wants a path for each of its three. Threads would need a cross-origin isolated page,
@@ -51,24 +54,69 @@ async function startBackend(faceapi: FaceApi): Promise<void> {
       "tfjs-backend-wasm.wasm": wasmSimdBinary,
       "tfjs-backend-wasm-threaded-simd.wasm": wasmSimdBinary,
     });
+    installSmallSliceJoin(faceapi.tf as unknown as KernelRegistry);
   }
   // A backend that cannot start (no WebAssembly SIMD, a lost GL context) leaves the CPU one.
   if (!(await tf.setBackend(backend))) await tf.setBackend("cpu");
   await tf.ready();
 }
 
-/** The three models, loaded one after the other from the page's own assets. */
-export async function loadFaceModels(): Promise<FaceApi> {
-  const faceapi = await import("@vladmandic/face-api");
-  backendStarted ??= startBackend(faceapi).catch((error: unknown) => {
-    backendStarted = undefined; // the next face screen tries again
+/** A model's weight list and files, as its manifest in "/models" names them. */
+interface ModelWeights {
+  specs: object[];
+  files: ArrayBuffer[];
+}
+
+// The nets' own model names, in the order of `netsOf`.
+const MODEL_NAMES = ["tiny_face_detector_model", "face_landmark_68_model", "face_recognition_model"];
+const netsOf = (faceapi: FaceApi) => [faceapi.nets.tinyFaceDetector, faceapi.nets.faceLandmark68Net, faceapi.nets.faceRecognitionNet];
+
+async function fetchAsset(path: string): Promise<Response> {
+  const response = await fetch(`${FACE_MODELS_URL}/${path}`);
+  if (!response.ok) throw new Error(`${FACE_MODELS_URL}/${path}: ${response.status}`);
+  return response;
+}
+
+async function fetchWeights(model: string): Promise<ModelWeights> {
+  const groups = (await (await fetchAsset(`${model}-weights_manifest.json`)).json()) as { paths: string[]; weights: object[] }[];
+  const files = await Promise.all(groups.flatMap((group) => group.paths).map(async (path) => (await fetchAsset(path)).arrayBuffer()));
+  return { specs: groups.flatMap((group) => group.weights), files };
+}
+
+async function startedLibrary(): Promise<FaceApi> {
+  const library = import("@vladmandic/face-api");
+  if (!backendStarted) {
+    const backend = faceBackendFor(readGlRenderer()); // probed while the library's file comes in
+    backendStarted = library
+      .then((faceapi) => startBackend(faceapi, backend))
+      .catch((error: unknown) => {
+        backendStarted = undefined; // the next face screen tries again
+        throw error;
+      });
+  }
+  await backendStarted;
+  return library;
+}
+
+async function loadModels(): Promise<FaceApi> {
+  // The model files (7 MB, most of the wait) come in while the library and its backend start;
+  // their tensors are made once the backend runs. After a failure, the next attempt makes only
+  // the models still missing.
+  const [faceapi, weights] = await Promise.all([startedLibrary(), Promise.all(MODEL_NAMES.map(fetchWeights))]);
+  const { io } = faceapi.tf as unknown as { io: { decodeWeights(files: ArrayBuffer[], specs: object[]): never } };
+  netsOf(faceapi).forEach((net, index) => {
+    if (!net.isLoaded) net.loadFromWeightMap(io.decodeWeights(weights[index].files, weights[index].specs));
+  });
+  return faceapi;
+}
+
+/** The face library with its three models, from the page's own assets; loaded on the first call. */
+export function loadFaceModels(): Promise<FaceApi> {
+  modelsLoaded ??= loadModels().catch((error: unknown) => {
+    modelsLoaded = undefined; // the next face screen tries again
     throw error;
   });
-  await backendStarted;
-  await faceapi.nets.tinyFaceDetector.loadFromUri(FACE_MODELS_URL);
-  await faceapi.nets.faceLandmark68Net.loadFromUri(FACE_MODELS_URL);
-  await faceapi.nets.faceRecognitionNet.loadFromUri(FACE_MODELS_URL);
-  return faceapi;
+  return modelsLoaded;
 }
 
 export interface DetectedFace {
