@@ -38,9 +38,9 @@ export interface BatchResultValues {
 /** Two-digit hours 00 to 23, a colon and two-digit minutes. */
 export const HOUR_PATTERN = /^([01]\d|2[0-3]):([0-5]\d)$/;
 // Fixed texts of the period form, the same in every language.
-export const INVALID_HOUR_MESSAGE = "Hora inválida. Use o formato HH:mm.";
-export const START_HOUR_REQUIRED = "Hora inicial é obrigatória";
-export const END_HOUR_REQUIRED = "Hora final é obrigatória";
+const INVALID_HOUR_MESSAGE = "Hora inválida. Use o formato HH:mm.";
+const START_HOUR_REQUIRED = "Hora inicial é obrigatória";
+const END_HOUR_REQUIRED = "Hora final é obrigatória";
 
 export const BATCH_PERIOD_SCHEMA = schemaWithLabels({
   id: string().optional(),

@@ -3,8 +3,8 @@ import { schemaWithLabels } from "../../../ui/form/schemaHelpers";
 
 export const PHONE_PATTERN = /^\(\d{2}\) \d{1} \d{4}-\d{4}$/;
 // Fixed texts, the same in every language.
-export const PHONE_MESSAGE = "Telefone deve ser um número válido";
-export const PASSWORDS_DIFFER_MESSAGE = "As senhas não conferem";
+const PHONE_MESSAGE = "Telefone deve ser um número válido";
+const PASSWORDS_DIFFER_MESSAGE = "As senhas não conferem";
 
 export const firstAccessSchema = () =>
   schemaWithLabels({
