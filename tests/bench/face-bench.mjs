@@ -12,14 +12,13 @@
 // the two libraries' descriptors of the frame. Writes them as JSON to --out. Never fails on a figure.
 // Usage: node tests/bench/face-bench.mjs --kiosk QUORVEL_FACEBENCH [--rounds N] [--subjects a,b] [--out FILE]
 //        (or `cmake --build build --target bench_face`)
-import { spawn } from "node:child_process";
 import { once } from "node:events";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { parseArgs } from "node:util";
 import { startDisplay } from "../fullstack/stack.mjs";
+import { median, untilLine } from "./firstLine.mjs";
 
 const { values: options } = parseArgs({
   options: {
@@ -35,13 +34,6 @@ const subjects = options.subjects.split(",");
 // A cold WebGL start took 66 s on a loaded machine.
 const RUN_TIMEOUT_MS = 240_000;
 
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length / 2;
-  return sorted.length % 2
-    ? sorted[Math.floor(middle)]
-    : (sorted[middle - 1] + sorted[middle]) / 2;
-};
 const distance = (a, b) =>
   Math.sqrt(a.reduce((sum, value, index) => sum + (value - b[index]) ** 2, 0));
 
@@ -53,44 +45,20 @@ async function runOnce(env, work, subject, round) {
     path.join(home, "data", "Quorvel", "totem.config.json"),
     JSON.stringify({ name: "TOTEM-BENCH", faceBench: subject }),
   );
-  const proc = spawn(options.kiosk, [], {
+  const { found } = await untilLine(options.kiosk, {
     env: {
       ...env,
       LOCALAPPDATA: path.join(home, "data"),
       XDG_CACHE_HOME: path.join(home, "cache"),
       MESA_SHADER_CACHE_DISABLE: "true",
     },
-    stdio: ["ignore", "pipe", "pipe"],
+    pattern: /quorvel-face-bench (result|error) (.*)$/,
+    timeoutMs: RUN_TIMEOUT_MS,
+    name: `${subject}: the kiosk`,
   });
-  try {
-    return await new Promise((resolve, reject) => {
-      const timer = setTimeout(
-        () =>
-          reject(new Error(`${subject}: no result in ${RUN_TIMEOUT_MS} ms`)),
-        RUN_TIMEOUT_MS,
-      );
-      for (const stream of [proc.stdout, proc.stderr]) {
-        createInterface({ input: stream }).on("line", (line) => {
-          const found = /quorvel-face-bench (result|error) (.*)$/.exec(line);
-          if (!found) return;
-          clearTimeout(timer);
-          if (found[1] === "error")
-            reject(new Error(`${subject}: ${JSON.parse(found[2])}`));
-          else resolve(JSON.parse(found[2]));
-        });
-      }
-      proc.once("exit", (code) =>
-        reject(
-          new Error(`${subject}: the kiosk ended (${code}) before it reported`),
-        ),
-      );
-    });
-  } finally {
-    if (proc.exitCode === null) {
-      proc.kill("SIGTERM");
-      await once(proc, "exit");
-    }
-  }
+  if (found[1] === "error")
+    throw new Error(`${subject}: ${JSON.parse(found[2])}`);
+  return JSON.parse(found[2]);
 }
 
 const children = [];

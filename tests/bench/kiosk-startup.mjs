@@ -10,15 +10,15 @@
 // the bare window, and writes them as JSON to --out.
 // Usage: node tests/bench/kiosk-startup.mjs --kiosk QUORVEL_BENCH --static-kiosk QUORVEL_BENCHPAGE
 //        --bare BARE_WEBVIEW [--rounds N] [--chromium-runs N] [--out FILE]   (after `npm run build` in web/)
-import { execFile, spawn } from "node:child_process";
+import { execFile } from "node:child_process";
 import { once } from "node:events";
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { loadavg, tmpdir } from "node:os";
 import path from "node:path";
-import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
 import { parseArgs, promisify } from "node:util";
 import { startDisplay } from "../fullstack/stack.mjs";
+import { median, untilLine } from "./firstLine.mjs";
 import {
   loadSchema,
   startFakeBackend,
@@ -41,58 +41,20 @@ for (const name of ["kiosk", "static-kiosk", "bare"]) {
 const rounds = Number(options.rounds);
 const START_TIMEOUT_MS = 60_000;
 
-const epochMs = () => performance.timeOrigin + performance.now();
-const median = (values) => {
-  const sorted = [...values].sort((a, b) => a - b);
-  const middle = sorted.length / 2;
-  return sorted.length % 2
-    ? sorted[Math.floor(middle)]
-    : (sorted[middle - 1] + sorted[middle]) / 2;
-};
-
 /**
  * Starts `command` and gives the milliseconds from its start to the moment that `pattern` (whose
- * first group is that moment since the epoch, in `unitMs` milliseconds) names on its standard
- * output or error (where the web process writes the page's console); then ends it.
+ * first group is that moment since the epoch, in `unitMs` milliseconds) names on its output;
+ * then ends it.
  */
 async function timeToLine(command, args, env, pattern, unitMs = 1) {
-  const started = epochMs();
-  const proc = spawn(command, args, { env, stdio: ["ignore", "pipe", "pipe"] });
-  try {
-    const moment = await new Promise((resolve, reject) => {
-      const timer = setTimeout(
-        () =>
-          reject(
-            new Error(
-              `${path.basename(command)} reported nothing in ${START_TIMEOUT_MS} ms`,
-            ),
-          ),
-        START_TIMEOUT_MS,
-      );
-      for (const stream of [proc.stdout, proc.stderr]) {
-        createInterface({ input: stream }).on("line", (line) => {
-          const found = pattern.exec(line);
-          if (found) {
-            clearTimeout(timer);
-            resolve(Number(found[1]) * unitMs);
-          }
-        });
-      }
-      proc.once("exit", (code) =>
-        reject(
-          new Error(
-            `${path.basename(command)} ended (${code}) before it reported`,
-          ),
-        ),
-      );
-    });
-    return moment - started;
-  } finally {
-    if (proc.exitCode === null) {
-      proc.kill("SIGTERM");
-      await once(proc, "exit");
-    }
-  }
+  const { found, startedMs } = await untilLine(command, {
+    args,
+    env,
+    pattern,
+    timeoutMs: START_TIMEOUT_MS,
+    name: path.basename(command),
+  });
+  return Number(found[1]) * unitMs - startedMs;
 }
 
 const children = [];
