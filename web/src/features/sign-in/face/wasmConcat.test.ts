@@ -122,7 +122,10 @@ describe("the WASM backend's join of small slices", () => {
     tf.setWasmPaths(`${fileURLToPath(new URL("../../../../node_modules/@tensorflow/tfjs-backend-wasm/dist/", import.meta.url))}`);
     expect(await tf.setBackend("wasm")).toBe(true);
     before = joinAll();
+    const own = tf.getKernel("Concat", "wasm")?.kernelFunc;
     installSmallSliceJoin(tf);
+    // Otherwise the comparison below would compare the backend's join with itself.
+    expect(tf.getKernel("Concat", "wasm")?.kernelFunc).not.toBe(own);
   });
 
   it("gives every shape, type and number the backend's own join gave", () => {
