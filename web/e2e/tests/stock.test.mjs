@@ -2,6 +2,7 @@
 import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
+import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
 import { chooseOption, chooseOrder, texts } from "../harness/screen.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
@@ -102,6 +103,21 @@ function sentVariables(backend, operation) {
   assert.equal(sent.length, 1, `one ${operation}`);
   const { source: _source, ...variables } = sent[0].variables;
   return variables;
+}
+
+/** A kit of twenty items, served nine a page, so its paginator stands under three rows of cards. */
+function seedKitOfTwentyItems(backend, kit) {
+  backend.seed("Kit", { data: { kit: { ...kit, description: "Caixa de teste", itemsCount: 20 } } });
+  const items = Array.from({ length: 20 }, (_, index) => ({
+    id: 51 + index,
+    name: `ITEM ${index + 1}`,
+    barcode: null,
+    photo: null,
+    materialType: { id: 3, name: "Item do Kit", code: "KIT_ITEM" },
+  }));
+  backend.seed("KitItemsWithPagination", ({ variables }) => ({
+    data: { kitItemsWithPagination: { total: items.length, list: items.slice(variables.skip ?? 0, (variables.skip ?? 0) + (variables.take ?? 9)) } },
+  }));
 }
 
 const listed = (expected) => (variables) => isDeepStrictEqual(variables, expected);
@@ -228,6 +244,27 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   },
+  ...[
+    { place: "the kit page of the stock view", path: "/stock-view/kit/1/101", open: async () => {} },
+    { place: "the kit details over the kit list", path: "/stock-list/kits", open: (page) => openMaterial(page, "CAIXA 01") },
+  ].map(({ place, path, open }) => ({
+    name: `${place} at 1280x800: one footer bar whose buttons show whole, and the items' paginator above it`,
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKits(backend, 1);
+      seedKitOfTwentyItems(backend, kitRecord(1, "CAIXA 01"));
+      const { page } = await openStockPage(fixture, path, { profile: "ADMIN" });
+      await open(page);
+      await eventually(async () => (await page.getByTestId("kit-item-card").count()) === 9, { message: "the first nine items" });
+      const footer = dialogFooter(page);
+      assert.equal(await footerRules(footer), 1, "a single bar over the footer");
+      assert.deepEqual(await hiddenParts(footer.getByRole("button")), [], "the footer's buttons");
+      const paginator = page.getByTestId("kit-details").getByTestId("paginator");
+      await paginator.scrollIntoViewIfNeeded();
+      assert.deepEqual(await hiddenParts(paginator, { above: footer }), [], "the paginator scrolled to");
+      assert.deepEqual(await hiddenParts(page.getByTestId("tab-details")), [], "the tab list stays while the items scroll");
+    },
+  })),
   {
     name: "a CME profile sees only leave in the kit details of the full list",
     async run(fixture) {

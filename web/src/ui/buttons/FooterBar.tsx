@@ -1,19 +1,32 @@
 import { Box, Flex, type BoxProps, type FlexProps } from "@chakra-ui/react";
+import { createContext, useContext, type ReactNode } from "react";
+
+// A bar placed inside another bar (a screen's footer inside a dialog's) draws no second rule.
+const InsideFooterBar = createContext(false);
+
+/** Starts a layer of its own (a dialog over the page): its bars draw their rule whatever lies beneath. */
+export function FooterBarLayer({ children }: { children: ReactNode }) {
+  return <InsideFooterBar.Provider value={false}>{children}</InsideFooterBar.Provider>;
+}
 
 /** The full-width bar under a screen or dialog that holds its buttons. */
 export function FooterBar(props: FlexProps) {
+  const nested = useContext(InsideFooterBar);
+  if (nested) return <Flex w="full" justify="center" align="center" gap="12" {...props} />;
   return (
-    <Flex
-      w="full"
-      borderTopWidth="1px"
-      borderColor="gray.500"
-      px={{ base: 6, lg: 0 }}
-      py={{ base: 8, lg: 16, xl: 8 }}
-      justify="center"
-      align="center"
-      gap="12"
-      {...props}
-    />
+    <InsideFooterBar.Provider value>
+      <Flex
+        w="full"
+        borderTopWidth="1px"
+        borderColor="gray.500"
+        px={{ base: 6, lg: 0 }}
+        py={{ base: 8, lg: 16, xl: 8 }}
+        justify="center"
+        align="center"
+        gap="12"
+        {...props}
+      />
+    </InsideFooterBar.Provider>
   );
 }
 

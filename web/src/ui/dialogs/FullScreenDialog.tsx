@@ -2,7 +2,7 @@ import { Box, Dialog, Flex, Portal, type DialogRootProps } from "@chakra-ui/reac
 import { useEffect, useState, type ReactNode } from "react";
 import { translateWithFallback } from "../../app/i18n/translate";
 import { ActionButton } from "../buttons/ActionButton";
-import { FooterBar, FooterCaption } from "../buttons/FooterBar";
+import { FooterBar, FooterBarLayer, FooterCaption } from "../buttons/FooterBar";
 import { OutlineButton } from "../buttons/OutlineButton";
 import { LoadingSpinner } from "../LoadingSpinner";
 import { Logo } from "../Logo";
@@ -118,96 +118,98 @@ export function FullScreenDialog({
       {...rootProps}
     >
       <Portal>
-        <Dialog.Positioner zIndex={1000} pointerEvents={hideHeader ? "none" : undefined}>
-          <Dialog.Content
-            data-testid={testId}
-            colorPalette={colorPalette}
-            gap="5"
-            boxShadow="none"
-            borderWidth="0"
-            borderRadius="0"
-            w="100vw"
-            maxW="100vw"
-            m="0"
-            pointerEvents="auto"
-            bg={solid ? "colorPalette.500" : "white"}
-            color={solid ? "colorPalette.contrast" : undefined}
-            {...bandContent}
-          >
-            <DialogHeader
-              noBackIcon={noBackIcon}
-              noCloseIcon={noCloseIcon}
-              disabledBackButton={disabledBackButton}
-              onBack={onBack}
-              onClose={onClose}
-              onCloseFromIcon={onCloseFromIcon}
-              closeIconKeepsOpen={closeIconKeepsOpen}
-              hideHeader={hideHeader}
-            />
-            <Dialog.Body
-              px="0"
-              pb={{ base: 5, xl: 0 }}
-              w="full"
-              h="full"
-              display="flex"
-              flexDirection="column"
-              gap={{ base: 16, xl: 10 }}
-              alignItems="center"
-              justifyContent="flex-start"
-              overflowY="auto"
-              position="relative"
-              mt={withLogo ? { base: 28, lg: 52, xl: 16 } : undefined}
-              maxH={hideHeader ? { base: "calc(100vh - 20rem)", lg: "calc(100vh - 30rem)", xl: "calc(100vh - 5rem)" } : undefined}
-              {...contentProps}
+        <FooterBarLayer>
+          <Dialog.Positioner zIndex={1000} pointerEvents={hideHeader ? "none" : undefined}>
+            <Dialog.Content
+              data-testid={testId}
+              colorPalette={colorPalette}
+              gap="5"
+              boxShadow="none"
+              borderWidth="0"
+              borderRadius="0"
+              w="100vw"
+              maxW="100vw"
+              m="0"
+              pointerEvents="auto"
+              bg={solid ? "colorPalette.500" : "white"}
+              color={solid ? "colorPalette.contrast" : undefined}
+              {...bandContent}
             >
-              {withLogo ? (
-                <Box position="absolute" top={{ base: 8, lg: 12, xl: 8 }}>
-                  <Logo w={{ base: "150px", lg: "200px", xl: "100px" }} />
-                </Box>
-              ) : null}
-              {isLoading ? (
-                <>
-                  <LoadingSpinner h="full" />
-                  <Box display="none">{body}</Box>
-                </>
-              ) : (
-                body
-              )}
-            </Dialog.Body>
-            {showFooter ? (
-              <Dialog.Footer bg="white" zIndex={9} p="0">
-                <FooterBar borderColor="gray.500" position="relative">
-                  <Flex direction="column" gap="7" w="full">
-                    {footerLabel ? <FooterCaption bottom={{ base: "4.6rem", lg: "7.5rem", xl: "4.5rem" }}>{footerLabel}</FooterCaption> : null}
-                    <Flex gap={{ base: 6, lg: 10 }} justify={{ base: "center", lg: "space-between" }} w="full">
-                      {customFooter ?? (
-                        <>
-                          {!noCloseButton ? (
-                            <OutlineButton
-                              colorPalette="secondary"
-                              disabled={disabledBackButton || isLoading}
-                              onClick={() => {
-                                onClose?.();
-                                setIsOpen(false);
-                              }}
-                            >
-                              {footerCaption(closeButtonLabel, "leave")}
-                            </OutlineButton>
-                          ) : null}
-                          {showConfirm ? (
-                            <ActionButton variant="solid" disabled={disabledConfirmButton || isLoading} onClick={() => onConfirm?.()}>
-                              {footerCaption(confirmButtonLabel, "OK")}
-                            </ActionButton>
-                          ) : null}
-                        </>
-                      )}
+              <DialogHeader
+                noBackIcon={noBackIcon}
+                noCloseIcon={noCloseIcon}
+                disabledBackButton={disabledBackButton}
+                onBack={onBack}
+                onClose={onClose}
+                onCloseFromIcon={onCloseFromIcon}
+                closeIconKeepsOpen={closeIconKeepsOpen}
+                hideHeader={hideHeader}
+              />
+              <Dialog.Body
+                px="0"
+                pb={{ base: 5, xl: 0 }}
+                w="full"
+                h="full"
+                display="flex"
+                flexDirection="column"
+                gap={{ base: 16, xl: 10 }}
+                alignItems="center"
+                justifyContent="flex-start"
+                overflowY="auto"
+                position="relative"
+                mt={withLogo ? { base: 28, lg: 52, xl: 16 } : undefined}
+                maxH={hideHeader ? { base: "calc(100vh - 20rem)", lg: "calc(100vh - 30rem)", xl: "calc(100vh - 5rem)" } : undefined}
+                {...contentProps}
+              >
+                {withLogo ? (
+                  <Box position="absolute" top={{ base: 8, lg: 12, xl: 8 }}>
+                    <Logo w={{ base: "150px", lg: "200px", xl: "100px" }} />
+                  </Box>
+                ) : null}
+                {isLoading ? (
+                  <>
+                    <LoadingSpinner h="full" />
+                    <Box display="none">{body}</Box>
+                  </>
+                ) : (
+                  body
+                )}
+              </Dialog.Body>
+              {showFooter ? (
+                <Dialog.Footer bg="white" zIndex={9} p="0">
+                  <FooterBar borderColor="gray.500" position="relative">
+                    <Flex direction="column" gap="7" w="full">
+                      {footerLabel ? <FooterCaption bottom={{ base: "4.6rem", lg: "7.5rem", xl: "4.5rem" }}>{footerLabel}</FooterCaption> : null}
+                      <Flex gap={{ base: 6, lg: 10 }} justify={{ base: "center", lg: "space-between" }} w="full">
+                        {customFooter ?? (
+                          <>
+                            {!noCloseButton ? (
+                              <OutlineButton
+                                colorPalette="secondary"
+                                disabled={disabledBackButton || isLoading}
+                                onClick={() => {
+                                  onClose?.();
+                                  setIsOpen(false);
+                                }}
+                              >
+                                {footerCaption(closeButtonLabel, "leave")}
+                              </OutlineButton>
+                            ) : null}
+                            {showConfirm ? (
+                              <ActionButton variant="solid" disabled={disabledConfirmButton || isLoading} onClick={() => onConfirm?.()}>
+                                {footerCaption(confirmButtonLabel, "OK")}
+                              </ActionButton>
+                            ) : null}
+                          </>
+                        )}
+                      </Flex>
                     </Flex>
-                  </Flex>
-                </FooterBar>
-              </Dialog.Footer>
-            ) : null}
-          </Dialog.Content>
-        </Dialog.Positioner>
+                  </FooterBar>
+                </Dialog.Footer>
+              ) : null}
+            </Dialog.Content>
+          </Dialog.Positioner>
+        </FooterBarLayer>
       </Portal>
     </Dialog.Root>
   );

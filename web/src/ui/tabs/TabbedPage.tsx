@@ -84,16 +84,28 @@ export interface TabbedPageProps {
   isSubmitButtonHidden?: boolean;
   isFullPage?: boolean;
   noFooter?: boolean;
+  /** Fills the frame it is placed in (a dialog whose own footer stands below) instead of lying over the window. */
+  inFrame?: boolean;
   children?: ReactNode;
 }
 
 /** A full-height page of tabs with a shared footer. */
-export function TabbedPage({ tabs, defaultValue, onClose, onSubmit, isSubmitButtonHidden, isFullPage, noFooter, children }: TabbedPageProps) {
+export function TabbedPage({ tabs, defaultValue, onClose, onSubmit, isSubmitButtonHidden, isFullPage, noFooter, inFrame, children }: TabbedPageProps) {
   const customFooters = Children.toArray(children).filter((child) => isValidElement(child) && child.type === TabsCustomFooter);
   const height = noFooter && !isFullPage ? { base: "calc(100vh - 14rem)", xl: "calc(100vh - 8.1rem)" } : "100vh";
+  // Over the window, a fixed height guessed the footer beneath it; in a frame the footer keeps its own room.
+  const place = inFrame
+    ? { position: "relative" as const, flex: "1", minH: "0", w: "full" }
+    : { position: "fixed" as const, top: "0", left: "0", w: "100vw", h: height, zIndex: 30 };
   return (
-    <TabsProvider tabs={tabs} defaultValue={defaultValue} onSubmit={onSubmit} isSubmitButtonHidden={isSubmitButtonHidden}>
-      <Flex direction="column" position="fixed" top="0" left="0" w="100vw" h={height} bg="white" zIndex={30} data-testid="tabbed-page">
+    <TabsProvider
+      tabs={tabs}
+      defaultValue={defaultValue}
+      onSubmit={onSubmit}
+      isSubmitButtonHidden={isSubmitButtonHidden}
+      {...(inFrame ? { display: "flex", flexDirection: "column", flex: "1", minH: "0", w: "full" } : {})}
+    >
+      <Flex direction="column" bg="white" {...place} data-testid="tabbed-page">
         <TabsHeader onClose={onClose} />
         <Box flex="1" overflowY="auto" p="8" fontSize="xl">
           {tabs.map((tab) => (

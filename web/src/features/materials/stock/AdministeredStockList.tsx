@@ -40,7 +40,7 @@ export function AdministeredStockList({ materialType, addUrl, light, useList, us
         useDelete={useDelete}
         onReset={() => setSelected(undefined)}
         onDeleted={() => void refetch()}
-        tabs={(record, onClose) => <Tabs id={Number(record.id)} materialId={record.materialId} onClose={onClose} />}
+        tabs={(record, onClose) => <Tabs id={Number(record.id)} materialId={record.materialId} footerBelow onClose={onClose} />}
       />
     </>
   );

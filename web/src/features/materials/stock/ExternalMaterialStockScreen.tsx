@@ -35,7 +35,7 @@ function ExternalMaterialStock() {
         onSelect={(record: MaterialRecord) => setSelected(record as StockRecord)}
       />
       {/* Rebuilt for each record. */}
-      <FullScreenDialog key={String(selected?.id)} open={!!selected} noCloseIcon animation={false} onClose={clear}>
+      <FullScreenDialog key={String(selected?.id)} open={!!selected} noCloseIcon noBackIcon animation={false} onClose={clear}>
         {printMode ? (
           <ExternalMaterialReprint
             material={toExternalMaterialView(selected as Record<string, unknown> | undefined)}
@@ -43,7 +43,7 @@ function ExternalMaterialStock() {
             onModeChange={setPrintMode}
           />
         ) : selected?.materialId ? (
-          <ExternalMaterialDetailsTabs id={Number(selected.id)} materialId={selected.materialId} onClose={clear} />
+          <ExternalMaterialDetailsTabs id={Number(selected.id)} materialId={selected.materialId} footerBelow onClose={clear} />
         ) : null}
         <CustomFooter>
           <FooterBar data-testid="external-material-footer">

@@ -50,7 +50,7 @@ export function StockDetailsDialog({ record, materialType, light, useDelete, onR
   const editPath = materialType === "KIT" ? "/edit/kit/" : "/edit/item/";
   return (
     <>
-      <FullScreenDialog open={!!record} noCloseIcon animation={false} onClose={reset}>
+      <FullScreenDialog open={!!record} noCloseIcon noBackIcon animation={false} onClose={reset}>
         {record && state === StockDialogState.DETAILS && record.materialId ? tabs(record as StockRecord & { materialId: number }, reset) : null}
         <CustomFooter>
           <AdminFooter

@@ -10,7 +10,7 @@ export interface DetailsTabsProps {
   /** On the stock view's own pages; absent in the stock lists' dialogs. */
   isFullPage?: boolean;
   onClose?: () => void;
-  /** A footer of the page's own stands below the tabs. */
+  /** The tabs fill a dialog whose own footer stands below them. */
   footerBelow?: boolean;
 }
 
@@ -20,6 +20,7 @@ export function MaterialDetailsTabs({ materialId, isFullPage, onClose, footerBel
     <TabbedPage
       noFooter
       isFullPage={isFullPage && !footerBelow}
+      inFrame={footerBelow}
       onClose={onClose}
       tabs={[
         { value: "details", content: details },

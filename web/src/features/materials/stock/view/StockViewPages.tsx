@@ -50,7 +50,7 @@ function AdministeredPage({
   const editPath = materialType === "KIT" ? "/edit/kit/" : "/edit/item/";
   return (
     <>
-      <FullScreenDialog open noCloseIcon noCloseButton animation={false}>
+      <FullScreenDialog open noCloseIcon noBackIcon noCloseButton animation={false}>
         <Tabs id={ids.id} materialId={ids.materialId} isFullPage footerBelow onClose={leave} />
         <CustomFooter>
           <AdminFooter hasAdministrativeAccess={isAdmin} onLeave={leave} onDelete={() => setConfirming(true)} onEdit={() => navigate(`${editPath}${ids.id}`)} />
