@@ -20,6 +20,7 @@ import {
   readKit,
   seedLookups,
 } from "../harness/inspection.mjs";
+import { hiddenParts } from "../harness/layout.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
 import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -309,6 +310,46 @@ export default [
       assert.deepEqual(backend.requests("KitItem"), []);
     },
   },
+  ...[
+    {
+      material: "a kit",
+      materials: [kitMaterial()],
+      code: "KIT-100",
+      finalButtons: ["print-again", "print-list"],
+      async checkItems(page) {
+        await page.getByTestId("kit-items-check").waitFor();
+        await readItem(page, "IT-71");
+        await eventually(() => isChecked(page, "Tesoura Metzenbaum"), { message: "the first read item checked" });
+        await readItem(page, "IT-72");
+        await eventually(() => isChecked(page, "Pinça Kelly"), { message: "the second read item checked" });
+        await itemCard(page, "Gaze dobrada").click();
+        await eventually(() => isChecked(page, "Gaze dobrada"), { message: "the ticked item checked" });
+        await stepper.next(page);
+      },
+    },
+    { material: "an external material", materials: [externalMaterial()], code: "EXT-9", finalButtons: ["print-again"], async checkItems() {} },
+  ].map(({ material, materials, code, finalButtons, checkItems }) => ({
+    name: `print and final steps of ${material} at 1280x800: the printer button and the print buttons show whole above the footer, unscrolled`,
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      seedLookups(backend, materials);
+      const { page } = await openInspection(launch, backend, "/inspection-full", { beforeOpen: (page) => page.clock.install() });
+      await readKit(page, code);
+      await checkItems(page);
+      await stepper.waitForStep(page, 3);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 4);
+      const footer = page.getByTestId("stepper-footer");
+      const printer = page.getByTestId("printer-button");
+      await eventually(async () => (await printer.count()) === 1 && !(await printer.isDisabled()), { message: "the printer button ready" });
+      assert.deepEqual(await hiddenParts(printer, { above: footer }), [], "the printer button");
+      await pickPrinter(page, "ZEBRA-CME");
+      await page.clock.fastForward(3100);
+      await stepper.waitForStep(page, 5);
+      await page.getByTestId("inspection-final").waitFor();
+      for (const button of finalButtons) assert.deepEqual(await hiddenParts(page.getByTestId(button), { above: footer }), [], button);
+    },
+  })),
   {
     name: "light inspection: sensor, read and the green result whose new inspection starts over; any reading passes in development",
     timeoutMs: 120_000,

@@ -34,9 +34,10 @@ export function InspectionFinalStep() {
   }, [receiptMode, goToHome, setStepperColor, setPrevLabel, setNextLabel, setHandlePrevAction, setHandleNextAction, setIsPrevButtonDisabled]);
 
   if (receiptMode) return <KitReceiptPrintStep onClose={() => setReceiptMode(false)} />;
-  const buttonProps = { size: "2xl", h: "24", minW: "lg", colorPalette: "gray", fontSize: "2xl" } as const;
+  // Lower on the kiosk's screen, so both print buttons show above the footer.
+  const buttonProps = { size: "2xl", h: { base: "24", xl: "auto" }, py: { base: 8, xl: 4 }, minW: "lg", colorPalette: "gray", fontSize: "2xl" } as const;
   return (
-    <Flex direction="column" align="center" gap="8" py="6" data-testid="inspection-final">
+    <Flex direction="column" align="center" gap={{ base: 8, xl: 6 }} py={{ base: 6, xl: 4 }} data-testid="inspection-final">
       <SuccessTitleBlock animatedIcon={<SuccessAnimation />} title={t("qrcode:printCompleted")}>
         {t("qrcode:checkPrinterCode")}
       </SuccessTitleBlock>

@@ -103,26 +103,31 @@ function PrintStepBody() {
   };
 
   return (
-    <Flex direction="column" align="center" gap="8" py="6" data-testid="label-print-step">
+    <Flex direction="column" align="center" gap={{ base: 8, xl: 6 }} py={{ base: 6, xl: 4 }} data-testid="label-print-step">
       <TitleBlock icon={PrinterIcon} title={t(printing ? "qrcode:printing" : "qrcode:print")}>
         {t(printing ? "qrcode:printingMessage" : "qrcode:printerSelect", { entity, count })}
       </TitleBlock>
-      <Flex
-        ref={(element: HTMLDivElement | null) => {
-          container.current = element;
-          setContainerPlaced(!!element);
-        }}
-        direction="column"
-        align="center"
-        gap="4"
-        data-testid="label-sheet"
-      >
-        {materials.map((material, index) => (
-          <MaterialLabel key={`${material.materialId ?? material.id}-${index}`} {...labelOf(material)} />
-        ))}
+      {/* Beside the labels on the kiosk's screen, so the printer, the only way on, shows without scrolling. */}
+      <Flex direction={{ base: "column", xl: "row" }} align={{ base: "center", xl: "flex-start" }} justify="center" gap="8" w="full">
+        <Flex
+          ref={(element: HTMLDivElement | null) => {
+            container.current = element;
+            setContainerPlaced(!!element);
+          }}
+          direction="column"
+          align="center"
+          gap="4"
+          data-testid="label-sheet"
+        >
+          {materials.map((material, index) => (
+            <MaterialLabel key={`${material.materialId ?? material.id}-${index}`} {...labelOf(material)} />
+          ))}
+        </Flex>
+        <Flex direction="column" align="center" gap="4" w={{ base: "full", xl: "lg" }} position={{ xl: "sticky" }} top="0">
+          {containerPlaced && !printing ? <PrinterPicker sharedPrintersOnly handlePrint={(printer) => void print(printer)} disabled={!imagesReady} /> : null}
+          {printing || isFetching ? <LoadingSpinner data-testid="label-print-spinner" /> : null}
+        </Flex>
       </Flex>
-      {containerPlaced && !printing ? <PrinterPicker sharedPrintersOnly handlePrint={(printer) => void print(printer)} disabled={!imagesReady} /> : null}
-      {printing || isFetching ? <LoadingSpinner data-testid="label-print-spinner" /> : null}
       <PrintErrorDialog open={printFailed} onConfirm={() => setPrintFailed(false)} />
       <TagFailureDialog failures={tagFailures} onClose={() => setTagFailures([])} />
     </Flex>
