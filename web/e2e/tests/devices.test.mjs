@@ -4,7 +4,9 @@
 import { assert, eventually } from "../harness/expect.mjs";
 import { differenceFromSeen, imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
+import { hiddenParts } from "../harness/layout.mjs";
 import { exactText } from "../harness/screen.mjs";
+import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { isFocused } from "../harness/screen.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
@@ -197,6 +199,25 @@ export default [
       await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor();
       assert.equal(JSON.parse(await page.getByTestId("photo-value").getAttribute("data-photos")).length, 0);
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "photo at 1280x800: the live frame and then the photo to check show whole at 4:3 above the footer, the photograph button in reach",
+    timeoutMs: 90_000,
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser(), camera: faceVideo("good") });
+      await page.goto(at("/__devices/photo"));
+      const footer = page.getByTestId("stepper-footer");
+      const live = page.locator('[data-testid="camera-frame"][data-state="live"]');
+      await live.waitFor({ timeout: 60_000 });
+      assert.deepEqual(await hiddenParts(live, { above: footer }), [], "the live frame");
+      const box = await live.boundingBox();
+      assert.ok(box && Math.abs(box.width * 3 - box.height * 4) <= 4, `a 4:3 frame: ${box?.width}x${box?.height}`);
+      assert.deepEqual(await unreachableFooterButtons(page), [], "the photograph button");
+      await takePhoto(page);
+      const result = page.getByTestId("camera-result");
+      await result.waitFor();
+      assert.deepEqual(await hiddenParts(result, { above: footer }), [], "the photo to check");
     },
   },
   {

@@ -19,25 +19,38 @@ export interface CameraCaptureProps extends CameraCaptureOptions, Omit<FlexProps
   initialImage?: string;
   facingMode?: "user" | "environment";
   showSwitchCameraButton?: boolean;
+  /** Sizes the frame to the room the view is given, at 4:3, within the same widths. */
+  fitsRoom?: boolean;
 }
+
+const FRAME_LOOK = { borderRadius: "2xl", overflow: "hidden", position: "relative" } as const;
 
 const FRAME = {
   w: { base: "full", lg: "910px", xl: "680px" },
   h: { base: "auto", lg: "680px", xl: "full" },
-  borderRadius: "2xl",
-  overflow: "hidden",
-  position: "relative",
+  ...FRAME_LOOK,
 } as const;
+
+// The view is a size container: the frame takes the widest 4:3 box its width and height allow.
+const fittedWidth = (widest: string) => `min(${widest}, 100cqw, 100cqh * 4 / 3)`;
+const FITTED_FRAME = {
+  w: { base: fittedWidth("100cqw"), lg: fittedWidth("910px"), xl: fittedWidth("680px") },
+  aspectRatio: "4 / 3",
+  flexShrink: 0,
+  ...FRAME_LOOK,
+} as const;
+const FITTED_VIEW = { flex: "1", minH: "0", h: "auto", containerType: "size" } as const;
 
 /** A live camera with a 3-second countdown, crop and zoom; the result is a PNG of at most 910 by 680. */
 export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>(function CameraCapture(
-  { initialImage, facingMode = "user", showSwitchCameraButton = false, onLoadCamera, onFinishCrop, onClose, ...layout },
+  { initialImage, facingMode = "user", showSwitchCameraButton = false, fitsRoom = false, onLoadCamera, onFinishCrop, onClose, ...layout },
   ref,
 ) {
   const capture = useCameraCapture({ onLoadCamera, onFinishCrop, onClose });
   const { cameraError, image, croppedImage, showCrop, isLoading, isTimerActive, timerCount, availableCameras, currentDeviceId } = capture;
   useImperativeHandle(ref, () => ({ handleCapture: capture.handleCapture, image, isTimerActive }), [capture.handleCapture, image, isTimerActive]);
 
+  const frame = fitsRoom ? FITTED_FRAME : FRAME;
   const result = initialImage ?? (!showCrop ? croppedImage : undefined);
   const live = !showCrop && !image && !initialImage && !cameraError;
   // Until the device list is known, ask for the configured camera, else the given facing.
@@ -48,14 +61,14 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
       : { facingMode };
 
   return (
-    <Flex direction="column" align="center" w="full" h="full" data-testid="camera-capture" {...layout}>
+    <Flex direction="column" align="center" w="full" data-testid="camera-capture" {...(fitsRoom ? FITTED_VIEW : { h: "full" })} {...layout}>
       {cameraError ? (
         <Text color="red.500" fontWeight="bold" fontSize="2xl" textAlign="center" data-testid="camera-error">
           {t("error:camera")}
         </Text>
       ) : null}
       {live ? (
-        <Box {...FRAME} data-testid="camera-frame" data-state={isLoading ? "starting" : "live"}>
+        <Box {...frame} data-testid="camera-frame" data-state={isLoading ? "starting" : "live"}>
           {isLoading ? <LoadingSpinner position="absolute" inset="0" /> : null}
           <Webcam
             key={JSON.stringify(constraints)}
@@ -95,7 +108,7 @@ export const CameraCapture = forwardRef<CameraCaptureHandle, CameraCaptureProps>
         </Box>
       ) : null}
       {result ? (
-        <Box {...FRAME}>
+        <Box {...frame}>
           <Image src={result} alt="" w="full" h="full" objectFit="contain" borderRadius="2xl" data-testid="camera-result" />
         </Box>
       ) : null}

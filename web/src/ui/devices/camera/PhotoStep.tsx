@@ -173,6 +173,9 @@ export function PhotoStep({
       <CameraCapture
         key={cameraKey}
         ref={camera}
+        fitsRoom
+        // Under the camera the photos taken scroll; the camera keeps a room of its own.
+        minH={isMultiPhotos && photos.length > 0 ? "18rem" : "0"}
         initialImage={isMultiPhotos ? undefined : photo}
         showSwitchCameraButton={showSwitchCameraButton}
         onLoadCamera={() => setCameraStarted(true)}
