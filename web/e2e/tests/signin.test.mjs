@@ -2,6 +2,7 @@
 // browser. Face tests run against Chromium's fake camera showing a framed face of a photo
 // the face package ships; on a loaded machine each detection can take a second or more.
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { dialogFooter, hiddenParts, overlap, pictureDrawing } from "../harness/layout.mjs";
 import { errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
@@ -48,6 +49,25 @@ function isDescriptor(value) {
 }
 
 export default [
+  {
+    name: "face photo instructions at 1280x800: the logo clear of the heading, the whole illustration and the text above the footer",
+    async run({ launch }) {
+      const user = signedInUser();
+      user.user.isFirstAccess = true;
+      const { page } = await launch({ authUser: user });
+      await page.goto("/first-access/face-scan-instructions");
+      const heading = page.getByTestId("face-scan-instructions");
+      await heading.waitFor();
+      const footer = dialogFooter(page);
+      const picture = page.getByRole("img", { name: "Instruções" });
+      await eventually(async () => (await pictureDrawing(picture)) !== "not loaded", { message: "the illustration loaded" });
+      assert.equal(await overlap(page.getByRole("img", { name: "Logo" }), heading), false, "the logo clear of the heading");
+      assert.equal(await pictureDrawing(picture), "whole");
+      const drawn = await picture.boundingBox();
+      assert.ok(drawn && drawn.height >= 200, `an illustration one can read: ${drawn?.width}x${drawn?.height}`);
+      assert.deepEqual(await hiddenParts(page.getByRole("dialog").locator("p, img"), { above: footer }), [], "the texts and pictures");
+    },
+  },
   {
     name: "password sign-in: required fields send nothing; a bad password shows the mapped text under both fields and sends the exact variables",
     async run({ launch, backend }) {
