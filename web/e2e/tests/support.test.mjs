@@ -4,7 +4,8 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
-import { dialogWith } from "../harness/screen.mjs";
+import { hiddenParts } from "../harness/layout.mjs";
+import { dialogWith, exactText } from "../harness/screen.mjs";
 import {
   addSupportPhoto,
   conversation,
@@ -251,6 +252,17 @@ export default [
       await eventually(() => backend.requests("GlpiTickets").some((r) => r.variables.searchInput.criteria === "impressora"), { message: "the search" });
       const last = backend.requests("GlpiTickets").at(-1).variables;
       assert.deepEqual(last, { searchInput: { skip: 0, take: 9, criteria: "impressora", category: 1 }, source: KIOSK_NAME });
+    },
+  },
+  {
+    name: "the ticket list with no ticket says there is none, its two lines whole above the paginator",
+    async run({ launch, backend }) {
+      backend.seed("GlpiTickets", { data: { glpiTickets: { total: 0, list: [] } } });
+      const { page } = await openSignedIn(launch, "/support/tickets", { backend });
+      const list = page.getByTestId("ticket-list");
+      const lines = [exactText(list, "Nenhum chamado encontrado"), exactText(list, "Tente ajustar os filtros ou realizar uma nova busca")];
+      await lines[0].waitFor();
+      for (const line of lines) assert.deepEqual(await hiddenParts(line, { above: page.getByTestId("paginator") }), [], await line.innerText());
     },
   },
   {

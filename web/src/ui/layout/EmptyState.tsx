@@ -1,8 +1,8 @@
-import { EmptyState as KitEmptyState, VStack } from "@chakra-ui/react";
+import { EmptyState as KitEmptyState, VStack, type EmptyStateRootProps } from "@chakra-ui/react";
 import type { ReactNode } from "react";
 import { capitalize } from "../../app/i18n/letterCase";
 
-export interface EmptyStateProps {
+export interface EmptyStateProps extends Omit<EmptyStateRootProps, "title"> {
   title?: string;
   description?: ReactNode;
   icon?: ReactNode;
@@ -10,9 +10,9 @@ export interface EmptyStateProps {
 }
 
 /** What a list shows when it has nothing to show; the title is capitalised. */
-export function EmptyState({ title, description, icon, children }: EmptyStateProps) {
+export function EmptyState({ title, description, icon, children, size = "lg", ...rootProps }: EmptyStateProps) {
   return (
-    <KitEmptyState.Root size="lg">
+    <KitEmptyState.Root size={size} {...rootProps}>
       <KitEmptyState.Content>
         {icon ? <KitEmptyState.Indicator>{icon}</KitEmptyState.Indicator> : null}
         <VStack textAlign="center">

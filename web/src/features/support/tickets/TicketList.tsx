@@ -29,7 +29,8 @@ export function TicketList({ records, kind, loading, onSelect, onLike, onDislike
   let body;
   if (loading) body = <LoadingSpinner full h="full" data-testid="ticket-list-loading" />;
   else if (records.length === 0)
-    body = <EmptyState icon={<Search />} title={t("common:empty:default", { entity: kind })} description={t("common:empty:filters")} />;
+    // Small: the list's room between the tabs and the paginator is short on the kiosk's screen.
+    body = <EmptyState size="sm" py="2" icon={<Search />} title={t("common:empty:default", { entity: kind })} description={t("common:empty:filters")} />;
   else
     body = (
       <ListBody
