@@ -1,5 +1,6 @@
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { keyboardKey, openKeyboardPanel } from "../harness/keyboardReach.mjs";
 
 const storage = (page, area, key) => page.evaluate(([a, k]) => (a === "sessionStorage" ? sessionStorage : localStorage).getItem(k), [area, key]);
 
@@ -26,6 +27,24 @@ export default [
       assert.equal(await page.evaluate(() => document.fonts.check("16px Inter", "Ação ñ")), true);
       const origin = new URL(page.url()).origin;
       assert.ok(fonts.length > 0 && fonts.every(([from, status]) => from === origin && status === 200), JSON.stringify(fonts));
+    },
+  },
+  {
+    name: "the on-screen keyboard's keys are drawn in the page's Inter face",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto("/login");
+      await page.locator('input[name="username"]').click();
+      await openKeyboardPanel(page).waitFor();
+      for (const key of ["q", "{close}", "{ent}"]) {
+        const { family, rendered } = await keyboardKey(page, key).evaluate(async (element) => {
+          await document.fonts.ready;
+          const style = getComputedStyle(element);
+          return { family: style.fontFamily, rendered: document.fonts.check(`${style.fontSize} ${style.fontFamily}`, element.textContent || "q") };
+        });
+        assert.match(family, /^"?Inter"?,/, `the "${key}" key's face list`);
+        assert.equal(rendered, true, `the "${key}" key's face has loaded`);
+      }
     },
   },
   {

@@ -6,6 +6,9 @@ import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { closeKeyboardByItsKey, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
+import { closeKeyboard } from "../harness/printing.mjs";
+import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 
 const SHOTS = fileURLToPath(new URL("../../test-results/", import.meta.url));
@@ -41,6 +44,15 @@ const PROFILES = {
     ],
   },
 };
+
+/** Opens the device settings on the login page, with the file naming this back-end and a print server. */
+async function settingsOnLogin(launch, backend) {
+  backend.seed("UserProfiles", PROFILES);
+  const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
+  await page.goto("/login");
+  await openDeviceSettings(page);
+  return { page, form: page.getByTestId("device-settings-form") };
+}
 
 export default [
   {
@@ -196,13 +208,53 @@ export default [
     },
   },
   {
+    name: "login area at 1280x800: the kiosk footer lies inside the window, and nothing scrolls",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto("/login");
+      await page.getByTestId("kiosk-footer-name").getByText(KIOSK_NAME).waitFor();
+      await assertInWindow(page, page.getByTestId("kiosk-footer"));
+      const { scrollHeight, innerHeight } = await page.evaluate(() => ({ scrollHeight: document.documentElement.scrollHeight, innerHeight }));
+      assert.ok(scrollHeight <= innerHeight, `the login page is ${scrollHeight} px tall in a window of ${innerHeight}`);
+    },
+  },
+  {
+    name: "device settings at 1280x800: a tapped field opens a keyboard drawn over the dialog, and its keys type into that field",
+    async run({ launch, backend }) {
+      const { page, form } = await settingsOnLogin(launch, backend);
+      for (const { name, keys, typed } of [
+        { name: "serverAddress", keys: ["{clear}", "h", "t", "t", "p", "{numchars}", ":", "/", "/", "{abc}", "a", "b", "c"], typed: "http://abc" },
+        { name: "name", keys: ["{clear}", "{uppercase}", "T", "{lowercase}", "o", "t", "e", "m", "{space}", "{numchars}", "7"], typed: "Totem 7" },
+      ]) {
+        await tapAt(page, field(form, name));
+        await openKeyboardPanel(page).waitFor();
+        const atQ = await whatIsAtKey(page, "q");
+        assert.ok(atQ.onKeyboard, `over the "q" key of ${name}'s keyboard lies ${atQ.hit}`);
+        await tapKeys(page, keys);
+        await eventually(async () => (await field(form, name).inputValue()) === typed, {
+          message: `${name} typed on the keyboard (${await field(form, name).inputValue()})`,
+        });
+        await closeKeyboardByItsKey(page);
+      }
+      assert.equal(await field(page, "username").inputValue(), "", "nothing reached the login form behind the dialog");
+    },
+  },
+  {
+    name: "device settings at 1280x800: the cog above the title is drawn whole, under nothing and inside the dialog's body",
+    async run({ launch, backend }) {
+      const { page } = await settingsOnLogin(launch, backend);
+      const cog = page.getByTestId("device-settings").getByTestId("title-block-icon");
+      await assertInWindow(page, cog);
+      const [icon, body] = await Promise.all([cog.boundingBox(), page.getByTestId("device-settings").locator(".chakra-dialog__body").boundingBox()]);
+      assert.ok(icon && body && icon.y >= body.y, `the cog ${JSON.stringify(icon)} starts inside the body ${JSON.stringify(body)}`);
+      assert.equal(await coveredShareOfTop(cog), 0, "nothing is drawn over the cog's top edge");
+      assert.equal(await openKeyboardPanel(page).count(), 0, "opening waits for a tap before showing the keyboard");
+    },
+  },
+  {
     name: "device settings: a malformed address is refused; a server and profile are saved (profile by code)",
     async run({ launch, backend }) {
-      backend.seed("UserProfiles", PROFILES);
-      const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
-      await page.goto("/login");
-      await openDeviceSettings(page);
-      const form = page.getByTestId("device-settings-form");
+      const { page, form } = await settingsOnLogin(launch, backend);
       assert.equal(await field(form, "name").inputValue(), KIOSK_NAME);
       await eventually(() => backend.requests("UserProfiles").length > 0, { message: "the profile list" });
       assert.deepEqual(backend.requests("UserProfiles")[0].variables, { where: { modules: { some: {} } }, orderBy: { name: "asc" }, source: KIOSK_NAME });
@@ -213,11 +265,13 @@ export default [
       };
       await chooseCme();
       await field(form, "serverAddress").fill("ftp://elsewhere");
+      await closeKeyboard(page);
       await page.getByRole("button", { name: "Salvar" }).click();
       await form.getByText("Formato inválido").waitFor();
       assert.equal((await storedCopy(page)).serverAddress, backend.url, "nothing stored");
       // Leaving the server field empties the choice and asks the new address for the list.
       await field(form, "serverAddress").fill(`${backend.url}/`);
+      await closeKeyboard(page);
       await field(form, "serverAddress").blur();
       await eventually(() => backend.requests("UserProfiles").length >= 2, { message: "the list asked anew" });
       await eventually(async () => (await text(page.getByTestId("select-value-profile"))) !== "CME", { message: "the choice emptied" });

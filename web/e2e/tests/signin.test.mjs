@@ -206,6 +206,22 @@ export default [
     },
   },
   {
+    name: "language: the document's language follows the one in use, at load and after choosing another",
+    async run({ launch, backend }) {
+      const { page } = await launch({ localConfig: kioskCopy(backend) });
+      await page.goto("/login");
+      await page.getByTestId("login-screen").waitFor();
+      const documentLanguage = () => page.evaluate(() => document.documentElement.lang);
+      assert.equal(await documentLanguage(), "pt");
+      for (const language of ["es", "en", "pt"]) {
+        await page.getByTestId("language-selector").click();
+        await page.getByTestId(`language-${language}`).click();
+        await eventually(async () => (await page.getByTestId("language-selector").innerText()).trim() === language.toUpperCase(), { message: `reloaded in ${language}` });
+        assert.equal(await documentLanguage(), language);
+      }
+    },
+  },
+  {
     name: "language: choosing English stores it and reloads the page in English; the language in use reloads too",
     async run({ launch, backend }) {
       const { page } = await launch({ localConfig: kioskCopy(backend) });

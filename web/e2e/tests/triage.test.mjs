@@ -9,7 +9,9 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
-import { chooseOrder, dialogWith, errorTexts, filterBy, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
+import { assertAboveKeyboard, closeKeyboardByItsKey, tapKeys } from "../harness/keyboardReach.mjs";
+import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
+import { chooseOrder, dialogWith, errorTexts, filterBy, menuCardTitles, text, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
   addObservation,
   answerEveryQuestionYes,
@@ -184,6 +186,51 @@ export default [
         [EXPECTED_FINISH],
       );
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "at 1280x800: SpO2 tapped and typed on the keyboard keeps the field and its error above the keyboard; each view's buttons sit in the footer at the window's bottom",
+    async run({ launch, backend }) {
+      seedRoad(backend);
+      const { page } = await openPatients(launch, backend, "/triage");
+      await readWristband(page, backend);
+      const spo2 = page.locator('input[name="spo2Percent"]');
+      await tapAt(page, spo2);
+      await tapKeys(page, ["{numchars}", "1", "5", "0"]);
+      const error = triageDialog(page).locator('[data-part="error-text"]').filter({ hasText: "O valor deve estar entre 0 e 100%" });
+      await error.waitFor();
+      await assertAboveKeyboard(page, spo2, error);
+      await closeKeyboardByItsKey(page);
+
+      const footer = page.getByTestId("triage-footer");
+      for (const { view, open, button } of [
+        { view: "details", open: async () => {}, button: finishTriageButton(page) },
+        { view: "observation", open: () => openObservations(page), button: page.getByTestId("observation-close") },
+      ]) {
+        await open();
+        await assertAtWindowBottom(page, footer, `the footer of the ${view} view`);
+        const [bar, own] = await Promise.all([footer.boundingBox(), button.boundingBox()]);
+        assert.ok(bar && own && own.y >= bar.y && own.y + own.height <= bar.y + bar.height, `the ${view} view's button in its footer: ${JSON.stringify({ bar, own })}`);
+      }
+    },
+  },
+  {
+    name: "in Spanish the triage screen is called as the home menu calls it, and no Spanish text of it says \"triage\"",
+    async run({ launch, backend }) {
+      seedRoad(backend);
+      backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [1, 2, 3] } } });
+      const { page } = await openPatients(launch, backend, "/home", { lang: "es" });
+      await page.getByTestId("home-screen").waitFor();
+      assert.ok((await menuCardTitles(page)).includes("Triaje"), `the home menu: ${await menuCardTitles(page)}`);
+      await page.locator('[data-testid="menu-card"]', { hasText: "Triaje" }).click();
+      await patientSection(page, "Pending").getByTestId("person-card").waitFor();
+      const headings = await texts(page.getByRole("heading"));
+      assert.ok(headings.includes("Triaje"), `the screen's headings: ${headings}`);
+      await typeCode(page, "PAT-000123");
+      await triageDialog(page).getByTestId("medical-record-panel").waitFor();
+      assert.equal(await text(finishTriageButton(page)), "Finalizar Triaje");
+      const screen = await page.locator("body").innerText();
+      assert.doesNotMatch(screen, /triage/i);
     },
   },
   {

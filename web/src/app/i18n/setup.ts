@@ -54,6 +54,10 @@ export function setupTranslations(resources: Resource, language: string = stored
       format: (value: unknown, format?: string) => formatInterpolation(value, format),
     })
     .use(initReactI18next);
+  // The document says which language it is in (hyphenation, speech, the engine's own text choices).
+  instance.on("languageChanged", (current: string) => {
+    if (typeof document !== "undefined") document.documentElement.lang = current;
+  });
   void instance.init({
     resources,
     lng: language,

@@ -183,7 +183,8 @@ export function splitFrameProps<P extends FieldFrameProps>(props: P, inError: bo
 /** The frame's look alone: the label row, the input and the error message under it. */
 export function FieldFrame({ label, required = true, inError, message, height, labelProps, errorFieldProps, children }: FieldFrameLookProps) {
   return (
-    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height}>
+    // The scroll margin keeps the error line in sight when the frame is scrolled clear of the keyboard.
+    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height} scrollMarginBottom="1.5rem">
       {label !== undefined ? <FieldLabel label={label} required={required} {...labelProps} /> : null}
       {children}
       {inError && message ? (

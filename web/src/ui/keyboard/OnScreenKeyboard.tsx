@@ -1,6 +1,7 @@
 import { useEffect, useRef, useState } from "react";
 import Keyboard from "react-simple-keyboard";
 import "react-simple-keyboard/build/css/index.css";
+import "./onScreenKeyboard.css";
 import { KEYBOARD_KEY_CAPTIONS } from "./keyCaptions";
 import { KEYBOARD_LAYOUTS, KeyboardLayout, layoutAfterKey } from "./layouts";
 

@@ -1,5 +1,6 @@
 import { useCallback, useRef, useState } from "react";
 import type { FieldValues, UseFormReturn } from "react-hook-form";
+import { frameOf, layerOf, makeRoom, releaseRoom, scrollBoxOf } from "./keyboardPlace";
 import { KeyboardLayout } from "./layouts";
 
 export type KeyboardValueFunction = (text: string) => string;
@@ -9,6 +10,8 @@ export interface OnScreenKeyboardState {
   focusedFieldName?: string;
   currentLayout: KeyboardLayout;
   defaultValue: string;
+  /** The dialog layer of the focused field, which the panel is drawn in; none for the page's own fields. */
+  layer: HTMLElement | null;
   focusField: (name: string, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) => void;
   closeKeyboard: () => void;
   handleChange: (text: string) => void;
@@ -33,7 +36,9 @@ export function useOnScreenKeyboard<T extends FieldValues>(form: UseFormReturn<T
   const [isKeyboardOpen, setIsKeyboardOpen] = useState(false);
   const [focusedFieldName, setFocusedFieldName] = useState<string>();
   const [currentLayout, setCurrentLayout] = useState<KeyboardLayout>(KeyboardLayout.DEFAULT);
+  const [layer, setLayer] = useState<HTMLElement | null>(null);
   const valueFunction = useRef<KeyboardValueFunction | undefined>(undefined);
+  const roomBox = useRef<HTMLElement | null>(null);
 
   const watched = focusedFieldName ? form.watch(focusedFieldName as never) : undefined;
   const defaultValue = watched === undefined || watched === null ? "" : String(watched);
@@ -44,13 +49,23 @@ export function useOnScreenKeyboard<T extends FieldValues>(form: UseFormReturn<T
     setCurrentLayout(layout);
     valueFunction.current = handleValue;
     rootElement()?.classList.add(ROOT_PADDING_CLASS);
-    fieldElement(name)?.scrollIntoView?.({ behavior: "smooth", block: "nearest" });
+    const element = fieldElement(name);
+    const fieldLayer = layerOf(element);
+    setLayer(fieldLayer);
+    // A dialog scrolls its own body: that box, not the page's root, needs the room under its fields.
+    const box = fieldLayer ? scrollBoxOf(element) : null;
+    if (roomBox.current !== box) releaseRoom(roomBox.current);
+    if (box) makeRoom(box);
+    roomBox.current = box;
+    if (element) frameOf(element).scrollIntoView?.({ behavior: "smooth", block: "nearest" });
   }, []);
 
   const closeKeyboard = useCallback(() => {
     setIsKeyboardOpen(false);
     setFocusedFieldName(undefined);
     rootElement()?.classList.remove(ROOT_PADDING_CLASS);
+    releaseRoom(roomBox.current);
+    roomBox.current = null;
   }, []);
 
   const handleChange = useCallback(
@@ -68,5 +83,5 @@ export function useOnScreenKeyboard<T extends FieldValues>(form: UseFormReturn<T
     setTimeout(() => fieldElement(name)?.focus(), REFOCUS_DELAY_MS);
   }, [focusedFieldName]);
 
-  return { isKeyboardOpen, focusedFieldName, currentLayout, defaultValue, focusField, closeKeyboard, handleChange, handleKeyPress };
+  return { isKeyboardOpen, focusedFieldName, currentLayout, defaultValue, layer, focusField, closeKeyboard, handleChange, handleKeyPress };
 }

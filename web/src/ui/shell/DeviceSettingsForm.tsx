@@ -35,6 +35,9 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
   const [resetDone, setResetDone] = useState(false);
   const [resetFailed, setResetFailed] = useState(false);
   const options = useRef<ProfileOption[]>([]);
+  // Opening puts the focus on the form's box, not its first field: the keyboard waits for a tap,
+  // and the body is not scrolled away from its title.
+  const start = useRef<HTMLDivElement>(null);
 
   // Each time the list has loaded: the configuration's profile, else the only option, else none.
   const presetFromConfig = useCallback(async () => {
@@ -77,9 +80,10 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
         onClose={onClose}
         onConfirm={() => void submitForm().then(() => undefined)}
         confirmButtonLabel="save"
+        initialFocusEl={() => start.current}
         data-testid="device-settings"
       >
-        <Box w="full" maxW="900px" px="6" data-testid="device-settings-form">
+        <Box w="full" maxW="900px" px="6" ref={start} tabIndex={-1} outline="none" data-testid="device-settings-form">
           <TitleBlock icon={Cog} title={t("common:systemConfigurations")} mb="8">
             {t("common:systemConfigurationsWarning")}
           </TitleBlock>

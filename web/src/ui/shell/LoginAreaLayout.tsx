@@ -63,7 +63,7 @@ function LoginFooter() {
       <Box
         as="footer"
         textAlign="center"
-        py="4"
+        py={{ base: 4, xl: 2 }}
         cursor="pointer"
         fontSize={{ base: "lg", lg: "2xl", xl: "md" }}
         color="gray.700"
@@ -104,12 +104,15 @@ function LoginFooter() {
   );
 }
 
-/** Frame of the sign-in area: the logo, the routed page and, on "/login", the kiosk footer. */
+/**
+ * Frame of the sign-in area: the logo, the routed page and, on "/login", the kiosk footer, which
+ * must stay inside the 1280x800 window: it is the only way into the device settings.
+ */
 export function LoginAreaLayout() {
   const { pathname } = useLocation();
   return (
     <Flex direction="column" minH="100vh" align="center" data-testid="login-area-layout">
-      <Box pt={{ base: 10, lg: 16, xl: 8 }}>
+      <Box pt={{ base: 10, lg: 16, xl: 4 }}>
         <Logo variant="vertical" w={{ base: "150px", lg: "250px", xl: "150px" }} />
       </Box>
       <Flex flex="1" w="full" direction="column" align="center" justify="center">

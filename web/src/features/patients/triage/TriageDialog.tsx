@@ -86,7 +86,8 @@ function TriageFooter({ readOnly, view, setView, cancelAllowed, onCancelSurgery,
     );
   }
   return (
-    <FooterBar position="sticky" bottom="0" bg="white" zIndex={9} data-testid="triage-footer">
+    // Pushed to the body's end, so a short view (the observations) still has its buttons at the bottom.
+    <FooterBar position="sticky" bottom="0" mt="auto" bg="white" zIndex={9} data-testid="triage-footer">
       {buttons}
     </FooterBar>
   );
@@ -131,6 +132,9 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
           onSubmit={submit}
           px={{ base: 4, lg: 8 }}
           mb="0"
+          display="flex"
+          flexDirection="column"
+          flex="1 0 auto"
         >
           {finish.isPending ? (
             <LoadingSpinner full h="full" />

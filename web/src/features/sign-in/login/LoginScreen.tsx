@@ -55,7 +55,7 @@ export function LoginScreen() {
   };
 
   return (
-    <Flex direction="column" align="center" gap={{ base: 8, xl: 6 }} w={{ base: "90%", xl: "60%" }} py="6" data-testid="login-screen">
+    <Flex direction="column" align="center" gap={{ base: 8, xl: 5 }} w={{ base: "90%", xl: "60%" }} py={{ base: 6, xl: 2 }} data-testid="login-screen">
       <LanguageSelector />
       <TouchTerminalBadge />
       <Heading as="h1" fontWeight="normal" fontSize={{ base: "4xl", lg: "6xl", xl: "4xl" }}>

@@ -1,0 +1,42 @@
+// Where the keyboard of a focused field is drawn, and which box makes room for it.
+
+/** Marks the box that scrolls the focused field while the keyboard is open. */
+const KEYBOARD_ROOM_ATTRIBUTE = "data-keyboard-open";
+const KEYBOARD_ROOM = "18rem";
+
+/** Gives a box room to scroll its last field clear of the keyboard; inline, so no style of the box outweighs it. */
+export function makeRoom(box: HTMLElement): void {
+  if (box.hasAttribute(KEYBOARD_ROOM_ATTRIBUTE)) return;
+  box.setAttribute(KEYBOARD_ROOM_ATTRIBUTE, box.style.paddingBottom);
+  box.style.paddingBottom = KEYBOARD_ROOM;
+}
+
+/** Takes the room back, leaving the box's own inline padding as it was. */
+export function releaseRoom(box: HTMLElement | null): void {
+  if (!box?.hasAttribute(KEYBOARD_ROOM_ATTRIBUTE)) return;
+  box.style.paddingBottom = box.getAttribute(KEYBOARD_ROOM_ATTRIBUTE) ?? "";
+  box.removeAttribute(KEYBOARD_ROOM_ATTRIBUTE);
+}
+
+/**
+ * The layer the field is drawn in: the positioner of the dialog that holds it, or none for a field
+ * of the page itself. The keyboard goes into that layer, so it lies over the field's dialog and
+ * under any dialog opened later over it.
+ */
+export function layerOf(element: Element | null): HTMLElement | null {
+  return element?.closest<HTMLElement>('[data-scope="dialog"][data-part="positioner"]') ?? null;
+}
+
+/** The nearest box that scrolls the element itself (a dialog's body), not the page. */
+export function scrollBoxOf(element: Element | null): HTMLElement | null {
+  for (let box = element?.parentElement ?? null; box && box !== document.body && box !== document.documentElement; box = box.parentElement) {
+    const { overflowY } = getComputedStyle(box);
+    if (overflowY === "auto" || overflowY === "scroll") return box;
+  }
+  return null;
+}
+
+/** What scrolls into view for a field: its whole frame (label, input and error line) when it has one. */
+export function frameOf(element: HTMLElement): HTMLElement {
+  return element.closest<HTMLElement>('[data-scope="field"][data-part="root"]') ?? element;
+}
