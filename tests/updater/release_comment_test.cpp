@@ -85,6 +85,12 @@ TEST(ErrorText, OutsideTextStaysOneShortLine) {
     EXPECT_EQ(shown(std::string(200, 'v')), "\"" + std::string(80, 'v') + "…\"");
     // Shortening never splits a character: "ç" is two bytes, cut before it.
     EXPECT_EQ(shown(std::string(79, 'a') + "ç", 80), "\"" + std::string(79, 'a') + "…\"");
+    // Nor an escape: "\n" is two bytes, "\u0085" six.
+    EXPECT_EQ(shown(std::string(79, 'a') + "\n", 80), "\"" + std::string(79, 'a') + "…\"");
+    EXPECT_EQ(shown(std::string(75, 'a') + "\u0085", 80), "\"" + std::string(75, 'a') + "…\"");
+    EXPECT_EQ(shown(std::string(10, '\n'), 7), "\"\\n\\n\\n…\"");
+    EXPECT_EQ(shown("abc\x9b", 4), "\"abc…\"");
+    EXPECT_EQ(shown("abc\x9b", 7), "\"abc\\x9b\"");
 }
 
 }  // namespace
