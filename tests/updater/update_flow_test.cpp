@@ -479,6 +479,48 @@ TEST_F(UpdateFlow, EveryFeedFaultIsOneShortEscapedLine) {
     }
 }
 
+// Only the three fields of a release, each once and separated by one space, are what the signing step
+// writes; any other comment is refused before a byte of its package is fetched.
+TEST_F(UpdateFlow, ReleaseSignedInAnyOtherFormIsRefusedBeforeDownloading) {
+    const std::string named = std::string(kProduct) + " version:3.0.33 platform:" + quorvel::shell::update_platform();
+    const std::string refused = "Error during update: signature error: the signed comment ";
+    struct Case {
+        const char* name;
+        std::string comment;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"extra_field", named + " channel:beta",
+         refused + "\"" + named + " channel:beta\" holds the field \"channel\", which a release is not signed with\n"},
+        {"bare_word", "hello " + named,
+         refused + "\"hello " + named + "\" holds \"hello\", which is not a field `name:value`\n"},
+        {"nameless_field", ":x " + named,
+         refused + "\":x " + named + "\" holds \":x\", which is not a field `name:value`\n"},
+        {"two_spaces",
+         "product:com.quorvel.app  version:3.0.33 platform:" + std::string(quorvel::shell::update_platform()),
+         refused + "\"product:com.quorvel.app  version:3.0.33 platform:" + quorvel::shell::update_platform() +
+             "\" does not separate its fields by one space each\n"},
+        {"leading_space", " " + named, refused + "\" " + named + "\" does not separate its fields by one space each\n"},
+        {"trailing_space", named + " ",
+         refused + "\"" + named + " \" does not separate its fields by one space each\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string package = std::string("form-") + c.name;
+        make_package(package, "release", false, "", "", c.comment);
+        const std::size_t before = requests().size();
+        const auto r = probe(feed("feed-" + package, "3.0.33", package));
+        EXPECT_EQ(r.status, 7) << r.out << r.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "Checking for updates...\nstill running\n");
+        const auto seen = requests();
+        for (std::size_t i = before; i < seen.size(); ++i) EXPECT_EQ(seen[i].find(package + ".pkg"), std::string::npos);
+        EXPECT_EQ(update_folders(), std::vector<std::string>{});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(fs::exists(path(package + ".record"))) << "installed";
+    }
+}
+
 // A kiosk stopped while a package downloads: a stop request removes the installer's folder on the
 // way out; after a kill nothing can, so the next start removes it before it checks for updates.
 // Only this program's own folders go: not a link, nor another name, nor a download still under way.
