@@ -25,7 +25,32 @@ TEST(ReleaseComment, NamesExactlyTheProductAndTheOfferedVersionAndPlatform) {
     };
     const Case cases[] = {
         {"product:com.quorvel.app version:3.0.33 platform:linux-x86_64", std::nullopt},
-        {"platform:linux-x86_64 version:3.0.33 timestamp:1765792800 product:com.quorvel.app", std::nullopt},
+        {"platform:linux-x86_64 version:3.0.33 product:com.quorvel.app", std::nullopt},
+        // Naming the release is not enough: nothing but its three fields, one space apart.
+        {"platform:linux-x86_64 version:3.0.33 timestamp:17657928 product:com.quorvel.app",
+         "the signed comment \"platform:linux-x86_64 version:3.0.33 timestamp:17657928 product:com.quorvel.app\" "
+         "holds the field \"timestamp\", which a release is not signed with"},
+        {"product:com.quorvel.app version:3.0.33 platform:linux-x86_64 channel:beta",
+         "the signed comment \"product:com.quorvel.app version:3.0.33 platform:linux-x86_64 channel:beta\" "
+         "holds the field \"channel\", which a release is not signed with"},
+        {"hello product:com.quorvel.app version:3.0.33 platform:linux-x86_64",
+         "the signed comment \"hello product:com.quorvel.app version:3.0.33 platform:linux-x86_64\" "
+         "holds \"hello\", which is not a field `name:value`"},
+        {"product:com.quorvel.app :x version:3.0.33 platform:linux-x86_64",
+         "the signed comment \"product:com.quorvel.app :x version:3.0.33 platform:linux-x86_64\" "
+         "holds \":x\", which is not a field `name:value`"},
+        {"product:com.quorvel.app version:3.0.33  platform:linux-x86_64",
+         "the signed comment \"product:com.quorvel.app version:3.0.33  platform:linux-x86_64\" "
+         "does not separate its fields by one space each"},
+        {" product:com.quorvel.app version:3.0.33 platform:linux-x86_64",
+         "the signed comment \" product:com.quorvel.app version:3.0.33 platform:linux-x86_64\" "
+         "does not separate its fields by one space each"},
+        {"product:com.quorvel.app version:3.0.33 platform:linux-x86_64 ",
+         "the signed comment \"product:com.quorvel.app version:3.0.33 platform:linux-x86_64 \" "
+         "does not separate its fields by one space each"},
+        // A comment for another release is told as that, whatever else is wrong with it.
+        {"channel:beta product:com.quorvel.app version:3.0.31 platform:linux-x86_64",
+         "the package is signed as version \"3.0.31\", not as the offered \"3.0.33\""},
         {"product:com.quorvel.app version:3.0.31 platform:linux-x86_64",
          "the package is signed as version \"3.0.31\", not as the offered \"3.0.33\""},
         {"product:com.quorvel.app version:3.0.33-rc.1 platform:linux-x86_64",
@@ -85,6 +110,12 @@ TEST(ErrorText, OutsideTextStaysOneShortLine) {
     EXPECT_EQ(shown(std::string(200, 'v')), "\"" + std::string(80, 'v') + "…\"");
     // Shortening never splits a character: "ç" is two bytes, cut before it.
     EXPECT_EQ(shown(std::string(79, 'a') + "ç", 80), "\"" + std::string(79, 'a') + "…\"");
+    // Nor an escape: "\n" is two bytes, "\u0085" six.
+    EXPECT_EQ(shown(std::string(79, 'a') + "\n", 80), "\"" + std::string(79, 'a') + "…\"");
+    EXPECT_EQ(shown(std::string(75, 'a') + "\u0085", 80), "\"" + std::string(75, 'a') + "…\"");
+    EXPECT_EQ(shown(std::string(10, '\n'), 7), "\"\\n\\n\\n…\"");
+    EXPECT_EQ(shown("abc\x9b", 4), "\"abc…\"");
+    EXPECT_EQ(shown("abc\x9b", 7), "\"abc\\x9b\"");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The start-up update end to end: a headless kiosk (the probe) asks a loopback HTTPS server of the
 // test's own for the feed, downloads packages signed by the minisign tool and starts the installer.
 
+#include "quorvel/shell/one_line.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 #include "tool_run.hpp"
 
@@ -438,6 +439,86 @@ TEST_F(UpdateFlow, SlowOrOversizedTransfersEndInOneErrorLine) {
         EXPECT_EQ(update_folders(), std::vector<std::string>{});
     }
     expect_never_installed({"spare"});
+}
+
+// Whatever a feed holds, the parser's message about it (which carries the text it read) ends in one
+// short line under the feed error's prefix.
+TEST_F(UpdateFlow, EveryFeedFaultIsOneShortEscapedLine) {
+    struct Case {
+        const char* name;
+        std::string body;
+        std::string err_prefix;
+    };
+    const std::string feed_error = "Error during update: feed error: the feed ";
+    const std::string not_json = feed_error + "is not JSON: [json.exception.parse_error.101] ";
+    std::string nels;
+    for (int i = 0; i < 400000; ++i) nels += "\u0085";
+    const std::vector<Case> cases = {
+        {"long_version_then_a_control_byte", "{\"version\":\"" + std::string(100000, 'v') + "\x01\",\"platforms\":{}}",
+         not_json},
+        {"nel_characters_then_a_control_byte", "{\"version\":\"" + nels + "\x01\",\"platforms\":{}}", not_json},
+        {"unclosed_string", "{\"version\":\"3.0.33\",\"notes\":\"" + std::string(900000, 'n'), not_json},
+        {"invalid_utf8", "{\"version\":\"3.0.33\",\"notes\":\"" + std::string(900000, 'n') + "\xff\"}", not_json},
+        {"number_of_5000_digits", "{\"version\":\"3.0.33\",\"platforms\":{},\"size\":" + std::string(5000, '9') + "}",
+         feed_error + "cannot be read: [json.exception.out_of_range.406] number overflow parsing '999"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        write_file(www_ / (std::string(c.name) + ".json"), c.body);
+        const auto r = probe(base_url() + "/" + c.name + ".json");
+        EXPECT_EQ(r.status, 7) << r.out;
+        EXPECT_EQ(r.out, "Checking for updates...\nstill running\n");
+        EXPECT_EQ(r.err.substr(0, c.err_prefix.size()), c.err_prefix) << r.err.substr(0, 300);
+        EXPECT_LE(r.err.size(), 512u + 1) << r.err.substr(0, 300);
+        ASSERT_FALSE(r.err.empty());
+        EXPECT_EQ(r.err.find('\n'), r.err.size() - 1) << "not one line";
+        // Escaped: writing it onto one line again changes nothing, so it holds no raw control,
+        // separator or stray byte.
+        const std::string line = r.err.substr(0, r.err.size() - 1);
+        EXPECT_EQ(quorvel::shell::one_line(line), line);
+    }
+}
+
+// Only the three fields of a release, each once and separated by one space, are what the signing step
+// writes; any other comment is refused before a byte of its package is fetched.
+TEST_F(UpdateFlow, ReleaseSignedInAnyOtherFormIsRefusedBeforeDownloading) {
+    const std::string named = std::string(kProduct) + " version:3.0.33 platform:" + quorvel::shell::update_platform();
+    const std::string refused = "Error during update: signature error: the signed comment ";
+    struct Case {
+        const char* name;
+        std::string comment;
+        std::string err;
+    };
+    const std::vector<Case> cases = {
+        {"extra_field", named + " channel:beta",
+         refused + "\"" + named + " channel:beta\" holds the field \"channel\", which a release is not signed with\n"},
+        {"bare_word", "hello " + named,
+         refused + "\"hello " + named + "\" holds \"hello\", which is not a field `name:value`\n"},
+        {"nameless_field", ":x " + named,
+         refused + "\":x " + named + "\" holds \":x\", which is not a field `name:value`\n"},
+        {"two_spaces",
+         "product:com.quorvel.app  version:3.0.33 platform:" + std::string(quorvel::shell::update_platform()),
+         refused + "\"product:com.quorvel.app  version:3.0.33 platform:" + quorvel::shell::update_platform() +
+             "\" does not separate its fields by one space each\n"},
+        {"leading_space", " " + named, refused + "\" " + named + "\" does not separate its fields by one space each\n"},
+        {"trailing_space", named + " ",
+         refused + "\"" + named + " \" does not separate its fields by one space each\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string package = std::string("form-") + c.name;
+        make_package(package, "release", false, "", "", c.comment);
+        const std::size_t before = requests().size();
+        const auto r = probe(feed("feed-" + package, "3.0.33", package));
+        EXPECT_EQ(r.status, 7) << r.out << r.err;
+        EXPECT_EQ(r.err, c.err);
+        EXPECT_EQ(r.out, "Checking for updates...\nstill running\n");
+        const auto seen = requests();
+        for (std::size_t i = before; i < seen.size(); ++i) EXPECT_EQ(seen[i].find(package + ".pkg"), std::string::npos);
+        EXPECT_EQ(update_folders(), std::vector<std::string>{});
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        EXPECT_FALSE(fs::exists(path(package + ".record"))) << "installed";
+    }
 }
 
 // A kiosk stopped while a package downloads: a stop request removes the installer's folder on the

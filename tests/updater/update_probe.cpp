@@ -3,6 +3,7 @@
 // ending the process, the UI loop prints "still running" and the probe exits with status 7.
 // A stop request (SIGTERM) ends its loop as it ends the kiosk window's, with status 0.
 
+#include "quorvel/shell/console.hpp"
 #include "quorvel/shell/headless_backend.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 #include "quorvel/updater/update_check.hpp"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
             try {
                 quorvel::run_update_check(copy);
             } catch (const std::exception& e) {
-                std::fprintf(stderr, "Error during update: %s\n", e.what());
+                quorvel::shell::console::err_line(quorvel::update_failure_line(e.what()));
             }
             copy.run_on_ui([copy] {
                 std::puts("still running");

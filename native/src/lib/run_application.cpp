@@ -29,9 +29,9 @@ void startup_update_task(const shell::AppHandle& app) {
     try {
         run_update_check(app);
     } catch (const std::exception& e) {
-        shell::console::err_line(std::string("Error during update: ") + e.what());
+        shell::console::err_line(update_failure_line(e.what()));
     } catch (...) {
-        shell::console::err_line("Error during update: unknown error");
+        shell::console::err_line(update_failure_line("unknown error"));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "quorvel/config/totem_config.hpp"
 #include "quorvel/shell/console.hpp"
+#include "quorvel/shell/one_line.hpp"
 #include "quorvel/shell/plugins/updater_plugin.hpp"
 
 #include <cstdio>
@@ -22,6 +23,13 @@ void DownloadProgress::on_download_chunk(std::size_t length, std::optional<std::
 }
 
 void DownloadProgress::on_download_finished() { print_line("Download finished"); }
+
+std::string update_failure_line(std::string_view description) {
+    static constexpr std::string_view prefix = "Error during update: ";
+    static constexpr std::string_view cut_mark = "…";
+    return std::string(prefix) +
+           shell::one_line(description, kUpdateFailureLineBytes - prefix.size() - cut_mark.size());
+}
 
 void run_update_check(const shell::AppHandle& app) {
     // What a kiosk killed during a download left behind goes first, whether or not updates are on.

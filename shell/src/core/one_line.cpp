@@ -1,5 +1,6 @@
 #include "quorvel/shell/one_line.hpp"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace quorvel::shell {
@@ -42,34 +43,35 @@ bool breaks_line(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c 
 
 }  // namespace
 
-std::string one_line(std::string_view text) {
+std::string one_line(std::string_view text, std::size_t max) {
     std::string out;
-    out.reserve(text.size());
+    out.reserve(std::min(text.size(), max));
     char code[8];
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = sequence_length(text, i);
+        std::string_view piece;
         if (length == 0) {
             std::snprintf(code, sizeof code, "\\x%02x", byte_at(text, i));
-            out += code;
-            ++i;
-            continue;
-        }
-        const char32_t c = code_point(text, i, length);
-        if (c == '\n') {
-            out += "\\n";
+            piece = code;
+        } else if (const char32_t c = code_point(text, i, length); c == '\n') {
+            piece = "\\n";
         } else if (c == '\r') {
-            out += "\\r";
+            piece = "\\r";
         } else if (c == '\t') {
-            out += "\\t";
+            piece = "\\t";
         } else if (breaks_line(c)) {
             std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
-            out += code;
+            piece = code;
         } else {
-            out.append(text.substr(i, length));
+            piece = text.substr(i, length);
         }
-        i += length;
+        if (out.size() + piece.size() > max) return out + "…";
+        out.append(piece);
+        i += length == 0 ? 1 : length;
     }
     return out;
 }
+
+std::string one_line(std::string_view text) { return one_line(text, std::string::npos); }
 
 }  // namespace quorvel::shell

@@ -9,7 +9,8 @@
 
 namespace quorvel::shell {
 
-// `text` in double quotes, made one line and shortened to `max` bytes (whole characters) with "…".
+// `text` in double quotes, made one line and shortened to `max` bytes (whole characters and escapes)
+// with "…".
 std::string shown(std::string_view text, std::size_t max = 80);
 
 }  // namespace quorvel::shell

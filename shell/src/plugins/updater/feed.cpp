@@ -32,6 +32,9 @@ Feed parse_feed(std::string_view text) {
         document = json::parse(text);
     } catch (const json::parse_error& e) {
         malformed(std::string("is not JSON: ") + e.what());
+    } catch (const json::exception& e) {
+        // JSON, but not one this reader can hold: a number too large for any of its types.
+        malformed(std::string("cannot be read: ") + e.what());
     }
     if (!document.is_object()) malformed("is not a JSON object");
     Feed feed;

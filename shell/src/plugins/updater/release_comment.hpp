@@ -5,9 +5,9 @@
 //
 //   product:com.quorvel.app version:3.0.33 platform:linux-x86_64
 //
-// Fields are `name:value` separated by single spaces; other fields (minisign's own `timestamp:`,
-// `file:`) may follow and are ignored, but `product`, `version` and `platform` must each appear
-// exactly once.
+// Exactly these three `name:value` fields, each once, in any order, separated by single spaces:
+// nothing else (no other field, no bare word, no leading, trailing or doubled space), so a signed
+// comment reads one way only.
 
 #include <optional>
 #include <string>
