@@ -4,7 +4,7 @@ import { eventually } from "./expect.mjs";
 import { openPatients } from "./patients.mjs";
 import { closeKeyboard } from "./printing.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
-import { confirmCancellation } from "./triage.mjs";
+import { confirmCancellation, expectOutcome } from "./triage.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -57,6 +57,17 @@ export async function readMaterial(page, code) {
   await closeKeyboard(page);
   await page.getByTestId("surgery-materials-panel").click();
   await typeCode(page, code);
+}
+
+/**
+ * Reads a material's code and leaves the dialog it opens, once that dialog says `outcome` whole.
+ * @param {Page} page @param {string} code @param {{ title: string, message: string }} outcome
+ */
+export async function readMaterialTold(page, code, outcome) {
+  await readMaterial(page, code);
+  const dialog = await expectOutcome(page, outcome);
+  await dialog.getByRole("button").last().click();
+  await dialog.waitFor({ state: "detached" });
 }
 
 /** Types the cancellation reason and confirms it. @param {Page} page @param {string} reason */
