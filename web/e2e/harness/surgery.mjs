@@ -1,10 +1,11 @@
 // A person's steps on the surgery screen and the surgery start wizard.
 import { typeCode } from "./devices.mjs";
-import { eventually } from "./expect.mjs";
+import { assert, eventually } from "./expect.mjs";
 import { openPatients } from "./patients.mjs";
 import { closeKeyboard } from "./printing.mjs";
+import { messageOf } from "./screen.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
-import { confirmCancellation, expectOutcome } from "./triage.mjs";
+import { confirmCancellation } from "./triage.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -60,12 +61,15 @@ export async function readMaterial(page, code) {
 }
 
 /**
- * Reads a material's code and leaves the dialog it opens, once that dialog says `outcome` whole.
+ * Reads a material's code and leaves the dialog it opens, once that dialog says `outcome` whole:
+ * whatever dialog the read opens is read, so that another one fails at once, naming what it said.
  * @param {Page} page @param {string} code @param {{ title: string, message: string }} outcome
  */
 export async function readMaterialTold(page, code, outcome) {
   await readMaterial(page, code);
-  const dialog = await expectOutcome(page, outcome);
+  const dialog = page.getByRole("dialog").filter({ has: page.getByTestId("title-block-message") });
+  await dialog.waitFor();
+  assert.deepEqual(await messageOf(dialog), outcome);
   await dialog.getByRole("button").last().click();
   await dialog.waitFor({ state: "detached" });
 }
