@@ -1,5 +1,5 @@
 // One time budget for the browser tests, following how fast this machine runs now: a busy machine
-// makes the suite slower, never red. The factor is the larger of two readings, clamped to 1–4:
+// makes the suite slower, never red. The factor is the larger of two readings, clamped to 1–8:
 // - contention: the wall time a fixed stretch of pure computation takes in this process over the
 //   CPU time it got (1 when a core is ours alone; other work on the cores makes it larger), taken
 //   at the start and again every few seconds;
@@ -9,7 +9,8 @@
 import { availableParallelism, loadavg } from "node:os";
 
 const MIN_FACTOR = 1;
-const MAX_FACTOR = 4;
+// This shared machine has run at eight to ten times as many runnable threads as cores.
+const MAX_FACTOR = 8;
 const SAMPLE_EVERY_MS = 10_000;
 const START_SAMPLE_MS = 200;
 const LATER_SAMPLE_MS = 50;
