@@ -10,6 +10,7 @@ import { contextOptions, createFixture } from "./harness/fixture.mjs";
 import { testPageSitesAsked, testPagesBuilt } from "./harness/testPages.mjs";
 import { warmContexts } from "./harness/warmContext.mjs";
 import { writeLowContrastList } from "./harness/contrast.mjs";
+import { budgetReading, startTimeBudget, stopTimeBudget, timeFactor } from "./harness/timeBudget.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const TEST_DIR = join(HERE, "tests");
@@ -81,6 +82,9 @@ function cameraBrowser(videoFile) {
   return cameraBrowsers.get(videoFile);
 }
 const site = await startStaticServer();
+// Every limit below is given for an unloaded machine and stretched by the budget at each test's start.
+startTimeBudget();
+console.log(`time budget: ${budgetReading()}`);
 
 class TestTimeout extends Error {}
 
@@ -102,6 +106,8 @@ function medianMs(values) {
 }
 
 const results = [];
+/** The budget each test started with. @type {number[]} */
+const factors = [];
 /** Tests that ran out of time, with what their first run printed. */
 const toRetry = [];
 // Only a test that ran out of the runner's time limit among parallel workers runs once more, on
@@ -111,16 +117,19 @@ const toRetry = [];
 async function runOne(test, lastTry, warm = undefined, firstFailure = undefined) {
   // A test page answers once the pages are built: the build is no part of the test's time.
   if (test.needsTestPages) await testPagesBuilt();
+  const factor = timeFactor();
+  factors.push(factor);
   const fixture = await createFixture(browser, site.url, { cameraBrowser, warm });
   const started = Date.now();
   try {
-    await withTimeout(test.run(fixture), test.timeoutMs ?? TEST_TIMEOUT_MS, test.name);
+    const limitMs = Math.round((test.timeoutMs ?? TEST_TIMEOUT_MS) * factor);
+    await withTimeout(test.run(fixture), limitMs, `${test.name} (time budget ×${factor.toFixed(1)})`);
     // The harness's guards: keys no catalogue holds, and text nobody can see, on what the test reached.
-    const guarded = await withTimeout(fixture.guardFailures(label(test)), GUARD_TIMEOUT_MS, `guards of ${test.name}`);
+    const guarded = await withTimeout(fixture.guardFailures(label(test)), Math.round(GUARD_TIMEOUT_MS * factor), `guards of ${test.name}`);
     // On one line, so that the run's report, which keeps the first lines of a failure, shows them all.
     if (guarded.length > 0) throw new Error(`${guarded.length} guard failure(s): ${guarded.join(" | ")}`);
     const ms = Date.now() - started;
-    results.push({ test, ok: true, ms, firstFailure });
+    results.push({ test, ok: true, ms, factor, firstFailure });
     console.log(`ok   ${label(test)} (${ms} ms)${lastTry ? " (second run)" : ""}`);
   } catch (error) {
     const retry = !lastTry && error instanceof TestTimeout;
@@ -170,7 +179,8 @@ for (const { test, failure } of toRetry) await runOne(test, true, undefined, fai
 
 const passed = results.filter((r) => r.ok);
 mkdirSync(join(TIMES_FILE, ".."), { recursive: true });
-writeFileSync(TIMES_FILE, JSON.stringify({ ...lastTimes, ...Object.fromEntries(passed.map((r) => [label(r.test), r.ms])) }));
+// Kept as on an unloaded machine, so that a busy run neither reorders the next one nor makes its tests heavy.
+writeFileSync(TIMES_FILE, JSON.stringify({ ...lastTimes, ...Object.fromEntries(passed.map((r) => [label(r.test), Math.round(r.ms / r.factor)])) }));
 const failed = results.filter((r) => !r.ok);
 const byTime = [...results].sort((a, b) => b.ms - a.ms);
 const seconds = (ms) => (ms / 1000).toFixed(1);
@@ -178,6 +188,11 @@ if (results.length > 0) {
   console.log("\nslowest tests:");
   for (const r of byTime.slice(0, 10)) console.log(`  ${seconds(r.ms).padStart(6)} s  ${label(r.test)}`);
   console.log(`median test ${seconds(medianMs(results.map((r) => r.ms)))} s, ${seconds(Date.now() - runStarted)} s in all on ${workers} workers`);
+}
+stopTimeBudget();
+if (factors.length > 0) {
+  const [low, high] = [Math.min(...factors), Math.max(...factors)];
+  console.log(`time budget: ×${low.toFixed(1)}–×${high.toFixed(1)} over the tests (median ×${medianMs(factors).toFixed(1)}); now ${budgetReading()}`);
 }
 const secondRuns = passed.filter((r) => r.firstFailure);
 if (secondRuns.length > 0) {

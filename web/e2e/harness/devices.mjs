@@ -2,6 +2,7 @@
 // the photo capture (countdown, crop, save).
 import { holdClock } from "./clock.mjs";
 import { eventually } from "./expect.mjs";
+import { scaled } from "./timeBudget.mjs";
 
 const sleep = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
@@ -70,12 +71,12 @@ export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) 
 export async function takePhoto(page, { photographButton, overDialogs = false } = {}) {
   const button = photographButton ?? page.getByTestId("stepper-next");
   // A camera browser starting beside busy workers took more than the driver's 30 s to go live.
-  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor({ timeout: 60_000 });
+  await page.locator('[data-testid="camera-frame"][data-state="live"]').waitFor({ timeout: scaled(60_000) });
   await eventually(async () => !(await button.isDisabled()), { message: "the photograph button" });
   await button.click();
   await page.getByTestId("camera-countdown").waitFor();
   const dialog = overDialogs ? page.getByRole("dialog").filter({ has: page.locator(".cropper-crop-box") }) : page.getByRole("dialog");
-  await dialog.locator(".cropper-crop-box").waitFor({ timeout: 15000 });
+  await dialog.locator(".cropper-crop-box").waitFor({ timeout: scaled(15_000) });
   const seen = await dialog.evaluate((root) => {
     const rect = (/** @type {Element} */ element) => {
       const { x, y, width, height } = element.getBoundingClientRect();

@@ -1,15 +1,18 @@
 // Small assertions and waits for browser tests.
 import assert from "node:assert/strict";
 import { inspect } from "node:util";
+import { scaled } from "./timeBudget.mjs";
 
 export { assert };
 
 /**
  * Waits until `probe()` returns a truthy value (or stops throwing); returns that value. A wait that
  * runs out is an assertion failure with the last value seen (or the last error), never a time-out:
- * a wrong value is a fault the first time, and no second run may hide it.
+ * a wrong value is a fault the first time, and no second run may hide it. The wait is given for
+ * an unloaded machine and stretched by the run's time budget.
  */
-export async function eventually(probe, { timeoutMs = 15000, intervalMs = 50, message = "condition" } = {}) {
+export async function eventually(probe, { timeoutMs: givenMs = 15000, intervalMs = 50, message = "condition" } = {}) {
+  const timeoutMs = scaled(givenMs);
   const deadline = Date.now() + timeoutMs;
   /** @type {{ value: unknown } | { error: unknown } | undefined} */
   let last;

@@ -6,6 +6,7 @@ import { addBridgeScript, bridgeStub, installBridgeStub } from "./bridge-stub.mj
 import { contrastFailures } from "./contrast.mjs";
 import { listenForMissingKeys, missingKeyRecord } from "./missingKeys.mjs";
 import { stopMotion } from "./noMotion.mjs";
+import { budgetDriverWaits } from "./timeBudget.mjs";
 import { KEEPER_PATH } from "./warmContext.mjs";
 
 // Built once per run: every test's back-end answers from the same schema files.
@@ -61,6 +62,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
       const bridge = bridgeStub({ answers, os });
       const { context, keep, newPage } = await warm.take(bridge.handle);
       warmContext = context;
+      budgetDriverWaits(context);
       keep(await addBridgeScript(context, bridge.os));
       await listenForMissingKeys(context, missingKeys.record);
       return { context, bridge, keep, newPage };
@@ -69,6 +71,7 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     const context = await owner.newContext({ ...contextOptions(staticUrl), ...(timezoneId ? { timezoneId } : {}) });
     if (camera) await context.grantPermissions(["camera"], { origin: staticUrl });
     contexts.push(context);
+    budgetDriverWaits(context);
     if (camera) cameraContexts.add(context);
     await stopMotion(context);
     await listenForMissingKeys(context, missingKeys.record);

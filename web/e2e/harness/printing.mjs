@@ -1,5 +1,6 @@
 // A person's steps and the bridge's records around printing.
 import { readLabelImage } from "./labelImage.mjs";
+import { scaled } from "./timeBudget.mjs";
 
 /** A printer record as `list_printers` answers it. */
 export function printerRecord(name, { isShared = true, shareName = name, id = name } = {}) {
@@ -30,7 +31,7 @@ export async function closeKeyboard(page) {
   const panel = page.locator('[data-testid="keyboard-panel"][data-open="true"]');
   // Focusing a field opens the panel a commit later; a form without the keyboard has nothing to close.
   if (
-    !(await panel.waitFor({ timeout: 3000 }).then(
+    !(await panel.waitFor({ timeout: scaled(3000) }).then(
       () => true,
       () => false,
     ))

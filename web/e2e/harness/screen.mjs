@@ -129,6 +129,15 @@ export const chooseOrder = (page, label) => chooseOption(page, "order", label);
 /** The open dialog that shows this text. @param {Page} page @param {string} text */
 export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });
 
+/**
+ * What a message (a dialog's, or a step's title block) says, whole: its title and its message.
+ * @param {Locator} scope
+ */
+export async function messageOf(scope) {
+  const [title, message] = await Promise.all([text(scope.getByRole("heading", { level: 1 })), text(scope.getByTestId("title-block-message"))]);
+  return { title, message };
+}
+
 /** Types into a list's search bar, replacing what it held. @param {import("playwright-core").Page} page @param {string} text */
 export const searchList = (page, text) => page.locator("#search-input").first().fill(text);
 

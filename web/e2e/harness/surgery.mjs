@@ -1,8 +1,9 @@
 // A person's steps on the surgery screen and the surgery start wizard.
 import { typeCode } from "./devices.mjs";
-import { eventually } from "./expect.mjs";
+import { assert, eventually } from "./expect.mjs";
 import { openPatients } from "./patients.mjs";
 import { closeKeyboard } from "./printing.mjs";
+import { messageOf } from "./screen.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
 import { confirmCancellation } from "./triage.mjs";
 
@@ -57,6 +58,20 @@ export async function readMaterial(page, code) {
   await closeKeyboard(page);
   await page.getByTestId("surgery-materials-panel").click();
   await typeCode(page, code);
+}
+
+/**
+ * Reads a material's code and leaves the dialog it opens, once that dialog says `outcome` whole:
+ * whatever dialog the read opens is read, so that another one fails at once, naming what it said.
+ * @param {Page} page @param {string} code @param {{ title: string, message: string }} outcome
+ */
+export async function readMaterialTold(page, code, outcome) {
+  await readMaterial(page, code);
+  const dialog = page.getByRole("dialog").filter({ has: page.getByTestId("title-block-message") });
+  await dialog.waitFor();
+  assert.deepEqual(await messageOf(dialog), outcome);
+  await dialog.getByRole("button").last().click();
+  await dialog.waitFor({ state: "detached" });
 }
 
 /** Types the cancellation reason and confirms it. @param {Page} page @param {string} reason */

@@ -26,9 +26,10 @@ const material = (id, barcode, name) => ({
   location: { id: 9, name: "Centro cirúrgico", code: "SURGERY_ROOM" },
 });
 
-/** Kits of the surgery room; the second is taken by another patient's surgery. */
+/** Kits of the surgery room; the second is taken by another patient's surgery (`OTHER_SURGERY`). */
 export const SURGERY_MATERIALS = [material(401, "KIT-401", "Kit Catarata Premium"), material(402, "KIT-402", "Kit Facoemulsificação")];
 export const OTHER_PATIENT = "Maria das Dores";
+const OTHER_SURGERY = { id: 77, patient: { name: OTHER_PATIENT } };
 
 /** A triage as `TriageCommonFields` answers it: done, with the record and one observation, unless `extra` says otherwise. */
 export const triageOf = (extra = {}) => ({
@@ -50,12 +51,22 @@ export const waitingSurgery = (extra = {}) =>
 /**
  * Installs the surgical-process operations on `backend`; returns the state: the `surgeries`,
  * the material ids in use by another surgery (`inUse`), those attached to each surgery id
- * (`attached`, which `Surgery` lists), and `failNext`, a set of operation names
- * whose next request fails once with a server error.
+ * (`attached`, which `Surgery` lists), `takenMeanwhile`, material ids another surgery takes
+ * between their look-up and their attachment, and `failNext`, a set of operation names
+ * whose next request fails once with a server error. As the real back-end does, the material
+ * look-up refuses a material that a surgery holds unless that surgery is the one it is told to
+ * ignore (`ignoreSurgeryId`).
  * @param {any} backend @param {{ surgeries?: any[] }} [options]
  */
 export function installSurgeryBackend(backend, { surgeries = [waitingSurgery()] } = {}) {
-  const state = { surgeries: surgeries.map((s) => ({ ...s })), inUse: new Set([402]), failNext: new Set(), attached: new Map(), clock: 0 };
+  const state = {
+    surgeries: surgeries.map((s) => ({ ...s })),
+    inUse: new Set([402]),
+    takenMeanwhile: new Set(),
+    failNext: new Set(),
+    attached: new Map(),
+    clock: 0,
+  };
   const stamp = () => `2026-12-15T1${state.clock++}:00:00.000Z`;
   const byId = (id) => state.surgeries.find((s) => s.id === id);
   const failure = (operation) => {
@@ -71,6 +82,17 @@ export function installSurgeryBackend(backend, { surgeries = [waitingSurgery()] 
     return surgery;
   };
   const notFound = () => ({ errors: [errorEntry("Surgery not found", "NOT_FOUND", "EXC-NF")] });
+  const unknownCode = () => ({ errors: [errorEntry("QR code not found", "UNEXISTING_QR_CODE", "EXC-QR")] });
+  /** The surgery holding a material, as the refusal names it; none when the material is free. */
+  const holder = (materialId) => {
+    if (state.inUse.has(materialId)) return OTHER_SURGERY;
+    const [surgeryId] = [...state.attached].find(([, ids]) => ids.includes(materialId)) ?? [];
+    return surgeryId === undefined ? undefined : { id: surgeryId, patient: { name: byId(surgeryId)?.patient?.name ?? "" } };
+  };
+  /** The refusal of a material another surgery holds; the look-up's names the material too. */
+  const inUse = (surgery, material = undefined) => ({
+    errors: [errorEntry("Material in use", "SURGERY_MATERIAL_IN_USE", "EXC-INUSE", material ? { material, surgery } : { surgery })],
+  });
 
   const answers = {
     Doctors: () => ({ data: { doctors: DOCTORS } }),
@@ -88,20 +110,23 @@ export function installSurgeryBackend(backend, { surgeries = [waitingSurgery()] 
     },
     Material: ({ variables }) => {
       const found = SURGERY_MATERIALS.find((m) => m.barcode === variables.barcode);
-      return found ? { data: { material: found } } : { errors: [errorEntry("QR code not found", "UNEXISTING_QR_CODE", "EXC-QR")] };
+      return found ? { data: { material: found } } : unknownCode();
     },
     AvailableMaterial: ({ variables }) => {
       const found = SURGERY_MATERIALS.find((m) => m.barcode === variables.barcode);
-      return found ? { data: { availableMaterial: found } } : { errors: [errorEntry("QR code not found", "UNEXISTING_QR_CODE", "EXC-QR")] };
+      if (!found) return unknownCode();
+      const surgery = holder(found.id);
+      if (surgery && surgery.id !== variables.ignoreSurgeryId) return inUse(surgery, found);
+      return { data: { availableMaterial: found } };
     },
     StartSurgery: ({ variables }) =>
       failure("StartSurgery") ?? { data: { startSurgery: update(variables.id, { startedAt: stamp(), status: "IN_PROGRESS" }) ?? null } },
     AddMaterialToSurgery: ({ variables }) => {
       const refused = failure("AddMaterialToSurgery");
       if (refused) return refused;
-      if (state.inUse.has(variables.materialId)) {
-        return { errors: [errorEntry("Material in use", "SURGERY_MATERIAL_IN_USE", "EXC-INUSE", { surgery: { id: 77, patient: { name: OTHER_PATIENT } } })] };
-      }
+      if (state.takenMeanwhile.delete(variables.materialId)) state.inUse.add(variables.materialId);
+      const surgery = holder(variables.materialId);
+      if (surgery && surgery.id !== variables.id) return inUse(surgery);
       const attached = state.attached.get(variables.id) ?? [];
       state.attached.set(variables.id, [...attached, variables.materialId]);
       return { data: { addMaterialToSurgery: update(variables.id, { materialsCount: attached.length + 1 }) ?? null } };

@@ -2,7 +2,8 @@
 import { closeKeyboard } from "./printing.mjs";
 import { medicalRecord, patientRecord, surgeryRecord } from "./patients.mjs";
 import { takePhoto } from "./devices.mjs";
-import { dialogWith, typeMasked } from "./screen.mjs";
+import { assert } from "./expect.mjs";
+import { dialogWith, messageOf, typeMasked } from "./screen.mjs";
 
 /** A triage as `TriageFields` answers it, waiting and not yet started unless `extra` says so. */
 export function triageRecord(extra = {}) {
@@ -69,15 +70,36 @@ export async function typeObservation(page, text) {
   await closeKeyboard(page);
 }
 
+/** What the result dialogs of triage and surgery say when they tell what happened, whole. */
+export const OUTCOMES = {
+  triageFinished: { title: "Triagem finalizada!", message: "A triagem foi finalizada com sucesso." },
+  surgeryCancelled: { title: "Cancelamento realizado com sucesso!", message: "A cirurgia foi cancelada conforme solicitado." },
+  surgeryFinished: { title: "Cirurgia finalizada!", message: "A cirurgia foi concluída com sucesso." },
+  observationSaved: { title: "Observação concluída!", message: "Sua observação foi salva com sucesso." },
+  observationDeleted: { title: "Observação Excluída", message: "A observação foi excluída com sucesso!" },
+  dischargeReleased: { title: "Alta liberada com sucesso", message: "Não esqueça de entregar a receita e as orientações pós-operatórias." },
+};
+
+/**
+ * Waits for the dialog with this outcome's title and checks that its message is the outcome's, whole;
+ * returns the dialog. @param {import("playwright-core").Page} page @param {{ title: string, message: string }} outcome
+ */
+export async function expectOutcome(page, outcome) {
+  const dialog = dialogWith(page, outcome.title);
+  await dialog.waitFor();
+  assert.deepEqual(await messageOf(dialog), outcome);
+  return dialog;
+}
+
 /** Saves the observation being written and leaves its success dialog. */
 export async function saveObservation(page) {
   await page.getByTestId("save-observation").click();
-  await leaveSuccess(page, "Observação concluída!");
+  await leaveSuccess(page, OUTCOMES.observationSaved);
 }
 
-/** Leaves the editor's success dialog showing this title. */
-export async function leaveSuccess(page, title) {
-  const success = dialogWith(page, title);
+/** Leaves the editor's success dialog, once it says this outcome. @param {{ title: string, message: string }} outcome */
+export async function leaveSuccess(page, outcome) {
+  const success = await expectOutcome(page, outcome);
   await success.getByRole("button", { name: "Sair" }).click();
   await success.waitFor({ state: "detached" });
 }

@@ -6,6 +6,7 @@
 // was faked (a fake clock cannot be taken back) or that a test closed is replaced.
 import { exposeBridge } from "./bridge-stub.mjs";
 import { stopMotion } from "./noMotion.mjs";
+import { budgetDriverWaits } from "./timeBudget.mjs";
 
 /** @typedef {import("playwright-core").Browser} Browser */
 /** @typedef {import("playwright-core").BrowserContext} BrowserContext */
@@ -30,6 +31,7 @@ export function warmContexts(browser, staticUrl, contextOptions) {
 
   async function open() {
     const context = await browser.newContext(contextOptions);
+    budgetDriverWaits(context);
     const entry = { context, keeper: null, origins: new Set(), scripts: [], spoiled: false, uses: 0, handle: idle };
     context.on("close", () => (entry.spoiled = true));
     context.on("page", (page) =>

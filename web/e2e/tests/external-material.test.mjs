@@ -10,6 +10,7 @@ import { readQrDataUrl } from "../harness/labelImage.mjs";
 import { stepper } from "../harness/registration.mjs";
 import { text } from "../harness/screen.mjs";
 import { printedDocuments, printedImages, recordWebViewPrints } from "../harness/printing.mjs";
+import { scaled } from "../harness/timeBudget.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
 const PATH = "/register/external-material";
@@ -64,7 +65,9 @@ export default [
       assert.match(await text(panel), /ATENÇÃO\s*Remova o material externo do Sensor\./);
       assert.equal(readings(scale, false), 2, "two equal readings");
 
-      await dialog(page).getByTestId("exception-id").waitFor({ timeout: 15_000 });
+      await dialog(page)
+        .getByTestId("exception-id")
+        .waitFor({ timeout: scaled(15_000) });
       // The failure marks the wizard: the final marker turns to an alert; the colour waits for the last step.
       assert.equal(await wizard.finalMark(), "alert");
       assert.equal(await wizard.color(), "");
@@ -148,7 +151,7 @@ export default [
       await takeExternalMaterialPhotos(page, 1);
 
       const tare = dialog(page).filter({ hasText: "Há divergências entre as leituras" });
-      await tare.waitFor({ timeout: 15_000 });
+      await tare.waitFor({ timeout: scaled(15_000) });
       assert.equal(readings(scale, false), 3, "1.25 then 1.30 needs a third reading");
       assert.equal(await tare.getByRole("button", { name: "Tarar" }).count(), 1);
       assert.equal(backend.requests("CreateExternalMaterial").length, 0);
@@ -162,7 +165,9 @@ export default [
       const { page } = await openWizard(launch, backend, scale);
       await fillExternalMaterial(page, MATERIAL);
       await takeExternalMaterialPhotos(page, 1);
-      await dialog(page).getByText("Erro no sensor").waitFor({ timeout: 15_000 });
+      await dialog(page)
+        .getByText("Erro no sensor")
+        .waitFor({ timeout: scaled(15_000) });
       assert.equal(backend.requests("CreateExternalMaterial").length, 0);
     },
   },

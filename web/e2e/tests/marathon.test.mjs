@@ -22,6 +22,7 @@ import { printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
 import { errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
+import { scaled } from "../harness/timeBudget.mjs";
 
 const POLL = 5100;
 const STARTED = "2026-12-14T10:00:00.000Z";
@@ -433,7 +434,7 @@ export default [
       assert.equal(await barCount(page, "marathon-pending-bar"), 3, "closing adds nothing");
 
       await page.getByTestId("marathon-add-manually").click();
-      await page.getByTestId("marathon-picker-error").waitFor({ timeout: 20000 });
+      await page.getByTestId("marathon-picker-error").waitFor({ timeout: scaled(20_000) });
       assert.equal(await page.getByTestId("marathon-picker-empty").count(), 0, "a failed list is not an empty one");
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
       await page.getByTestId("stepper-prev").click();
@@ -444,7 +445,7 @@ export default [
     name: "a unit list that fails keeps the first marathon's input step closed",
     async run(fixture) {
       const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { seeds: { Locations: listFailure } });
-      await page.getByText("Um erro ocorreu ao buscar os itens de seleção").waitFor({ timeout: 20000 });
+      await page.getByText("Um erro ocorreu ao buscar os itens de seleção").waitFor({ timeout: scaled(20_000) });
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true);
     },
   },

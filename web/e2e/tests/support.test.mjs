@@ -17,6 +17,7 @@ import {
   sentTicket,
   waitForConversation,
 } from "../harness/support.mjs";
+import { scaled } from "../harness/timeBudget.mjs";
 
 const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
 const LONG_MESSAGE = "Falha ao atualizar o perfil do usuario neste momento, tente de novo";
@@ -233,7 +234,7 @@ export default [
 
       backend.seed("CheckGlpiService", { status: 500, body: "down" });
       const other = await openSignedIn(launch, "/support", { backend });
-      await other.page.getByTestId("support-unavailable").waitFor({ timeout: 30000 });
+      await other.page.getByTestId("support-unavailable").waitFor({ timeout: scaled(30_000) });
       assert.match(await other.page.getByTestId("support-unavailable").innerText(), /suporte@quorvel\.com\.br/);
     },
   },

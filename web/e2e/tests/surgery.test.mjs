@@ -1,13 +1,14 @@
 // The surgery screen and its start wizard in a real browser, over a back-end that keeps the
 // surgery's state: the triage warning, the start, the team, the record edited, materials read
-// (one refused as in use elsewhere), the finish with exact variables, the discharge, a
-// cancellation, and each write's failure shown with the screen staying.
+// (one refused as in use elsewhere, one read twice), the finish with exact variables, the
+// discharge, a cancellation, and each write's failure shown with the screen staying. The
+// back-end refuses a material a surgery holds unless told to ignore that surgery, as the real one does.
 import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
 import { closeKeyboard } from "../harness/printing.mjs";
-import { dialogWith, text, typeMasked } from "../harness/screen.mjs";
+import { dialogWith, messageOf, text, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import {
   cancelSurgery,
@@ -15,13 +16,14 @@ import {
   confirmMedicalRecord,
   openSurgery,
   readMaterial,
+  readMaterialTold,
   readWristband,
   surgeryDialog,
   surgerySection,
   unlockMedicalRecord,
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
-import { answerYes, confirmCancellation, FLAGS_OFF } from "../harness/triage.mjs";
+import { answerYes, confirmCancellation, expectOutcome, FLAGS_OFF, OUTCOMES } from "../harness/triage.mjs";
 
 const EXPECTED_FINISH = {
   input: {
@@ -47,6 +49,21 @@ const EXPECTED_FINISH = {
   },
   source: KIOSK_NAME,
 };
+
+/** What the kit in use by another patient's surgery is refused with. */
+const KIT_402_IN_USE = {
+  title: "Kit em uso",
+  message: `Kit Facoemulsificação já está sendo utilizado na cirurgia ${OTHER_PATIENT}. Não é possível utilizá-lo em outra cirurgia.`,
+};
+const KIT_ALREADY_READ = { title: "Material já foi lido!", message: "O QR Code do material do tipo Kit já foi escaneado." };
+
+/** Reads the code of a kit the surgery holds already: told so, and nothing is sent to attach it. @param {any} page @param {any} backend */
+async function readKitAgain(page, backend) {
+  const attachments = backend.requests("AddMaterialToSurgery").length;
+  await readMaterialTold(page, "KIT-401", KIT_ALREADY_READ);
+  assert.equal(await page.getByTestId("separated-material").count(), 1);
+  assert.equal(backend.requests("AddMaterialToSurgery").length, attachments, "a kit read again is not attached again");
+}
 
 /** Starts the waiting patient's surgery from the dialog a wristband read opens. */
 async function startSurgery(page, backend) {
@@ -92,26 +109,25 @@ async function editRecord(page) {
   await confirmMedicalRecord(page);
 }
 
-/** Reads the kit used elsewhere (refused, naming the other patient) and then a free one. */
+/** Reads the kit used elsewhere (refused, naming the other patient), then a free one, then that one again. */
 async function readMaterials(page, backend) {
-  await readMaterial(page, "KIT-402");
-  const inUse = dialogWith(page, "em uso");
-  await inUse.getByText(OTHER_PATIENT, { exact: false }).waitFor();
-  await inUse.getByRole("button").last().click();
-  await inUse.waitFor({ state: "detached" });
+  await readMaterialTold(page, "KIT-402", KIT_402_IN_USE);
   assert.equal(await page.getByTestId("separated-material").count(), 0);
 
   await readMaterial(page, "KIT-401");
   const read = dialogWith(page, "Kit Catarata Premium");
   await read.waitFor();
+  assert.deepEqual(await messageOf(read), { title: "Material lido", message: "Adicione mais materiais" });
   await read.getByRole("button").last().click();
   await page.getByTestId("separated-material").filter({ hasText: "Kit Catarata Premium" }).waitFor();
+  await readKitAgain(page, backend);
+  assert.deepEqual(
+    backend.requests("AvailableMaterial").map((r) => r.variables),
+    ["KIT-402", "KIT-401", "KIT-401"].map((barcode) => ({ barcode, ignoreSurgeryId: 30, source: KIOSK_NAME })),
+  );
   assert.deepEqual(
     backend.requests("AddMaterialToSurgery").map((r) => r.variables),
-    [
-      { id: 30, materialId: 402, source: KIOSK_NAME },
-      { id: 30, materialId: 401, source: KIOSK_NAME },
-    ],
+    [{ id: 30, materialId: 401, source: KIOSK_NAME }],
   );
 }
 
@@ -120,7 +136,8 @@ async function addObservation(page, observation) {
   const dialog = page.getByTestId("surgery-observation-dialog");
   await dialog.locator('textarea[name="currentObservationText"]').fill(observation);
   await dialog.getByTestId("save-observation").click();
-  await dialogWith(page, "Observação concluída!").getByRole("button", { name: "Sair" }).click();
+  const saved = await expectOutcome(page, OUTCOMES.observationSaved);
+  await saved.getByRole("button", { name: "Sair" }).click();
   await dialog.getByTestId("saved-observation").filter({ hasText: "LENTE TROCADA" }).waitFor();
   await dialog.getByTestId("observation-close").click();
   await dialog.waitFor({ state: "detached" });
@@ -167,7 +184,9 @@ export default [
       const { page, pageErrors } = await openSurgery(launch, backend);
       await recordSurgery(page, backend);
       await page.getByTestId("finish-surgery").click();
-      await page.getByTestId("surgery-finished-step").getByText("Cirurgia finalizada!").waitFor();
+      const finished = page.getByTestId("surgery-finished-step");
+      await finished.getByText(OUTCOMES.surgeryFinished.title).waitFor();
+      assert.deepEqual(await messageOf(finished), OUTCOMES.surgeryFinished);
       assert.deepEqual(
         backend.requests("FinishSurgery").map((r) => r.variables),
         [EXPECTED_FINISH],
@@ -185,7 +204,7 @@ export default [
       await closeKeyboard(page);
       await surgeryDialog(page).getByTestId("discharge-next").click();
       await signDischargeTerm(page, "Maria Conceição");
-      await dialogWith(page, "Alta liberada com sucesso").getByRole("button", { name: "OK" }).click();
+      (await expectOutcome(page, OUTCOMES.dischargeReleased)).getByRole("button", { name: "OK" }).click();
       await surgeryDialog(page).waitFor({ state: "detached" });
       const [discharge] = backend.requests("DischargeSurgery").map((r) => r.variables.input);
       assert.equal(discharge.id, 30);
@@ -222,7 +241,7 @@ export default [
     },
   },
   {
-    name: "a surgery continued from the wristband opens the wizard with the materials attached before, without starting it again",
+    name: "a surgery continued from the wristband opens the wizard with the materials attached before, without starting it again; one of them read again is told already read",
     timeoutMs: 90_000,
     async run({ launch, backend }) {
       const started = waitingSurgery({ startedAt: "2026-12-15T10:00:00.000Z", status: "IN_PROGRESS", materialsCount: 1 });
@@ -240,6 +259,7 @@ export default [
       );
       assert.equal(backend.requests("StartSurgery").length, 0);
       await eventually(async () => !(await page.getByTestId("finish-surgery").isDisabled()), { message: "finish enabled by the attached kit" });
+      await readKitAgain(page, backend);
     },
   },
   {
@@ -260,14 +280,14 @@ export default [
       await failure.getByTestId("exception-id").getByText("EXC-CANCELSURGERY").waitFor();
       assert.equal(await dialogWith(page, "Cancelamento realizado com sucesso!").count(), 0);
       await failure.getByRole("button", { name: "Tentar novamente" }).click();
-      await dialogWith(page, "Cancelamento realizado com sucesso!").waitFor();
+      const cancelled = await expectOutcome(page, OUTCOMES.surgeryCancelled);
       const expected = { input: { id: 30, cancellationReason: "paciente desistiu da cirurgia" }, source: KIOSK_NAME };
       assert.deepEqual(
         backend.requests("CancelSurgery").map((r) => r.variables),
         [expected, expected],
       );
 
-      await dialogWith(page, "Cancelamento realizado com sucesso!").getByRole("button").last().click();
+      await cancelled.getByRole("button").last().click();
       await surgerySection(page, "Pending").getByText("Nenhum paciente aguardando cirurgia").waitFor();
     },
   },
@@ -290,7 +310,7 @@ export default [
     },
   },
   {
-    name: "failed AddMaterialToSurgery and FinishSurgery are shown, the step keeps everything, and the retries succeed",
+    name: "failed AddMaterialToSurgery and FinishSurgery are shown, the step keeps everything, and the retries succeed; a kit taken elsewhere between its look-up and its attachment is refused",
     timeoutMs: 150_000,
     async run({ launch, backend }) {
       const { page, state } = await openSurgery(launch, backend);
@@ -310,6 +330,16 @@ export default [
       await readMaterial(page, "KIT-401");
       await dialogWith(page, "Kit Catarata Premium").getByRole("button").last().click();
       await page.getByTestId("separated-material").waitFor();
+
+      // The look-up finds the kit free; another surgery takes it before the attachment.
+      state.inUse.delete(402);
+      state.takenMeanwhile.add(402);
+      await readMaterialTold(page, "KIT-402", KIT_402_IN_USE);
+      assert.equal(await page.getByTestId("separated-material").count(), 1, "the kit taken elsewhere is not separated");
+      assert.deepEqual(
+        backend.requests("AddMaterialToSurgery").map((r) => r.variables.materialId),
+        [401, 401, 402],
+      );
 
       state.failNext.add("FinishSurgery");
       const finish = page.getByTestId("finish-surgery");

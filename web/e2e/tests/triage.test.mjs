@@ -18,12 +18,14 @@ import {
   answerYes,
   closeObservations,
   confirmCancellation,
+  expectOutcome,
   finishedTriage,
   finishTriageButton,
   lastSectionRequest,
   leaveSuccess,
   nextSectionPage,
   openObservations,
+  OUTCOMES,
   patientSection,
   saveObservation,
   seedTriageSections,
@@ -128,7 +130,7 @@ export default [
       seedTriageSections(backend, { finished: [finishedTriage()] });
       backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
       await finishTriageButton(page).click();
-      await dialogWith(page, "Triagem finalizada!").waitFor();
+      await expectOutcome(page, OUTCOMES.triageFinished);
       const [finish] = backend.requests("FinishTriage").map((r) => r.variables);
       const [observation] = finish.finishTriageInput.observations;
       assert.match(observation.photo, /^data:image\/png;base64,/);
@@ -180,7 +182,7 @@ export default [
       await addObservation(page, "  paciente ansioso  ");
       backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
       await finishTriageButton(page).click();
-      await dialogWith(page, "Triagem finalizada!").waitFor();
+      await expectOutcome(page, OUTCOMES.triageFinished);
       assert.deepEqual(
         backend.requests("FinishTriage").map((r) => r.variables),
         [EXPECTED_FINISH],
@@ -253,7 +255,7 @@ export default [
 
       backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
       await finishTriageButton(page).click();
-      await dialogWith(page, "Triagem finalizada!").waitFor();
+      await expectOutcome(page, OUTCOMES.triageFinished);
       assert.deepEqual(
         backend.requests("FinishTriage").map((r) => r.variables),
         [EXPECTED_FINISH, EXPECTED_FINISH],
@@ -402,14 +404,14 @@ export default [
       assert.equal(await page.locator('textarea[name="currentObservationText"]').inputValue(), "primeira");
       await typeObservation(page, "primeira revista");
       await page.getByRole("button", { name: "Atualizar" }).click();
-      await leaveSuccess(page, "Observação concluída!");
+      await leaveSuccess(page, OUTCOMES.observationSaved);
       assert.deepEqual(await saved.allInnerTexts(), ["PRIMEIRA REVISTA", "SEGUNDA"]);
 
       await saved.filter({ hasText: "SEGUNDA" }).getByTestId("delete-observation").click();
       const confirm = page.getByTestId("observation-delete-confirm");
       await confirm.getByText("Você tem certeza que deseja excluir este observação?").waitFor();
       await confirm.getByRole("button", { name: "Excluir" }).click();
-      await leaveSuccess(page, "Observação Excluída");
+      await leaveSuccess(page, OUTCOMES.observationDeleted);
       await page.getByText("Observações salvas (1)").waitFor();
 
       await typeObservation(page, "esquecida");
@@ -465,7 +467,7 @@ export default [
       await failure.waitFor();
       backend.seed("CancelSurgery", { data: { cancelSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
       await failure.getByRole("button", { name: "Tentar novamente" }).click();
-      await dialogWith(page, "Cancelamento realizado com sucesso!").waitFor();
+      await expectOutcome(page, OUTCOMES.surgeryCancelled);
       const expected = { input: { id: 30, cancellationReason: "Paciente com febre alta" }, source: KIOSK_NAME };
       assert.deepEqual(
         backend.requests("CancelSurgery").map((r) => r.variables),

@@ -86,7 +86,11 @@ export function TitleBlock({
           {title}
         </Heading>
       ) : null}
-      {children !== undefined && children !== null && children !== "" ? <Subtitle color={style.subtitleColor}>{children}</Subtitle> : null}
+      {children !== undefined && children !== null && children !== "" ? (
+        <Subtitle color={style.subtitleColor} data-testid="title-block-message">
+          {children}
+        </Subtitle>
+      ) : null}
     </VStack>
   );
 }
