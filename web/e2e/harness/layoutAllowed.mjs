@@ -1,0 +1,36 @@
+// What the screens lay over other things on purpose, each with the behaviour that asks for it.
+// The layout guard (layoutFindings.js) takes these as its options; the real-window tour passes the
+// same ones.
+
+/**
+ * Boxes laid over the page: what lies under one of them is not on the top layer.
+ * @type {{ selector: string, reason: string }[]}
+ */
+export const LAYERS = [
+  { selector: '[role="dialog"], [role="alertdialog"]', reason: "every dialog covers the whole screen; a message dialog opens over the dialog or page it answers" },
+  { selector: '[data-testid="side-menu"]', reason: "a panel that slides in from the left edge over the page" },
+  { selector: '[data-testid="image-viewer"]', reason: "drawn as a fixed white layer over the whole viewport" },
+  { selector: '[data-scope="select"][data-part="content"], [data-scope="combobox"][data-part="content"], [data-scope="menu"][data-part="content"], [data-scope="popover"][data-part="content"]', reason: "a select's list and an autocomplete's suggestions open over the fields beneath them" },
+  { selector: ".react-datepicker-popper", reason: "the date field's calendar opens over the form beneath it" },
+  { selector: '[data-scope="toast"]', reason: "a short notice shown over the screen for a moment" },
+];
+
+/**
+ * Pairs: a box matching `over` may cover one matching `under` ("*": anything).
+ * @type {{ over: string, under: string, reason: string }[]}
+ */
+export const PAIRS = [];
+
+/** Elements the guard never reads. @type {{ selector: string, reason: string }[]} */
+export const IGNORED = [];
+
+/** The on-screen keyboard's panel and keys, which the guard checks on their own. */
+export const KEYBOARD = { panel: '[data-testid="keyboard-panel"]', key: ".hg-button" };
+
+/** The options of layoutFindings.js. */
+export const layoutOptions = () => ({
+  layers: LAYERS.map((entry) => entry.selector),
+  pairs: PAIRS.map(({ over, under }) => ({ over, under })),
+  ignore: IGNORED.map((entry) => entry.selector),
+  keyboard: KEYBOARD,
+});
