@@ -19,7 +19,18 @@ export const LAYERS = [
  * Pairs: a box matching `over` may cover one matching `under` ("*": anything).
  * @type {{ over: string, under: string, reason: string }[]}
  */
-export const PAIRS = [];
+export const PAIRS = [
+  {
+    over: '[data-part="input-end"]',
+    under: "input, textarea",
+    reason: "an end element gives the input an inline end padding of the input height less the end offset",
+  },
+  {
+    over: '[data-testid="not-found-page"]',
+    under: '[data-testid="login-area-layout"] a',
+    reason: "a column filling the viewport, centred, pulled up by 225 px (under the logo, which stays above it)",
+  },
+];
 
 /** Elements the guard never reads. @type {{ selector: string, reason: string }[]} */
 export const IGNORED = [];

@@ -188,6 +188,15 @@
   const topLayerCovers = !!topLayer && inside(viewport, rectOf(topLayer.getBoundingClientRect()));
   const outOfSight = (el) => topLayerCovers && !topLayer.contains(el) && !layerOf(el) && !(keyboardPanel && keyboardPanel.contains(el));
 
+  const fixedMemo = new Map();
+  const fixedAround = (el) => {
+    if (!el || el === document.body) return false;
+    if (fixedMemo.has(el)) return fixedMemo.get(el);
+    const answer = style(el).position === "fixed" || fixedAround(el.parentElement);
+    fixedMemo.set(el, answer);
+    return answer;
+  };
+
   const SKIP_TAGS = new Set(["SCRIPT", "STYLE", "NOSCRIPT", "TEMPLATE", "OPTION", "svg", "SVG", "TITLE", "HEAD", "BR"]);
 
   for (const el of all) {
@@ -202,7 +211,9 @@
     if (r.right - r.left < 2 || r.bottom - r.top < 2) continue;
     const clip = clipOf(el);
     const seen = meet(r, clip);
-    // Wholly clipped by a box that does not scroll it (a slide off its track, a closed panel): hidden on purpose.
+    // Wholly clipped by a box that does not scroll it (a slide off its track, a closed panel), or
+    // wholly out of the window in a fixed panel slid away: hidden on purpose.
+    if (empty(meet(r, viewport)) && fixedAround(el)) continue;
     if (empty(seen)) {
       const scroller = scrollerOf(el);
       if (!scroller || scroller === root || !inside(r, paddingBox(scroller))) continue;

@@ -2,7 +2,7 @@
 // cut, or an on-screen keyboard under something else fails the test. The check itself is
 // layoutFindings.js, one pass inside the page, in an isolated world so that page scripts cannot
 // change what it reads.
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { evaluateIn, isolatedWorld, readOpenPages } from "./isolatedWorld.mjs";
 import { layoutOptions } from "./layoutAllowed.mjs";
 
@@ -35,12 +35,31 @@ function summary(found) {
 
 /**
  * The layout failures of each open page's screen, for the harness's guards.
- * @param {import("playwright-core").Page[]} pages @param {string} [_testName]
+ * @param {import("playwright-core").Page[]} pages @param {string} [testName] the test that reached the screen, for the run's closing list
  * @returns {Promise<string[]>}
  */
-export async function layoutFailures(pages, _testName) {
+export async function layoutFailures(pages, testName) {
   const found = (await readOpenPages(pages, layoutFindings)).flat();
+  for (const finding of found) {
+    const line = describeFinding(finding);
+    if (!reached.has(line)) reached.set(line, new Set());
+    reached.get(line).add(testName ?? "a mid-test check");
+  }
   return summary(found).map((line) => `layout ${line}`);
+}
+
+// Every finding of this run with the tests that reached it, for the run's closing list.
+/** @type {Map<string, Set<string>>} */
+const reached = new Map();
+
+/**
+ * Writes the run's layout findings to `file` and answers how many there were.
+ * @param {string} file
+ */
+export function writeLayoutFindingsList(file) {
+  const lines = [...reached].sort(([a], [b]) => a.localeCompare(b)).map(([line, tests]) => `${line}\n    reached by: ${[...tests].sort().join("; ")}`);
+  writeFileSync(file, lines.length ? `${lines.join("\n")}\n` : "");
+  return lines.length;
 }
 
 /**
@@ -49,6 +68,6 @@ export async function layoutFailures(pages, _testName) {
  * @param {import("playwright-core").Page} page @param {string} screen what the test calls the screen
  */
 export async function expectLayoutSound(page, screen) {
-  const failures = await layoutFailures([page]);
+  const failures = await layoutFailures([page], screen);
   if (failures.length > 0) throw new Error(`${screen}: ${failures.join(" | ")}`);
 }

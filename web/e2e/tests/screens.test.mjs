@@ -130,7 +130,7 @@ const everyScreenIn = (lang) => ({
       // Contrast does not change with the language: the Portuguese run reads it.
       if (lang === "pt") failures.push(...(await contrastFailures([page], `screens.test.mjs › every screen in ${lang}`)));
       // Longer words can push a text out of its box: every language's first view is measured.
-      failures.push(...(await layoutFailures([page])));
+      failures.push(...(await layoutFailures([page], `screens.test.mjs › every screen in ${lang}`)));
     };
 
     const signedOut = await launch({ lang });
