@@ -16,6 +16,16 @@ export const LAYERS = [
 ];
 
 /**
+ * Frames laid over the page's layout: what one covers wholly is out of sight, what it covers in
+ * part is covered.
+ * @type {{ selector: string, reason: string }[]}
+ */
+export const FRAMES = [
+  { selector: '[data-testid="stepper"]', reason: "the wizard covers the whole viewport ... so that it lies over the page's layout" },
+  { selector: '[data-testid="tabbed-page"]', reason: "a white column fixed at the top of the viewport" },
+];
+
+/**
  * Pairs: a box matching `over` may cover one matching `under` ("*": anything).
  * @type {{ over: string, under: string, reason: string }[]}
  */
@@ -41,6 +51,7 @@ export const KEYBOARD = { panel: '[data-testid="keyboard-panel"]', key: ".hg-but
 /** The options of layoutFindings.js. */
 export const layoutOptions = () => ({
   layers: LAYERS.map((entry) => entry.selector),
+  frames: FRAMES.map((entry) => entry.selector),
   pairs: PAIRS.map(({ over, under }) => ({ over, under })),
   ignore: IGNORED.map((entry) => entry.selector),
   keyboard: KEYBOARD,

@@ -4,6 +4,8 @@
 // options: {
 //   layers: selectors of boxes laid over the page on purpose (dialogs, pop-up lists, toasts): what
 //     lies under one of them is not on the top layer and is not checked;
+//   frames: selectors of boxes laid over the page's layout (a full-screen wizard): what lies wholly
+//     under one is not checked, what one covers in part is covered;
 //   pairs: [{ over, under }]: a box matching `over` may cover one matching `under` ("*": any);
 //   ignore: selectors of elements never checked;
 //   keyboard: { panel, key }: the on-screen keyboard's panel and its keys.
@@ -12,6 +14,7 @@
 (options) => {
   const opts = options || {};
   const layers = (opts.layers || []).join(",");
+  const frames = (opts.frames || []).join(",");
   const pairs = opts.pairs || [];
   const ignore = (opts.ignore || []).join(",");
   const keyboard = opts.keyboard || {};
@@ -78,20 +81,25 @@
     return { left: r.left + el.clientLeft, top: r.top + el.clientTop, right: r.left + el.clientLeft + el.clientWidth, bottom: r.top + el.clientTop + el.clientHeight };
   };
   // The part of the window an element can be drawn in, after the boxes around it that clip.
-  const clipMemo = new Map();
-  const clipOf = (el) => {
-    if (!el || el === document.body || el === document.documentElement) return viewport;
-    if (clipMemo.has(el)) return clipMemo.get(el);
+  // `hard`: only the boxes that hide their overflow, not those that scroll it.
+  const clipMemo = [new Map(), new Map()];
+  const clipOf = (el, hard = false) => {
+    const unclipped = hard ? { left: -1e9, top: -1e9, right: 1e9, bottom: 1e9 } : viewport;
+    if (!el || el === document.body || el === document.documentElement) return unclipped;
+    const memo = clipMemo[hard ? 1 : 0];
+    if (memo.has(el)) return memo.get(el);
     const parent = el.parentElement;
-    let clip = style(el).position === "fixed" ? viewport : clipOf(parent);
+    let clip = style(el).position === "fixed" ? unclipped : clipOf(parent, hard);
     if (parent && parent !== document.body && parent !== document.documentElement && style(el).position !== "fixed") {
       const ps = style(parent);
-      if (clips(ps.overflowX) || clips(ps.overflowY)) {
+      const cx = clips(ps.overflowX) && !(hard && scrolls(ps.overflowX));
+      const cy = clips(ps.overflowY) && !(hard && scrolls(ps.overflowY));
+      if (cx || cy) {
         const pad = paddingBox(parent);
-        clip = meet(clip, { left: clips(ps.overflowX) ? pad.left : -1e9, right: clips(ps.overflowX) ? pad.right : 1e9, top: clips(ps.overflowY) ? pad.top : -1e9, bottom: clips(ps.overflowY) ? pad.bottom : 1e9 });
+        clip = meet(clip, { left: cx ? pad.left : -1e9, right: cx ? pad.right : 1e9, top: cy ? pad.top : -1e9, bottom: cy ? pad.bottom : 1e9 });
       }
     }
-    clipMemo.set(el, clip);
+    memo.set(el, clip);
     return clip;
   };
 
@@ -109,6 +117,7 @@
 
   // The layer an element belongs to (a dialog, a pop-up list), or null for the page.
   const layerOf = (el) => (layers && el ? el.closest(layers) : null);
+  const frameOf = (el) => (frames && el ? el.closest(frames) : null);
   const ignored = (el) => matches(el, ignore);
   const allowed = (coverer, el) => pairs.some((p) => matches(coverer, p.over) && (p.under === "*" || matches(el, p.under)));
 
@@ -125,8 +134,15 @@
 
   // The band of a scroll area a person sees through: its box in the window, less what is pinned
   // over its top or bottom edge and drawn above it there.
+  // What a press at the point reaches, passing over boxes drawn at opacity 0.
+  const topAt = (x, y) => {
+    if (x < 0 || y < 0 || x >= vw || y >= vh) return null;
+    const hit = document.elementFromPoint(x, y);
+    if (!hit || !seeThrough(hit)) return hit;
+    return document.elementsFromPoint(x, y).find((e) => !seeThrough(e)) || null;
+  };
   const onTopAt = (el, x, y) => {
-    const hit = x >= 0 && y >= 0 && x < vw && y < vh ? document.elementFromPoint(x, y) : null;
+    const hit = topAt(x, y);
     return !!hit && el.contains(hit);
   };
   const bandOf = (scroller, target, extra) => {
@@ -178,15 +194,22 @@
   const union = (rects) =>
     rects.reduce((u, r) => ({ left: Math.min(u.left, r.left), top: Math.min(u.top, r.top), right: Math.max(u.right, r.right), bottom: Math.max(u.bottom, r.bottom) }));
 
-  const keyboardPanel = keyboard.panel ? document.querySelector(keyboard.panel) : null;
-  const keyboardBox = keyboardPanel && drawn(keyboardPanel) ? rectOf(keyboardPanel.getBoundingClientRect()) : null;
-  const keyboardOpen = !!keyboardBox && keyboardBox.top < vh - 8 && keyboardBox.bottom > 8;
+  // The keyboards' panels (every form has one); the one slid into the window is open.
+  const panels = keyboard.panel ? [...document.querySelectorAll(keyboard.panel)] : [];
+  const openPanels = panels.filter((panel) => {
+    if (!drawn(panel)) return false;
+    const r = panel.getBoundingClientRect();
+    return r.top < vh - 8 && r.bottom > 8 && r.width > 0;
+  });
+  const keyboardOpen = openPanels.length > 0;
+  const inKeyboard = (el) => panels.some((panel) => panel.contains(el));
+  const inOpenKeyboard = (el) => openPanels.some((panel) => panel.contains(el));
 
   // Under a dialog laid over the whole window (the top one at the window's centre), the page is out of sight.
-  const centreHit = document.elementFromPoint(vw / 2, vh / 2);
-  const topLayer = centreHit ? layerOf(centreHit) : null;
+  const centreHit = topAt(vw / 2, vh / 2);
+  const topLayer = centreHit ? layerOf(centreHit) || frameOf(centreHit) : null;
   const topLayerCovers = !!topLayer && inside(viewport, rectOf(topLayer.getBoundingClientRect()));
-  const outOfSight = (el) => topLayerCovers && !topLayer.contains(el) && !layerOf(el) && !(keyboardPanel && keyboardPanel.contains(el));
+  const outOfSight = (el) => topLayerCovers && !topLayer.contains(el) && !layerOf(el) && !(frameOf(el) && !frameOf(el).contains(topLayer)) && !inKeyboard(el);
 
   const fixedMemo = new Map();
   const fixedAround = (el) => {
@@ -205,19 +228,16 @@
     const lines = ownLines(el);
     if (!isControl && lines.length === 0) continue;
     if (ignored(el) || !drawn(el) || outOfSight(el)) continue;
-    if (keyboardPanel && keyboardPanel.contains(el)) continue;
+    if (inKeyboard(el)) continue;
     const whole = rectOf(el.getBoundingClientRect());
-    const r = lines.length > 0 && !isControl ? union(lines) : whole;
+    // A text's lines, within its own box: a font's ascent may reach past a tight line box.
+    const r = lines.length > 0 && !isControl ? meet(union(lines), whole) : whole;
     if (r.right - r.left < 2 || r.bottom - r.top < 2) continue;
     const clip = clipOf(el);
-    const seen = meet(r, clip);
     // Wholly clipped by a box that does not scroll it (a slide off its track, a closed panel), or
     // wholly out of the window in a fixed panel slid away: hidden on purpose.
     if (empty(meet(r, viewport)) && fixedAround(el)) continue;
-    if (empty(seen)) {
-      const scroller = scrollerOf(el);
-      if (!scroller || scroller === root || !inside(r, paddingBox(scroller))) continue;
-    }
+    if (empty(meet(r, clipOf(el, true)))) continue;
     const inControl = !isControl && el.parentElement && el.parentElement.closest(CONTROLS);
 
     // Cut: a line partly drawn across the edge of a box with hidden overflow.
@@ -259,6 +279,8 @@
     }
 
     // Covered: something from another part of the screen is hit at its centre or at two corners.
+    // A box that lets presses through is never hit itself, so it cannot be told from what covers it.
+    if (style(el).pointerEvents === "none") continue;
     const inset = Math.min(3, (r.right - r.left) / 4, (r.bottom - r.top) / 4);
     const points = [
       [(r.left + r.right) / 2, (r.top + r.bottom) / 2],
@@ -270,10 +292,14 @@
     let coveredCorners = 0;
     let coverer = null;
     let centreCovered = false;
+    let looked = 0;
+    let underFrame = 0;
+    const frameHits = [];
     for (let i = 0; i < points.length; i++) {
       const [x, y] = points[i];
       if (x < 0 || y < 0 || x >= vw || y >= vh) continue;
-      const hit = document.elementFromPoint(x, y);
+      looked++;
+      const hit = topAt(x, y);
       if (!hit || related(hit, el)) continue;
       const hitLayer = layerOf(hit);
       // Under a layer laid over the page on purpose (a dialog, a pop-up list): not the top layer.
@@ -281,7 +307,14 @@
         if (i === 0) break;
         continue;
       }
-      if (keyboardPanel && keyboardPanel.contains(hit) && !keyboardOpen) continue;
+      // A frame over the page's layout hides what it covers wholly; its edge must not cut across a control or a text.
+      const hitFrame = frameOf(hit);
+      if (hitFrame && !hitFrame.contains(el)) {
+        underFrame++;
+        frameHits.push([i, hit]);
+        continue;
+      }
+      if (inKeyboard(hit) && !inOpenKeyboard(hit)) continue;
       const block = covererOf(hit, el);
       if (allowed(hit, el) || allowed(block, el)) continue;
       // What does not scroll with it (a footer, the keyboard) is fine when the scroll area can bring it clear.
@@ -290,29 +323,34 @@
       if (i === 0) centreCovered = true;
       else coveredCorners++;
     }
+    if (underFrame > 0 && underFrame === looked) continue;
+    for (const [i, hit] of frameHits) {
+      coverer = coverer || hit;
+      if (i === 0) centreCovered = true;
+      else coveredCorners++;
+    }
     if (coverer && (centreCovered || coveredCorners >= 2)) report("covered", el, r, describe(coverer));
   }
 
   // An open keyboard is drawn on top, and the focused field with its error text lies above it.
-  if (keyboardOpen && keyboard.key) {
-    for (const key of keyboardPanel.querySelectorAll(keyboard.key)) {
+  for (const panel of openPanels) {
+    const top = panel.getBoundingClientRect().top;
+    for (const key of keyboard.key ? panel.querySelectorAll(keyboard.key) : []) {
       const r = rectOf(key.getBoundingClientRect());
       if (empty(r)) continue;
-      const x = (r.left + r.right) / 2;
-      const y = (r.top + r.bottom) / 2;
-      const hit = x >= 0 && y >= 0 && x < vw && y < vh ? document.elementFromPoint(x, y) : null;
-      if (!hit || !keyboardPanel.contains(hit)) {
+      const hit = topAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      if (!hit || !panel.contains(hit)) {
         report("keyboard-under", key, r, describe(hit));
         break;
       }
     }
     const focused = document.activeElement;
-    if (focused && focused !== document.body && !keyboardPanel.contains(focused)) {
+    if (focused && focused !== document.body && !panel.contains(focused)) {
       const field = focused.closest('[data-scope="field"][data-part="root"]') || focused;
       const error = field.querySelector('[data-part="error-text"]');
       for (const el of error ? [focused, error] : [focused]) {
         const r = rectOf(el.getBoundingClientRect());
-        if (r.bottom > keyboardBox.top + TOL) report("under-keyboard", el, r, describe(keyboardPanel));
+        if (r.bottom > top + TOL) report("under-keyboard", el, r, describe(panel));
       }
     }
   }
