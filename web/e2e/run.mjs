@@ -10,7 +10,7 @@ import { contextOptions, createFixture } from "./harness/fixture.mjs";
 import { testPageSitesAsked, testPagesBuilt } from "./harness/testPages.mjs";
 import { warmContexts } from "./harness/warmContext.mjs";
 import { writeLowContrastList } from "./harness/contrast.mjs";
-import { writeLayoutFindingsList } from "./harness/layoutGuard.mjs";
+import { layoutCheckCost, writeLayoutFindingsList } from "./harness/layoutGuard.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const TEST_DIR = join(HERE, "tests");
@@ -194,7 +194,8 @@ if (failed.length > 0) {
 const lowContrast = writeLowContrastList(LOW_CONTRAST_FILE);
 if (lowContrast > 0) console.log(`\ntext below WCAG AA contrast (${lowContrast}), listed in ${LOW_CONTRAST_FILE}`);
 const layoutFound = writeLayoutFindingsList(LAYOUT_FILE);
-if (layoutFound > 0) console.log(`layout findings (${layoutFound}), listed in ${LAYOUT_FILE}`);
+const layoutCost = layoutCheckCost();
+console.log(`${layoutCost.checks} layout checks took ${seconds(layoutCost.ms)} s${layoutFound > 0 ? `; their findings (${layoutFound}) are listed in ${LAYOUT_FILE}` : ""}`);
 
 await site.close();
 await browser.close();

@@ -21,8 +21,8 @@ export const LAYERS = [
  * @type {{ selector: string, reason: string }[]}
  */
 export const FRAMES = [
-  { selector: '[data-testid="stepper"]', reason: "the wizard covers the whole viewport ... so that it lies over the page's layout" },
-  { selector: '[data-testid="tabbed-page"]', reason: "a white column fixed at the top of the viewport" },
+  { selector: '[data-frame="wizard"]', reason: "the wizard covers the whole viewport ... so that it lies over the page's layout" },
+  { selector: '[data-frame="tabs"]', reason: "a white column fixed at the top of the viewport" },
 ];
 
 /**
@@ -35,10 +35,22 @@ export const PAIRS = [
     under: "input, textarea",
     reason: "an end element gives the input an inline end padding of the input height less the end offset",
   },
+  { over: "#search-input ~ *", under: "#search-input", reason: "one text input ... a search icon at its end" },
   {
     over: '[data-testid="not-found-page"]',
     under: '[data-testid="login-area-layout"] a',
     reason: "a column filling the viewport, centred, pulled up by 225 px (under the logo, which stays above it)",
+  },
+];
+
+/**
+ * Boxes whose texts are held to a line height of their own on purpose: a cut there is no finding.
+ * @type {{ selector: string, reason: string }[]}
+ */
+export const UNCUT = [
+  {
+    selector: '[data-testid="manual-label"] *, [data-testid="material-label"] *',
+    reason: "one CSS pixel of a label becomes one printer dot, so every size here is also a size on the label: one line of label text, line height 16 px, clamped to one line",
   },
 ];
 
@@ -54,5 +66,6 @@ export const layoutOptions = () => ({
   frames: FRAMES.map((entry) => entry.selector),
   pairs: PAIRS.map(({ over, under }) => ({ over, under })),
   ignore: IGNORED.map((entry) => entry.selector),
+  uncut: UNCUT.map((entry) => entry.selector),
   keyboard: KEYBOARD,
 });

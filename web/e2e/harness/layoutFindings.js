@@ -8,6 +8,7 @@
 //     under one is not checked, what one covers in part is covered;
 //   pairs: [{ over, under }]: a box matching `over` may cover one matching `under` ("*": any);
 //   ignore: selectors of elements never checked;
+//   uncut: selectors of boxes whose texts are held to their line on purpose (not told as cut);
 //   keyboard: { panel, key }: the on-screen keyboard's panel and its keys.
 // }
 // Answers [{ kind, element, box: { x, y, width, height }, by, screen }].
@@ -17,6 +18,7 @@
   const frames = (opts.frames || []).join(",");
   const pairs = opts.pairs || [];
   const ignore = (opts.ignore || []).join(",");
+  const uncut = (opts.uncut || []).join(",");
   const keyboard = opts.keyboard || {};
   const CONTROLS =
     'button, a[href], input:not([type="hidden"]), select, textarea, [role="button"], [role="combobox"], [role="tab"], [role="checkbox"], [role="radio"], [role="switch"], [role="menuitem"], [role="option"], [role="slider"]';
@@ -81,19 +83,20 @@
     return { left: r.left + el.clientLeft, top: r.top + el.clientTop, right: r.left + el.clientLeft + el.clientWidth, bottom: r.top + el.clientTop + el.clientHeight };
   };
   // The part of the window an element can be drawn in, after the boxes around it that clip.
-  // `hard`: only the boxes that hide their overflow, not those that scroll it.
-  const clipMemo = [new Map(), new Map()];
-  const clipOf = (el, hard = false) => {
-    const unclipped = hard ? { left: -1e9, top: -1e9, right: 1e9, bottom: 1e9 } : viewport;
+  // kind "hidden": only the boxes that hide their overflow; "scroll": only those that scroll it; else both.
+  const clipMemo = { all: new Map(), hidden: new Map(), scroll: new Map() };
+  const clipOf = (el, kind = "all") => {
+    const unclipped = kind === "hidden" ? { left: -1e9, top: -1e9, right: 1e9, bottom: 1e9 } : viewport;
     if (!el || el === document.body || el === document.documentElement) return unclipped;
-    const memo = clipMemo[hard ? 1 : 0];
+    const memo = clipMemo[kind];
     if (memo.has(el)) return memo.get(el);
     const parent = el.parentElement;
-    let clip = style(el).position === "fixed" ? unclipped : clipOf(parent, hard);
+    let clip = style(el).position === "fixed" ? unclipped : clipOf(parent, kind);
     if (parent && parent !== document.body && parent !== document.documentElement && style(el).position !== "fixed") {
       const ps = style(parent);
-      const cx = clips(ps.overflowX) && !(hard && scrolls(ps.overflowX));
-      const cy = clips(ps.overflowY) && !(hard && scrolls(ps.overflowY));
+      const counts = (value) => clips(value) && (kind === "all" || (kind === "scroll") === scrolls(value));
+      const cx = counts(ps.overflowX);
+      const cy = counts(ps.overflowY);
       if (cx || cy) {
         const pad = paddingBox(parent);
         clip = meet(clip, { left: cx ? pad.left : -1e9, right: cx ? pad.right : 1e9, top: cy ? pad.top : -1e9, bottom: cy ? pad.bottom : 1e9 });
@@ -134,12 +137,20 @@
 
   // The band of a scroll area a person sees through: its box in the window, less what is pinned
   // over its top or bottom edge and drawn above it there.
-  // What a press at the point reaches, passing over boxes drawn at opacity 0.
+  // An empty box with no paint of its own (a slot left blank) draws nothing over what is beneath.
+  const NO_PAINT = /^(transparent|rgba\(0, 0, 0, 0\))$/;
+  const paintsNothing = (el) => {
+    if (el.childElementCount > 0 || clean(el.textContent) || /^(IMG|VIDEO|CANVAS|INPUT|TEXTAREA|SELECT|IFRAME|svg)$/.test(el.tagName)) return false;
+    const s = style(el);
+    return NO_PAINT.test(s.backgroundColor) && s.backgroundImage === "none" && s.boxShadow === "none" && !parseFloat(s.borderTopWidth) && !parseFloat(s.borderBottomWidth) && !parseFloat(s.borderLeftWidth) && !parseFloat(s.borderRightWidth);
+  };
+  const passedOver = (el) => seeThrough(el) || paintsNothing(el);
+  // What a press at the point reaches, passing over boxes drawn at opacity 0 and empty ones.
   const topAt = (x, y) => {
     if (x < 0 || y < 0 || x >= vw || y >= vh) return null;
     const hit = document.elementFromPoint(x, y);
-    if (!hit || !seeThrough(hit)) return hit;
-    return document.elementsFromPoint(x, y).find((e) => !seeThrough(e)) || null;
+    if (!hit || !passedOver(hit)) return hit;
+    return document.elementsFromPoint(x, y).find((e) => !passedOver(e)) || null;
   };
   const onTopAt = (el, x, y) => {
     const hit = topAt(x, y);
@@ -231,17 +242,17 @@
     if (inKeyboard(el)) continue;
     const whole = rectOf(el.getBoundingClientRect());
     // A text's lines, within its own box: a font's ascent may reach past a tight line box.
-    const r = lines.length > 0 && !isControl ? meet(union(lines), whole) : whole;
-    if (r.right - r.left < 2 || r.bottom - r.top < 2) continue;
-    const clip = clipOf(el);
+    const full = lines.length > 0 && !isControl ? meet(union(lines), whole) : whole;
+    if (full.right - full.left < 2 || full.bottom - full.top < 2) continue;
     // Wholly clipped by a box that does not scroll it (a slide off its track, a closed panel), or
     // wholly out of the window in a fixed panel slid away: hidden on purpose.
-    if (empty(meet(r, viewport)) && fixedAround(el)) continue;
-    if (empty(meet(r, clipOf(el, true)))) continue;
+    if (empty(meet(full, viewport)) && fixedAround(el)) continue;
+    const hidden = clipOf(el, "hidden");
+    if (empty(meet(full, hidden))) continue;
     const inControl = !isControl && el.parentElement && el.parentElement.closest(CONTROLS);
 
     // Cut: a line partly drawn across the edge of a box with hidden overflow.
-    if (lines.length > 0) {
+    if (lines.length > 0 && !matches(el, uncut)) {
       let cut = null;
       for (let a = el; a && a !== document.body && !cut; a = a.parentElement) {
         const s = style(a);
@@ -264,13 +275,15 @@
           }
         }
       }
-      if (cut) report("cut", el, r, `${describe(cut.a)} (overflow hidden, ${cut.how})`);
+      if (cut) report("cut", el, full, `${describe(cut.a)} (overflow hidden, ${cut.how})`);
     }
     if (inControl) continue;
 
     // Out of reach: not wholly in the window, and no scroll area brings it clear of what is pinned.
+    // What a box hiding its overflow leaves out is told as a cut, not as out of reach.
+    const r = meet(full, hidden);
     const scroller = scrollerOf(el);
-    const frame = meet(clip, viewport);
+    const frame = clipOf(el, "scroll");
     if (!inside(r, frame)) {
       if (!scroller || !reachable(r, scroller, bandOf(scroller, el))) {
         report("out-of-reach", el, r, scroller ? `${describe(scroller === root ? document.body : scroller)} (scroll area cannot bring it clear)` : "the window's edge");
@@ -315,6 +328,8 @@
         continue;
       }
       if (inKeyboard(hit) && !inOpenKeyboard(hit)) continue;
+      // The open keyboard lies over what stays in place (footers); what scrolls must scroll clear of it.
+      if (inOpenKeyboard(hit) && !scroller) continue;
       const block = covererOf(hit, el);
       if (allowed(hit, el) || allowed(block, el)) continue;
       // What does not scroll with it (a footer, the keyboard) is fine when the scroll area can bring it clear.

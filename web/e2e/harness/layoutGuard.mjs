@@ -19,8 +19,19 @@ const SHOWN = 12;
  * @param {import("playwright-core").Page} page @returns {Promise<LayoutFinding[]>}
  */
 export async function layoutFindings(page) {
-  return (await evaluateIn(await isolatedWorld(page, WORLD), CHECK, "the layout check")) ?? [];
+  const started = performance.now();
+  try {
+    return (await evaluateIn(await isolatedWorld(page, WORLD), CHECK, "the layout check")) ?? [];
+  } finally {
+    spent.checks += 1;
+    spent.ms += performance.now() - started;
+  }
 }
+
+// What the checks of this run cost, for the run's closing lines.
+const spent = { checks: 0, ms: 0 };
+/** How many layout checks this run made and the milliseconds they took. */
+export const layoutCheckCost = () => ({ ...spent });
 
 /** @param {LayoutFinding} f */
 export const describeFinding = ({ kind, element, box, by, screen }) =>
