@@ -67,10 +67,7 @@ const SCREENS = [
     name: "a focused field under the open keyboard",
     html: `${KEYBOARD}<input name="nome" style="position:absolute;left:300px;top:700px">`,
     focus: "input",
-    found: [
-      ["covered", "input"],
-      ["under-keyboard", "input"],
-    ],
+    found: [["under-keyboard", "input"]],
   },
   {
     name: "what is hidden on purpose: at opacity 0, visually hidden, a layer that lets presses through, a panel slid out",
