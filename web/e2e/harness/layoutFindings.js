@@ -184,6 +184,11 @@
     return need <= room + TOL && horizontally;
   };
 
+  // Whether the hit sits in a box pinned inside the scroll area (a sticky footer), which stays while the rest scrolls.
+  const pinnedWithin = (hit, scroller, el) => {
+    for (let a = hit; a && a !== scroller && !a.contains(el); a = a.parentElement) if (style(a).position === "sticky" || style(a).position === "fixed") return a;
+    return null;
+  };
   // The block that covers: the hit's outermost ancestor that does not hold the covered element.
   const covererOf = (hit, el) => {
     let block = hit;
@@ -333,7 +338,8 @@
       const block = covererOf(hit, el);
       if (allowed(hit, el) || allowed(block, el)) continue;
       // What does not scroll with it (a footer, the keyboard) is fine when the scroll area can bring it clear.
-      if (scroller && !scroller.contains(block) && reachable(r, scroller, bandOf(scroller, el, { el: block, r: rectOf(block.getBoundingClientRect()) }))) continue;
+      const stays = scroller && (pinnedWithin(hit, scroller, el) || (!scroller.contains(block) && block));
+      if (stays && reachable(r, scroller, bandOf(scroller, el, { el: stays, r: rectOf(stays.getBoundingClientRect()) }))) continue;
       coverer = coverer || hit;
       if (i === 0) centreCovered = true;
       else coveredCorners++;

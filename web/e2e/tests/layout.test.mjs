@@ -37,6 +37,12 @@ const SCREENS = [
     found: [],
   },
   {
+    name: "a footer pinned at the bottom of a scroll area, over rows that scroll clear of it",
+    html: `<div style="height:600px;overflow:auto"><div style="height:560px"></div><p style="margin:0">Jejum</p><div style="height:300px"></div>
+      <footer style="position:sticky;bottom:0;height:120px;background:#ddd"><button>Finalizar</button></footer></div>`,
+    found: [],
+  },
+  {
     name: "a footer a page's frame lies over",
     html: `<div style="position:fixed;top:0;left:0;right:0;height:720px;background:#fff;z-index:2">quadro</div>
       <footer style="position:fixed;left:0;right:0;bottom:0;height:100px"><button style="height:60px;margin-top:0">Sair</button></footer>`,
