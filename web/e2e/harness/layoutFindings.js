@@ -9,7 +9,8 @@
 //   pairs: [{ over, under }]: a box matching `over` may cover one matching `under` ("*": any);
 //   ignore: selectors of elements never checked;
 //   uncut: selectors of boxes whose texts are held to their line on purpose (not told as cut);
-//   keyboard: { panel, key }: the on-screen keyboard's panel and its keys.
+//   keyboard: { panel, key }: the on-screen keyboard's panel and its keys;
+//   inView: every control must be in view as the screen stands, not only once scrolled to.
 // }
 // Answers [{ kind, element, box: { x, y, width, height }, by, screen }].
 (options) => {
@@ -289,6 +290,10 @@
     const r = meet(full, hidden);
     const scroller = scrollerOf(el);
     const frame = clipOf(el, "scroll");
+    if (opts.inView && isControl && !inside(r, frame)) {
+      report("out-of-view", el, r, scroller ? `${describe(scroller === root ? document.body : scroller)} (shown only once scrolled)` : "the window's edge");
+      continue;
+    }
     if (!inside(r, frame)) {
       if (!scroller || !reachable(r, scroller, bandOf(scroller, el))) {
         report("out-of-reach", el, r, scroller ? `${describe(scroller === root ? document.body : scroller)} (scroll area cannot bring it clear)` : "the window's edge");

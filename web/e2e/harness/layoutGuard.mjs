@@ -10,18 +10,20 @@ import { layoutOptions } from "./layoutAllowed.mjs";
 
 export const LAYOUT_FINDINGS_SOURCE = readFileSync(new URL("./layoutFindings.js", import.meta.url), "utf8");
 const WORLD = { name: "quorvel-layout", source: `globalThis.layoutFindings = (${LAYOUT_FINDINGS_SOURCE});`, probe: 'typeof layoutFindings === "function"' };
-const CHECK = `layoutFindings(${JSON.stringify(layoutOptions())})`;
+/** @param {object} [extra] options beyond the allowed list */
+const check = (extra = {}) => `layoutFindings(${JSON.stringify({ ...layoutOptions(), ...extra })})`;
 // One failure line lists this many findings at most; the rest are counted.
 const SHOWN = 12;
 
 /**
  * What the guard finds on the page's screen as drawn now.
- * @param {import("playwright-core").Page} page @returns {Promise<LayoutFinding[]>}
+ * @param {import("playwright-core").Page} page @param {{ inView?: boolean }} [extra]
+ * @returns {Promise<LayoutFinding[]>}
  */
-export async function layoutFindings(page) {
+export async function layoutFindings(page, extra) {
   const started = performance.now();
   try {
-    return (await evaluateIn(await isolatedWorld(page, WORLD), CHECK, "the layout check")) ?? [];
+    return (await evaluateIn(await isolatedWorld(page, WORLD), check(extra), "the layout check")) ?? [];
   } finally {
     spent.checks += 1;
     spent.ms += performance.now() - started;
@@ -47,10 +49,11 @@ function summary(found) {
 /**
  * The layout failures of each open page's screen, for the harness's guards.
  * @param {import("playwright-core").Page[]} pages @param {string} [testName] the test that reached the screen, for the run's closing list
+ * @param {{ inView?: boolean }} [extra]
  * @returns {Promise<string[]>}
  */
-export async function layoutFailures(pages, testName) {
-  const found = (await readOpenPages(pages, layoutFindings)).flat();
+export async function layoutFailures(pages, testName, extra) {
+  const found = (await readOpenPages(pages, (page) => layoutFindings(page, extra))).flat();
   for (const finding of found) {
     const line = describeFinding(finding);
     if (!reached.has(line)) reached.set(line, new Set());
@@ -75,10 +78,12 @@ export function writeLayoutFindingsList(file) {
 
 /**
  * For a screen a test passes through rather than ends on: fails at once when something on it is
- * out of reach, covered or cut.
+ * out of reach, covered or cut. `inView`: the screen must show every control as it stands (a
+ * step whose one action a person must see), not only once scrolled to.
  * @param {import("playwright-core").Page} page @param {string} screen what the test calls the screen
+ * @param {{ inView?: boolean }} [extra]
  */
-export async function expectLayoutSound(page, screen) {
-  const failures = await layoutFailures([page], screen);
+export async function expectLayoutSound(page, screen, extra) {
+  const failures = await layoutFailures([page], screen, extra);
   if (failures.length > 0) throw new Error(`${screen}: ${failures.join(" | ")}`);
 }

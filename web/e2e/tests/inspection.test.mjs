@@ -4,7 +4,7 @@ import { steppingClock, stopRunningClock } from "../harness/clock.mjs";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { scriptedScale, typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { expectLayoutSound } from "../harness/layoutGuard.mjs";
+import { layoutFailures } from "../harness/layoutGuard.mjs";
 import {
   KIT_ITEMS,
   caption,
@@ -124,7 +124,8 @@ export default [
       await stepper.next(page);
       await stepper.waitForStep(page, 4);
       await page.getByTestId("label-sheet").getByText("Quantidade: 4 itens").waitFor();
-      await expectLayoutSound(page, "the inspection's print step");
+      // The printers and the final step's print button must show as the steps open, not only once scrolled to.
+      const unsound = await layoutFailures([page], "the inspection's print step", { inView: true });
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
       const [label] = printedLabels(bridge);
@@ -139,7 +140,7 @@ export default [
 
       // The final step prints the kit's item list through the web view.
       await page.getByText("Impressão Concluída").waitFor();
-      await expectLayoutSound(page, "the inspection's final step");
+      unsound.push(...(await layoutFailures([page], "the inspection's final step", { inView: true })));
       await page.getByTestId("print-list").click();
       await page.getByTestId("kit-receipt-print").waitFor();
       await page.clock.fastForward(600);
@@ -156,6 +157,7 @@ export default [
       await eventually(() => backend.requests("InspectionMaterialPrintTag").length === 2, { message: "the tag after the receipt" });
       assert.deepEqual(backend.invalidRequests(), []);
       assert.deepEqual(pageErrors, []);
+      assert.deepEqual(unsound, []);
     },
   },
   {
