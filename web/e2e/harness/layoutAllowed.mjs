@@ -10,9 +10,10 @@ export const LAYERS = [
   { selector: '[role="dialog"], [role="alertdialog"]', reason: "every dialog covers the whole screen; a message dialog opens over the dialog or page it answers" },
   { selector: '[data-testid="side-menu"]', reason: "a panel that slides in from the left edge over the page" },
   { selector: '[data-testid="image-viewer"]', reason: "drawn as a fixed white layer over the whole viewport" },
-  { selector: '[data-scope="select"][data-part="content"], [data-scope="combobox"][data-part="content"], [data-scope="menu"][data-part="content"], [data-scope="popover"][data-part="content"]', reason: "a select's list and an autocomplete's suggestions open over the fields beneath them" },
-  { selector: ".react-datepicker-popper", reason: "the date field's calendar opens over the form beneath it" },
-  { selector: '[data-scope="toast"]', reason: "a short notice shown over the screen for a moment" },
+  {
+    selector: '[data-scope="select"][data-part="content"], [data-scope="menu"][data-part="content"], .chakra-autocomplete-list, [role="listbox"]',
+    reason: "a select's list: rendered inside the field (not in a portal), at layer 1400, as wide as the trigger; an autocomplete's suggestions open beneath its input",
+  },
 ];
 
 /**
@@ -36,10 +37,11 @@ export const PAIRS = [
     reason: "an end element gives the input an inline end padding of the input height less the end offset",
   },
   { over: "#search-input ~ *", under: "#search-input", reason: "one text input ... a search icon at its end" },
+  { over: '[data-part="input-addon"]', under: "input", reason: "an addon button ... overlapping the input's end by 10" },
   {
     over: '[data-testid="not-found-page"]',
-    under: '[data-testid="login-area-layout"] a',
-    reason: "a column filling the viewport, centred, pulled up by 225 px (under the logo, which stays above it)",
+    under: '[data-testid="login-area-layout"] a, [data-testid="marathon-banner"], [data-testid="layout-header"] *',
+    reason: "a column filling the viewport (100 % of its width and height), centred, pulled up by 225 px: its box reaches over the logo, the banner and the header above it",
   },
 ];
 
