@@ -7,7 +7,10 @@
  * @type {{ selector: string, reason: string }[]}
  */
 export const LAYERS = [
-  { selector: '[role="dialog"], [role="alertdialog"]', reason: "every dialog covers the whole screen; a message dialog opens over the dialog or page it answers" },
+  {
+    selector: '[role="dialog"], [role="alertdialog"], [data-part="positioner"], [data-part="backdrop"]',
+    reason: "every dialog covers the whole screen; a message dialog opens over the dialog or page it answers",
+  },
   { selector: '[data-testid="side-menu"]', reason: "a panel that slides in from the left edge over the page" },
   { selector: '[data-testid="image-viewer"]', reason: "drawn as a fixed white layer over the whole viewport" },
   {

@@ -165,8 +165,8 @@
       const shared = meet(r, band);
       if (empty(shared) || shared.right - shared.left < Math.min(40, (target.getBoundingClientRect().width || 40) / 2)) continue;
       if (!onTopAt(el, (shared.left + shared.right) / 2, (shared.top + shared.bottom) / 2)) continue;
-      if ((r.top + r.bottom) / 2 > (band.top + band.bottom) / 2) band = { ...band, bottom: Math.min(band.bottom, r.top) };
-      else band = { ...band, top: Math.max(band.top, r.bottom) };
+      if ((r.top + r.bottom) / 2 > (band.top + band.bottom) / 2) band = { ...band, bottom: Math.min(band.bottom, r.top), under: band.under || el };
+      else band = { ...band, top: Math.max(band.top, r.bottom), under: band.under || el };
     }
     return band;
   };
@@ -224,9 +224,13 @@
 
   // Under a dialog laid over the whole window (the top one at the window's centre), the page is out of sight.
   const centreHit = topAt(vw / 2, vh / 2);
-  const topLayer = centreHit ? layerOf(centreHit) || frameOf(centreHit) : null;
-  const topLayerCovers = !!topLayer && inside(viewport, rectOf(topLayer.getBoundingClientRect()));
-  const outOfSight = (el) => topLayerCovers && !topLayer.contains(el) && !layerOf(el) && !(frameOf(el) && !frameOf(el).contains(topLayer)) && !inKeyboard(el);
+  // The outermost layer or frame around the centre that covers the whole window (a dialog's positioner around its content).
+  const covers = (el) => inside(viewport, rectOf(el.getBoundingClientRect()));
+  let topLayer = null;
+  for (let a = centreHit ? layerOf(centreHit) || frameOf(centreHit) : null; a; a = a.parentElement ? layerOf(a.parentElement) || frameOf(a.parentElement) : null)
+    if (covers(a)) topLayer = a;
+  const topLayerCovers = !!topLayer;
+  const outOfSight = (el) => topLayerCovers && !topLayer.contains(el) && !(layerOf(el) && !layerOf(el).contains(topLayer)) && !inKeyboard(el);
 
   const fixedMemo = new Map();
   const fixedAround = (el) => {
@@ -295,8 +299,10 @@
       continue;
     }
     if (!inside(r, frame)) {
-      if (!scroller || !reachable(r, scroller, bandOf(scroller, el))) {
-        report("out-of-reach", el, r, scroller ? `${describe(scroller === root ? document.body : scroller)} (scroll area cannot bring it clear)` : "the window's edge");
+      const band = scroller && bandOf(scroller, el);
+      if (!scroller || !reachable(r, scroller, band)) {
+        const room = scroller && `${Math.round(band.top)}..${Math.round(band.bottom)} clear${band.under ? ` of ${describe(band.under)}` : ""}, scrolls ${scroller.scrollHeight - scroller.clientHeight} px`;
+        report("out-of-reach", el, r, scroller ? `${describe(scroller === root ? document.body : scroller)} (scroll area ${room}: cannot bring it clear)` : "the window's edge");
         continue;
       }
     }
