@@ -257,6 +257,8 @@
     // Wholly clipped by a box that does not scroll it (a slide off its track, a closed panel), or
     // wholly out of the window in a fixed panel slid away: hidden on purpose.
     if (empty(meet(full, viewport)) && fixedAround(el)) continue;
+    // Parked before the document's start, where no scrolling ever reaches (a chart's text measurer).
+    if (full.bottom + window.scrollY < 0 || full.right + window.scrollX < 0) continue;
     const hidden = clipOf(el, "hidden");
     if (empty(meet(full, hidden))) continue;
     const inControl = !isControl && el.parentElement && el.parentElement.closest(CONTROLS);
