@@ -4,6 +4,7 @@ import { steppingClock, stopRunningClock } from "../harness/clock.mjs";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { scriptedScale, typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { layoutFailures } from "../harness/layoutGuard.mjs";
 import {
   KIT_ITEMS,
   caption,
@@ -124,6 +125,8 @@ export default [
       await stepper.next(page);
       await stepper.waitForStep(page, 4);
       await page.getByTestId("label-sheet").getByText("Quantidade: 4 itens").waitFor();
+      // The printers and the final step's print button must show as the steps open, not only once scrolled to.
+      const unsound = await layoutFailures([page], "the inspection's print step", { inView: true });
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
       const [label] = printedLabels(bridge);
@@ -138,6 +141,7 @@ export default [
 
       // The final step prints the kit's item list through the web view.
       await page.getByText("Impressão Concluída").waitFor();
+      unsound.push(...(await layoutFailures([page], "the inspection's final step", { inView: true })));
       await page.getByTestId("print-list").click();
       await page.getByTestId("kit-receipt-print").waitFor();
       await page.clock.fastForward(600);
@@ -154,6 +158,7 @@ export default [
       await eventually(() => backend.requests("InspectionMaterialPrintTag").length === 2, { message: "the tag after the receipt" });
       assert.deepEqual(backend.invalidRequests(), []);
       assert.deepEqual(pageErrors, []);
+      assert.deepEqual(unsound, []);
     },
   },
   {

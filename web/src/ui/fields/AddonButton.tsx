@@ -24,6 +24,7 @@ export function AddonButton({ icon, color = "blue.700", label, onClick }: AddonB
       ms="-10"
       borderRadius="2xl"
       zIndex={1}
+      data-part="input-addon"
     >
       {icon}
     </IconButton>

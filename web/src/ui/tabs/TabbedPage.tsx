@@ -105,7 +105,7 @@ export function TabbedPage({ tabs, defaultValue, onClose, onSubmit, isSubmitButt
       isSubmitButtonHidden={isSubmitButtonHidden}
       {...(inFrame ? { display: "flex", flexDirection: "column", flex: "1", minH: "0", w: "full" } : {})}
     >
-      <Flex direction="column" bg="white" {...place} data-testid="tabbed-page">
+      <Flex direction="column" bg="white" {...place} data-testid="tabbed-page" data-frame="tabs">
         <TabsHeader onClose={onClose} />
         <Box flex="1" overflowY="auto" p="8" fontSize="xl">
           {tabs.map((tab) => (
