@@ -10,12 +10,14 @@ import { contextOptions, createFixture } from "./harness/fixture.mjs";
 import { testPageSitesAsked, testPagesBuilt } from "./harness/testPages.mjs";
 import { warmContexts } from "./harness/warmContext.mjs";
 import { writeLowContrastList } from "./harness/contrast.mjs";
+import { layoutCheckCost, writeLayoutFindingsList } from "./harness/layoutGuard.mjs";
 
 const HERE = fileURLToPath(new URL(".", import.meta.url));
 const TEST_DIR = join(HERE, "tests");
 const TEST_TIMEOUT_MS = 60_000;
 const GUARD_TIMEOUT_MS = 20_000;
 const LOW_CONTRAST_FILE = join(HERE, "../node_modules/.cache/e2e-low-contrast.txt");
+const LAYOUT_FILE = join(HERE, "../node_modules/.cache/e2e-layout-findings.txt");
 const filter = process.argv[2];
 
 if (!existsSync(join(HERE, "../dist/index.html"))) {
@@ -191,6 +193,9 @@ if (failed.length > 0) {
 
 const lowContrast = writeLowContrastList(LOW_CONTRAST_FILE);
 if (lowContrast > 0) console.log(`\ntext below WCAG AA contrast (${lowContrast}), listed in ${LOW_CONTRAST_FILE}`);
+const layoutFound = writeLayoutFindingsList(LAYOUT_FILE);
+const layoutCost = layoutCheckCost();
+console.log(`${layoutCost.checks} layout checks took ${seconds(layoutCost.ms)} s${layoutFound > 0 ? `; their findings (${layoutFound}) are listed in ${LAYOUT_FILE}` : ""}`);
 
 await site.close();
 await browser.close();

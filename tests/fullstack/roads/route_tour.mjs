@@ -9,8 +9,7 @@ import { signIn } from "../screen.mjs";
 import { PASSWORD, USERNAME, seedSignIn } from "../seeds.mjs";
 import { seedTourRecords } from "../tourSeeds.mjs";
 
-// One look at the screen: whether a spinner shows, and where the page is.
-const LOOK = "return { spinner: [...document.querySelectorAll('.chakra-spinner')].some((e) => e.getClientRects().length > 0), at: location.pathname }";
+const SPINNER_SHOWS = "return [...document.querySelectorAll('.chakra-spinner')].some((e) => e.getClientRects().length > 0)";
 const OPEN_ROUTE = `(${openRouteInPage})(arguments[0])`;
 
 export default {
@@ -28,13 +27,8 @@ export default {
     await session.execute(`(${adoptStyle})(arguments[0])`, [STILL]);
     const visit = async (route) => {
       await session.execute(OPEN_ROUTE, [route]);
-      let at = route;
-      await settled(async () => {
-        const look = await session.execute(LOOK);
-        at = look.at;
-        return look.spinner;
-      }, backend);
-      await layout.check(session, at === route ? route : `${route} (shown at ${at})`, { folder: "tour", file: fileNameOf(route) });
+      await settled(async () => Boolean(await session.execute(SPINNER_SHOWS)), backend);
+      await layout.check(session, route, { folder: "tour", file: fileNameOf(route) });
     };
 
     for (const route of LOGIN_AREA_SCREENS) await visit(route);

@@ -1,11 +1,11 @@
 // Text contrast on the screens the tests reach, by axe-core's `color-contrast` rule. Text whose
 // contrast with what is behind it is below 1.5 cannot be read at all: it fails the test. Text below
 // WCAG AA (4.5, or 3 for large text) is gathered for the run's closing list only.
-// axe runs in an isolated world of the page, injected by the test process only: it sees the page's
-// document but not its scripts, so a page with a faked clock cannot stop axe's own timers, and the
-// page never sees axe.
+// axe runs in an isolated world of the page (isolatedWorld.mjs), so a page with a faked clock cannot
+// stop axe's own timers.
 import { readFileSync, writeFileSync } from "node:fs";
 import { createRequire } from "node:module";
+import { evaluateIn, isolatedWorld, readOpenPages } from "./isolatedWorld.mjs";
 
 const AXE_SOURCE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 export const UNREADABLE_BELOW = 1.5;
@@ -27,37 +27,14 @@ const RUN_CHECK = `(async () => {
   });
 })()`;
 
-// One isolated world per page, with axe in it, for as long as the page keeps its document.
-/** @type {WeakMap<import("playwright-core").Page, { cdp: import("playwright-core").CDPSession, contextId: number }>} */
-const worlds = new WeakMap();
-
-/** @param {import("playwright-core").Page} page */
-async function axeWorld(page) {
-  const kept = worlds.get(page);
-  if (kept) {
-    const probe = await kept.cdp.send("Runtime.evaluate", { expression: "typeof axe", contextId: kept.contextId, returnByValue: true }).catch(() => undefined);
-    if (probe?.result.value === "object") return kept;
-    await kept.cdp.detach().catch(() => {});
-  }
-  const cdp = await page.context().newCDPSession(page);
-  const { frameTree } = await cdp.send("Page.getFrameTree");
-  const { executionContextId: contextId } = await cdp.send("Page.createIsolatedWorld", { frameId: frameTree.frame.id, worldName: WORLD });
-  await cdp.send("Runtime.evaluate", { expression: AXE_SOURCE, contextId });
-  const world = { cdp, contextId };
-  worlds.set(page, world);
-  return world;
-}
-
 /**
  * The texts of the page's current screen below WCAG AA, as axe reads them.
  * @param {import("playwright-core").Page} page
  * @returns {Promise<LowContrast[]>}
  */
 export async function lowContrastTexts(page) {
-  const { cdp, contextId } = await axeWorld(page);
-  const { result, exceptionDetails } = await cdp.send("Runtime.evaluate", { expression: RUN_CHECK, contextId, awaitPromise: true, returnByValue: true });
-  if (exceptionDetails) throw new Error(`the contrast check failed: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
-  return result.value ?? [];
+  const world = await isolatedWorld(page, { name: WORLD, source: AXE_SOURCE, probe: 'typeof axe === "object"' });
+  return (await evaluateIn(world, RUN_CHECK, "the contrast check")) ?? [];
 }
 
 /** @param {LowContrast} entry */
@@ -76,16 +53,7 @@ const belowAa = new Map();
  */
 export async function contrastFailures(pages, testName) {
   const failures = [];
-  for (const page of pages) {
-    if (page.isClosed()) continue;
-    let found;
-    try {
-      found = await lowContrastTexts(page);
-    } catch (error) {
-      // A page that closes or navigates away while it is read has no screen left to check.
-      if (page.isClosed() || /context|target|navigat/i.test(String(error))) continue;
-      throw error;
-    }
+  for (const found of await readOpenPages(pages, lowContrastTexts)) {
     for (const entry of found) {
       if (Number(entry.ratio) < UNREADABLE_BELOW) failures.push(`text a person cannot see: ${describe(entry)}`);
       const key = describe(entry);

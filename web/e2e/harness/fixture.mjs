@@ -4,6 +4,7 @@
 import { loadSchema, startFakeBackend } from "../fake-backend/server.mjs";
 import { addBridgeScript, bridgeStub, installBridgeStub } from "./bridge-stub.mjs";
 import { contrastFailures } from "./contrast.mjs";
+import { layoutFailures } from "./layoutGuard.mjs";
 import { listenForMissingKeys, missingKeyRecord } from "./missingKeys.mjs";
 import { stopMotion } from "./noMotion.mjs";
 import { KEEPER_PATH } from "./warmContext.mjs";
@@ -111,14 +112,15 @@ export async function createFixture(browser, staticUrl, { cameraBrowser, warm } 
     launch,
     /**
      * What the harness's guards found on the test's pages: catalogue keys that no catalogue holds,
-     * and text a person cannot see on the screens the pages without a camera show now.
+     * text a person cannot see on the screens the pages without a camera show now, and on every
+     * page still open, controls and texts out of reach, covered or cut.
      * @param {string} testName
      */
     async guardFailures(testName) {
-      const pages = [...contexts.filter((context) => !cameraContexts.has(context)), ...(warmContext ? [warmContext] : [])]
-        .flatMap((context) => context.pages())
-        .filter((page) => !page.url().endsWith(KEEPER_PATH));
-      return [...missingKeys.failures(), ...(await contrastFailures(pages, testName))];
+      const open = (context) => context.pages().filter((page) => !page.url().endsWith(KEEPER_PATH));
+      const all = [...contexts, ...(warmContext ? [warmContext] : [])];
+      const withoutCamera = all.filter((context) => !cameraContexts.has(context)).flatMap(open);
+      return [...missingKeys.failures(), ...(await contrastFailures(withoutCamera, testName)), ...(await layoutFailures(all.flatMap(open), testName))];
     },
     async close() {
       if (warmContext) await listenForMissingKeys(warmContext, undefined);

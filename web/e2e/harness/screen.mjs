@@ -140,7 +140,8 @@ export const goToPage = (scope, number) =>
     .click();
 /** Waits until the on-screen keyboard has slid in at the window's bottom; returns its top. @param {Page} page */
 export function openKeyboardTop(page) {
-  const panel = page.getByTestId("keyboard-panel");
+  // Every form has its keyboard (a dialog's form over a page's form too): the open one.
+  const panel = page.locator('[data-testid="keyboard-panel"][data-open="true"]');
   const viewport = page.viewportSize();
   return eventually(
     async () => {

@@ -4,6 +4,7 @@ import { steppingClock, stopRunningClock } from "../harness/clock.mjs";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { scriptedScale, typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { expectLayoutSound } from "../harness/layoutGuard.mjs";
 import {
   KIT_ITEMS,
   caption,
@@ -123,6 +124,7 @@ export default [
       await stepper.next(page);
       await stepper.waitForStep(page, 4);
       await page.getByTestId("label-sheet").getByText("Quantidade: 4 itens").waitFor();
+      await expectLayoutSound(page, "the inspection's print step");
       await pickPrinter(page, "ZEBRA-CME");
       await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
       const [label] = printedLabels(bridge);
@@ -137,6 +139,7 @@ export default [
 
       // The final step prints the kit's item list through the web view.
       await page.getByText("Impressão Concluída").waitFor();
+      await expectLayoutSound(page, "the inspection's final step");
       await page.getByTestId("print-list").click();
       await page.getByTestId("kit-receipt-print").waitFor();
       await page.clock.fastForward(600);

@@ -1,9 +1,11 @@
 // Every screen's first view in each of the kiosk's languages, as an administrator whose profile
 // reaches them all: the harness's guards fail a screen that asks for a catalogue key no catalogue
-// holds, or that shows text nobody can see. The screens are opened as the page's own links open
-// them (no reload between them), and each is read once its requests have been answered.
+// holds, that shows text nobody can see, or whose controls and texts are out of reach, covered or
+// cut. The screens are opened as the page's own links open them (no reload between them), and each
+// is read once its requests have been answered.
 import { contrastFailures } from "../harness/contrast.mjs";
 import { selfUserSeed, signedInUser } from "../harness/fixture.mjs";
+import { layoutFailures } from "../harness/layoutGuard.mjs";
 import { LOGIN_AREA_SCREENS, SIGNED_IN_SCREENS, openRouteInPage, settled } from "../harness/screenRoutes.mjs";
 
 /** Every path of the signed-in branch, so that each menu and each guarded offer shows. */
@@ -12,7 +14,7 @@ ADMIN.user.currentProfile.modules = SIGNED_IN_SCREENS.map((path) => ({ name: pat
 
 /** @param {string} lang */
 const everyScreenIn = (lang) => ({
-  name: `every screen's first view in "${lang}": no catalogue key outside the catalogues, no text nobody can see`,
+  name: `every screen's first view in "${lang}": no catalogue key outside the catalogues, no text nobody can see, nothing covered or cut`,
   timeoutMs: 240_000,
   async run({ launch, backend }) {
     backend.seed("Configs", { data: { configs: {} } });
@@ -23,6 +25,8 @@ const everyScreenIn = (lang) => ({
       await settled(async () => (await page.locator(".chakra-spinner:visible").count()) > 0, backend);
       // Contrast does not change with the language: the Portuguese run reads it.
       if (lang === "pt") failures.push(...(await contrastFailures([page], `screens.test.mjs › every screen in ${lang}`)));
+      // Longer words can push a text out of its box: every language's first view is measured.
+      failures.push(...(await layoutFailures([page], `screens.test.mjs › every screen in ${lang}`)));
     };
 
     const signedOut = await launch({ lang });

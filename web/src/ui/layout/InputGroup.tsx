@@ -29,13 +29,13 @@ export function InputGroup({
   return (
     <Box position="relative" w="full" display="flex" alignItems="center" {...rest}>
       {startElement ? (
-        <Box position="absolute" insetStart="0" h="full" display="flex" alignItems="center" px="3" zIndex="2" pointerEvents="none" {...startElementProps}>
+        <Box position="absolute" insetStart="0" h="full" display="flex" alignItems="center" px="3" zIndex="2" pointerEvents="none" data-part="input-start" {...startElementProps}>
           {startElement}
         </Box>
       ) : null}
       {input}
       {endElement ? (
-        <Box position="absolute" insetEnd="0" h="full" display="flex" alignItems="center" zIndex="2" {...endElementProps}>
+        <Box position="absolute" insetEnd="0" h="full" display="flex" alignItems="center" zIndex="2" data-part="input-end" {...endElementProps}>
           {endElement}
         </Box>
       ) : null}

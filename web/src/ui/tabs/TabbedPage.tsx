@@ -93,7 +93,7 @@ export function TabbedPage({ tabs, defaultValue, onClose, onSubmit, isSubmitButt
   const height = noFooter && !isFullPage ? { base: "calc(100vh - 14rem)", xl: "calc(100vh - 8.1rem)" } : "100vh";
   return (
     <TabsProvider tabs={tabs} defaultValue={defaultValue} onSubmit={onSubmit} isSubmitButtonHidden={isSubmitButtonHidden}>
-      <Flex direction="column" position="fixed" top="0" left="0" w="100vw" h={height} bg="white" zIndex={30} data-testid="tabbed-page">
+      <Flex direction="column" position="fixed" top="0" left="0" w="100vw" h={height} bg="white" zIndex={30} data-testid="tabbed-page" data-frame="tabs">
         <TabsHeader onClose={onClose} />
         <Box flex="1" overflowY="auto" p="8" fontSize="xl">
           {tabs.map((tab) => (

@@ -74,6 +74,7 @@ export function Stepper({ onClose, confirmBeforeClose, saveOnIndexStore, setDraf
       bg="white"
       transition="all 0.5s"
       data-testid="stepper"
+      data-frame="wizard"
       {...providerProps}
     >
       <StepperBody onClose={onClose} confirmBeforeClose={confirmBeforeClose} />
