@@ -9,12 +9,20 @@ import { signIn } from "../screen.mjs";
 import { PASSWORD, USERNAME, seedSignIn } from "../seeds.mjs";
 import { seedTourRecords } from "../tourSeeds.mjs";
 
-const SPINNER_SHOWS = "return [...document.querySelectorAll('.chakra-spinner')].some((e) => e.getClientRects().length > 0)";
+// One look at the screen: whether a spinner shows, and the shape of the page (how many elements,
+// and which screen the layout holds), which stops changing once the route has been drawn.
+const LOOK = `return {
+  spinner: [...document.querySelectorAll(".chakra-spinner")].some((e) => e.getClientRects().length > 0),
+  shape: document.body.getElementsByTagName("*").length + " " + location.pathname + " " +
+    [...document.querySelectorAll("[data-testid='layout-page'] > *, #root > * > *")].map((e) => e.getAttribute("data-testid")).join(),
+}`;
+// A busy window draws a route late: a screen may take this long to settle.
+const SETTLE_MS = 5000;
 const OPEN_ROUTE = `(${openRouteInPage})(arguments[0])`;
 
 export default {
   name: "a tour of every route's first view at 1280x800, each drawn whole",
-  timeoutMs: 300_000,
+  timeoutMs: 480_000,
   async run({ kiosk, stack, assert, mark, layout }) {
     const { backend } = stack;
     seedSignIn(backend, SIGNED_IN_SCREENS.map((route) => ({ name: route, path: route })), "ADMIN");
@@ -27,7 +35,15 @@ export default {
     await session.execute(`(${adoptStyle})(arguments[0])`, [STILL]);
     const visit = async (route) => {
       await session.execute(OPEN_ROUTE, [route]);
-      await settled(async () => Boolean(await session.execute(SPINNER_SHOWS)), backend);
+      let shape = "";
+      // Busy while a spinner shows or the page changed since the last look.
+      const busy = async () => {
+        const look = await session.execute(LOOK);
+        const changed = look.shape !== shape;
+        shape = look.shape;
+        return look.spinner || changed;
+      };
+      await settled(busy, backend, { timeoutMs: SETTLE_MS });
       await layout.check(session, route, { folder: "tour", file: fileNameOf(route) });
     };
 

@@ -90,17 +90,19 @@ export function openRouteInPage(to) {
 }
 
 /**
- * Waits until the screen has stopped asking: no spinner shows, and no request reached the
- * back-end during the last two looks. A screen still waiting after a few seconds (a camera that
- * never opens here, a request the empty back-end leaves unanswered) is read as it stands.
- * @param {() => Promise<boolean>} spinnerShows @param {{ requests: () => unknown[] }} backend
+ * Waits until the screen has stopped asking: `busy` (a look at the screen: a spinner shows, say)
+ * answers false, and no request reached the back-end during the last two looks. A screen still
+ * waiting after a few seconds (a camera that never opens here, a request the empty back-end leaves
+ * unanswered) is read as it stands.
+ * @param {() => Promise<boolean>} busy @param {{ requests: () => unknown[] }} backend
+ * @param {{ timeoutMs?: number }} [options]
  */
-export async function settled(spinnerShows, backend, { timeoutMs = 2500 } = {}) {
+export async function settled(busy, backend, { timeoutMs = 2500 } = {}) {
   let seen = -1;
   const deadline = Date.now() + timeoutMs;
   while (Date.now() < deadline) {
     const count = backend.requests().length;
-    if (count === seen && !(await spinnerShows())) return;
+    if (count === seen && !(await busy())) return;
     seen = count;
     await new Promise((resolve) => setTimeout(resolve, 100));
   }
