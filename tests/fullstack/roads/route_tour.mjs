@@ -5,15 +5,15 @@
 import { LOGIN_AREA_SCREENS, SIGNED_IN_SCREENS, openRouteInPage, settled } from "../../../web/e2e/harness/screenRoutes.mjs";
 import { STILL, adoptStyle } from "../../../web/e2e/harness/noMotion.mjs";
 import { fileNameOf } from "../layout.mjs";
-import { signIn } from "../screen.mjs";
+import { byTestId, signIn } from "../screen.mjs";
 import { PASSWORD, USERNAME, seedSignIn } from "../seeds.mjs";
 import { seedTourRecords } from "../tourSeeds.mjs";
 
-// One look at the screen: whether a spinner shows, and the shape of the page (how many elements,
-// and which screen the layout holds), which stops changing once the route has been drawn.
+// One look at the screen: whether a spinner shows, and the shape of what it draws (how many
+// elements, how much text, which screens the layout holds), which stops changing once drawn.
 const LOOK = `return {
   spinner: [...document.querySelectorAll(".chakra-spinner")].some((e) => e.getClientRects().length > 0),
-  shape: document.body.getElementsByTagName("*").length + " " + location.pathname + " " +
+  shape: document.body.getElementsByTagName("*").length + " " + document.body.innerText.length + " " +
     [...document.querySelectorAll("[data-testid='layout-page'] > *, #root > * > *")].map((e) => e.getAttribute("data-testid")).join(),
 }`;
 // A busy window draws a route late: a screen may take this long to settle.
@@ -33,15 +33,17 @@ export default {
     assert.deepEqual(await session.execute("return [innerWidth, innerHeight]"), [1280, 800], "the page's viewport");
     // Still, as in the browser tests: a view is read and photographed once, not mid-animation.
     await session.execute(`(${adoptStyle})(arguments[0])`, [STILL]);
+    // The shape of the view before: the router keeps it on screen while the next route's code loads.
+    let drawn = "";
     const visit = async (route) => {
       await session.execute(OPEN_ROUTE, [route]);
-      let shape = "";
-      // Busy while a spinner shows or the page changed since the last look.
+      const before = drawn;
+      // Busy while a spinner shows, the page still draws the view before, or it changed since the last look.
       const busy = async () => {
-        const look = await session.execute(LOOK);
-        const changed = look.shape !== shape;
-        shape = look.shape;
-        return look.spinner || changed;
+        const { spinner, shape } = await session.execute(LOOK);
+        const changed = shape !== drawn;
+        drawn = shape;
+        return spinner || shape === before || changed;
       };
       await settled(busy, backend, { timeoutMs: SETTLE_MS });
       await layout.check(session, route, { folder: "tour", file: fileNameOf(route) });
@@ -52,6 +54,7 @@ export default {
     await session.execute(OPEN_ROUTE, ["/login"]);
     await signIn(session, USERNAME, PASSWORD);
     await session.waitForPath("/home");
+    await session.find(byTestId("home-screen"), { timeoutMs: 30_000 });
     for (const route of SIGNED_IN_SCREENS) await visit(route);
     mark("signed in");
     assert.deepEqual(backend.invalidRequests(), []);
