@@ -17,7 +17,7 @@ const ID = 1;
 const AVAILABLE = { id: 1, name: "Disponível", code: "AVAILABLE", variant: "SUCCESS" };
 const ARSENAL = { id: 1, name: "Arsenal", code: "INITIAL" };
 const KIT_ITEM_TYPE = { id: 3, name: "Item do Kit", code: "KIT_ITEM" };
-const KIT = { ...EDITED_KIT, id: ID, materialType: { id: 1, name: "Kit", code: "KIT" }, status: AVAILABLE, location: ARSENAL };
+const KIT = { ...EDITED_KIT, id: ID, photo: null, materialType: { id: 1, name: "Kit", code: "KIT" }, status: AVAILABLE, location: ARSENAL };
 const ITEM = { ...EDITED_ITEM, id: ID, photo: null, materialType: { id: 2, name: "Item", code: "ITEM" }, status: AVAILABLE, location: ARSENAL };
 const KIT_ITEMS = [
   { id: 51, name: "PINÇA ANATÔMICA", barcode: "QV-51", photo: null, materialType: KIT_ITEM_TYPE },
