@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { readFileSync, writeFileSync, mkdirSync } from "node:fs";
 import path from "node:path";
 import { parseArgs } from "node:util";
+import { layoutChecks } from "./layout.mjs";
 import { startStack } from "./stack.mjs";
 import shippedRefuses from "./roads/shipped_refuses.mjs";
 import bridgeRoundTrip from "./roads/bridge_roundtrip.mjs";
@@ -14,8 +15,9 @@ import manualLabel from "./roads/manual_label.mjs";
 import kitInspection from "./roads/kit_inspection.mjs";
 import patientRegistration from "./roads/patient_registration.mjs";
 import externalMaterial from "./roads/external_material.mjs";
+import routeTour from "./roads/route_tour.mjs";
 
-const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration, externalMaterial];
+const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration, externalMaterial, routeTour];
 const ROAD_TIMEOUT_MS = 150_000;
 
 const { values: options, positionals } = parseArgs({
@@ -77,14 +79,19 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
     return entry;
   }
   let outcome = "ok";
+  const layout = layoutChecks(options.artifacts);
+  const timeoutMs = road.timeoutMs ?? ROAD_TIMEOUT_MS;
   try {
     await Promise.race([
-      road.run({ kiosk, stack, assert, figures, keep, mark, shipped: options.shipped, bare: options.bare }),
-      new Promise((_, reject) => setTimeout(() => reject(new Error(`road took over ${ROAD_TIMEOUT_MS} ms`)), ROAD_TIMEOUT_MS).unref()),
+      road.run({ kiosk, stack, assert, figures, keep, mark, layout, shipped: options.shipped, bare: options.bare }),
+      new Promise((_, reject) => setTimeout(() => reject(new Error(`road took over ${timeoutMs} ms`)), timeoutMs).unref()),
     ]);
+    layout.assertNone();
     passed += 1;
   } catch (error) {
-    outcome = `FAIL: ${error.stack ?? error}`;
+    outcome = `FAIL: ${error.layoutFindings ? error.message : (error.stack ?? error)}`;
+    // A road that broke off still lists what its layout checks found up to then.
+    if (!error.layoutFindings && layout.found().length > 0) outcome += `\n  ${layout.report()}`;
     failed += 1;
   }
   // The last screen of the road, whether it passed or not.

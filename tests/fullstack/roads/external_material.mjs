@@ -32,7 +32,7 @@ const weighingView = async (s) => (await s.find(byTestId("weighing-panel"))).att
 export default {
   name: "password sign-in and an external material weighed on the scale, its tag printed to PDF",
   screenshot: "fullstack-external-material.png",
-  async run({ mark, kiosk, stack, assert, keep }) {
+  async run({ mark, kiosk, stack, assert, keep, layout }) {
     const { backend, scale } = stack;
     seedSignIn(backend, [{ name: "Cadastro", path: "/register" }]);
     seedExternalMaterialLists(backend);
@@ -56,6 +56,7 @@ export default {
     await session.waitForPath("/register/external-material");
 
     await session.find(byTestId("form-fields-step"), { timeoutMs: 30_000 });
+    await layout.check(session, "external material › details step");
     await chooseOption(session, "externalMaterialType", "Fornecedor");
     await fillField(session, 'input[name="materialTypeDetail"]', MATERIAL.detail);
     await fillField(session, 'input[name="name"]', MATERIAL.name);
@@ -66,6 +67,7 @@ export default {
     mark("details typed");
     await takePhoto(session);
     await session.find(`${byTestId("photo-step-list")} img`);
+    await layout.check(session, "external material › photo step");
     mark("photographed");
 
     // The load goes on before the step reads: two equal readings, then the step waits for its removal.
@@ -79,12 +81,14 @@ export default {
       message: "two readings of the load and the remove view",
     });
     await session.waitForText("Remova o material externo do Sensor.");
+    await layout.check(session, "external material › weighing step");
     assert.equal(backend.requests("CreateExternalMaterial").length, 0, "nothing created while the load is on");
     mark("weighed");
     await scale.set(ZERO);
 
     await dialogWith(session, "Cadastro rápido concluído com Sucesso!");
     mark("created");
+    await layout.check(session, "external material › created dialog");
     const sent = backend.requests("CreateExternalMaterial").map((r) => r.variables);
     assert.equal(sent.length, 1, "created once");
     const { photos } = sent[0].createExternalMaterialInput;
@@ -111,6 +115,7 @@ export default {
     });
     assert.match(await done.text(), /Impressão Concluída/);
     mark("done screen");
+    await layout.check(session, "external material › done step");
     // The 70 by 35 mm tag heads its page: the page's top is what is read.
     const [printed] = await webViewPrints(stack);
     const tag = await readPrintedPdf(printed, keep, "fullstack-external-material-tag", { heightMm: 60 });

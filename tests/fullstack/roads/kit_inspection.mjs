@@ -39,7 +39,7 @@ const isChecked = async (s, name) => (await (await itemCard(s, name)).attribute(
 export default {
   name: "password sign-in and a full kit inspection with a divergence and its label",
   screenshot: "fullstack-kit-inspection.png",
-  async run({ mark, kiosk, stack, assert, keep }) {
+  async run({ mark, kiosk, stack, assert, keep, layout }) {
     const { backend } = stack;
     seedSignIn(backend, [{ name: "Inspeção", path: "/inspection-full" }]);
     backend.seed("Material", ({ variables }) => ({ data: { material: variables.barcode === KIT_CODE ? KIT : null } }));
@@ -61,6 +61,7 @@ export default {
     await waitForStep(session, 1);
     mark("sensor passed");
     await session.find(byTestId("qr-read-step"));
+    await layout.check(session, "kit inspection › code step");
     assert.ok(driver.output().includes(`Successfully opened port: ${stack.scale.port}`), "the scale's port was opened");
     assert.match(driver.output(), /^Weight: 0$/m);
 
@@ -72,6 +73,7 @@ export default {
       [{ barcode: KIT_CODE, allowRestrictedTypes: true, source: KIOSK_NAME }],
     );
     assert.equal(await isChecked(session, "Campo cirúrgico"), true, "the package starts checked");
+    await layout.check(session, "kit inspection › items step");
 
     // One item read by its code, one ticked by hand; the Pinça stays missing.
     await session.find(`${byTestId("kit-items-check")}[data-reader-ready="true"]`);
@@ -86,10 +88,12 @@ export default {
     await chooseOption(session, "inspectionDivergenceReason", "Outro motivo");
     await fillField(session, 'textarea[name="divergenceReasonDescription"]', DESCRIPTION);
     await closeKeyboard(session);
+    await layout.check(session, "kit inspection › divergence dialog");
     await session.click('[role="dialog"] button', { text: "Continuar assim mesmo" });
 
     await waitForStep(session, 3);
     mark("inspected");
+    await layout.check(session, "kit inspection › inspected step");
     assert.deepEqual(
       backend.requests("InspectKit").map((r) => r.variables),
       [
@@ -114,6 +118,8 @@ export default {
     await stepperNext(session);
     await waitForStep(session, 4);
     await session.find(byTestId("label-sheet"), { text: "Quantidade: 4 itens" });
+    await session.find(byTestId("printer-picker"), { timeoutMs: 30_000 });
+    await layout.check(session, "kit inspection › label step");
     await pickPrinter(session, PRINTER.name);
     const label = await readPrintedJob(stack, keep, "fullstack-kit-inspection-printed.png");
     assert.equal(label.jobs, 1, "one job");
@@ -122,6 +128,7 @@ export default {
     await waitForStep(session, 5);
     mark("printed");
     await session.waitForText("Impressão Concluída");
+    await layout.check(session, "kit inspection › printed step");
     assert.deepEqual(
       backend.requests("InspectionMaterialPrintTag").map((r) => r.variables),
       [{ id: 500, source: KIOSK_NAME }],

@@ -19,7 +19,7 @@ const LABEL = {
 export default {
   name: "password sign-in and a manual label printed to the share",
   screenshot: "fullstack-manual-label.png",
-  async run({ mark, kiosk, stack, assert, keep }) {
+  async run({ mark, kiosk, stack, assert, keep, layout }) {
     const { backend } = stack;
     seedSignIn(backend, [{ name: "Etiqueta", path: "/manual-label" }]);
     backend.seed("CreateManualLabels", { data: { createManualLabels: [LABEL] } });
@@ -34,10 +34,13 @@ export default {
     await openSideMenuEntry(session, "sidebar:inspection:manual");
     await session.waitForPath("/manual-label");
     await session.find(byTestId("manual-label-register"));
+    await layout.check(session, "manual label › register step");
     await (await session.find('input[name="name"]')).type("Gaze");
     await closeKeyboard(session);
     await session.click(byTestId("stepper-next"));
     await session.find(byTestId("manual-label-print"), { timeoutMs: 30_000 });
+    await session.find(byTestId("printer-picker"), { timeoutMs: 30_000 });
+    await layout.check(session, "manual label › print step");
     assert.deepEqual(
       backend.requests("CreateManualLabels").map((r) => r.variables),
       [{ createManualLabelsInput: { items: [{ name: "Gaze" }] }, source: KIOSK_NAME }],
@@ -46,6 +49,7 @@ export default {
     mark("picker");
     await session.find(byTestId("manual-label-done"), { timeoutMs: 30_000 });
     await session.waitForText("Impressão Concluída");
+    await layout.check(session, "manual label › done step");
 
     const label = await readPrintedJob(stack, keep, "fullstack-manual-label-printed.png");
     assert.equal(label.jobs, 1, "one job");

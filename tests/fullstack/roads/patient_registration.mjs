@@ -21,7 +21,7 @@ const NAME_ROWS = [610, 1100];
 export default {
   name: "patient registration during a started marathon and its wristband printed to the share",
   screenshot: "fullstack-patient-registration.png",
-  async run({ mark, kiosk, stack, assert, keep }) {
+  async run({ mark, kiosk, stack, assert, keep, layout }) {
     const { backend } = stack;
     seedSignIn(backend, [{ name: "Pacientes", path: "/patient" }], PROFILE);
     backend.seed("Configs", { data: { configs: {} } });
@@ -39,6 +39,7 @@ export default {
     await session.waitForPath("/patient/register");
 
     await session.find(byTestId("patient-information-step"), { timeoutMs: 30_000 });
+    await layout.check(session, "patient registration › patient step");
     await (await session.find('input[name="birthDate"]')).type("10051980");
     await (await session.find('input[name="cpf"]')).type(PATIENT.cpf);
     await (await session.find('input[name="name"]')).type(NAME);
@@ -51,12 +52,15 @@ export default {
     );
 
     await session.find(byTestId("surgery-type-step"));
+    await layout.check(session, "patient registration › surgery step");
     await session.click(`${byTestId("surgery-type-option")} label`, { text: "Catarata" });
     await (await session.find('input[name="surgicalRecord.surgeryTypeObservation"]')).type(LENS);
     await closeKeyboard(session);
     await stepperNext(session);
     await session.find(byTestId("wristband-printer"), { timeoutMs: 30_000 });
     mark("registered");
+    await session.find(byTestId("printer-picker"), { timeoutMs: 30_000 });
+    await layout.check(session, "patient registration › wristband step");
     assert.deepEqual(
       backend.requests("CreatePatientWithSurgery").map((r) => r.variables),
       [
@@ -88,6 +92,7 @@ export default {
 
     await session.find(byTestId("print-completed"), { timeoutMs: 30_000 });
     await session.waitForText("Impressão Concluída");
+    await layout.check(session, "patient registration › printed step");
     assert.deepEqual(backend.invalidRequests(), []);
   },
 };

@@ -5,6 +5,23 @@ import { seedChoiceLists } from "./registration.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
+/** An item as `Item` answers it. */
+export const EDITED_ITEM = {
+  id: 12,
+  materialId: 112,
+  name: "pinca",
+  description: "",
+  supplier: "ACME",
+  doctor: "Dr. Luz",
+  photo: "/uploads/pinca.png",
+  barcode: "CME-12",
+  score: 3,
+  itemsCount: 0,
+  arsenalType: { id: 1, name: "Cirúrgico" },
+  sterilizationType: { id: 1, name: "Vapor" },
+  itemType: { id: 1, name: "Pinça" },
+};
+
 /** A kit as `Kit` answers it: a package and one other item, the minimum it needs. */
 export const EDITED_KIT = {
   id: 40,

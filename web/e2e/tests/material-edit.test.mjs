@@ -5,29 +5,13 @@ import { assert, eventually } from "../harness/expect.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
+import { EDITED_ITEM as ITEM, EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { chooseOption, fillField, stepper } from "../harness/registration.mjs";
 import { field, text } from "../harness/screen.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
 const failure = (exceptionId) => ({ errors: [{ message: "database down", code: "INTERNAL_SERVER_ERROR", exceptionId, data: {} }] });
 const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
-
-const ITEM = {
-  id: 12,
-  materialId: 112,
-  name: "pinca",
-  description: "",
-  supplier: "ACME",
-  doctor: "Dr. Luz",
-  photo: "/uploads/pinca.png",
-  barcode: "CME-12",
-  score: 3,
-  itemsCount: 0,
-  arsenalType: { id: 1, name: "Cirúrgico" },
-  sterilizationType: { id: 1, name: "Vapor" },
-  itemType: { id: 1, name: "Pinça" },
-};
 
 const KIT = EDITED_KIT;
 
