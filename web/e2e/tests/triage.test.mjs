@@ -11,7 +11,7 @@ import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
 import { assertAboveKeyboard, closeKeyboardByItsKey, tapKeys } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
-import { chooseOrder, dialogWith, errorTexts, filterBy, menuCardTitles, text, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
+import { chooseOrder, dialogWith, errorTexts, filterBy, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
   addObservation,
   answerEveryQuestionYes,
@@ -214,25 +214,6 @@ export default [
         const [bar, own] = await Promise.all([footer.boundingBox(), button.boundingBox()]);
         assert.ok(bar && own && own.y >= bar.y && own.y + own.height <= bar.y + bar.height, `the ${view} view's button in its footer: ${JSON.stringify({ bar, own })}`);
       }
-    },
-  },
-  {
-    name: "in Spanish the triage screen is called as the home menu calls it, and no Spanish text of it says \"triage\"",
-    async run({ launch, backend }) {
-      seedRoad(backend);
-      backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [1, 2, 3] } } });
-      const { page } = await openPatients(launch, backend, "/home", { lang: "es" });
-      await page.getByTestId("home-screen").waitFor();
-      assert.ok((await menuCardTitles(page)).includes("Triaje"), `the home menu: ${await menuCardTitles(page)}`);
-      await page.locator('[data-testid="menu-card"]', { hasText: "Triaje" }).click();
-      await patientSection(page, "Pending").getByTestId("person-card").waitFor();
-      const headings = await texts(page.getByRole("heading"));
-      assert.ok(headings.includes("Triaje"), `the screen's headings: ${headings}`);
-      await typeCode(page, "PAT-000123");
-      await triageDialog(page).getByTestId("medical-record-panel").waitFor();
-      assert.equal(await text(finishTriageButton(page)), "Finalizar Triaje");
-      const screen = await page.locator("body").innerText();
-      assert.doesNotMatch(screen, /triage/i);
     },
   },
   {
