@@ -21,6 +21,7 @@ const r = reported('results');
 check('the page reported its results', r !== undefined, opened);
 if (r === undefined) process.exit(1);
 
+check('the page reported no failure', reported('failed') === undefined, reported('failed'));
 check('bridge object', r.bridgeType === 'object' && r.frozen === true, r);
 check('our origin', r.origin === 'quorvel://localhost' && r.href === 'quorvel://localhost/', r.href);
 check('os published', r.os && r.os.platform === 'linux' && r.os.family === 'unix' && r.os.arch.length > 0, r.os);
@@ -57,6 +58,38 @@ check('navigation off our origin refused', reported('still-here') === 'quorvel:/
 check('the top frame is never navigated to a blank or in-memory page',
   reported('top-frame-stayed') === 'quorvel://localhost/' && reported('top-frame-reloaded') === undefined,
   { stayed: reported('top-frame-stayed'), reloaded: reported('top-frame-reloaded') });
+
+// Across documents of ours: back to the first, forward to the second, then the second written over.
+const across = reported('across-documents');
+check('the page went back, forward and wrote over its document', across !== undefined, opened);
+const ownPageAnswers = (a, href) => a && a.href === href && a.navigationType === 'back_forward' &&
+  a.version.ok && a.version.value === '3.0.32' && JSON.stringify(a.read_totem_config) === JSON.stringify(across.first);
+for (const [label, answers, href] of [
+  ['going back', across?.afterBack, 'quorvel://localhost/'],
+  ['going forward', across?.afterForward, 'quorvel://localhost/?second=1'],
+]) {
+  check(`after ${label} our page is answered: the version query and its own configuration read`,
+    ownPageAnswers(answers, href), { answers, first: across?.first });
+}
+// The written document calls through the bridge object and through the event channel at 0, 10, 100
+// and 300 ms; the shell loads our page again meanwhile, so the later calls may never be made, and
+// one made just before may be cut off unanswered. None is answered, the first ones are refused.
+const refusedAsForeign = (c) => c.ok === false && / not allowed (on window `main` )?for a page of null/.test(c.error);
+const written = across?.written;
+const calls = written ? written.calls : [];
+console.log(`the written document called at ${[...new Set(calls.map((c) => c.at))].join(', ')} ms before our page loaded again`);
+check('the written document still holds the frozen bridge object', written && written.bridgeType === 'object', written);
+for (const via of ['invoke', 'events']) {
+  for (const cmd of ['read_totem_config', 'plugin:app|version']) {
+    const first = calls.find((c) => c.at === 0 && c.via === via && c.cmd === cmd);
+    check(`the written document's first ${cmd} (${via}) is refused as a foreign page's`,
+      first !== undefined && refusedAsForeign(first), first);
+  }
+}
+check('no call of the written document is answered, at 0, 10, 100 or 300 ms',
+  calls.every((c) => c.ok === undefined || refusedAsForeign(c)),
+  calls.filter((c) => c.ok !== undefined && !refusedAsForeign(c)));
+check('the page loaded our page again after the write', across?.reloadedAt === 'quorvel://localhost/', across?.reloadedAt);
 check('nothing but http(s) reached the handler', opened.every((l) => l.startsWith('https://')), opened);
 
 process.exit(failures === 0 ? 0 : 1);

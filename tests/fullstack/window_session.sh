@@ -32,7 +32,7 @@ window_id() {  # the window whose title is exactly "Quorvel" (xdotool matches wi
 has_window() { [ -n "$(window_id)" ]; }
 is_fullscreen() { xprop -id "$(window_id)" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
 fills_screen() { xwininfo -id "$(window_id)" | grep -q -- '-geometry 1280x800+0+0'; }
-page_done() { grep -Eq '^https://results.quorvel.invalid/top-frame-(stayed|reloaded)#' "$work/opened.log" 2>/dev/null; }
+page_done() { grep -Eq '^https://results.quorvel.invalid/(finished|top-frame-reloaded|failed)#' "$work/opened.log" 2>/dev/null; }
 
 pid=
 start_kiosk() {  # label, binary

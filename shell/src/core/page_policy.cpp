@@ -99,6 +99,9 @@ std::string start_address(std::string_view window_url) {
 std::string page_bridge_script(std::string_view plugin_scripts) {
     std::string script = R"JS((() => {
   if (window.top !== window || location.protocol !== 'quorvel:' || location.host !== 'localhost') return;
+  // Run again for a document written over by document.open(): the window, and the frozen bridge on
+  // it, stay.
+  if (Object.prototype.hasOwnProperty.call(window, '__QUORVEL__')) return;
   // Everything the shim uses is taken now, before any page script runs, so a page script that
   // replaces a built-in later changes nothing here.
   const doc = document;
@@ -116,7 +119,7 @@ std::string page_bridge_script(std::string_view plugin_scripts) {
   const pendingSet = Map.prototype.set;
   const pendingDelete = Map.prototype.delete;
   let next = 0;
-  apply(listen, doc, ['quorvel:reply', (event) => {
+  const onReply = (event) => {
     let id;
     let envelope;
     try {
@@ -130,7 +133,8 @@ std::string page_bridge_script(std::string_view plugin_scripts) {
     apply(pendingDelete, pending, [id]);
     if (envelope && envelope.ok) call.resolve(envelope.value);
     else call.reject(toText(envelope ? envelope.error : 'no answer'));
-  }]);
+  };
+  apply(listen, doc, ['quorvel:reply', onReply]);
   const bridge = {
     invoke(cmd, args = {}) {
       let request;
@@ -144,6 +148,9 @@ std::string page_bridge_script(std::string_view plugin_scripts) {
       }
       return new PromiseOf((resolve, reject) => {
         apply(pendingSet, pending, [id, { resolve, reject }]);
+        // document.open() drops the document's listeners: the same one again, so the answer (a
+        // refusal, for a written document) still arrives.
+        apply(listen, doc, ['quorvel:reply', onReply]);
         apply(dispatch, doc, [new Event('quorvel:invoke', { detail: request })]);
       });
     },
@@ -185,21 +192,30 @@ std::string channel_script(std::string_view token) {
       if (!own && event.cancelable) event.preventDefault();
     });
   }
-  // A page script may write over the whole document (document.open()) while the address stays: the
-  // listener below goes with the old document's, and the page is left with a dead bridge. A
-  // document element that is not the one this document started with says so; the shell then loads
-  // our page again.
+  // A page script may write over the whole document (document.open()) while the address stays. The
+  // engine keeps this window and runs this script again for the written document, which is not a
+  // page we served: from its first call, its calls go without the token and are refused as a
+  // foreign page's. A document element that is not the one this document started with says so too,
+  // and the shell then loads our page again.
+  const written = Object.prototype.hasOwnProperty.call(window, 'quorvelChannel');
+  if (!written) Object.defineProperty(window, 'quorvelChannel', { value: true });
   const replaced = handlers[)JS";
     script += nlohmann::json(std::string(kDocumentReplacedHandler)).dump();
     script += R"JS(];
   let root = document.documentElement;
-  const watch = new MutationObserver(() => {
+  const ours = () => {
+    if (written) return false;
     if (!root) root = document.documentElement;
-    if (!root || document.documentElement === root) return;
-    watch.disconnect();
-    if (replaced) replaced.postMessage('');
-  });
-  watch.observe(document, { childList: true });
+    return !root || document.documentElement === root;
+  };
+  if (!written) {
+    const watch = new MutationObserver(() => {
+      if (ours()) return;
+      watch.disconnect();
+      if (replaced) replaced.postMessage('');
+    });
+    watch.observe(document, { childList: true });
+  }
   const token = )JS";
     script += token_literal.dump();
     script += R"JS(;
@@ -215,7 +231,8 @@ std::string channel_script(std::string_view token) {
     const reply = (envelope) =>
       document.dispatchEvent(new CustomEvent('quorvel:reply', { detail: JSON.stringify([id, envelope]) }));
     const frame = { top: window.top === window, href: location.href };
-    channel.postMessage(JSON.stringify({ cmd: String(cmd), args: args === undefined ? {} : args, token, frame }))
+    const message = { cmd: String(cmd), args: args === undefined ? {} : args, token: ours() ? token : '', frame };
+    channel.postMessage(JSON.stringify(message))
       .then(reply, (e) => reply(JSON.stringify({ ok: false, error: String(e && e.message ? e.message : e) })));
   });
 })();

@@ -155,6 +155,10 @@ public:
         webkit_settings_set_enable_media_stream(settings, TRUE);
         if (options_.mock_camera) webkit_settings_set_enable_mock_capture_devices(settings, TRUE);
         webkit_settings_set_javascript_can_open_windows_automatically(settings, FALSE);
+        // A document restored from the back-forward cache runs no script at its start and keeps the
+        // token of its first load, which the shell no longer accepts: going back or forward loads
+        // our page anew, with a bridge of its own.
+        webkit_settings_set_enable_page_cache(settings, FALSE);
         // The page's console lines join the kiosk's own diagnostics on standard output.
         webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
         enable_navigation_events(settings);
@@ -320,11 +324,14 @@ private:
     }
 
     // The channel script saw our top frame's document written over without a navigation
-    // (document.open()): the bridge went with it, so the page loads again.
+    // (document.open()): the written document gets no answers of ours, and our page loads again.
     static void on_document_replaced(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* /*message*/,
                                      gpointer data) {
         auto* page = static_cast<PageWindow*>(data);
         if (page->view == nullptr) return;
+        // Until our page loads again no message is of ours, whatever token it carries.
+        page->token.clear();
+        page->previous_token.clear();
         const std::string start = start_address(page->config.url);
         page->app.log(LogLevel::Warn, "window", "the page's document was written over; loading " + start + " again");
         webkit_web_view_load_uri(page->view, start.c_str());

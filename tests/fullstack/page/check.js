@@ -145,13 +145,115 @@ async function main() {
     await pause(700);
     sessionStorage.removeItem('quorvel-left-top');
     await report('top-frame-stayed', location.href);
+    // Then across documents of ours, as the sign-in does with its landing page: the next steps run
+    // in the documents they lead to (see `steps`).
+    kept.set('first', r.read_totem_config);
+    kept.set('step', 'second');
+    location.assign('/?second=1');
   }, 1500);
   location.href = 'http://127.0.0.1:8123/elsewhere';
 }
 
+// What the steps across documents keep for the document that reports them.
+const kept = {
+  get: (name) => JSON.parse(sessionStorage.getItem(`quorvel-fullstack-${name}`) || 'null'),
+  set: (name, value) => sessionStorage.setItem(`quorvel-fullstack-${name}`, JSON.stringify(value)),
+};
+
+// The bridge's answers in a document reached by going back or forward: the version query and the
+// page's own configuration read.
+async function ownAnswers() {
+  const navigation = performance.getEntriesByType('navigation')[0];
+  return {
+    href: location.href,
+    navigationType: navigation ? navigation.type : null,
+    version: await call('plugin:app|version'),
+    read_totem_config: await call('read_totem_config'),
+  };
+}
+
+// The document written over by document.open(): its script calls through the bridge object and
+// straight through the page's event channel, at once and 10, 100 and 300 ms later, and keeps each
+// outcome as it comes (the shell may load the page again before the last one).
+function writeOver() {
+  const written = `<p id="written">written over</p><script>
+    const calls = [];
+    const keep = () => sessionStorage.setItem('quorvel-fullstack-written', JSON.stringify({ bridgeType: typeof window.__QUORVEL__, calls }));
+    const settle = (entry, promise) => {
+      calls.push(entry);
+      keep();
+      promise.then((value) => { entry.ok = true; entry.value = value; keep(); },
+        (error) => { entry.ok = false; entry.error = String(error); keep(); });
+    };
+    let id = 1000000;
+    const viaEvents = (cmd) => new Promise((resolve, reject) => {
+      const mine = ++id;
+      document.addEventListener('quorvel:reply', (event) => {
+        const [replyId, envelope] = JSON.parse(event.detail);
+        if (replyId !== mine) return;
+        const answer = JSON.parse(envelope);
+        if (answer.ok) resolve(answer.value); else reject(answer.error);
+      });
+      document.dispatchEvent(new CustomEvent('quorvel:invoke', { detail: JSON.stringify([mine, cmd, {}]) }));
+    });
+    const callAll = (at) => {
+      if (window.__QUORVEL__) {
+        settle({ at, via: 'invoke', cmd: 'read_totem_config' }, window.__QUORVEL__.invoke('read_totem_config'));
+        settle({ at, via: 'invoke', cmd: 'plugin:app|version' }, window.__QUORVEL__.invoke('plugin:app|version'));
+      }
+      settle({ at, via: 'events', cmd: 'read_totem_config' }, viaEvents('read_totem_config'));
+      settle({ at, via: 'events', cmd: 'plugin:app|version' }, viaEvents('plugin:app|version'));
+    };
+    callAll(0);
+    for (const at of [10, 100, 300]) setTimeout(() => callAll(at), at);
+  <\/script>`;
+  document.open();
+  document.write(written);
+  document.close();
+}
+
+// Each step runs in the document the one before led to; a document restored from the back-forward
+// cache runs no script again, so its `pageshow` resumes the steps too.
+const steps = {
+  second: async () => {
+    kept.set('step', 'back');
+    history.back();
+  },
+  back: async () => {
+    kept.set('after-back', await ownAnswers());
+    kept.set('step', 'forward');
+    history.forward();
+  },
+  forward: async () => {
+    kept.set('after-forward', await ownAnswers());
+    kept.set('step', 'written');
+    writeOver();
+  },
+  // The shell loads our page again after the write: a new document, which reports.
+  written: async () => {
+    kept.set('step', null);
+    await report('across-documents', {
+      first: kept.get('first'),
+      afterBack: kept.get('after-back'),
+      afterForward: kept.get('after-forward'),
+      written: kept.get('written'),
+      reloadedAt: location.href,
+    });
+    await report('finished', location.href);
+  },
+};
+const resume = () => {
+  const step = steps[kept.get('step')];
+  if (step) step().catch((e) => report('failed', String(e)));
+  return step !== undefined;
+};
+window.addEventListener('pageshow', (event) => {
+  if (event.persisted) resume();
+});
+
 if (sessionStorage.getItem('quorvel-left-top')) {
   sessionStorage.removeItem('quorvel-left-top');
   report('top-frame-reloaded', location.href);
-} else {
+} else if (!resume()) {
   main().catch((e) => report('failed', String(e)));
 }
