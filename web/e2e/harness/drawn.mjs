@@ -168,7 +168,7 @@ export async function assertInside(inner, outer, what) {
     ].filter(([, by]) => Number(by) > SLACK);
     return sides.length ? [`${box.testid ?? "part"} sticks out at its ${sides.map(([side, by]) => `${side} by ${Math.round(Number(by))} px`).join(", ")}`] : [];
   });
-  assert.deepEqual(out, [], `${what}: parts drawn outside their card`);
+  assert.deepEqual(out, [], `${what}: parts drawn outside it`);
 }
 
 /**
@@ -189,4 +189,16 @@ export async function assertApart(a, others, what) {
     }
   }
   assert.deepEqual(overlaps, [], `${what}: drawn over one another`);
+}
+
+/** Asserts that the elements found stand equally tall, as buttons of one row do. @param {Locator} locator @param {string} what */
+export async function assertEqualHeights(locator, what) {
+  const heights = await locator.evaluateAll((elements) => elements.map((element) => [(element.textContent ?? "").trim(), Math.round(element.getBoundingClientRect().height)]));
+  assert.ok(heights.length > 1, `${what}: fewer than two found`);
+  const tallest = Math.max(...heights.map(([, height]) => Number(height)));
+  assert.deepEqual(
+    heights.filter(([, height]) => Number(height) !== tallest).map(([name, height]) => `"${name}" is ${height} px high, the others ${tallest} px`),
+    [],
+    `${what}: heights differ`,
+  );
 }
