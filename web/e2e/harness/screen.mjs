@@ -111,6 +111,9 @@ export async function chooseOption(page, name, label) {
   await page.getByRole("option", { name: label, exact: true }).click();
 }
 
+/** The chevron at the end of a kit select, by its field name. @param {Page} page @param {string} name */
+export const selectChevron = (page, name) => page.getByTestId(`select-trigger-${name}`).locator("..").locator('[data-part="indicator"]');
+
 /**
  * Filters a list by one of its options, choosing the rows of those labels, and applies it.
  * @param {Page} page @param {string} option the filter's name @param {string[]} labels

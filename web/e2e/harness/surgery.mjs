@@ -40,6 +40,9 @@ export async function chooseTeam(page, field, names) {
   await dialog.waitFor({ state: "detached" });
 }
 
+/** The name tags of the people chosen for one role of the team. @param {Page} page @param {string} field */
+export const teamTags = (page, field) => page.getByTestId(`team-field-${field}`).locator(".chakra-tag__root");
+
 /** Unlocks the medical record of the wizard for editing. @param {Page} page */
 export async function unlockMedicalRecord(page) {
   await page.getByRole("button", { name: "Editar prontuário" }).click();

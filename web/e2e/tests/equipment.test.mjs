@@ -10,6 +10,7 @@ import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "
 import { chooseOrder, exactText, filterBy, openKeyboardTop, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
+import { assertApart, assertTextWhole, assertUncovered } from "../harness/drawn.mjs";
 import {
   choose,
   fillFields,
@@ -560,6 +561,45 @@ export default [
       await page.getByTestId("link-select-leave").click();
       await waitForPath(page, "/home");
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "batch screens on the kiosk's screen: a failed batch's card reads whole, long reason and dates included; the read count lies apart from the footer's buttons",
+    async run(fixture) {
+      const reason = "Indicador biológico com crescimento bacteriano após 48 horas de incubação";
+      const batches = [
+        batchRecord({
+          id: 31,
+          batch: 41,
+          status: "FAILURE",
+          isCycleFinished: true,
+          isSuccess: false,
+          materialIds: [102],
+          reason,
+          createdAt: "2026-12-16T15:30:00.000Z",
+          startDate: "2026-12-16T12:00:00.000Z",
+          endDate: "2026-12-16T13:00:00.000Z",
+          expirationDate: "2027-06-16T13:00:00.000Z",
+        }),
+      ];
+      const { page } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/31`, { batches });
+      const card = page.getByTestId("equipment-card").first();
+      await card.getByTestId("equipment-card-reason").getByText(reason, { exact: false }).waitFor();
+      await assertTextWhole(card.locator('[data-testid^="equipment-card-"]:not([data-testid="equipment-card-name"]) > p'), "the failed batch's rows");
+
+      await page.goto(`/equipment/link?equipmentId=${AUTOCLAVE_B.id}`);
+      await eventually(async () => (await page.getByTestId("select-value-equipment").innerText()) === "AUTOCLAVE B", { message: "the preset equipment" });
+      await fillFields(page, { batch: "11" });
+      await stepperNext(page);
+      await page.getByTestId("batch-first-read").waitFor();
+      await typeCode(page, "kit-1");
+      await page.getByTestId("batch-read-more").waitFor();
+      const count = page.getByTestId("materials-read-count");
+      await count.getByText("1 material lido").waitFor();
+      const buttons = topDialog(page).locator('[data-part="footer"] button');
+      await assertUncovered(count, "the read count");
+      await assertUncovered(buttons, "the read dialog's buttons");
+      await assertApart(count, buttons, "the read count and the buttons");
     },
   },
 ];

@@ -8,7 +8,9 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { readQrDataUrl } from "../harness/labelImage.mjs";
 import { stepper } from "../harness/registration.mjs";
-import { text } from "../harness/screen.mjs";
+import { chooseOption, selectChevron, text } from "../harness/screen.mjs";
+import { assertApart, assertPlaceholderWhole, assertTextCutOnlyAtEnd } from "../harness/drawn.mjs";
+import { openSignedIn } from "../harness/support.mjs";
 import { printedDocuments, printedImages, recordWebViewPrints } from "../harness/printing.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
 
@@ -169,6 +171,25 @@ export default [
         .getByText("Erro no sensor")
         .waitFor({ timeout: scaled(15_000) });
       assert.equal(backend.requests("CreateExternalMaterial").length, 0);
+    },
+  },
+  {
+    name: "external material form: placeholders and chosen values read whole on the kiosk's screen, marks over capitals included; a long choice ends in an ellipsis",
+    async run({ launch, backend }) {
+      seedExternalMaterialLists(backend);
+      backend.seed("SterilizationTypes", {
+        data: { sterilizationTypes: [{ id: 3, name: "Peróxido de hidrogênio vaporizado em baixa temperatura" }] },
+      });
+      const { page } = await openSignedIn(launch, PATH, { backend });
+      await page.getByTestId("form-fields-step").waitFor();
+      // A single choice is taken at once: the long sterilisation type is shown without a press.
+      await page.getByTestId("select-value-sterilizationType").getByText(/PERÓXIDO/i).waitFor();
+      await chooseOption(page, "externalMaterialType", "Médico");
+      await assertTextCutOnlyAtEnd(page.getByTestId("select-value-externalMaterialType"), "the chosen type MÉDICO");
+      await assertTextCutOnlyAtEnd(page.getByTestId("select-value-sterilizationType"), "the long sterilisation type");
+      await assertApart(page.getByTestId("select-value-sterilizationType"), selectChevron(page, "sterilizationType"), "the long sterilisation type and its chevron");
+      // The long choice keeps to its own column: the fields beside and below it keep their room.
+      await assertPlaceholderWhole(page.locator('input[name="materialTypeDetail"], input[name="name"]'), "the text fields' placeholders");
     },
   },
 ];

@@ -13,6 +13,7 @@ import {
   giveDivergenceReason,
   isChecked,
   itemCard,
+  kitEntry,
   kitMaterial,
   listedNames,
   looseItem,
@@ -25,6 +26,7 @@ import { hiddenParts } from "../harness/layout.mjs";
 import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
 import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
+import { assertApart, assertInside, assertTextCutOnlyAtEnd, assertUncovered } from "../harness/drawn.mjs";
 
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
 async function checkAllButOne(page) {
@@ -404,6 +406,30 @@ export default [
       await page.getByTestId("qr-read-step").waitFor();
       assert.equal(await stepper.index(page), 1);
       assert.equal(await page.getByRole("dialog").count(), 0, "no draft to resume");
+    },
+  },
+  {
+    name: "kit items check on the kiosk's screen: each card holds its photo and title, titles keep the marks over capitals and end in an ellipsis, the count caption lies over no card",
+    async run({ launch, backend }) {
+      seedLookups(backend, [kitMaterial({ reference: { kitItems: [...KIT_ITEMS, kitEntry(75, "Caixa metálica para instrumental cirúrgico")] } })]);
+      const { page } = await openInspection(launch, backend, "/inspection-full");
+      await stepper.waitForStep(page, 1);
+      await readKit(page);
+      await stepper.waitForStep(page, 2);
+      const cards = page.getByTestId("kit-item-card");
+      await cards.nth(KIT_ITEMS.length).waitFor();
+      await assertTextCutOnlyAtEnd(page.getByTestId("image-card-title"), "the photo cards' titles");
+      for (const card of await cards.all()) {
+        const photoCard = card.getByTestId("image-card");
+        await assertInside(photoCard.locator('[data-testid="image-card-photo"], [data-testid="image-card-title"]'), photoCard, "a photo card");
+        await assertInside(photoCard, card, "an item card");
+      }
+      const caption = page.getByTestId("kit-items-caption");
+      for (const end of ["top", "bottom"]) {
+        if (end === "bottom") await cards.last().scrollIntoViewIfNeeded();
+        await assertUncovered(caption, `the count caption, list at its ${end}`);
+        await assertApart(caption, cards, `the count caption, list at its ${end}`);
+      }
     },
   },
 ];

@@ -10,6 +10,7 @@ import { signDischargeTerm } from "../harness/patients.mjs";
 import { closeKeyboard } from "../harness/printing.mjs";
 import { dialogWith, messageOf, text, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
+import { assertEqualHeights, assertInside } from "../harness/drawn.mjs";
 import {
   cancelSurgery,
   chooseTeam,
@@ -20,6 +21,7 @@ import {
   readWristband,
   surgeryDialog,
   surgerySection,
+  teamTags,
   unlockMedicalRecord,
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
@@ -377,6 +379,23 @@ export default [
         ["KIT-401", "PAT-999999"],
       );
       assert.equal(await surgeryDialog(page).count(), 0);
+    },
+  },
+  {
+    name: "surgery on the kiosk's screen: the dialog's footer buttons stand equally tall, and the team's name tags hold their close buttons",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page } = await openSurgery(launch, backend);
+      await readWristband(page, "PAT-000123");
+      const dialog = surgeryDialog(page);
+      await dialog.getByTestId("surgery-triage-details").waitFor();
+      await assertEqualHeights(dialog.locator('[data-testid="surgery-dialog-back"], [data-testid="cancel-surgery-button"], [data-testid="start-surgery-button"]'), "Voltar, Cancelar Cirurgia and Iniciar");
+      await dialog.getByTestId("start-surgery-button").click();
+      await page.getByTestId("team-step").waitFor();
+      await chooseTeam(page, "instrumentalistUsers", ["Ana Souza", "Carla Dias"]);
+      const tags = teamTags(page, "instrumentalistUsers");
+      await tags.nth(1).waitFor();
+      for (const tag of await tags.all()) await assertInside(tag.getByRole("button", { name: "Close" }), tag, `the tag "${await tag.innerText()}"`);
     },
   },
 ];

@@ -179,7 +179,8 @@ export function FullScreenDialog({
                 <Dialog.Footer bg="white" zIndex={9} p="0">
                   <FooterBar borderColor="gray.500" position="relative">
                     <Flex direction="column" gap="7" w="full">
-                      {footerLabel ? <FooterCaption bottom={{ base: "4.6rem", lg: "7.5rem", xl: "4.5rem" }}>{footerLabel}</FooterCaption> : null}
+                      {/* In the column above the buttons: placed over the bar, it lay across them. */}
+                      {footerLabel ? <FooterCaption position="static">{footerLabel}</FooterCaption> : null}
                       <Flex gap={{ base: 6, lg: 10 }} justify={{ base: "center", lg: "space-between" }} w="full">
                         {customFooter ?? (
                           <>

@@ -75,7 +75,8 @@ export function KitSelect({
   const collection = useOptionCollection(options);
   const chosen = options.filter((option) => value.includes(String(option.value)));
   return (
-    <Field.Root position="relative" mb="5" w="full" invalid={inError}>
+    // No minimum width: a long choice is cut in its own grid column instead of widening it.
+    <Field.Root position="relative" mb="5" w="full" minW="0" invalid={inError}>
       <Select.Root
         collection={collection}
         name={name}
@@ -98,6 +99,8 @@ export function KitSelect({
             borderWidth={inError ? "2px" : "1px"}
             borderColor={inError ? "red.500" : "gray.400"}
             fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }}
+            // Room for the chevron, so a long value's ellipsis ends before it.
+            pe="12"
             data-testid={`select-trigger-${name}`}
           >
             {loading ? (
@@ -105,7 +108,8 @@ export function KitSelect({
             ) : failureText ? (
               <Text color="red.500">{failureText}</Text>
             ) : (
-              <Text textTransform="uppercase" truncate data-testid={`select-value-${name}`}>
+              // The trigger's line height equals its type size, which clips the marks over capitals.
+              <Text textTransform="uppercase" truncate lineHeight="1.5" data-testid={`select-value-${name}`}>
                 {selectedText(chosen, placeholder)}
               </Text>
             )}

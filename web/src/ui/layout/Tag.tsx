@@ -23,8 +23,9 @@ export function Tag({ startElement, endElement, onClose, closable = !!onClose, c
       </KitTag.Label>
       {endElement}
       {closable ? (
+        // The kit's own close size for the tag: a larger button stuck out of the tag.
         <KitTag.EndElement>
-          <KitTag.CloseTrigger w="2rem" h="2rem" onClick={onClose} aria-label="Close" />
+          <KitTag.CloseTrigger onClick={onClose} aria-label="Close" />
         </KitTag.EndElement>
       ) : null}
     </KitTag.Root>

@@ -92,7 +92,8 @@ export function EquipmentCard(props: EquipmentCardProps) {
         </GridItem>
         {factRows(props).map((row) => (
           <GridItem key={row.key} colSpan={row.key === "reason" ? { base: 2, xl: 4 } : 2} data-testid={`equipment-card-${row.key}`}>
-            <Text truncate>
+            {/* A row wraps rather than cut: the dates and a failure's reason are read before they are saved. */}
+            <Text overflowWrap="anywhere">
               {row.label}:{" "}
               <Text as="span" textTransform="uppercase">
                 {String(row.value)}

@@ -1,4 +1,4 @@
-import { Button, Flex } from "@chakra-ui/react";
+import { Flex } from "@chakra-ui/react";
 import { useState } from "react";
 import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
@@ -90,14 +90,15 @@ export function SurgeryDialog({
           {t("action:back")}
         </OutlineButton>
         {onDetails && discharged ? (
-          <Button colorPalette="yellow" size="2xl" onClick={onOpenDischarge} data-testid="discharge-terms-button">
+          <ActionButton colorPalette="yellow" onClick={onOpenDischarge} data-testid="discharge-terms-button">
             {t("surgery:dischargeTerms:title")}
-          </Button>
+          </ActionButton>
         ) : null}
         {isCancellable(summaryData) ? (
-          <Button colorPalette="red" size="2xl" onClick={() => setCancelling(true)} data-testid="cancel-surgery-button">
+          // The footer's own button, so it stands as tall as the buttons beside it.
+          <ActionButton colorPalette="red" onClick={() => setCancelling(true)} data-testid="cancel-surgery-button">
             {t("action:cancel", { label: t("label:surgery") })}
-          </Button>
+          </ActionButton>
         ) : null}
         {mode === "TRIAGE" ? (
           <ActionButton disabled={starting} onClick={onStart} data-testid="start-surgery-button">

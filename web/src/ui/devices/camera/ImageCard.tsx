@@ -18,10 +18,12 @@ export interface ImageCardProps extends Omit<FlexProps, "title"> {
   onDelete?: () => void;
   onEdit?: () => void;
   onPreview?: () => void;
+  /** The photo's width to height; without it the photo is 40 units high. */
+  photoRatio?: number;
 }
 
 /** A photo card with its title, and delete, edit and preview buttons over its top edge. */
-export function ImageCard({ image, title, description, withQRCode, index, iconProps, previewItems, onDelete, onEdit, onPreview, ...layout }: ImageCardProps) {
+export function ImageCard({ image, title, description, withQRCode, index, iconProps, previewItems, onDelete, onEdit, onPreview, photoRatio, ...layout }: ImageCardProps) {
   const { selectedItem, handlePreview, closePreview } = useImagePreview();
   const items = previewItems === undefined ? [] : Array.isArray(previewItems) ? previewItems : [previewItems];
   const canPreview = !!onPreview || items.some((item) => !!item?.photo);
@@ -59,17 +61,33 @@ export function ImageCard({ image, title, description, withQRCode, index, iconPr
         ) : null}
         {canPreview ? <PreviewButton onClick={preview} {...iconProps} /> : null}
       </Flex>
-      <Image src={imageOrPlaceholder(image)} alt={title ?? ""} h="40" w="full" objectFit="cover" borderTopRadius="3xl" data-testid="image-card-photo" />
+      {/* Sizes of its own, not flex defaults, which engines resolve apart: a card given an aspect
+          ratio let the photo stick out and the title spill below in WebKitGTK. */}
+      <Image
+        src={imageOrPlaceholder(image)}
+        alt={title ?? ""}
+        display="block"
+        w="full"
+        h={photoRatio ? "auto" : "40"}
+        aspectRatio={photoRatio}
+        flexShrink={0}
+        objectFit="cover"
+        borderTopRadius="3xl"
+        data-testid="image-card-photo"
+      />
       {title || description ? (
-        <Box px="4" py="3">
+        <Box px="4" py="3" flexShrink={0} minW="0">
           {title ? (
-            <Flex align="center" gap="2" color="gray.600" textTransform="uppercase" lineClamp={1}>
-              {withQRCode ? <QrCode size={16} /> : null}
-              <Text truncate>{title}</Text>
+            <Flex align="center" gap="2" color="gray.600" textTransform="uppercase" minW="0">
+              {withQRCode ? <QrCode size={16} style={{ flexShrink: 0 }} /> : null}
+              {/* A line height of its own keeps the marks over capitals inside the clipped line. */}
+              <Text truncate lineHeight="1.5" minW="0" data-testid="image-card-title">
+                {title}
+              </Text>
             </Flex>
           ) : null}
           {description ? (
-            <Text color="gray.400" textTransform="uppercase" truncate>
+            <Text color="gray.400" textTransform="uppercase" truncate lineHeight="1.5">
               {description}
             </Text>
           ) : null}

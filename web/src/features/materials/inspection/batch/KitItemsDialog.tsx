@@ -19,7 +19,7 @@ function ItemRow({ item }: { item: BatchKitItem }) {
   const photo = item.photo ?? item.material?.photo;
   return (
     <Flex align="center" gap="6" flex="1" minW="0">
-      <ImageCard title={name} image={photo} previewItems={{ name, photo: photo ?? undefined }} maxW="40" style={{ aspectRatio: 1.5 }} />
+      <ImageCard title={name} image={photo} previewItems={{ name, photo: photo ?? undefined }} w="40" flexShrink={0} photoRatio={1.5} />
       <Text fontWeight="bold" fontSize="xl" flex="1" data-testid="kit-dialog-item-name">
         {name}
       </Text>

@@ -12,7 +12,7 @@ function ItemContent({ item }: { item: InspectionKitItem }) {
   const name = itemName(item);
   return (
     <Flex align="center" gap="6" flex="1" minW="0">
-      <ImageCard title={name} image={itemPhoto(item)} previewItems={{ name, photo: itemPhoto(item) ?? undefined }} maxW="40" style={{ aspectRatio: 1.5 }} />
+      <ImageCard title={name} image={itemPhoto(item)} previewItems={{ name, photo: itemPhoto(item) ?? undefined }} w="40" flexShrink={0} photoRatio={1.5} />
       <Text fontWeight="bold" fontSize="xl" textTransform="uppercase" flex="1" data-testid="kit-item-name">
         {name}
       </Text>

@@ -199,36 +199,50 @@ export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepPr
   const selectedCount = counted.filter(Boolean).length;
   const unchecked = items.filter((_, index) => !checked[index]).map(({ id, name }) => ({ id, name }));
   return (
-    <Flex direction="column" gap="6" pb="48" data-testid="kit-items-check" data-reader-ready={reading && !qrCode && !dialog}>
-      <TitleBlock
-        title={
-          phase === 2 ? (
-            t("common:checkItemsWithoutQRCode")
-          ) : (
-            <>
-              {t(linked ? "common:checkLinkedItems" : "common:checkItemsInTheKit")}
-              <br />
-              <span data-testid="kit-name">{sharedData?.name}</span>
-            </>
-          )
-        }
-        mt="6"
-      >
-        {t(
-          phase === 2 ? "inspection:checkItemsWithoutQRCodeManually" : linked ? "inspection:checkLinkedItemsByItem" : "inspection:checkItemByItemToConfirmKit",
-        )}
-      </TitleBlock>
-      <SearchBar handleSearchChange={onSearch} data-testid="kit-items-search" />
-      <VStack align="stretch" gap="3" data-testid="kit-items-list">
-        {shown.map(({ index, item }) =>
-          kitItemHasCode(item) ? (
-            <KitItemQrCard key={index} item={item} checked={checked[index]} animated={animations.animated[index] ?? false} />
-          ) : (
-            <KitItemCheckCard key={index} item={item} checked={checked[index]} animated={animations.animated[index] ?? false} onToggle={() => toggle(index)} />
-          ),
-        )}
-      </VStack>
-      <FooterCaption color={counted.every(Boolean) ? "green.600" : "red.500"} data-testid="kit-items-caption">
+    // The list scrolls in its own box and the count sits under it, above the footer: placed over
+    // the step, the count lay across the cards.
+    <Flex direction="column" flex="1" minH="0" data-testid="kit-items-check" data-reader-ready={reading && !qrCode && !dialog}>
+      <Flex direction="column" gap="6" pb="6" flex="1" minH="0" overflowY="auto" data-testid="kit-items-scroll">
+        <TitleBlock
+          title={
+            phase === 2 ? (
+              t("common:checkItemsWithoutQRCode")
+            ) : (
+              <>
+                {t(linked ? "common:checkLinkedItems" : "common:checkItemsInTheKit")}
+                <br />
+                <span data-testid="kit-name">{sharedData?.name}</span>
+              </>
+            )
+          }
+          mt="6"
+        >
+          {t(
+            phase === 2
+              ? "inspection:checkItemsWithoutQRCodeManually"
+              : linked
+                ? "inspection:checkLinkedItemsByItem"
+                : "inspection:checkItemByItemToConfirmKit",
+          )}
+        </TitleBlock>
+        <SearchBar handleSearchChange={onSearch} data-testid="kit-items-search" />
+        <VStack align="stretch" gap="3" data-testid="kit-items-list">
+          {shown.map(({ index, item }) =>
+            kitItemHasCode(item) ? (
+              <KitItemQrCard key={index} item={item} checked={checked[index]} animated={animations.animated[index] ?? false} />
+            ) : (
+              <KitItemCheckCard
+                key={index}
+                item={item}
+                checked={checked[index]}
+                animated={animations.animated[index] ?? false}
+                onToggle={() => toggle(index)}
+              />
+            ),
+          )}
+        </VStack>
+      </Flex>
+      <FooterCaption position="static" py="3" color={counted.every(Boolean) ? "green.600" : "red.500"} data-testid="kit-items-caption">
         <TransText
           i18nKey="plural:selectedItemsDetailed"
           values={{ count: selectedCount, selected: selectedCount, total: counted.length, item: t("plural:item", { count: counted.length }) }}

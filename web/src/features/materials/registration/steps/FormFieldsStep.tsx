@@ -18,7 +18,8 @@ export function FormFieldsStep({ children }: { children: ReactNode }) {
   useEffect(() => setIsNextButtonDisabled(!isValid), [isValid, setIsNextButtonDisabled]);
 
   return (
-    <Grid templateColumns={{ base: "1fr", xl: "1fr 1fr" }} columnGap="8" w="full" px={{ base: 8, lg: 16 }} data-testid="form-fields-step">
+    // On the kiosk's screen the wizard's own margin is enough: two columns need the room for their placeholders.
+    <Grid templateColumns={{ base: "1fr", xl: "1fr 1fr" }} columnGap="8" w="full" px={{ base: 8, lg: 16, xl: 0 }} data-testid="form-fields-step">
       {children}
     </Grid>
   );
