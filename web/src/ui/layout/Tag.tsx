@@ -18,7 +18,8 @@ export function Tag({ startElement, endElement, onClose, closable = !!onClose, c
           {startElement}
         </Box>
       ) : null}
-      <KitTag.Label whiteSpace="nowrap" fontSize="inherit" color="inherit" py="inherit">
+      {/* The kit's line height is fixed smaller than a large tag's type: a truncated label lost the marks over its capitals. */}
+      <KitTag.Label whiteSpace="nowrap" fontSize="inherit" color="inherit" py="inherit" lineHeight="1.25">
         {children}
       </KitTag.Label>
       {endElement}
