@@ -312,7 +312,10 @@
     // Covered: something from another part of the screen is hit at its centre or at two corners.
     // A box that lets presses through is never hit itself, so it cannot be told from what covers it.
     if (style(el).pointerEvents === "none") continue;
-    const inset = Math.min(3, (r.right - r.left) / 4, (r.bottom - r.top) / 4);
+    // Corner points inside a rounded corner's arc: a press beyond the arc lands beneath on purpose.
+    const es = style(el);
+    const radius = Math.max(...["borderTopLeftRadius", "borderTopRightRadius", "borderBottomLeftRadius", "borderBottomRightRadius"].map((k) => parseFloat(es[k]) || 0));
+    const inset = Math.min(Math.max(3, 0.3 * radius), (r.right - r.left) / 4, (r.bottom - r.top) / 4);
     const points = [
       [(r.left + r.right) / 2, (r.top + r.bottom) / 2],
       [r.left + inset, r.top + inset],

@@ -20,9 +20,13 @@ export function AddonButton({ icon, color = "blue.700", label, onClick }: AddonB
       color="white"
       _hover={{ bg: "blue.800" }}
       w={{ base: 20, lg: 24, xl: 16 }}
-      h="full"
+      // As tall as the input: a percentage of the row's unset height left it at its icon's height.
+      h="auto"
+      alignSelf="stretch"
       ms="-10"
       borderRadius="2xl"
+      // Positioned, so its stacking order lifts it over the input it overlaps: a tap on it opens the dialog.
+      position="relative"
       zIndex={1}
       data-part="input-addon"
     >

@@ -56,7 +56,7 @@ export function SwitchField({ name, label, checked, onCheckedChange, children }:
         ) : null}
       </Flex>
       {message ? (
-        <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
+        <Field.ErrorText position="absolute" bottom="-1.25rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
           {message}
         </Field.ErrorText>
       ) : null}

@@ -134,7 +134,7 @@ export function KitSelect({
         </Select.Positioner>
       </Select.Root>
       {inError && errorMessage ? (
-        <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
+        <Field.ErrorText position="absolute" bottom="-1.25rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
           {errorMessage}
         </Field.ErrorText>
       ) : null}

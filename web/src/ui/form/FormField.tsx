@@ -184,11 +184,12 @@ export function splitFrameProps<P extends FieldFrameProps>(props: P, inError: bo
 export function FieldFrame({ label, required = true, inError, message, height, labelProps, errorFieldProps, children }: FieldFrameLookProps) {
   return (
     // The scroll margin keeps the error line in sight when the frame is scrolled clear of the keyboard.
+    // The error line (one 1rem line) sits within the bottom margin, clear of the next field's label.
     <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height} scrollMarginBottom="1.5rem">
       {label !== undefined ? <FieldLabel label={label} required={required} {...labelProps} /> : null}
       {children}
       {inError && message ? (
-        <Field.ErrorText position="absolute" bottom="-1.4rem" ml="2" fontSize={{ base: "md", lg: "xl" }} {...errorFieldProps}>
+        <Field.ErrorText position="absolute" bottom="-1.25rem" ml="2" fontSize={{ base: "md", lg: "xl" }} {...errorFieldProps}>
           {message}
         </Field.ErrorText>
       ) : null}
