@@ -20,12 +20,8 @@ export async function closeKeyboard(s) {
     message: "the keyboard",
   }).catch(() => false);
   if (!open) return;
-  // A dialog's form draws a keyboard of its own beside the page's closed one: the open one's key.
-  await s.click(`${byTestId("keyboard-panel")}[data-open="true"] .hg-button[data-skbtn="{close}"]`);
-  await until(async () => (await s.all(`${byTestId("keyboard-panel")}[data-open="true"]`)).length === 0, {
-    timeoutMs: 5000,
-    message: "the keyboard closed",
-  }).catch(() => {});
+  await s.click(`${byTestId("keyboard-panel")} .hg-button[data-skbtn="{close}"]`);
+  await s.find(`${byTestId("keyboard-panel")}[data-open="false"]`, { timeoutMs: 5000 }).catch(() => {});
 }
 
 /**
