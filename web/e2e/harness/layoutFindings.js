@@ -230,7 +230,14 @@
   for (let a = centreHit ? layerOf(centreHit) || frameOf(centreHit) : null; a; a = a.parentElement ? layerOf(a.parentElement) || frameOf(a.parentElement) : null)
     if (covers(a)) topLayer = a;
   const topLayerCovers = !!topLayer;
-  const outOfSight = (el) => topLayerCovers && !topLayer.contains(el) && !(layerOf(el) && !layerOf(el).contains(topLayer)) && !inKeyboard(el);
+  // A layer of its own (a pop-up list) is seen beside the top one; one that covers the window as well
+  // (an earlier dialog under a later one) lies under it.
+  const underTopLayer = (el) => {
+    for (let a = layerOf(el); a; a = a.parentElement ? layerOf(a.parentElement) : null) if (!a.contains(topLayer) && covers(a)) return true;
+    return false;
+  };
+  const outOfSight = (el) =>
+    topLayerCovers && !topLayer.contains(el) && (!(layerOf(el) && !layerOf(el).contains(topLayer)) || underTopLayer(el)) && !inKeyboard(el);
 
   const fixedMemo = new Map();
   const fixedAround = (el) => {

@@ -89,11 +89,14 @@ export function FullScreenDialog({
   const body = withFooterSlots(children, setFooterLabel, setCustomFooter);
 
   const topBand = { base: "182px", lg: "230px", xl: "123px" };
+  const bandHeight = { base: "calc(100vh - 182px)", lg: "calc(100vh - 230px)", xl: "calc(100vh - 123px)" };
   const bandContent = hideHeader
     ? {
         position: "fixed" as const,
         top: topBand,
-        h: { base: "calc(100vh - 182px)", lg: "calc(100vh - 230px)", xl: "calc(100vh - 123px)" },
+        h: bandHeight,
+        // The full size's own minimum is the whole window: from below the band it pushed the footer off it.
+        minH: bandHeight,
         overflow: "visible",
       }
     : { h: "100vh", overflow: "hidden" };
@@ -149,7 +152,9 @@ export function FullScreenDialog({
                 px="0"
                 pb={{ base: 5, xl: 0 }}
                 w="full"
-                h="full"
+                // Takes the room the header and the footer leave: the footer with its caption stays in the window.
+                flex="1"
+                minH="0"
                 display="flex"
                 flexDirection="column"
                 gap={{ base: 16, xl: 10 }}
@@ -157,15 +162,11 @@ export function FullScreenDialog({
                 justifyContent="flex-start"
                 overflowY="auto"
                 position="relative"
-                mt={withLogo ? { base: 28, lg: 52, xl: 16 } : undefined}
                 maxH={hideHeader ? { base: "calc(100vh - 20rem)", lg: "calc(100vh - 30rem)", xl: "calc(100vh - 5rem)" } : undefined}
                 {...contentProps}
               >
-                {withLogo ? (
-                  <Box position="absolute" top={{ base: 8, lg: 12, xl: 8 }}>
-                    <Logo w={{ base: "150px", lg: "200px", xl: "100px" }} />
-                  </Box>
-                ) : null}
+                {/* In the column, not over it: the logo keeps its own room above the content. */}
+                {withLogo ? <Logo w={{ base: "150px", lg: "200px", xl: "100px" }} /> : null}
                 {isLoading ? (
                   <>
                     <LoadingSpinner h="full" />
