@@ -378,6 +378,10 @@
 
   // An open keyboard is drawn on top, and the focused field with its error text lies above it.
   for (const panel of openPanels) {
+    // A dialog opened over the form a keyboard types into (its outcome) hides both until it closes.
+    const typedInto = document.activeElement;
+    const typing = typedInto && typedInto.matches("input, textarea, [contenteditable='true']") && topLayer && topLayer.contains(typedInto);
+    if (topLayerCovers && !topLayer.contains(panel) && !typing) continue;
     const top = panel.getBoundingClientRect().top;
     for (const key of keyboard.key ? panel.querySelectorAll(keyboard.key) : []) {
       const r = rectOf(key.getBoundingClientRect());

@@ -65,9 +65,16 @@ const SCREENS = [
     found: [["cut", "ESTERILIZAÇÃO"]],
   },
   {
-    name: "an open keyboard under a dialog",
+    name: "an open keyboard under the dialog whose field it types into",
     html: `${KEYBOARD}<div role="dialog" style="position:fixed;inset:0;z-index:1000;background:#fff"><input name="nome"></div>`,
+    focus: "input",
     found: [["keyboard-under", "q"]],
+  },
+  {
+    name: "an outcome dialog over the form and its open keyboard: both out of sight until it closes",
+    html: `${KEYBOARD}<input name="nome" style="position:absolute;left:300px;top:100px"><div role="dialog" style="position:fixed;inset:0;z-index:1000;background:#fff"><button>Fechar</button></div>`,
+    focus: "input",
+    found: [],
   },
   {
     name: "a focused field under the open keyboard",

@@ -18,7 +18,8 @@ export function DetailRow({ caption, children, span, lines, testId = "detail" }:
       <Text fontSize={{ base: "lg", xl: "md" }} opacity={0.85}>
         {t(caption)}:
       </Text>
-      <Text fontWeight="bold" lineClamp={lines} data-testid={`${testId}-value`}>
+      {/* A clamped box is as high as its lines: the inherited line height was smaller than the type and cut the marks over capitals. */}
+      <Text fontWeight="bold" lineClamp={lines} lineHeight="1.25" data-testid={`${testId}-value`}>
         {children}
       </Text>
     </GridItem>
