@@ -210,7 +210,9 @@ const lowContrast = writeLowContrastList(LOW_CONTRAST_FILE);
 if (lowContrast > 0) console.log(`\ntext below WCAG AA contrast (${lowContrast}), listed in ${LOW_CONTRAST_FILE}`);
 const layoutFound = writeLayoutFindingsList(LAYOUT_FILE);
 const layoutCost = layoutCheckCost();
-console.log(`${layoutCost.checks} layout checks took ${seconds(layoutCost.ms)} s${layoutFound > 0 ? `; their findings (${layoutFound}) are listed in ${LAYOUT_FILE}` : ""}`);
+console.log(
+  `${layoutCost.checks} layout checks took ${seconds(layoutCost.ms)} s${layoutFound > 0 ? `; their findings (${layoutFound}) are listed in ${LAYOUT_FILE}` : ""}`,
+);
 
 await site.close();
 await browser.close();

@@ -157,7 +157,9 @@ export function visibleBox(locator) {
  */
 export async function assertInside(inner, outer, what) {
   const frame = await outer.evaluate((element) => element.getBoundingClientRect().toJSON());
-  const boxes = await inner.evaluateAll((elements) => elements.map((element) => ({ testid: element.getAttribute("data-testid"), ...element.getBoundingClientRect().toJSON() })));
+  const boxes = await inner.evaluateAll((elements) =>
+    elements.map((element) => ({ testid: element.getAttribute("data-testid"), ...element.getBoundingClientRect().toJSON() })),
+  );
   assert.ok(boxes.length > 0, `${what}: nothing found`);
   const out = boxes.flatMap((box) => {
     const sides = [
@@ -184,7 +186,10 @@ export async function assertApart(a, others, what) {
     const width = Math.min(box.right, seen.right) - Math.max(box.left, seen.left);
     const height = Math.min(box.bottom, seen.bottom) - Math.max(box.top, seen.top);
     if (width > SLACK && height > SLACK) {
-      const name = await other.evaluate((element) => `<${element.tagName.toLowerCase()} ${element.getAttribute("data-testid") ?? element.getAttribute("data-part") ?? ""}> "${(element.textContent ?? "").trim().slice(0, 40)}"`);
+      const name = await other.evaluate(
+        (element) =>
+          `<${element.tagName.toLowerCase()} ${element.getAttribute("data-testid") ?? element.getAttribute("data-part") ?? ""}> "${(element.textContent ?? "").trim().slice(0, 40)}"`,
+      );
       overlaps.push(`${name} shares ${Math.round(width)}x${Math.round(height)} px with it`);
     }
   }
@@ -193,7 +198,9 @@ export async function assertApart(a, others, what) {
 
 /** Asserts that the elements found stand equally tall, as buttons of one row do. @param {Locator} locator @param {string} what */
 export async function assertEqualHeights(locator, what) {
-  const heights = await locator.evaluateAll((elements) => elements.map((element) => [(element.textContent ?? "").trim(), Math.round(element.getBoundingClientRect().height)]));
+  const heights = await locator.evaluateAll((elements) =>
+    elements.map((element) => [(element.textContent ?? "").trim(), Math.round(element.getBoundingClientRect().height)]),
+  );
   assert.ok(heights.length > 1, `${what}: fewer than two found`);
   const tallest = Math.max(...heights.map(([, height]) => Number(height)));
   assert.deepEqual(

@@ -40,7 +40,9 @@ export async function whatIsAtKey(page, key) {
     const y = box.y + box.height / 2;
     const hit = document.elementFromPoint(x, y);
     const describe = (node) =>
-      node ? `${node.tagName.toLowerCase()}${node.getAttribute("data-testid") ? `[data-testid=${node.getAttribute("data-testid")}]` : ""}${node.className && typeof node.className === "string" ? `.${node.className.trim().split(/\s+/).join(".")}` : ""}` : "nothing";
+      node
+        ? `${node.tagName.toLowerCase()}${node.getAttribute("data-testid") ? `[data-testid=${node.getAttribute("data-testid")}]` : ""}${node.className && typeof node.className === "string" ? `.${node.className.trim().split(/\s+/).join(".")}` : ""}`
+        : "nothing";
     const panel = element.closest('[data-testid="keyboard-panel"]');
     return { x, y, onKeyboard: !!hit && !!panel && panel.contains(hit), hit: describe(hit) };
   });

@@ -15,7 +15,8 @@ export const LAYERS = [
   { selector: '[data-testid="image-viewer"]', reason: "drawn as a fixed white layer over the whole viewport" },
   {
     selector: '[data-scope="select"][data-part="content"], [data-scope="menu"][data-part="content"], .chakra-autocomplete-list, [role="listbox"]',
-    reason: "a select's list: rendered inside the field (not in a portal), at layer 1400, as wide as the trigger; an autocomplete's suggestions open beneath its input",
+    reason:
+      "a select's list: rendered inside the field (not in a portal), at layer 1400, as wide as the trigger; an autocomplete's suggestions open beneath its input",
   },
 ];
 
@@ -44,7 +45,8 @@ export const PAIRS = [
   {
     over: '[data-testid="not-found-page"]',
     under: '[data-testid="login-area-layout"] a, [data-testid="marathon-banner"], [data-testid="layout-header"] *',
-    reason: "a column filling the viewport (100 % of its width and height), centred, pulled up by 225 px: its box reaches over the logo, the banner and the header above it",
+    reason:
+      "a column filling the viewport (100 % of its width and height), centred, pulled up by 225 px: its box reaches over the logo, the banner and the header above it",
   },
 ];
 
@@ -55,7 +57,8 @@ export const PAIRS = [
 export const UNCUT = [
   {
     selector: '[data-testid="manual-label"] *, [data-testid="material-label"] *',
-    reason: "one CSS pixel of a label becomes one printer dot, so every size here is also a size on the label: one line of label text, line height 16 px, clamped to one line",
+    reason:
+      "one CSS pixel of a label becomes one printer dot, so every size here is also a size on the label: one line of label text, line height 16 px, clamped to one line",
   },
 ];
 

@@ -183,11 +183,18 @@ export default [
       const { page } = await openSignedIn(launch, PATH, { backend });
       await page.getByTestId("form-fields-step").waitFor();
       // A single choice is taken at once: the long sterilisation type is shown without a press.
-      await page.getByTestId("select-value-sterilizationType").getByText(/PERÓXIDO/i).waitFor();
+      await page
+        .getByTestId("select-value-sterilizationType")
+        .getByText(/PERÓXIDO/i)
+        .waitFor();
       await chooseOption(page, "externalMaterialType", "Médico");
       await assertTextCutOnlyAtEnd(page.getByTestId("select-value-externalMaterialType"), "the chosen type MÉDICO");
       await assertTextCutOnlyAtEnd(page.getByTestId("select-value-sterilizationType"), "the long sterilisation type");
-      await assertApart(page.getByTestId("select-value-sterilizationType"), selectChevron(page, "sterilizationType"), "the long sterilisation type and its chevron");
+      await assertApart(
+        page.getByTestId("select-value-sterilizationType"),
+        selectChevron(page, "sterilizationType"),
+        "the long sterilisation type and its chevron",
+      );
       // The long choice keeps to its own column: the fields beside and below it keep their room.
       await assertPlaceholderWhole(page.locator('input[name="materialTypeDetail"], input[name="name"]'), "the text fields' placeholders");
     },

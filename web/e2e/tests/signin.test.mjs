@@ -217,7 +217,9 @@ export default [
       for (const language of ["es", "en", "pt"]) {
         await page.getByTestId("language-selector").click();
         await page.getByTestId(`language-${language}`).click();
-        await eventually(async () => (await page.getByTestId("language-selector").innerText()).trim() === language.toUpperCase(), { message: `reloaded in ${language}` });
+        await eventually(async () => (await page.getByTestId("language-selector").innerText()).trim() === language.toUpperCase(), {
+          message: `reloaded in ${language}`,
+        });
         assert.equal(await documentLanguage(), language);
       }
     },

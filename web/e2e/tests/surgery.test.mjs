@@ -389,7 +389,10 @@ export default [
       await readWristband(page, "PAT-000123");
       const dialog = surgeryDialog(page);
       await dialog.getByTestId("surgery-triage-details").waitFor();
-      await assertEqualHeights(dialog.locator('[data-testid="surgery-dialog-back"], [data-testid="cancel-surgery-button"], [data-testid="start-surgery-button"]'), "Voltar, Cancelar Cirurgia and Iniciar");
+      await assertEqualHeights(
+        dialog.locator('[data-testid="surgery-dialog-back"], [data-testid="cancel-surgery-button"], [data-testid="start-surgery-button"]'),
+        "Voltar, Cancelar Cirurgia and Iniciar",
+      );
       await dialog.getByTestId("start-surgery-button").click();
       await page.getByTestId("team-step").waitFor();
       await chooseTeam(page, "instrumentalistUsers", ["Ana Souza", "Carla Dias"]);

@@ -212,7 +212,10 @@ export default [
         await open();
         await assertAtWindowBottom(page, footer, `the footer of the ${view} view`);
         const [bar, own] = await Promise.all([footer.boundingBox(), button.boundingBox()]);
-        assert.ok(bar && own && own.y >= bar.y && own.y + own.height <= bar.y + bar.height, `the ${view} view's button in its footer: ${JSON.stringify({ bar, own })}`);
+        assert.ok(
+          bar && own && own.y >= bar.y && own.y + own.height <= bar.y + bar.height,
+          `the ${view} view's button in its footer: ${JSON.stringify({ bar, own })}`,
+        );
       }
     },
   },

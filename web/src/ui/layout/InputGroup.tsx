@@ -29,7 +29,18 @@ export function InputGroup({
   return (
     <Box position="relative" w="full" display="flex" alignItems="center" {...rest}>
       {startElement ? (
-        <Box position="absolute" insetStart="0" h="full" display="flex" alignItems="center" px="3" zIndex="2" pointerEvents="none" data-part="input-start" {...startElementProps}>
+        <Box
+          position="absolute"
+          insetStart="0"
+          h="full"
+          display="flex"
+          alignItems="center"
+          px="3"
+          zIndex="2"
+          pointerEvents="none"
+          data-part="input-start"
+          {...startElementProps}
+        >
           {startElement}
         </Box>
       ) : null}

@@ -23,7 +23,20 @@ export interface ImageCardProps extends Omit<FlexProps, "title"> {
 }
 
 /** A photo card with its title, and delete, edit and preview buttons over its top edge. */
-export function ImageCard({ image, title, description, withQRCode, index, iconProps, previewItems, onDelete, onEdit, onPreview, photoRatio, ...layout }: ImageCardProps) {
+export function ImageCard({
+  image,
+  title,
+  description,
+  withQRCode,
+  index,
+  iconProps,
+  previewItems,
+  onDelete,
+  onEdit,
+  onPreview,
+  photoRatio,
+  ...layout
+}: ImageCardProps) {
   const { selectedItem, handlePreview, closePreview } = useImagePreview();
   const items = previewItems === undefined ? [] : Array.isArray(previewItems) ? previewItems : [previewItems];
   const canPreview = !!onPreview || items.some((item) => !!item?.photo);
