@@ -2,7 +2,7 @@
 import { eventually } from "./expect.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { installMarathonBackend } from "./marathonBackend.mjs";
-import { printedDocuments, recordWebViewPrints } from "./printing.mjs";
+import { closeKeyboard, printedDocuments, recordWebViewPrints } from "./printing.mjs";
 import { texts } from "./screen.mjs";
 import { typeCode } from "./devices.mjs";
 
@@ -33,6 +33,8 @@ export async function settlePending(page, name, lostReason) {
   if (lostReason === undefined) return page.getByTestId("marathon-confirm-process").click();
   await page.getByTestId("marathon-inform-lost").click();
   await page.locator('textarea[name="description"]').fill(lostReason);
+  // The keyboard the reason opened lies over the dialog's footer.
+  await closeKeyboard(page);
   await page
     .getByRole("dialog")
     .last()

@@ -18,7 +18,7 @@ import {
   storedDraft,
 } from "../harness/marathon.mjs";
 import { MARATHON_MATERIALS, marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
-import { printedDocuments } from "../harness/printing.mjs";
+import { closeKeyboard, printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
 import { errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
@@ -203,6 +203,7 @@ export default [
       await eventually(async () => (await errorTexts(topDialog(page))).some((message) => message.includes("12")), { message: "the length message" });
       assert.equal(await page.locator('textarea[name="description"]').count(), 1, "a reason under 12 characters keeps the dialog open");
       await page.locator('textarea[name="description"]').fill("Caixa não chegou à unidade");
+      await closeKeyboard(page);
       await topDialog(page)
         .getByRole("button", { name: /^Confirmar/ })
         .click();

@@ -7,6 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_ITEM as ITEM, EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { chooseOption, fillField, stepper } from "../harness/registration.mjs";
+import { assertInWindow } from "../harness/placement.mjs";
 import { field, text } from "../harness/screen.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
@@ -110,6 +111,8 @@ export default [
         await openTab(page, tab);
         assert.equal(await footer.save.isDisabled(), true, `no save on ${tab}`);
         assert.equal(await text(footer.caption), notice);
+        // The caption stands in the footer's column above the buttons, and the footer stays in the window.
+        await assertInWindow(page, page.getByTestId("tabs-footer"));
       }
       // The photo tab offers a new photo first; its save (after the photo) waits for the minimum too.
       await openTab(page, "photo");

@@ -265,6 +265,33 @@ export default [
       assert.deepEqual(await hiddenParts(page.getByTestId("tab-details")), [], "the tab list stays while the items scroll");
     },
   })),
+  ...["/stock-list/kits", "/stock-list-light/kits"].map((path) => ({
+    name: `${path} while its kits load: the spinner lies over the list's room, the paginator under it stays uncovered`,
+    async run(fixture) {
+      const { backend } = fixture;
+      /** @type {() => void} */
+      let answer = () => {};
+      backend.seed("KitsWithPagination", () => new Promise((resolve) => (answer = () => resolve({ data: { kitsWithPagination: { list: [], total: 0 } } }))));
+      const { page } = await openStockPage(fixture, path);
+      await page.getByTestId("material-grid").locator(".chakra-spinner").waitFor();
+      const atCentres = await page
+        .getByTestId("paginator")
+        .locator('[data-testid^="paginator-"]')
+        .evaluateAll((parts) =>
+          parts.map((part) => {
+            const box = part.getBoundingClientRect();
+            const hit = document.elementFromPoint(box.x + box.width / 2, box.y + box.height / 2);
+            return `${part.getAttribute("data-testid")}: ${hit && part.contains(hit) ? "itself" : (hit?.outerHTML.slice(0, 80) ?? "nothing")}`;
+          }),
+        );
+      assert.deepEqual(
+        atCentres,
+        ["total", "prev", "page", "next", "size"].map((part) => `paginator-${part}: itself`),
+        "what a finger meets on the paginator",
+      );
+      answer();
+    },
+  })),
   {
     name: "a CME profile sees only leave in the kit details of the full list",
     async run(fixture) {

@@ -137,6 +137,8 @@ async function addObservation(page, observation) {
   await page.getByTestId("add-observation").click();
   const dialog = page.getByTestId("surgery-observation-dialog");
   await dialog.locator('textarea[name="currentObservationText"]').fill(observation);
+  // The keyboard the text opened lies over the dialog's footer.
+  await closeKeyboard(page);
   await dialog.getByTestId("save-observation").click();
   const saved = await expectOutcome(page, OUTCOMES.observationSaved);
   await saved.getByRole("button", { name: "Sair" }).click();

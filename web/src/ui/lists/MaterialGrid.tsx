@@ -98,13 +98,16 @@ export function MaterialGrid({
   };
 
   return (
-    <Flex direction="column" gap="5" w="full" position="relative" data-testid="material-grid" data-view-mode={viewMode} {...layout}>
-      {isLoading ? (
-        <Box position="absolute" inset="0" zIndex={2}>
-          <LoadingSpinner full />
-        </Box>
-      ) : null}
-      {body()}
+    <Flex direction="column" gap="5" w="full" data-testid="material-grid" data-view-mode={viewMode} {...layout}>
+      {/* The spinner lies over the rows only: the paginator under the list stays in reach. */}
+      <Box position="relative" flex="1" minH={isLoading ? "24" : undefined} data-testid="material-grid-body">
+        {isLoading ? (
+          <Box position="absolute" inset="0" zIndex={2}>
+            <LoadingSpinner full />
+          </Box>
+        ) : null}
+        {body()}
+      </Box>
       {withPagination && !isFallback ? <Paginator label={type ?? "item"} /> : null}
     </Flex>
   );

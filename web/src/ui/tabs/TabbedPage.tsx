@@ -55,23 +55,28 @@ export function TabsFooter() {
   const { prevLabel, nextLabel, handlePrev, handleNext, isNextButtonDisabled, isSubmitButtonHidden, footerLabel, customFooter } = useTabsContext();
   return (
     <FooterBar as="footer" position="relative" data-testid="tabs-footer">
-      {footerLabel ? <FooterCaption>{footerLabel}</FooterCaption> : null}
-      {customFooter ?? (
-        <>
-          <OutlineButton data-testid="tabs-prev" onClick={() => (handlePrev ? handlePrev() : void navigate(-1))}>
-            {translateWithFallback(prevLabel, "action")}
-          </OutlineButton>
-          {isSubmitButtonHidden ? null : handleNext ? (
-            <ActionButton data-testid="tabs-next" disabled={isNextButtonDisabled} onClick={() => handleNext()}>
-              {translateWithFallback(nextLabel, "action")}
-            </ActionButton>
-          ) : (
-            <ActionButton data-testid="tabs-next" type="submit" disabled={isNextButtonDisabled}>
-              {translateWithFallback(nextLabel, "action")}
-            </ActionButton>
+      <Flex direction="column" gap="7" w="full">
+        {/* In the column above the buttons: placed over the bar, it lay across them. */}
+        {footerLabel ? <FooterCaption position="static">{footerLabel}</FooterCaption> : null}
+        <Flex justify="center" align="center" gap="12" w="full">
+          {customFooter ?? (
+            <>
+              <OutlineButton data-testid="tabs-prev" onClick={() => (handlePrev ? handlePrev() : void navigate(-1))}>
+                {translateWithFallback(prevLabel, "action")}
+              </OutlineButton>
+              {isSubmitButtonHidden ? null : handleNext ? (
+                <ActionButton data-testid="tabs-next" disabled={isNextButtonDisabled} onClick={() => handleNext()}>
+                  {translateWithFallback(nextLabel, "action")}
+                </ActionButton>
+              ) : (
+                <ActionButton data-testid="tabs-next" type="submit" disabled={isNextButtonDisabled}>
+                  {translateWithFallback(nextLabel, "action")}
+                </ActionButton>
+              )}
+            </>
           )}
-        </>
-      )}
+        </Flex>
+      </Flex>
     </FooterBar>
   );
 }
