@@ -86,23 +86,27 @@ const COLOURS = ["Vermelho", "Azul", "Verde", "Amarelo", "Roxo"].map((label, ind
 
 function FieldsFixture() {
   const params = new URLSearchParams(useLocation().search);
+  // Inside a screen's margins, as every form of the kiosk stands: a select's list as wide as the whole
+  // window ran past its edge and scrolled the page sideways.
   return (
-    <FormProvider
-      formSchema={schemaWithLabels({ observation: string().required() })}
-      defaultValues={{ observation: "", startDate: "2024-05-10", startTime: "14:35", colours: [] }}
-      shouldFocusError={!params.has("quiet")}
-      onSubmit={(values) => record(values)}
-    >
-      <TextField name="observation" />
-      <TextField name="name" required={false} />
-      <MaskedField name="phone" label="phone" mask={PHONE_MASK} validateFormat={/^\(\d{2}\) \d{5}-\d{4}$/} />
-      <BirthDateField name="birthDate" data-testid="birth-date-input" />
-      <SelectField name="colours" label="color" options={COLOURS} multiple />
-      <DateTimeField name="startDate" fieldNameTime="startTime" />
-      <SwitchField name="active" label="active" />
-      <SubmitButton />
-      <Values />
-    </FormProvider>
+    <Box px="8">
+      <FormProvider
+        formSchema={schemaWithLabels({ observation: string().required() })}
+        defaultValues={{ observation: "", startDate: "2024-05-10", startTime: "14:35", colours: [] }}
+        shouldFocusError={!params.has("quiet")}
+        onSubmit={(values) => record(values)}
+      >
+        <TextField name="observation" />
+        <TextField name="name" required={false} />
+        <MaskedField name="phone" label="phone" mask={PHONE_MASK} validateFormat={/^\(\d{2}\) \d{5}-\d{4}$/} />
+        <BirthDateField name="birthDate" data-testid="birth-date-input" />
+        <SelectField name="colours" label="color" options={COLOURS} multiple />
+        <DateTimeField name="startDate" fieldNameTime="startTime" />
+        <SwitchField name="active" label="active" />
+        <SubmitButton />
+        <Values />
+      </FormProvider>
+    </Box>
   );
 }
 
