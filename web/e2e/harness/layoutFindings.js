@@ -132,7 +132,7 @@
     const pos = style(el).position;
     if ((pos === "fixed" || pos === "sticky") && drawn(el)) {
       const r = rectOf(el.getBoundingClientRect());
-      if (!empty(meet(r, viewport))) pinned.push({ el, r });
+      if (!empty(meet(r, viewport))) pinned.push({ el, r, sticky: pos === "sticky" });
     }
   }
 
@@ -160,12 +160,17 @@
   const bandOf = (scroller, target, extra) => {
     let band = scroller === root ? viewport : meet(paddingBox(scroller), meet(clipOf(scroller), viewport));
     const over = extra ? [...pinned, extra] : pinned;
-    for (const { el, r } of over) {
+    for (const { el, r, sticky } of over) {
       if (el.contains(scroller) || el.contains(target) || target.contains(el)) continue;
       const shared = meet(r, band);
       if (empty(shared) || shared.right - shared.left < Math.min(40, (target.getBoundingClientRect().width || 40) / 2)) continue;
       if (!onTopAt(el, (shared.left + shared.right) / 2, (shared.top + shared.bottom) / 2)) continue;
-      if ((r.top + r.bottom) / 2 > (band.top + band.bottom) / 2) band = { ...band, bottom: Math.min(band.bottom, r.top), under: band.under || el };
+      const atBottom = (r.top + r.bottom) / 2 > (band.top + band.bottom) / 2;
+      // A sticky box goes back to its place in the flow as the area scrolls back: it never covers what
+      // comes before it (stuck at the top) or after it (stuck at the bottom).
+      const after = !!(target.compareDocumentPosition(el) & Node.DOCUMENT_POSITION_FOLLOWING);
+      if (sticky && after !== atBottom) continue;
+      if (atBottom) band = { ...band, bottom: Math.min(band.bottom, r.top), under: band.under || el };
       else band = { ...band, top: Math.max(band.top, r.bottom), under: band.under || el };
     }
     return band;

@@ -29,7 +29,8 @@ export function TabsHeader({ onClose }: { onClose?: () => void }) {
       <Flex justify="flex-end">
         <CloseIconButton data-testid="tabs-close" onClick={() => (onClose ? onClose() : void navigate(-1))} />
       </Flex>
-      <Tabs.List mt={{ xl: "-12" }} mr={{ xl: "65px" }} borderBottomWidth="1px">
+      {/* Beside the close button and no higher than its top, so the page scrolling below the list never passes over the button. */}
+      <Tabs.List mt={{ xl: "-10" }} mr={{ xl: "65px" }} borderBottomWidth="1px">
         {tabs.map((tab) => (
           <Tabs.Trigger
             key={tab.value}
