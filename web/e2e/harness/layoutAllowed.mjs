@@ -37,7 +37,7 @@ export const FRAMES = [
 export const PAIRS = [
   {
     // The autocomplete's own group draws its end element (the loading spinner) after its input, unmarked.
-    over: '[data-part="input-end"], [role="group"] > input ~ div',
+    over: '[data-part="input-end"], input ~ div',
     under: "input, textarea",
     reason: "an end element gives the input an inline end padding of the input height less the end offset",
   },

@@ -92,6 +92,11 @@ const SCREENS = [
     found: [],
   },
   {
+    name: "an autocomplete's unmarked end element, its spinner drawn, over the input's end",
+    html: `<div style="position:relative;width:400px"><input style="width:100%;height:60px;box-sizing:border-box"><div style="position:absolute;right:0;top:0;width:60px;height:60px;z-index:2;display:flex;align-items:center;justify-content:center"><span style="width:20px;height:20px;border:3px solid #333;border-radius:50%"></span></div></div>`,
+    found: [],
+  },
+  {
     name: "an input's end element over the input",
     html: `<div style="position:relative;width:400px"><input style="width:100%;height:60px;box-sizing:border-box"><div data-part="input-end" style="position:absolute;right:0;top:0;height:60px;display:flex;align-items:center;z-index:2"><button style="height:60px">ver</button></div></div>`,
     found: [],
