@@ -15,13 +15,22 @@ export async function signIn(s, username, password) {
 
 /** Closes the on-screen keyboard when a focused field opened it. @param {Session} s */
 export async function closeKeyboard(s) {
-  const open = await until(async () => (await s.all(`${byTestId("keyboard-panel")}[data-open="true"]`)).length > 0, {
+  // A dialog's form has a keyboard of its own beside the page's closed one: the open panel is the one to close.
+  const openPanel = `${byTestId("keyboard-panel")}[data-open="true"]`;
+  const open = await until(async () => (await s.all(openPanel)).length > 0, {
     timeoutMs: 3000,
     message: "the keyboard",
   }).catch(() => false);
   if (!open) return;
-  await s.click(`${byTestId("keyboard-panel")} .hg-button[data-skbtn="{close}"]`);
-  await s.find(`${byTestId("keyboard-panel")}[data-open="false"]`, { timeoutMs: 5000 }).catch(() => {});
+  await s.click(`${openPanel} .hg-button[data-skbtn="{close}"]`);
+  // Closed once it has slid out of the window, not when its flag turns.
+  await until(
+    async () =>
+      (await s.execute(
+        `return [...document.querySelectorAll('${byTestId("keyboard-panel")}')].every((panel) => panel.getBoundingClientRect().top >= innerHeight - 8)`,
+      )) === true,
+    { timeoutMs: 5000, message: "the keyboard slid out" },
+  ).catch(() => {});
 }
 
 /**
