@@ -209,3 +209,22 @@ export async function assertEqualHeights(locator, what) {
     `${what}: heights differ`,
   );
 }
+
+/**
+ * How a grid lays out its material cards: the number of columns and rows they fill, and the cards
+ * drawn narrower than `least` pixels, as "name: width".
+ * @param {Locator} grid @param {number} least
+ */
+export function cardGridShape(grid, least) {
+  return grid.getByTestId("material-card").evaluateAll((cards, narrowest) => {
+    const boxes = cards.map((card) => ({ card, box: card.getBoundingClientRect() }));
+    const distinct = (/** @type {number[]} */ values) => new Set(values.map(Math.round)).size;
+    return {
+      columns: distinct(boxes.map(({ box }) => box.left)),
+      rows: distinct(boxes.map(({ box }) => box.top)),
+      narrower: boxes
+        .filter(({ box }) => box.width + 0.5 < narrowest)
+        .map(({ card, box }) => `${card.querySelector('[data-testid="material-card-name"]')?.textContent ?? ""}: ${Math.round(box.width)}`),
+    };
+  }, least);
+}

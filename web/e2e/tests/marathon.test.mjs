@@ -18,6 +18,7 @@ import {
   storedDraft,
 } from "../harness/marathon.mjs";
 import { MARATHON_MATERIALS, marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
+import { assertTextWhole, cardGridShape } from "../harness/drawn.mjs";
 import { closeKeyboard, printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
 import { errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
@@ -34,6 +35,8 @@ const shownDateTime = (iso) => {
   const at = new Date(iso);
   return `${two(at.getDate())}/${two(at.getMonth() + 1)}/${at.getFullYear()} - ${two(at.getHours())}:${two(at.getMinutes())}`;
 };
+// A material card is never drawn narrower than 16rem at the kiosk's width.
+const CARD_LEAST_WIDTH = 256;
 const listFailure = { errors: [errorEntry("list down", "INTERNAL_SERVER_ERROR", "EXC-LIST")] };
 
 /** A marathon on its way to Hospital Central: kits 301 to 303; the one before dispatched 301 and 302, not 303. */
@@ -519,6 +522,33 @@ export default [
       await stepperNext(page);
       await page.getByTestId("marathon-info").waitFor();
       await inReach("the finish's marathon");
+    },
+  },
+  {
+    name: "at 1280x800 the reading view and the conference lay five materials in rows of four, every card at least as wide as a card may be, its name whole",
+    async run(fixture) {
+      const named = (id, name) => ({ ...marathonEntry(id), material: { ...MARATHON_MATERIALS.find((m) => m.id === id), name } });
+      const current = {
+        ...inTransportation(),
+        materials: [marathonEntry(301), marathonEntry(302), marathonEntry(303), named(304, "Caixa Cirúrgica Geral"), named(305, "Kit Facoemulsificação")],
+      };
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current });
+      const laidOut = async (testId, view) => {
+        const grid = page.getByTestId(testId);
+        await eventually(async () => (await grid.getByTestId("material-card").count()) === 5, { message: `five cards in ${view}` });
+        const shape = await cardGridShape(grid, CARD_LEAST_WIDTH);
+        assert.deepEqual(shape, { columns: 4, rows: 2, narrower: [] }, `${view} laid out as ${JSON.stringify(shape)}`);
+        await assertTextWhole(grid.getByTestId("material-card-name"), `the names in ${view}`);
+      };
+      await page.getByTestId("marathon-info").waitFor();
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await laidOut("marathon-pending-grid", "the pending materials");
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303", "KIT-304", "KIT-305"]);
+      await laidOut("marathon-processed-grid", "the read materials");
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      await laidOut("marathon-conference-processed-grid", "the conference");
     },
   },
   {

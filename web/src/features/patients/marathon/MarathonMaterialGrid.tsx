@@ -12,8 +12,11 @@ export interface MarathonGridEntry {
   onDelete?: () => void;
 }
 
-/** Marathon materials as summary cards with their item counts (no location, no status). */
-export function MarathonMaterialGrid({ entries, columns = { base: 2, lg: 3, xl: 5 }, ...grid }: { entries: MarathonGridEntry[] } & SimpleGridProps) {
+/**
+ * Marathon materials as summary cards with their item counts (no location, no status). Four columns
+ * at most: a fifth would draw the cards narrower than their own width and cut the names.
+ */
+export function MarathonMaterialGrid({ entries, columns = { base: 2, lg: 3, xl: 4 }, ...grid }: { entries: MarathonGridEntry[] } & SimpleGridProps) {
   return (
     <SimpleGrid columns={columns} gap="4" w="full" data-testid="marathon-material-grid" {...grid}>
       {entries.map(({ key, material, greyed, ring, onClick, onDelete }) => (
@@ -23,7 +26,6 @@ export function MarathonMaterialGrid({ entries, columns = { base: 2, lg: 3, xl: 
           showItemCount
           showLocation={false}
           showStatus={false}
-          minW="0"
           onClick={onClick}
           onDelete={onDelete}
           borderWidth={ring ? "4px" : undefined}

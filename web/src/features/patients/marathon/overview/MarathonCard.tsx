@@ -70,11 +70,11 @@ export function MarathonCard({ marathon, isPrevious = false }: { marathon?: Surg
             {marathon.location?.name}
           </Text>
           <CountBar title={t(view.materialsCaption)} count={view.processed.length} />
-          <MarathonMaterialGrid entries={gridEntries(view.processed)} columns={{ base: 2, lg: 3, xl: 4 }} />
+          <MarathonMaterialGrid entries={gridEntries(view.processed)} />
           {view.notProcessed.length > 0 ? (
             <>
               <CountBar bg="red.500" title={t("marathon:details:lostMaterials")} count={view.notProcessed.length} data-testid="marathon-card-dialog-lost" />
-              <MarathonMaterialGrid entries={gridEntries(view.notProcessed)} columns={{ base: 2, lg: 3, xl: 4 }} />
+              <MarathonMaterialGrid entries={gridEntries(view.notProcessed)} />
             </>
           ) : null}
         </Flex>

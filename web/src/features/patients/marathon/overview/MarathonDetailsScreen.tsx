@@ -41,7 +41,7 @@ export function MarathonDetailsScreen() {
           <MarathonCard marathon={marathon.previousMarathon} isPrevious />
           <MarathonCard marathon={marathon} />
         </Flex>
-        <MarathonMaterialGrid entries={entries} columns={{ base: 2, lg: 3, xl: 4 }} />
+        <MarathonMaterialGrid entries={entries} />
       </Flex>
       <FooterBar>
         <OutlineButton onClick={goBack} data-testid="marathon-details-back">
