@@ -1,5 +1,6 @@
 // A person's steps on the equipment and batch screens.
 import { eventually } from "./expect.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { installEquipmentBackend } from "./equipmentBackend.mjs";
 
@@ -23,14 +24,6 @@ export async function openEquipmentPage({ launch, backend }, path, { equipments,
 export async function fillFields(page, values) {
   for (const [name, value] of Object.entries(values)) await page.locator(`[name="${name}"]`).fill(value);
   await closeKeyboard(page);
-}
-
-/** @param {Page} page */
-export async function closeKeyboard(page) {
-  const panel = page.getByTestId("keyboard-panel");
-  if ((await panel.getAttribute("data-open")) !== "true") return;
-  await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
-  await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
 }
 
 /** Chooses an option of a select field by its label. @param {Page} page @param {string} name @param {string} label */

@@ -3,8 +3,9 @@
 import { eventually } from "./expect.mjs";
 import { typeCode, scriptedScale } from "./devices.mjs";
 import { KIOSK_NAME, signedInUser } from "./fixture.mjs";
-import { closeKeyboard, printerRecord } from "./printing.mjs";
+import { printerRecord } from "./printing.mjs";
 import { chooseOption, dialogWith } from "./screen.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 export const ZEBRA = printerRecord("ZEBRA-CME");
 export const KIT_TYPE = { id: 1, code: "KIT", name: "Kit" };

@@ -1,5 +1,6 @@
 // What a person reaches on the open on-screen keyboard, by where its keys are drawn.
 import { assert, eventually } from "./expect.mjs";
+import { scaled } from "./timeBudget.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 /** @typedef {import("playwright-core").Locator} Locator */
@@ -79,8 +80,22 @@ export async function assertAboveKeyboard(page, locator, below) {
   );
 }
 
-/** Closes the open keyboard with its own "Fechar" key, tapped where it is drawn. @param {Page} page */
-export async function closeKeyboardByItsKey(page) {
+/**
+ * Closes the open keyboard with its own "Fechar" key, tapped where it is drawn, as a person does
+ * before pressing what it covers. A form without the keyboard has nothing to close.
+ * @param {Page} page
+ */
+export async function closeKeyboard(page) {
+  const panel = openKeyboardPanel(page);
+  // Focusing a field opens the panel a commit later.
+  if (
+    !(await panel.waitFor({ timeout: scaled(3000) }).then(
+      () => true,
+      () => false,
+    ))
+  )
+    return;
   await tapKeys(page, ["{close}"]);
-  await openKeyboardPanel(page).waitFor({ state: "detached" });
+  // Another form behind a dialog has its own closed panel: wait for no panel open, not for a closed one.
+  await panel.waitFor({ state: "detached" });
 }

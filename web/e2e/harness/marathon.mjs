@@ -2,9 +2,10 @@
 import { eventually } from "./expect.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { installMarathonBackend } from "./marathonBackend.mjs";
-import { closeKeyboard, printedDocuments, recordWebViewPrints } from "./printing.mjs";
+import { printedDocuments, recordWebViewPrints } from "./printing.mjs";
 import { texts } from "./screen.mjs";
 import { typeCode } from "./devices.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 

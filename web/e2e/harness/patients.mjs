@@ -1,7 +1,8 @@
 // A person's steps on the patient screens, and the records the fake back-end answers with.
 import { signedInUser } from "./fixture.mjs";
-import { closeKeyboard, recordWebViewPrints } from "./printing.mjs";
+import { recordWebViewPrints } from "./printing.mjs";
 import { typeMasked } from "./screen.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 export const STARTED_MARATHON = {
   id: 9,

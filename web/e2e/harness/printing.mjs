@@ -1,6 +1,5 @@
 // A person's steps and the bridge's records around printing.
 import { readLabelImage } from "./labelImage.mjs";
-import { scaled } from "./timeBudget.mjs";
 
 /** A printer record as `list_printers` answers it. */
 export function printerRecord(name, { isShared = true, shareName = name, id = name } = {}) {
@@ -24,23 +23,6 @@ export function printedLabels(bridge) {
     const { base64Image, ...rest } = args;
     return { ...rest, image: readLabelImage(base64Image) };
   });
-}
-
-/** Closes the on-screen keyboard with its own key, as a person does before pressing what it covers. */
-export async function closeKeyboard(page) {
-  const panel = page.locator('[data-testid="keyboard-panel"][data-open="true"]');
-  // Focusing a field opens the panel a commit later; a form without the keyboard has nothing to close.
-  if (
-    !(await panel.waitFor({ timeout: scaled(3000) }).then(
-      () => true,
-      () => false,
-    ))
-  )
-    return;
-  // The keyboard's keys load on the first focus, so the panel can be open before its keys are there.
-  await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
-  // Another form behind a dialog has its own closed panel: wait for no panel open, not for a closed one.
-  await panel.waitFor({ state: "detached" });
 }
 
 /**

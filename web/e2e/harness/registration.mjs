@@ -1,6 +1,7 @@
 // A person's steps on the registration wizards: choosing from selects, typing on the
 // on-screen keyboard, the wizard's footer and the lists the forms read.
 import { eventually } from "./expect.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -53,13 +54,6 @@ export async function pickSuggestion(page, selector, label) {
   await page.locator(selector).click();
   await page.getByText(label, { exact: true }).click();
   await closeKeyboard(page);
-}
-
-/** Closes the on-screen keyboard with its own key when it is open. @param {Page} page */
-export async function closeKeyboard(page) {
-  const panel = page.getByTestId("keyboard-panel");
-  if ((await panel.getAttribute("data-open")) === "true") await panel.locator('.hg-button[data-skbtn="{close}"]').first().click();
-  await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
 }
 
 /**

@@ -2,10 +2,10 @@
 import { typeCode } from "./devices.mjs";
 import { assert, eventually } from "./expect.mjs";
 import { openPatients } from "./patients.mjs";
-import { closeKeyboard } from "./printing.mjs";
 import { messageOf } from "./screen.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
 import { confirmCancellation } from "./triage.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 

@@ -1,9 +1,9 @@
 // A person's steps on the triage screen, and the triage records the fake back-end answers with.
-import { closeKeyboard } from "./printing.mjs";
 import { medicalRecord, patientRecord, surgeryRecord } from "./patients.mjs";
 import { takePhoto } from "./devices.mjs";
 import { assert } from "./expect.mjs";
 import { dialogWith, messageOf, typeMasked } from "./screen.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** A triage as `TriageFields` answers it, waiting and not yet started unless `extra` says so. */
 export function triageRecord(extra = {}) {

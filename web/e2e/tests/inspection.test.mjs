@@ -23,10 +23,11 @@ import {
   seedLookups,
 } from "../harness/inspection.mjs";
 import { hiddenParts } from "../harness/layout.mjs";
-import { closeKeyboard, holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
+import { holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
 import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertApart, assertInside, assertTextCutOnlyAtEnd, assertUncovered } from "../harness/drawn.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
 async function checkAllButOne(page) {

@@ -19,11 +19,12 @@ import {
 } from "../harness/marathon.mjs";
 import { MARATHON_MATERIALS, marathonEntry, marathonRecord, UNITS } from "../harness/marathonBackend.mjs";
 import { assertTextWhole, cardGridShape } from "../harness/drawn.mjs";
-import { closeKeyboard, printedDocuments } from "../harness/printing.mjs";
+import { printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
 import { errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 
 const POLL = 5100;
 const STARTED = "2026-12-14T10:00:00.000Z";

@@ -12,9 +12,10 @@ import {
   SURGERY_TYPES,
   typePatient,
 } from "../harness/patients.mjs";
-import { closeKeyboard, pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
+import { pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { dialogWith, exactText, filterBy, text, textLines, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");

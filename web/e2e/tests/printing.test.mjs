@@ -8,19 +8,11 @@ import { expectTextReadable } from "../harness/contrast.mjs";
 import { stockedExternalMaterial } from "../harness/externalMaterial.mjs";
 import { inkExtent, inkRows } from "../harness/labelImage.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import {
-  closeKeyboard,
-  holdDataImages,
-  pickPrinter,
-  printedDocuments,
-  printedFonts,
-  printedLabels,
-  printerCaptions,
-  printerRecord,
-} from "../harness/printing.mjs";
+import { holdDataImages, pickPrinter, printedDocuments, printedFonts, printedLabels, printerCaptions, printerRecord } from "../harness/printing.mjs";
 import { field, pickSuggestion } from "../harness/screen.mjs";
 import { shellPageAt } from "../harness/shellSite.mjs";
 import { materialCards, openStockPage } from "../harness/stock.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
 mkdirSync(ARTIFACTS, { recursive: true });

@@ -6,8 +6,7 @@ import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboardByItsKey, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
-import { closeKeyboard } from "../harness/printing.mjs";
+import { closeKeyboard, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 
@@ -234,7 +233,7 @@ export default [
         await eventually(async () => (await field(form, name).inputValue()) === typed, {
           message: `${name} typed on the keyboard (${await field(form, name).inputValue()})`,
         });
-        await closeKeyboardByItsKey(page);
+        await closeKeyboard(page);
       }
       assert.equal(await field(page, "username").inputValue(), "", "nothing reached the login form behind the dialog");
     },

@@ -5,7 +5,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { dialogFooter, hiddenParts, overlap, pictureDrawing } from "../harness/layout.mjs";
 import { errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
-import { closeKeyboardByItsKey } from "../harness/keyboardReach.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 
 const FACE_TEST_TIMEOUT_MS = 300_000;
@@ -374,7 +374,7 @@ export default [
       await field(page, "password").fill("segredo1");
       await field(page, "confirmPassword").fill("segredo2");
       // The open keyboard lies over the footer: a person closes it to reach Continuar.
-      await closeKeyboardByItsKey(page);
+      await closeKeyboard(page);
       await page.getByRole("button", { name: "Continuar" }).click();
       await eventually(async () => (await errorTexts(page)).join("|") === "As senhas não conferem", {
         message: "the password message under the confirmation",
@@ -382,7 +382,7 @@ export default [
       // Eleven digits show and are kept in the mask's form.
       assert.equal(await field(page, "phone").inputValue(), "(11) 9 8765-4321");
       await field(page, "confirmPassword").fill("segredo1");
-      await closeKeyboardByItsKey(page);
+      await closeKeyboard(page);
       await page.getByRole("button", { name: "Continuar" }).click();
       await waitForPath(page, "/first-access/face-scan-instructions");
       await page.getByTestId("face-scan-instructions").waitFor();

@@ -7,7 +7,6 @@ import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
-import { closeKeyboard } from "../harness/printing.mjs";
 import { dialogWith, messageOf, text, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertEqualHeights, assertInside } from "../harness/drawn.mjs";
@@ -26,6 +25,7 @@ import {
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { answerYes, confirmCancellation, expectOutcome, FLAGS_OFF, OUTCOMES } from "../harness/triage.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 
 const EXPECTED_FINISH = {
   input: {

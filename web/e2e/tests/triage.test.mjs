@@ -9,7 +9,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
-import { assertAboveKeyboard, closeKeyboardByItsKey, tapKeys } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
 import { chooseOrder, dialogWith, errorTexts, filterBy, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
@@ -202,7 +202,7 @@ export default [
       const error = triageDialog(page).locator('[data-part="error-text"]').filter({ hasText: "O valor deve estar entre 0 e 100%" });
       await error.waitFor();
       await assertAboveKeyboard(page, spo2, error);
-      await closeKeyboardByItsKey(page);
+      await closeKeyboard(page);
 
       const footer = page.getByTestId("triage-footer");
       for (const { view, open, button } of [
