@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, texts } from "../harness/screen.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -233,11 +233,11 @@ export default [
       const listRequests = backend.requests("KitsWithPagination").length;
       await page.getByRole("button", { name: "Excluir", exact: true }).click();
       await page.getByRole("dialog").getByText("Excluir kit").first().waitFor();
-      await page.getByRole("dialog").last().getByRole("button", { name: "Excluir", exact: true }).click();
+      await dialogWith(page, "Você tem certeza que deseja excluir").getByRole("button", { name: "Excluir", exact: true }).click();
       await eventually(() => backend.requests("DeleteKit").length === 1, { message: "the deletion" });
       assert.deepEqual(sentVariables(backend, "DeleteKit"), { id: 1 });
       await eventually(() => backend.requests("KitsWithPagination").length > listRequests, { message: "the list fetched again" });
-      await page.getByRole("dialog").last().getByRole("button", { name: "Sair", exact: true }).click();
+      await dialogWith(page, "foi excluído com sucesso").getByRole("button", { name: "Sair", exact: true }).click();
       await page.getByTestId("tabbed-page").waitFor({ state: "detached" });
       await eventually(async () => (await materialCards(page).count()) === 2, { message: "two kits left" });
       assert.deepEqual(backend.seedMismatches(), []);
@@ -452,10 +452,10 @@ export default [
       await page.getByTestId("kit-details-card").waitFor();
       assert.deepEqual(await texts(page.getByTestId("admin-footer").getByRole("button")), ["Excluir", "Sair", "Editar"]);
       await page.getByTestId("admin-footer").getByRole("button", { name: "Excluir", exact: true }).click();
-      await page.getByRole("dialog").last().getByRole("button", { name: "Excluir", exact: true }).click();
+      await dialogWith(page, "Você tem certeza que deseja excluir").getByRole("button", { name: "Excluir", exact: true }).click();
       await eventually(() => backend.requests("DeleteKit").length === 1, { message: "the deletion" });
       assert.equal(backend.requests("DeleteKit")[0].variables.id, 1);
-      await page.getByRole("dialog").last().getByRole("button", { name: "Sair", exact: true }).click();
+      await dialogWith(page, "foi excluído com sucesso").getByRole("button", { name: "Sair", exact: true }).click();
       await waitForPath(page, "/home");
 
       const cme = await openStockPage(fixture, "/stock-view/kit/1/101");
