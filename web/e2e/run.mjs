@@ -135,10 +135,13 @@ async function runOne(test, lastTry, warm = undefined, firstFailure = undefined)
     console.log(`ok   ${label(test)} (${ms} ms)${lastTry ? " (second run)" : ""}`);
   } catch (error) {
     const retry = !lastTry && error instanceof TestTimeout;
-    const failure = String(error?.stack ?? error)
-      .split("\n")
-      .slice(0, 6)
-      .join("\n     ");
+    const lines = String(error?.stack ?? error).split("\n");
+    // A driver's call log ends in what it was still waiting for: keep its last lines too.
+    const log = lines.indexOf(lines.find((line) => line.includes("Call log:")) ?? "");
+    const logEnd = log < 0 ? -1 : lines.findIndex((line, at) => at > log && /^\s+at /.test(line));
+    const logLines = log < 0 ? [] : lines.slice(log + 1, logEnd < 0 ? undefined : logEnd);
+    const shown = logLines.length > 4 ? [...lines.slice(0, Math.min(6, log + 3)), "…", ...logLines.slice(-4)] : lines.slice(0, 6);
+    const failure = shown.join("\n     ");
     console.log(`${retry ? "FAIL (time-out; runs once more on its own)" : "FAIL"} ${label(test)}\n     ${failure}`);
     if (retry) toRetry.push({ test, failure });
     else results.push({ test, ok: false, ms: Date.now() - started, firstFailure });
