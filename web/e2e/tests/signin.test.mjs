@@ -299,7 +299,27 @@ export default [
         "auth:scanInstructions:holdStill",
         "hold still while the face is checked",
       );
+      // The landing page's document is held a moment: until it comes, the face screen stays and its
+      // camera keeps seeing the face that has just signed in.
+      /** @type {(value?: unknown) => void} */
+      let releaseLanding = () => {};
+      const landingHeld = new Promise((resolve) => (releaseLanding = resolve));
+      /** @type {(value?: unknown) => void} */
+      let landingAsked = () => {};
+      const landingRequested = new Promise((resolve) => (landingAsked = resolve));
+      await page.route(
+        (url) => url.pathname === "/home",
+        async (route) => {
+          landingAsked();
+          await landingHeld;
+          await route.continue();
+        },
+      );
       releaseAnswer();
+      await landingRequested;
+      await page.waitForTimeout(1500);
+      assert.equal(backend.requests("FacialLogin").length, 22, "nothing more is sent once a face has signed in");
+      releaseLanding();
       await waitForPath(page, "/home", FACE_WAIT.timeoutMs);
       await page.getByTestId("home-screen").waitFor();
       assert.equal(backend.requests("FacialLogin").length, 22);

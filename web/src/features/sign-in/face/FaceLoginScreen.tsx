@@ -15,12 +15,16 @@ import type { FaceCaptureResult } from "./useFaceCapture";
 
 /** Face sign-in: every accepted picture's descriptor is sent, one request at a time. */
 export function FaceLoginScreen() {
-  const { setAuthUser } = useSessionContext();
+  const { authUser: sessionUser, setAuthUser } = useSessionContext();
   const { navigate } = useAppNavigation();
   const facialLogin = useFacialLogin();
   const [attempts, dispatch] = useReducer(nextAttempts, INITIAL_ATTEMPTS);
   const live = useRef(true);
   const pending = useRef(false);
+  // Once a face has signed in, the frames the camera still delivers until the landing page comes are
+  // not sent: neither by this screen nor by one mounted anew under the signed-in session.
+  const signedIn = useRef(false);
+  signedIn.current ||= sessionUser !== undefined;
   const pauseTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
 
   useEffect(() => {
@@ -37,13 +41,15 @@ export function FaceLoginScreen() {
 
   const onFaceDetected = useCallback(
     ({ descriptor }: FaceCaptureResult) => {
-      if (!canSend.current || pending.current) return;
+      if (!canSend.current || pending.current || signedIn.current) return;
       pending.current = true;
       // The descriptor alone identifies the face: no photo leaves the kiosk here.
       facialLogin
         .mutateAsync({ input: { photoDescriptor: descriptor ?? [], profile: TOTEM_PROFILE_CODE } })
         .then((authUser) => {
-          if (live.current) enterSignedIn(requireSignedInUser(authUser), setAuthUser);
+          const user = requireSignedInUser(authUser);
+          signedIn.current = true;
+          if (live.current) enterSignedIn(user, setAuthUser);
         })
         .catch(() => {
           if (!live.current) return;
