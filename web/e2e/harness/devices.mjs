@@ -44,12 +44,12 @@ export function scriptedScale({ readings = [0], removalReadings, tare = 0, readD
  * first when the test has not (without Enter, the pause then runs once the clock goes on).
  */
 export async function typeCode(page, code, { delayMs = 15, enter = true } = {}) {
-  const stopped = await holdClock(page);
+  const release = await holdClock(page);
   try {
     await page.keyboard.type(code, { delay: delayMs });
     if (enter) await page.keyboard.press("Enter");
   } finally {
-    if (stopped) await page.clock.resume();
+    await release();
   }
 }
 

@@ -342,6 +342,29 @@ export default [
     },
   },
   {
+    name: "codes: a code the test types slower than the end-of-code pause is still read whole, whether the page's clock is real, faked and running, or fixed at one time",
+    async run({ launch, backend }) {
+      backend.seed("Material", ({ variables }) => ({ data: { material: material(variables.barcode) } }));
+      // Keys 550 ms apart are what a loaded machine's driver can do to a scanner's burst.
+      for (const [clock, code] of [
+        ["real", "kit-21"],
+        ["faked", "kit-22"],
+        ["fixed", "kit-23"],
+      ]) {
+        const { page } = await openCodeReading(launch, "", {
+          beforeOpen: async (page) => {
+            if (clock === "faked") await page.clock.install();
+            if (clock === "fixed") await page.clock.setFixedTime(new Date(2026, 11, 15, 9, 0));
+          },
+        });
+        await typeCode(page, code, { delayMs: 550 });
+        await eventually(async () => (await codesRead(page)).length === 1, { message: `the code read with a ${clock} clock` });
+        assert.deepEqual([await codesRead(page), lookups(backend).at(-1)], [[code.toUpperCase()], code.toUpperCase()], `a ${clock} clock`);
+        if (clock === "fixed") assert.equal(await page.evaluate(() => new Date().getHours()), 9, "the page's time stays where the test fixed it");
+      }
+    },
+  },
+  {
     name: "codes: each refusal opens its dialog and closing it lets the next code through",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
