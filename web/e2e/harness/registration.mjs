@@ -1,6 +1,7 @@
 // A person's steps on the registration wizards: choosing from selects, typing on the
 // on-screen keyboard, the wizard's footer and the lists the forms read.
 import { eventually } from "./expect.mjs";
+import { stepper as stepperSteps } from "./stepper.mjs";
 import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -82,8 +83,8 @@ export function stepper(page) {
     prev,
     /** The index of the step shown. */
     step: async () => Number(await page.getByTestId("stepper").getAttribute("data-step")),
-    /** The wizard's colour ("green", "red" or ""). */
-    color: async () => (await page.getByTestId("stepper").getAttribute("data-stepper-color")) ?? "",
+    /** Asserts the wizard's colour ("green", "red" or ""). */
+    expectColor: (expected) => stepperSteps.expectColor(page, expected),
     /** The final marker's icon: "alert" once the flow has failed, else "check". */
     finalMark: async () => ((await page.getByTestId("step-markers").getByTestId("final-alert").count()) > 0 ? "alert" : "check"),
     /** Presses next once it is enabled. */

@@ -20,9 +20,15 @@ export const stepper = {
       message: `step ${index} (at ${await stepper.index(page).catch(() => "?")})`,
     });
   },
-  /** The wizard's colour ("green", "red" or ""). @param {Page} page */
-  async color(page) {
-    return (await page.getByTestId("stepper").getAttribute("data-stepper-color")) ?? "";
+  /**
+   * Asserts the wizard's colour ("green", "red" or ""). A step sets it as it opens, a render after
+   * the step is drawn, so the colour is read once it has landed. @param {Page} page @param {string} expected
+   */
+  async expectColor(page, expected) {
+    let seen;
+    const colour = async () => (seen = (await page.getByTestId("stepper").getAttribute("data-stepper-color")) ?? "") === expected;
+    await eventually(colour, { timeoutMs: 3000 }).catch(() => undefined);
+    assert.equal(seen, expected, "the wizard's colour");
   },
   nextButton: (page) => page.getByTestId("stepper-next"),
   prevButton: (page) => page.getByTestId("stepper-prev"),

@@ -72,7 +72,7 @@ export default [
         .waitFor({ timeout: scaled(15_000) });
       // The failure marks the wizard: the final marker turns to an alert; the colour waits for the last step.
       assert.equal(await wizard.finalMark(), "alert");
-      assert.equal(await wizard.color(), "");
+      await wizard.expectColor("");
       const weighed = scale.state.weightCalls.length;
       const [failed] = backend.requests("CreateExternalMaterial");
       const { photos } = failed.variables.createExternalMaterialInput;
@@ -101,7 +101,7 @@ export default [
       await dialog(page).getByRole("button", { name: "Imprima o código" }).click();
       const done = page.getByTestId("external-material-done");
       await done.getByText("Impressão Concluída").waitFor();
-      assert.equal(await wizard.color(), "green");
+      await wizard.expectColor("green");
       let prints = await printedDocuments(page);
       let images = await printedImages(page);
       assert.equal(prints.length, 1);

@@ -245,7 +245,8 @@ export default [
       await page.getByText("Inspeção Concluída com Sucesso!").waitFor();
       await stepper.next(page);
       await printLabel(page, bridge, 1);
-      assert.deepEqual([printedLabels(bridge)[0].image.text, await stepper.color(page)], ["ML-5", "green"]);
+      assert.equal(printedLabels(bridge)[0].image.text, "ML-5");
+      await stepper.expectColor(page, "green");
       assert.deepEqual(records(backend), [
         ["InspectMaterial", { input: { success: true, generateFlow: true, id: 630 }, source: KIOSK_NAME }],
         ["InspectionMaterialPrintTag", { id: 630, source: KIOSK_NAME }],

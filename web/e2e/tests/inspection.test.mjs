@@ -121,7 +121,7 @@ export default [
         backend.requests("InspectKit").map((r) => r.variables),
         [{ ...EXPECTED_DIVERGENCE, source: KIOSK_NAME }],
       );
-      assert.equal(await stepper.color(page), "green");
+      await stepper.expectColor(page, "green");
       assert.equal((await stepper.nextButton(page).innerText()).trim(), "Imprimir QR Code");
 
       // The label: one 560 by 280 image whose code is the kit's; the tag follows 3 s later.
@@ -370,7 +370,7 @@ export default [
       await stepper.waitForStep(page, 1);
       await readKit(page, "EXT-9");
       await stepper.waitForStep(page, 2);
-      assert.equal(await stepper.color(page), "green");
+      await stepper.expectColor(page, "green");
       assert.equal((await stepper.nextButton(page).innerText()).trim(), "Nova Inspeção");
       await stepper.next(page);
       await page.getByTestId("qr-read-step").waitFor();

@@ -92,7 +92,7 @@ export default [
       await wizard.next.click();
       await dialog(page).getByTestId("exception-id").waitFor();
       assert.equal(await text(dialog(page).getByTestId("exception-id")), "EXC-77");
-      assert.equal(await page.getByTestId("stepper").getAttribute("data-stepper-color"), "red");
+      await wizard.expectColor("red");
       const [failed] = backend.requests("CreateItem");
       const photo = failed.variables.input.photo;
       assert.match(photo, /^data:image\/png;base64,/);

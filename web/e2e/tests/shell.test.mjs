@@ -9,6 +9,7 @@ import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
+import { stepper } from "../harness/stepper.mjs";
 
 const SHOTS = fileURLToPath(new URL("../../test-results/", import.meta.url));
 mkdirSync(SHOTS, { recursive: true });
@@ -83,11 +84,11 @@ export default [
       await page.getByTestId("enable-next").click();
       await page.getByTestId("stepper-next").click();
       await page.getByTestId("screen-final").waitFor();
-      assert.equal(await page.getByTestId("stepper").getAttribute("data-stepper-color"), "green");
+      await stepper.expectColor(page, "green");
       assert.equal(await page.getByTestId("step-marker").last().getAttribute("data-state"), "complete");
       await page.getByTestId("stepper-prev").click();
       await page.getByTestId("screen-configuring").waitFor();
-      assert.equal(await page.getByTestId("stepper").getAttribute("data-stepper-color"), "");
+      await stepper.expectColor(page, "");
       assert.deepEqual(pageErrors, []);
     },
   },
