@@ -156,10 +156,17 @@ export function visibleBox(locator) {
  * @param {Locator} inner @param {Locator} outer @param {string} what
  */
 export async function assertInside(inner, outer, what) {
-  const frame = await outer.evaluate((element) => element.getBoundingClientRect().toJSON());
-  const boxes = await inner.evaluateAll((elements) =>
-    elements.map((element) => ({ testid: element.getAttribute("data-testid"), ...element.getBoundingClientRect().toJSON() })),
-  );
+  // Both read in one go: a list still settling moves the two between two reads.
+  const outerElement = await outer.elementHandle();
+  const { frame, boxes } = await inner
+    .evaluateAll(
+      (elements, around) => ({
+        frame: /** @type {Element} */ (around).getBoundingClientRect().toJSON(),
+        boxes: elements.map((element) => ({ testid: element.getAttribute("data-testid"), ...element.getBoundingClientRect().toJSON() })),
+      }),
+      outerElement,
+    )
+    .finally(() => outerElement.dispose());
   assert.ok(boxes.length > 0, `${what}: nothing found`);
   const out = boxes.flatMap((box) => {
     const sides = [
