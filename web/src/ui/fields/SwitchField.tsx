@@ -1,6 +1,7 @@
 import { Field, Flex, Switch } from "@chakra-ui/react";
 import type { ReactNode } from "react";
 import { useController } from "react-hook-form";
+import { FieldErrorLine } from "../form/FieldErrorLine";
 import { errorText } from "../form/FormField";
 import { fieldLabelText } from "../form/FieldLabel";
 import { useFormContext } from "../form/formContext";
@@ -55,11 +56,7 @@ export function SwitchField({ name, label, checked, onCheckedChange, children }:
           </Flex>
         ) : null}
       </Flex>
-      {message ? (
-        <Field.ErrorText position="absolute" bottom="-1.25rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
-          {message}
-        </Field.ErrorText>
-      ) : null}
+      {message ? <FieldErrorLine>{message}</FieldErrorLine> : null}
     </Field.Root>
   );
 }

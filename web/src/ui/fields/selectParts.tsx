@@ -2,6 +2,7 @@ import { Field, Select, Spinner, Text, createListCollection, type ListCollection
 import { ChevronDown } from "lucide-react";
 import { useMemo, type ReactNode } from "react";
 import type { Option } from "../form/options";
+import { FieldErrorLine } from "../form/FieldErrorLine";
 import { FieldLabel } from "../form/FieldLabel";
 
 export const MAX_LISTED_LABELS = 3;
@@ -133,11 +134,7 @@ export function KitSelect({
           </Select.Content>
         </Select.Positioner>
       </Select.Root>
-      {inError && errorMessage ? (
-        <Field.ErrorText position="absolute" bottom="-1.25rem" ml="2" fontSize={{ base: "md", lg: "xl" }}>
-          {errorMessage}
-        </Field.ErrorText>
-      ) : null}
+      {inError && errorMessage ? <FieldErrorLine>{errorMessage}</FieldErrorLine> : null}
     </Field.Root>
   );
 }

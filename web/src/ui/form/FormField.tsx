@@ -4,6 +4,7 @@ import { useController, type FieldError } from "react-hook-form";
 import { isAndroidPlatform } from "../../app/native";
 import type { KeyboardLayout } from "../keyboard/layouts";
 import type { KeyboardValueFunction } from "../keyboard/useOnScreenKeyboard";
+import { FieldErrorLine } from "./FieldErrorLine";
 import { FieldLabel } from "./FieldLabel";
 import { useFormContext } from "./formContext";
 
@@ -188,11 +189,7 @@ export function FieldFrame({ label, required = true, inError, message, height, l
     <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height} scrollMarginBottom="1.5rem">
       {label !== undefined ? <FieldLabel label={label} required={required} {...labelProps} /> : null}
       {children}
-      {inError && message ? (
-        <Field.ErrorText position="absolute" bottom="-1.25rem" ml="2" fontSize={{ base: "md", lg: "xl" }} {...errorFieldProps}>
-          {message}
-        </Field.ErrorText>
-      ) : null}
+      {inError && message ? <FieldErrorLine {...errorFieldProps}>{message}</FieldErrorLine> : null}
     </Field.Root>
   );
 }
