@@ -71,6 +71,9 @@ const config = defineConfig({
   },
   theme: {
     tokens: {
+      // A truncated or clamped text's line: tall enough that the clipped box keeps the marks over
+      // its capitals, which the kit's tighter line heights cut.
+      lineHeights: { clipped: { value: 1.25 } },
       colors: {
         primary: palette({
           50: "#e4edf9",

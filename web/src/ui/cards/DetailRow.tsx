@@ -19,7 +19,7 @@ export function DetailRow({ caption, children, span, lines, testId = "detail" }:
         {t(caption)}:
       </Text>
       {/* A clamped box is as high as its lines: the inherited line height was smaller than the type and cut the marks over capitals. */}
-      <Text fontWeight="bold" lineClamp={lines} lineHeight="1.25" data-testid={`${testId}-value`}>
+      <Text fontWeight="bold" lineClamp={lines} lineHeight="clipped" data-testid={`${testId}-value`}>
         {children}
       </Text>
     </GridItem>

@@ -19,7 +19,7 @@ export function Tag({ startElement, endElement, onClose, closable = !!onClose, c
         </Box>
       ) : null}
       {/* The kit's line height is fixed smaller than a large tag's type: a truncated label lost the marks over its capitals. */}
-      <KitTag.Label whiteSpace="nowrap" fontSize="inherit" color="inherit" py="inherit" lineHeight="1.25">
+      <KitTag.Label whiteSpace="nowrap" fontSize="inherit" color="inherit" py="inherit" lineHeight="clipped">
         {children}
       </KitTag.Label>
       {endElement}

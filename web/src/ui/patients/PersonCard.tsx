@@ -41,7 +41,7 @@ export function PersonCard({ name, ageLabel, eyeSide, photo, hidePhoto, tag, chi
         ) : null}
         <Flex direction="column" flex="1" minW="0">
           <Flex justify="space-between" gap="3" align="baseline">
-            <Text fontSize="2xl" lineHeight="1.25" fontWeight="bold" textTransform="uppercase" lineClamp={2} data-testid="person-name">
+            <Text fontSize="2xl" lineHeight="clipped" fontWeight="bold" textTransform="uppercase" lineClamp={2} data-testid="person-name">
               {name}
             </Text>
             <Text fontSize="lg" whiteSpace="nowrap" color="gray.600" data-testid="person-age">

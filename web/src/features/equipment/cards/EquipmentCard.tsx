@@ -86,7 +86,7 @@ export function EquipmentCard(props: EquipmentCardProps) {
       </Box>
       <Grid templateColumns={{ base: "repeat(2, 1fr)", xl: "repeat(4, 1fr)" }} gap="3" p="6" flex="1" alignContent="start">
         <GridItem colSpan={{ base: 2, xl: 4 }}>
-          <Text fontSize="2xl" lineHeight="1.25" fontWeight="semibold" textTransform="uppercase" truncate data-testid="equipment-card-name">
+          <Text fontSize="2xl" lineHeight="clipped" fontWeight="semibold" textTransform="uppercase" truncate data-testid="equipment-card-name">
             {name}
           </Text>
         </GridItem>

@@ -54,7 +54,7 @@ export function PrinterPicker({ handlePrint, sharedPrintersOnly, showErrorDialog
               data-testid="printer-button"
             >
               <PrinterIcon style={{ width: "2.5rem", height: "2.5rem" }} />
-              <Text fontSize="xl" lineHeight="1.25" lineClamp={1} wordBreak="break-all" whiteSpace="normal">
+              <Text fontSize="xl" lineHeight="clipped" lineClamp={1} wordBreak="break-all" whiteSpace="normal">
                 {printerCaption(printer)}
               </Text>
             </Button>
