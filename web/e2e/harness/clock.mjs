@@ -40,10 +40,7 @@ async function resumeClock(page, { fixedAt }) {
   if (fixedAt !== undefined) await page.clock.setFixedTime(fixedAt);
 }
 
-/**
- * Stops the page's faked clock when the test installed one and lets it run, as `holdClock` does;
- * true when it stopped it. @param {Page} page
- */
+/** Stops the page's faked clock when the test installed one and its timers run; true when it stopped it. @param {Page} page */
 export async function stopRunningClock(page) {
   return (await pauseRunningClock(page)) !== null;
 }
