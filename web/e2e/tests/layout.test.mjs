@@ -1,6 +1,7 @@
 // Where things are drawn: the layout guard itself on small screens made to show each fault it
 // knows (and what it must leave alone), then screens of the kiosk where a person meets the on-screen
 // keyboard, capitals with accents and fixed footers.
+import { assertInside } from "../harness/drawn.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { seedExternalMaterialLists } from "../harness/externalMaterial.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
@@ -129,6 +130,28 @@ export default [
       }
       await page.setContent("<!doctype html><p>fim</p>");
       assert.deepEqual(wrong, []);
+    },
+  },
+  {
+    name: "a card that moves while it is measured still holds its photo; a photo that sticks out is still found",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto("/login");
+      // The card moves 20 px at every turn of the page's task loop, as a list still settling moves:
+      // the card and its photo must be measured at one moment.
+      const card = (photoTop) =>
+        `<div data-testid="card" style="position:absolute;top:0;left:20px;width:160px;height:200px">
+           <img data-testid="photo" style="position:absolute;top:${photoTop}px;left:0;width:160px;height:100px;display:block" alt="">
+         </div>
+         <script>
+           const moving = document.querySelector('[data-testid="card"]');
+           setInterval(() => (moving.style.top = ((parseFloat(moving.style.top) + 20) % 400) + "px"), 0);
+         </script>`;
+      await page.setContent(card(10));
+      for (let reading = 0; reading < 10; reading += 1) await assertInside(page.getByTestId("photo"), page.getByTestId("card"), "the moving card");
+      await page.setContent(card(-12));
+      await assert.rejects(assertInside(page.getByTestId("photo"), page.getByTestId("card"), "the card"), /photo sticks out at its top by 12 px/);
+      await page.setContent("<!doctype html><p>fim</p>");
     },
   },
   {
