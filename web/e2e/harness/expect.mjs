@@ -1,6 +1,6 @@
 // Small assertions and waits for browser tests.
 import assert from "node:assert/strict";
-import { inspect } from "node:util";
+import { inspect, isDeepStrictEqual } from "node:util";
 import { scaled } from "./timeBudget.mjs";
 
 export { assert };
@@ -33,6 +33,17 @@ export async function eventually(probe, { timeoutMs: givenMs = 15000, intervalMs
     expected: true,
     operator: "eventually",
   });
+}
+
+/**
+ * Asserts a value that lands a render or two after what the test waited for: it is read until it
+ * equals `expected` (3 s at most, stretched by the budget), then the last value read is asserted.
+ * @param {() => Promise<unknown>} read @param {unknown} expected @param {string} message
+ */
+export async function assertSettled(read, expected, message) {
+  let seen;
+  await eventually(async () => isDeepStrictEqual((seen = await read()), expected), { timeoutMs: 3000 }).catch(() => undefined);
+  assert.deepEqual(seen, expected, message);
 }
 
 const errorText = (error) => String(error instanceof Error ? error.message : error).split("\n")[0];

@@ -1,5 +1,5 @@
 // A person's steps through a wizard: its footer buttons and where it stands.
-import { assert, eventually } from "./expect.mjs";
+import { assertSettled, eventually } from "./expect.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -25,10 +25,7 @@ export const stepper = {
    * the step is drawn, so the colour is read once it has landed. @param {Page} page @param {string} expected
    */
   async expectColor(page, expected) {
-    let seen;
-    const colour = async () => (seen = (await page.getByTestId("stepper").getAttribute("data-stepper-color")) ?? "") === expected;
-    await eventually(colour, { timeoutMs: 3000 }).catch(() => undefined);
-    assert.equal(seen, expected, "the wizard's colour");
+    await assertSettled(async () => (await page.getByTestId("stepper").getAttribute("data-stepper-color")) ?? "", expected, "the wizard's colour");
   },
   nextButton: (page) => page.getByTestId("stepper-next"),
   prevButton: (page) => page.getByTestId("stepper-prev"),
@@ -65,7 +62,5 @@ export async function footerButtons(page) {
  * its first paint by a render). @param {Page} page @param {Awaited<ReturnType<typeof footerButtons>>} expected @param {string} [view]
  */
 export async function assertFooter(page, expected, view = "the view") {
-  let seen;
-  await eventually(async () => JSON.stringify((seen = await footerButtons(page))) === JSON.stringify(expected), { timeoutMs: 3000 }).catch(() => undefined);
-  assert.deepEqual(seen, expected, `the footer of ${view}`);
+  await assertSettled(() => footerButtons(page), expected, `the footer of ${view}`);
 }
