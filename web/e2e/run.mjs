@@ -137,7 +137,7 @@ async function runOne(test, lastTry, warm = undefined, firstFailure = undefined)
     const retry = !lastTry && error instanceof TestTimeout;
     const lines = String(error?.stack ?? error).split("\n");
     // A driver's call log ends in what it was still waiting for: keep its last lines too.
-    const log = lines.indexOf(lines.find((line) => line.includes("Call log:")) ?? "");
+    const log = lines.findIndex((line) => line.includes("Call log:"));
     const logEnd = log < 0 ? -1 : lines.findIndex((line, at) => at > log && /^\s+at /.test(line));
     const logLines = log < 0 ? [] : lines.slice(log + 1, logEnd < 0 ? undefined : logEnd);
     const shown = logLines.length > 4 ? [...lines.slice(0, Math.min(6, log + 3)), "…", ...logLines.slice(-4)] : lines.slice(0, 6);
