@@ -24,7 +24,6 @@ export function FaceLoginScreen() {
   // Once a face has signed in, the frames the camera still delivers until the landing page comes are
   // not sent: neither by this screen nor by one mounted anew under the signed-in session.
   const signedIn = useRef(false);
-  signedIn.current ||= sessionUser !== undefined;
   const pauseTimer = useRef<ReturnType<typeof setTimeout>>(undefined);
 
   useEffect(() => {
@@ -37,7 +36,7 @@ export function FaceLoginScreen() {
 
   const detecting = shouldDetect(attempts, facialLogin.isPending);
   const canSend = useRef(detecting);
-  canSend.current = detecting;
+  canSend.current = detecting && sessionUser === undefined;
 
   const onFaceDetected = useCallback(
     ({ descriptor }: FaceCaptureResult) => {
