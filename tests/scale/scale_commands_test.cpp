@@ -123,6 +123,15 @@ TEST_F(ScaleCommands, RepliesThatNeverWeighEndWithinTheBound) {
     EXPECT_TRUE(settings.lines().empty());
 }
 
+TEST_F(ScaleCommands, NumberTooSmallForAFloatWeighsZeroAtOnce) {
+    fake.answer(kWeightRequest, {{{with_zeros("S 1e-50")}}});
+    const auto start = Clock::now();
+    EXPECT_EQ(get_scale_weight(settings.env(), false), 0.0f);
+    EXPECT_LT(since(start), settings.timings.weighing_bound);
+    EXPECT_EQ(fake.received(), kWeightRequest);  // the first reply weighs
+    EXPECT_EQ(settings.lines(), std::vector<std::string>{"Weight: 0"});
+}
+
 TEST_F(ScaleCommands, InvalidUtf8EndsAtOnce) {
     fake.answer(kWeightRequest, {{{"S 12\xFF kg"}}});
     EXPECT_EQ(failure_of([&] { get_scale_weight(settings.env(), false); }),

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -43,10 +44,23 @@ TEST(WeightReply, ReadsTheRunFromFirstToLastNumberCharacter) {
         {"S 1\xD9\xA3", std::nullopt},
         {"", std::nullopt},
         {"S 12\xFF", std::nullopt},  // not UTF-8
+        // Too small for a float: read as zero, as a 32-bit float parse rounds it.
+        {"S 1e-50", 0.0f},
+        {"S -1e-50 kg", -0.0f},
+        {"S 1e-99999999999999999999", 0.0f},
+        {"S 0.00000000000000000000000000000000000000000000000001", 0.0f},
+        {"S 1e-40", 1e-40f},  // a subnormal float
+        {"S 0.0000000000000000000000000000000000000000000000001e50", 10.0f},
+        // Too large for a float: no weight, as infinity would reach the page as null.
+        {"S 1e39", std::nullopt},
+        {"S -1e39", std::nullopt},
+        {"S 1e99999999999999999999", std::nullopt},
+        {"S 100000000000000000000000000000000000000000000000000e-10", std::nullopt},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse_weight_reply(c.reply), c.weight) << '[' << c.reply << ']';
     }
+    EXPECT_TRUE(std::signbit(parse_weight_reply("S -1e-50").value_or(0.0f)));  // the sign survives the rounding
 }
 
 TEST(WeightReply, ConsoleFormIsTheShortestDecimal) {

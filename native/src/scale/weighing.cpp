@@ -4,6 +4,7 @@
 #include "quorvel/shell/text/utf8.hpp"
 #include "scale_link.hpp"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <stdexcept>
@@ -81,6 +82,29 @@ bool is_decimal_number(std::string_view s) {
     return i == s.size();
 }
 
+// Whether a number of that form that is not zero lies below 1 in magnitude: the power of ten of
+// its first significant digit, with the exponent added, is negative.
+bool is_below_one(std::string_view s) {
+    if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+    const std::size_t e = std::min(s.find_first_of("eE"), s.size());
+    const std::string_view mantissa = s.substr(0, e);
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    const std::size_t first = mantissa.find_first_of("123456789");
+    if (first == std::string_view::npos) return true;
+    long long order =
+        first < point ? static_cast<long long>(point - first) - 1 : -static_cast<long long>(first - point);
+    if (e < s.size()) {
+        std::string_view exponent = s.substr(e + 1);
+        const bool negative = !exponent.empty() && exponent.front() == '-';
+        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) exponent.remove_prefix(1);
+        // Beyond any float's range either way; saturating keeps a huge exponent from overflowing.
+        long long power = 0;
+        for (const char digit : exponent) power = std::min(power * 10 + (digit - '0'), 1'000'000LL);
+        order += negative ? -power : power;
+    }
+    return order < 0;
+}
+
 std::string weighing_bound_text(milliseconds bound) {
     return "Failed to read weight: the scale sent no weight within " + std::to_string(bound.count()) + " ms";
 }
@@ -97,6 +121,8 @@ std::optional<float> parse_weight_reply(std::string_view reply) {
     if (!is_decimal_number(number)) return std::nullopt;
     float value = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    // Too small for a float reads as zero, as a float parse rounds it; too large stays no weight.
+    if (error == std::errc::result_out_of_range && is_below_one(number)) return number.front() == '-' ? -0.0f : 0.0f;
     if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
     return value;
 }
