@@ -9,12 +9,12 @@ import { installEquipmentBackend } from "./equipmentBackend.mjs";
 /**
  * Opens a signed-in CME page at `path` with the stateful equipment back-end.
  * @param {any} fixture @param {string} path
- * @param {{ equipments?: any[], batches?: any[], serverConfig?: object, camera?: string, clock?: Date }} [options]
+ * @param {{ equipments?: any[], batches?: any[], serverConfig?: object, camera?: string, clock?: Date, timezoneId?: string }} [options]
  */
-export async function openEquipmentPage({ launch, backend }, path, { equipments, batches, serverConfig, camera, clock } = {}) {
+export async function openEquipmentPage({ launch, backend }, path, { equipments, batches, serverConfig, camera, clock, timezoneId } = {}) {
   const state = installEquipmentBackend(backend, { equipments, batches });
   state.serverConfig = serverConfig;
-  const opened = await launch({ authUser: signedInUser(), camera });
+  const opened = await launch({ authUser: signedInUser(), camera, timezoneId });
   if (clock) await opened.page.clock.setFixedTime(clock);
   await opened.page.goto(path);
   return { ...opened, state };

@@ -11,13 +11,14 @@ import { closeKeyboard } from "./keyboardReach.mjs";
 
 /**
  * Opens a signed-in CME page at `path` with the stateful marathon back-end and recorded web prints;
- * `seeds` replace answers of the marathon back-end (operation → answer).
- * @param {any} fixture @param {string} path @param {{ current?: any, fakeClock?: boolean, fixedTime?: Date, seeds?: Record<string, any>, lang?: string }} [options]
+ * `seeds` replace answers of the marathon back-end (operation → answer); `timezoneId` is the page's time zone.
+ * @param {any} fixture @param {string} path
+ * @param {{ current?: any, fakeClock?: boolean, fixedTime?: Date, seeds?: Record<string, any>, lang?: string, timezoneId?: string }} [options]
  */
-export async function openMarathonPage({ launch, backend }, path, { current = null, fakeClock = false, fixedTime, seeds = {}, lang } = {}) {
+export async function openMarathonPage({ launch, backend }, path, { current = null, fakeClock = false, fixedTime, seeds = {}, lang, timezoneId } = {}) {
   const state = installMarathonBackend(backend, { current });
   for (const [operation, answer] of Object.entries(seeds)) backend.seed(operation, answer);
-  const opened = await launch({ authUser: signedInUser(), lang });
+  const opened = await launch({ authUser: signedInUser(), lang, timezoneId });
   await recordWebViewPrints(opened.page);
   if (fakeClock) await opened.page.clock.install();
   if (fixedTime) await opened.page.clock.setFixedTime(fixedTime);

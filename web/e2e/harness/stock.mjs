@@ -21,15 +21,18 @@ export function seedStockChoices(backend) {
 
 /**
  * Opens a signed-in page at `path` for a profile (`CME` by default) with the given modules.
- * With `prints`, the web view's printing is recorded (see `recordWebViewPrints`).
- * @param {any} fixture @param {string} path @param {{ profile?: string, modules?: { name: string, path: string }[], prints?: boolean }} [options]
+ * With `prints`, the web view's printing is recorded (see `recordWebViewPrints`); `timezoneId`
+ * is the page's time zone, and `clock` a time the page's clock stands at.
+ * @param {any} fixture @param {string} path
+ * @param {{ profile?: string, modules?: { name: string, path: string }[], prints?: boolean, timezoneId?: string, clock?: Date }} [options]
  */
-export async function openStockPage({ launch, backend }, path, { profile = "CME", modules, prints = false } = {}) {
+export async function openStockPage({ launch, backend }, path, { profile = "CME", modules, prints = false, timezoneId, clock } = {}) {
   backend.seed("Configs", { data: { configs: {} } });
   seedStockChoices(backend);
   const authUser = signedInUser({ code: profile });
   if (modules) authUser.user.currentProfile.modules = modules;
-  const opened = await launch({ authUser });
+  const opened = await launch({ authUser, timezoneId });
+  if (clock) await opened.page.clock.setFixedTime(clock);
   if (prints) await recordWebViewPrints(opened.page);
   await opened.page.goto(path);
   return opened;

@@ -115,6 +115,8 @@ export default [
       const last = () => backend.requests("SurgeriesWithPagination").at(-1)?.variables;
       const shownNames = () => texts(page.getByTestId("surgery-done-name").locator("p:first-child"));
       await eventually(async () => (await page.getByTestId("surgery-done-row").count()) === 12, { message: "the first page" });
+      // The birth date as received, a DateTime of the back-end, reads as its calendar date.
+      assert.equal(await text(page.getByTestId("surgery-done-name").first().locator("p").nth(1)), "1980-05-10");
       await goToPage(page, 3);
       await eventually(async () => (await shownNames()).join() === names.slice(24).join(), { message: "page 3" });
       assert.deepEqual(last(), { where: { name: { contains: "" } }, take: 12, skip: 24, source: KIOSK_NAME });

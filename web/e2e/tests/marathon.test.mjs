@@ -49,7 +49,8 @@ const inTransportation = () =>
       location: UNITS[1],
       startedAt: "2026-12-01T10:00:00.000Z",
       finishedAt: "2026-12-02T10:00:00.000Z",
-      dispatchDate: "2026-12-03",
+      // The day picked at the finish, as the back-end's DateTime gives it back.
+      dispatchDate: "2026-12-03T00:00:00.000Z",
       materials: [
         marathonEntry(301, { isDispatched: true }),
         marathonEntry(302, { isDispatched: true }),
@@ -104,9 +105,9 @@ export default [
     },
   },
   {
-    name: "details screen in each phase: start card alone, the previous marathon's dispatch, received and lost, finish offered once started",
+    name: "details screen in each phase: start card alone, the previous marathon's dispatch on its own day west of UTC, received and lost, finish offered once started",
     async run(fixture) {
-      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/details", { fakeClock: true });
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/details", { fakeClock: true, timezoneId: "America/Sao_Paulo" });
       await page.getByTestId("marathon-details").getByText("Faça o cadastro do primeiro mutirão").waitFor();
       assert.equal(await page.getByTestId("marathon-card").count(), 0);
       assert.deepEqual(await menuCardTitles(page), ["Iniciar Mutirão"]);

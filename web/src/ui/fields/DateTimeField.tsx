@@ -2,7 +2,7 @@ import { Flex, Input } from "@chakra-ui/react";
 import { format as formatWithPattern, isAfter, isBefore, isValid, parseISO, startOfDay } from "date-fns";
 import { CalendarDays, Clock } from "lucide-react";
 import { useEffect, useRef, useState, type ReactNode } from "react";
-import { DateFormatKey, formatDateOnly, formatHourMinute, parseHourMinute } from "../helpers/dates";
+import { calendarDateOf, DateFormatKey, formatDateOnly, formatHourMinute, parseHourMinute } from "../helpers/dates";
 import { t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { FieldFrame, FIELD_INPUT_STYLE, splitFrameProps, useFieldError, type FieldFrameProps } from "../form/FormField";
@@ -17,7 +17,7 @@ export const DATE_TIME_PLACEHOLDER = "Selecione data e hora";
 
 function readDate(value: unknown): Date | undefined {
   if (typeof value !== "string" || value === "") return undefined;
-  const date = parseISO(value.split("T")[0]);
+  const date = parseISO(calendarDateOf(value));
   return isValid(date) ? date : undefined;
 }
 

@@ -44,6 +44,7 @@ export function currentDateLocale(): Locale {
   return localeOf(currentLanguage());
 }
 
+/** A moment (a date or an ISO text, in UTC as the back-end sends it) as a date, read in the kiosk's time zone. */
 function toDate(value: Date | string | null | undefined): Date | undefined {
   if (value === null || value === undefined || value === "") return undefined;
   const date = value instanceof Date ? value : parseISO(value);
@@ -133,10 +134,10 @@ export function padTime(text?: string | null): string {
   return `${(h ?? "").padStart(2, "0")}:${(m || "00").padStart(2, "0")}`;
 }
 
-/** The date part before any "T" and the padded time, read as one local date-time. */
+/** A calendar date and a time of day (the period pickers' fields), read as one local date-time. */
 export function combineDateTime(dateText: string | null | undefined, timeText = "00:00"): Date {
   if (!dateText) throw new Error("Date string is required");
-  const combined = `${dateText.split("T")[0]} ${padTime(timeText)}`;
+  const combined = `${calendarDateOf(dateText) || dateText} ${padTime(timeText)}`;
   const date = parse(combined, "yyyy-MM-dd HH:mm", new Date());
   if (!isValid(date)) throw new Error(`Invalid date or time: ${combined}`);
   return date;
@@ -146,8 +147,10 @@ export function currentDateText(key: string = DateFormatKey.FULL): string {
   return capitalize(formatDate(new Date(), key));
 }
 
-export function formatRelativeDay(dateText: string): string {
-  const date = combineDateTime(dateText);
+/** "Hoje", "Ontem" or the short date of a moment, by its day in the kiosk's time zone. */
+export function formatRelativeDay(value: Date | string | null | undefined): string {
+  const date = toDate(value);
+  if (!date) return "";
   if (isToday(date)) return t("common:today");
   if (isYesterday(date)) return t("common:yesterday");
   return formatDate(date);

@@ -1,4 +1,4 @@
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, afterEach, beforeAll, describe, expect, it, vi } from "vitest";
 import { setupFixtureTranslations } from "../../test-fixtures/translations";
 import {
   combineDateTime,
@@ -7,6 +7,7 @@ import {
   formatDateOnly,
   formatDuration,
   formatElapsedSince,
+  formatRelativeDay,
   padTime,
   parseBirthDate,
   parseHourMinute,
@@ -30,6 +31,39 @@ describe("date helpers", () => {
     process.env.TZ = tz;
     expect(formatDateOnly("2024-03-05T01:30:00.000Z")).toBe("05/03/2024");
     expect(formatDateOnly("2024-03-05")).toBe("05/03/2024");
+  });
+
+  describe("in São Paulo, three hours west of UTC", () => {
+    beforeAll(() => {
+      process.env.TZ = "America/Sao_Paulo";
+    });
+    afterEach(() => {
+      vi.useRealTimers();
+    });
+
+    // A moment sent in UTC after 21:00 local already stands on the next day in UTC.
+    it.each([
+      ["at 23:30, five minutes ago", "2026-12-17T23:30", "2026-12-18T02:25:00.000Z", "Hoje"],
+      ["at 23:30, the first minute of today", "2026-12-17T23:30", "2026-12-17T03:00:00.000Z", "Hoje"],
+      ["at 23:30, the last minute of yesterday", "2026-12-17T23:30", "2026-12-17T02:59:00.000Z", "Ontem"],
+      ["at 00:01, five minutes ago", "2026-12-18T00:01", "2026-12-18T02:56:00.000Z", "Ontem"],
+      ["at 23:30, the day before yesterday late at night", "2026-12-17T23:30", "2026-12-16T02:30:00.000Z", "15/12/26"],
+      ["at 23:30, a calendar date", "2026-12-17T23:30", "2026-12-17", "Hoje"],
+      ["at 23:30, no date", "2026-12-17T23:30", "nonsense", ""],
+    ])("formatRelativeDay %s", (_case, now, value, expected) => {
+      vi.useFakeTimers({ toFake: ["Date"] });
+      vi.setSystemTime(new Date(now));
+      expect(formatRelativeDay(value)).toBe(expected);
+    });
+
+    it.each([
+      ["a moment late at night", () => formatDate("2025-03-11T01:30:00.000Z", "date:date"), "10/03/2025"],
+      ["its time", () => formatDate("2025-03-11T01:30:00.000Z", "date:time"), "22:30"],
+      ["a birth date sent at midnight UTC", () => formatDateOnly("1950-03-01T00:00:00.000Z"), "01/03/1950"],
+      ["a day picked with its hour", () => combineDateTime("2025-03-10", "22:30").toISOString(), "2025-03-11T01:30:00.000Z"],
+    ])("%s", (_case, read, expected) => {
+      expect(read()).toBe(expected);
+    });
   });
 
   it.each([

@@ -1,11 +1,10 @@
 import { Box, Flex, Image, Text } from "@chakra-ui/react";
-import { addMonths } from "date-fns";
 import { forwardRef, useEffect, useRef, useState } from "react";
 import type { EquipmentBatch } from "../../../api/fragments/equipment";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { t } from "../../../app/i18n/t";
 import { useWebViewPrint } from "../../../ui/devices/printing/useWebViewPrint";
-import { formatDate, formatDateOnly } from "../../../ui/helpers/dates";
+import { labelDate, labelExpiryOf } from "../../../ui/devices/printing/labelDates";
 import { EquipmentConverter, type BatchSheetRow } from "../data/EquipmentConverter";
 
 const PRINT_LOGO = "/img/logo-print-horizontal.png";
@@ -53,8 +52,8 @@ export const BatchSheet = forwardRef<HTMLDivElement, { rows: BatchSheetRow[] }>(
             <Box borderBottom="2px solid black">
               <SheetLine label={t("equipment:label:equipment")} value={row.equipmentName} />
               <SheetLine label={t("equipment:label:cycle")} value={row.cycle} />
-              <SheetLine label={t("equipment:label:sterilization")} value={formatDateOnly(row.sterilizationDate)} />
-              <SheetLine label={t("equipment:label:expiration")} value={formatDate(addMonths(new Date(row.sterilizationDate), 1), "date:date")} />
+              <SheetLine label={t("equipment:label:sterilization")} value={labelDate(row.sterilizationDate)} />
+              <SheetLine label={t("equipment:label:expiration")} value={labelExpiryOf(row.sterilizationDate)} />
               <SheetLine label={t("equipment:label:sterilizationType")} value={row.sterilizationType} />
               <SheetLine label={t("equipment:label:responsible")} value={row.responsible} />
             </Box>

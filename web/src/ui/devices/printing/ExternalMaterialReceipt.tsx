@@ -2,7 +2,7 @@ import { Box, Flex, Heading, Image, Text } from "@chakra-ui/react";
 import { forwardRef, type ReactNode } from "react";
 import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
-import { formatDateOnly, formatTime } from "../../helpers/dates";
+import { DateFormatKey, formatDate, formatTime } from "../../helpers/dates";
 import { imageUrl } from "../../helpers/images";
 import { Logo } from "../../Logo";
 import { UserAvatar } from "../../shell/UserAvatar";
@@ -89,7 +89,7 @@ export const ExternalMaterialReceipt = forwardRef<HTMLDivElement, ExternalMateri
           <Flex justify="space-between" align="center">
             {createdAt ? (
               <Flex direction="column" color="gray.500">
-                <Text>{t("external-material:print:creationDate", { date: formatDateOnly(createdAt) })}</Text>
+                <Text>{t("external-material:print:creationDate", { date: formatDate(createdAt, DateFormatKey.DATE) })}</Text>
                 <Text>{t("external-material:print:creationTime", { time: formatTime(createdAt) })}</Text>
               </Flex>
             ) : (

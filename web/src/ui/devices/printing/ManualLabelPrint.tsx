@@ -2,7 +2,7 @@ import { Box, Flex } from "@chakra-ui/react";
 import type { ManualLabel } from "../../../api/fragments/materials";
 import { t } from "../../../app/i18n/t";
 import { LabelFrame } from "./LabelFrame";
-import { labelDate, labelExpiry } from "./labelDates";
+import { labelDate, labelExpiryOf } from "./labelDates";
 import { QrImage } from "./labelImages";
 import { LabelTextLine } from "./LabelTextLine";
 import { PrintLogo } from "./PrintLogo";
@@ -10,12 +10,6 @@ import { PrintLogo } from "./PrintLogo";
 export interface ManualLabelPrintProps {
   manualLabel: Pick<ManualLabel, "name" | "observation" | "barcode" | "createdAt">;
   responsibleName?: string;
-}
-
-function expiryOf(createdAt: string | null | undefined): string {
-  if (!createdAt) return "";
-  const created = new Date(createdAt);
-  return Number.isNaN(created.getTime()) ? "" : labelDate(labelExpiry(created));
 }
 
 /** A manual label, 560 by 280: logo and code above, its text lines below. */
@@ -56,7 +50,7 @@ export function ManualLabelPrint({ manualLabel, responsibleName }: ManualLabelPr
           </span>
           <span style={{ marginRight: 4 }}>-</span>
           <span>
-            {t("qrcode:manualLabel:print:expiration")}: {expiryOf(createdAt)}
+            {t("qrcode:manualLabel:print:expiration")}: {labelExpiryOf(createdAt)}
           </span>
         </LabelTextLine>
         <LabelTextLine>

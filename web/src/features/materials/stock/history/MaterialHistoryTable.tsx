@@ -18,14 +18,6 @@ export interface MaterialHistoryTableProps {
   handleOpenDetails: (id: number) => void;
 }
 
-function dayText(createdAt: string | null | undefined): string {
-  try {
-    return createdAt ? formatRelativeDay(createdAt) : "";
-  } catch {
-    return "";
-  }
-}
-
 export const historyTagPalette = (history: MaterialHistory) => (history.isSuccess === false ? "red" : (history.historyType?.color ?? "gray"));
 
 export function HistoryAuthor({ history }: { history: MaterialHistory }) {
@@ -62,7 +54,7 @@ export function MaterialHistoryTable({ histories, isFullPage, handleOpenDetails 
           {rows.map((history) => (
             <Table.Row key={history.id} data-testid="history-row">
               <Table.Cell>
-                <Text>{dayText(history.createdAt)}</Text>
+                <Text>{formatRelativeDay(history.createdAt)}</Text>
                 <Text color="gray.500">{formatDate(history.createdAt, "date:time")}</Text>
               </Table.Cell>
               <Table.Cell>

@@ -3,7 +3,7 @@ import { useState } from "react";
 import type { CommonSurgeryMarathon, SurgeryMarathon, SurgeryMarathonMaterial } from "../../../../api/fragments/surgeryMarathon";
 import { t } from "../../../../app/i18n/t";
 import { FullScreenDialog } from "../../../../ui/dialogs/FullScreenDialog";
-import { DateFormatKey, formatDate } from "../../../../ui/helpers/dates";
+import { DateFormatKey, formatDate, formatDateOnly } from "../../../../ui/helpers/dates";
 import { CountBar } from "../../../../ui/lists/CountBar";
 import { cardDispatchDate, marathonCardView } from "../marathonRules";
 import { entryMaterial } from "../form/marathonMaterials";
@@ -55,7 +55,7 @@ export function MarathonCard({ marathon, isPrevious = false }: { marathon?: Surg
             <CardRow label="marathon:details:finishedAt" value={formatDate(marathon.finishedAt, DateFormatKey.DATE_TIME)} testId="marathon-card-finished" />
           ) : null}
           {dispatchDate ? (
-            <CardRow label="marathon:details:dispatchDate" value={formatDate(dispatchDate, DateFormatKey.DATE_TIME)} testId="marathon-card-dispatch" />
+            <CardRow label="marathon:details:dispatchDate" value={formatDateOnly(dispatchDate, DateFormatKey.DATE_TIME)} testId="marathon-card-dispatch" />
           ) : null}
           <CardRow label={view.materialsCaption} value={view.processed.length} testId="marathon-card-processed" />
           {view.notProcessed.length > 0 ? (
