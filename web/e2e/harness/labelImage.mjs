@@ -31,13 +31,18 @@ export function inkExtent(base64Image, top, bottom) {
   return left === Infinity ? null : { left, right };
 }
 
-/** The topmost and bottommost rows with dark pixels within rows top to bottom (null when the band is blank). */
-export function inkRows(base64Image, top, bottom) {
+/**
+ * The topmost and bottommost rows with dark pixels within rows top to bottom, across the whole
+ * width or columns `across.left` to `across.right` (null when the band is blank).
+ * @param {string} base64Image @param {number} top @param {number} bottom @param {{ left: number, right: number }} [across]
+ */
+export function inkRows(base64Image, top, bottom, across) {
   const { width, luminance } = paperImage(base64Image);
+  const [left, right] = across ? [Math.max(0, Math.round(across.left)), Math.min(width, Math.round(across.right))] : [0, width];
   let first = null;
   let last = null;
   for (let y = top; y < bottom; y += 1) {
-    for (let x = 0; x < width; x += 1) {
+    for (let x = left; x < right; x += 1) {
       if (luminance[y * width + x] >= 128) continue;
       first ??= y;
       last = y;

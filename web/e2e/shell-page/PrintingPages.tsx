@@ -61,7 +61,7 @@ function LabelsBody() {
           }}
           responsibleName="Ana Souza"
         />
-        <ManualLabelPrint manualLabel={{ name: "Gaze", observation: null, barcode: "  ", createdAt: "2026-03-10T13:00:00.000Z" }} />
+        <ManualLabelPrint manualLabel={{ name: "Pinça cirúrgica", observation: null, barcode: "  ", createdAt: "2026-03-10T13:00:00.000Z" }} />
       </Flex>
       <Text data-testid="labels-ready">{ready ? "ready" : "drawing"}</Text>
       <PrinterPicker handlePrint={(printer) => void print(printer)} disabled={!ready} />

@@ -422,17 +422,37 @@ export default [
             context.drawImage(qr, 0, 0);
             cornerDark = context.getImageData(0, 0, 1, 1).data[0] < 64;
           }
+          /** Where one character of a line reaches across, on screen. @param {Element} line @param {number} at */
+          const columns = (line, at) => {
+            const walker = document.createTreeWalker(line, NodeFilter.SHOW_TEXT);
+            let node = walker.nextNode();
+            let start = at;
+            while (node && start >= (node.textContent ?? "").length) {
+              start -= (node.textContent ?? "").length;
+              node = walker.nextNode();
+            }
+            const range = document.createRange();
+            range.setStart(node, start);
+            range.setEnd(node, start + 1);
+            const rect = range.getBoundingClientRect();
+            return { left: rect.left - box.left, right: rect.right - box.left };
+          };
           const lines = Array.from(label.querySelectorAll("[data-print-text]")).map((line) => {
             const row = line.parentElement.getBoundingClientRect();
             const range = document.createRange();
             range.selectNodeContents(line);
             const ink = range.getBoundingClientRect();
+            const accented = line.textContent.indexOf("ú");
+            const band = line.parentElement.parentElement.getBoundingClientRect();
             return {
               text: line.textContent,
               oneLine: line.getBoundingClientRect().height <= parseFloat(getComputedStyle(line).lineHeight) + 1,
               // Where the row sits in the label and where its text reaches across, on screen.
               row: { top: Math.ceil(row.top - box.top), bottom: Math.floor(row.bottom - box.top) },
+              inBand: row.bottom <= band.bottom + 0.5,
               across: { left: ink.left - box.left, right: ink.right - box.left },
+              // An accented capital and the plain one before it ("RÚ"), where the line has one.
+              ...(accented > 0 ? { plain: columns(line, accented - 1), accented: columns(line, accented) } : {}),
             };
           });
           // Texts (blocks and flex items) that reach past the box that clips them: on paper they would be cut off.
@@ -488,8 +508,13 @@ export default [
         ],
       );
       assert.deepEqual(
+        [...manual.lines, ...bare.lines].filter((line) => !line.inBand).map((line) => line.text),
+        [],
+        "every manual label line inside its text band",
+      );
+      assert.deepEqual(
         bare.lines.map((line) => line.text),
-        ["Material: Gaze", "Data:10/03/2026-Validade: 10/04/2026", "Tipo: Manual"],
+        ["Material: Pinça cirúrgica", "Data:10/03/2026-Validade: 10/04/2026", "Tipo: Manual"],
       );
 
       await pickPrinter(page, "ZEBRA-CME");
@@ -504,9 +529,9 @@ export default [
           `${lineText}: printed ${JSON.stringify(ink)}, on screen ${JSON.stringify(across)}`,
         );
       }
-      // The clamped first line, long or short, prints whole inside its box: its ink reaches from
-      // the same top to the same bottom as on screen (a cut shows as ink that starts lower and
-      // stops at the box's edge).
+      // The clamped first line, long or short (with a cedilla under it), prints whole inside its
+      // box: its ink reaches from the same top to the same bottom as on screen (a cut shows as ink
+      // that starts lower and stops at the box's edge).
       for (const [label, onScreen, printed] of [
         [manual, manualOnScreen, printedManual],
         [bare, bareOnScreen, bridge.callsOf("print_zpl")[3].args.base64Image],
@@ -519,6 +544,19 @@ export default [
           `${lineText}: printed rows ${JSON.stringify(printedInk)}, on screen ${JSON.stringify(screenInk)} in its box ${JSON.stringify(row)}`,
         );
       }
+      // The mark over the 22 px line's capital "Ú" shows whole, on screen and on paper: a whole
+      // acute rises 5 px above the plain capitals at that size; the line's box cuts a shorter one.
+      const [{ row, plain, accented }] = bare.lines;
+      const accentTops = [bareOnScreen, bridge.callsOf("print_zpl")[3].args.base64Image].map((image) => {
+        const capital = inkRows(image, row.top, row.bottom, plain);
+        const mark = inkRows(image, row.top, row.bottom, accented);
+        return { whole: !!capital && !!mark && mark.top <= capital.top - 5, accent: mark?.top, capital: capital?.top };
+      });
+      assert.deepEqual(
+        accentTops.map(({ whole }) => whole),
+        [true, true],
+        `"Ú" and "R" from rows ${JSON.stringify(accentTops)} (on screen, printed), in the line's box ${JSON.stringify(row)}`,
+      );
       // What the printer receives, beside the screenshot of what the screen shows.
       bridge
         .callsOf("print_zpl")

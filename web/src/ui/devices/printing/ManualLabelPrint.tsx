@@ -36,7 +36,8 @@ export function ManualLabelPrint({ manualLabel, responsibleName }: ManualLabelPr
         textTransform="uppercase"
         overflow="hidden"
       >
-        <LabelTextLine fontSize="22px" lineHeight="20px" fontWeight="semibold">
+        {/* A 20 px line cut the marks over its 22 px capitals; the band has the room for this one. */}
+        <LabelTextLine fontSize="22px" lineHeight="28px" fontWeight="semibold">
           {t("qrcode:manualLabel:print:material")}: {name}
         </LabelTextLine>
         {observation ? (
