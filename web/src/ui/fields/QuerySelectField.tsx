@@ -48,7 +48,8 @@ export function QuerySelectField({
   serverAddress,
   onLoadOptions,
 }: QuerySelectFieldProps) {
-  const address = serverAddress || getTotemConfigValue("serverAddress");
+  // A given address, even an empty one, is the only one asked.
+  const address = serverAddress ?? getTotemConfigValue("serverAddress");
   const request = useGqlQuery<ListRecord[]>(query, params, { enabled: !!address }, serverAddress || undefined);
   const binding = useSelectBinding(name, multiple, shouldFocusError);
   const options = useMemo(() => (request.data ? recordsToOptions(request.data) : NO_OPTIONS), [request.data]);
