@@ -4,7 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
+import { chooseOrder, errorTexts, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, keyboardKey, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
@@ -423,6 +423,38 @@ export default [
       await page.getByRole("button", { name: "Salvar" }).click();
       await page.getByText("Configurações Salvas").waitFor();
       assert.deepEqual(await storedCopy(page), { name: "totem 1", serverAddress: backend.url, printServerAddress: "http://print", profile: "CME" });
+    },
+  },
+  {
+    name: "device settings: a server whose profile list fails offers no profile, so the old server's profile is not saved with it",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local", profile: "CME" } });
+      await page.clock.install();
+      await page.goto("/login");
+      await openDeviceSettings(page);
+      const form = page.getByTestId("device-settings-form");
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the file's profile preset" });
+      const before = await storedCopy(page);
+      // Nothing answers on that port: the list fails once its retries, seconds apart, are spent.
+      await typeSetting(page, form, "serverAddress", "http://127.0.0.1:9");
+      const failed = form.getByText("Um erro ocorreu ao buscar os itens de seleção");
+      await eventually(
+        async () => {
+          if ((await failed.count()) > 0) return true;
+          await page.clock.fastForward(1000);
+          return false;
+        },
+        { message: "the list's failure shown" },
+      );
+      await page.getByRole("button", { name: "Salvar" }).click();
+      const outcome = await eventually(
+        async () => ((await page.getByText("Configurações Salvas").count()) > 0 ? "saved" : (await errorTexts(form)).length > 0 ? "refused" : false),
+        { message: "the save's outcome" },
+      );
+      assert.equal(outcome, "refused", "no profile of the new server, no save");
+      assert.deepEqual(await errorTexts(form), ["Perfil de totem não pode ser vazio"]);
+      assert.deepEqual(await storedCopy(page), before, "nothing stored");
     },
   },
   {
