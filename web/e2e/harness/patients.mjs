@@ -133,6 +133,9 @@ export async function drawSignature(page, from = [0.2, 0.3], to = [0.8, 0.7]) {
   await page.mouse.up();
 }
 
+/** The discharge term's whole dialog, its footer included (the test id names its body). @param {import("playwright-core").Page} page */
+export const dischargeTermDialog = (page) => page.getByRole("dialog").filter({ has: page.getByTestId("discharge-terms-dialog") });
+
 /** Types the companion's name in the discharge term, signs it on the pad and submits it. @param {import("playwright-core").Page} page @param {string} companion */
 export async function signDischargeTerm(page, companion) {
   const term = page.getByTestId("discharge-terms-dialog");
@@ -141,5 +144,5 @@ export async function signDischargeTerm(page, companion) {
   await drawSignature(page);
   await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
   await term.getByTestId("signature-image").waitFor();
-  await term.getByTestId("discharge-submit").dispatchEvent("click");
+  await dischargeTermDialog(page).getByTestId("discharge-submit").dispatchEvent("click");
 }

@@ -88,6 +88,22 @@ export const isFocused = (locator) => locator.evaluate((element) => element === 
 /** The validation and refusal messages under the fields. @param {Page | Locator} scope */
 export const errorTexts = (scope) => texts(scope.locator('[data-part="error-text"]'));
 
+/**
+ * The captions of the framed fields in a scope, as they read on screen, each with whether its red
+ * star marks it required. @param {Page | Locator} scope @returns {Promise<{ caption: string, required: boolean }[]>}
+ */
+export const fieldCaptions = (scope) =>
+  scope.locator('label[data-scope="field"][data-part="label"]').evaluateAll((labels) =>
+    labels.map((label) => {
+      const mark = label.querySelector('[data-testid="required-mark"]');
+      const shown = /** @type {HTMLElement} */ (label).innerText.trim();
+      return { caption: mark ? shown.slice(0, shown.length - /** @type {HTMLElement} */ (mark).innerText.length).trim() : shown, required: !!mark };
+    }),
+  );
+
+/** The captions of the buttons in a dialog's footer, in order. @param {Locator} dialog */
+export const footerButtons = (dialog) => texts(dialog.locator(".chakra-dialog__footer").getByRole("button"));
+
 /** The titles of the menu cards a screen offers. @param {Page} page */
 export const menuCardTitles = (page) => texts(page.locator('[data-testid="menu-card"] p:first-child'));
 

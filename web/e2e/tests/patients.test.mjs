@@ -1,9 +1,11 @@
 // Patients in a real browser: registration with its wristband and receipt, the CPF look-up,
 // the list, the patient's page, edit and delete for every profile, and discharge with a signature.
-import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { assert, assertSettled, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
   chooseSurgeryType,
+  dischargeTermDialog,
+  drawSignature,
   signDischargeTerm,
   medicalRecord,
   openPatients,
@@ -14,8 +16,21 @@ import {
 } from "../harness/patients.mjs";
 import { pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
-import { dialogWith, exactText, filterBy, text, textLines, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import {
+  dialogWith,
+  exactText,
+  fieldCaptions,
+  filterBy,
+  footerButtons,
+  text,
+  textLines,
+  texts,
+  typeAtPace,
+  typeMasked,
+  TYPING_PACES,
+} from "../harness/screen.mjs";
+import { closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -30,6 +45,15 @@ const discharged = () =>
     dischargeCompanion: "Maria Conceição",
     dischargeSignature: "uploads/signatures/31.png",
     triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-14T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
+    patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
+  });
+
+/** A surgery finished and waiting for its discharge. */
+const finishedSurgery = () =>
+  surgeryRecord({
+    startedAt: "2026-12-15T10:00:00.000Z",
+    finishedAt: "2026-12-15T11:00:00.000Z",
+    triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
     patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
   });
 
@@ -188,6 +212,27 @@ export default [
       assert.equal(await page.getByTestId("patient-information-step").count(), 0);
       await refusal.getByRole("button", { name: "Sair" }).click();
       await waitForPath(page, "/home");
+    },
+  },
+  {
+    name: 'the patient\'s fields are captioned once each, with one colon: "CPF:" and its star on registration and on edit',
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      const { page } = await openPatients(launch, backend, "/patient/register");
+      for (const [screen, path] of [
+        ["patient-information-step", "/patient/register"],
+        ["patient-edit-dialog", "/patient/edit/5"],
+      ]) {
+        if (new URL(page.url()).pathname !== path) await page.goto(path);
+        await page.getByTestId(screen).locator('input[name="cpf"]').waitFor();
+        const captions = await fieldCaptions(page.getByTestId(screen));
+        assert.deepEqual(captions[0], { caption: "CPF:", required: true }, screen);
+        assert.deepEqual(
+          captions.filter(({ caption }) => !/^[^:]+:$/.test(caption)),
+          [],
+          `${screen}: every caption ends in one colon`,
+        );
+      }
     },
   },
   {
@@ -365,12 +410,7 @@ export default [
     name: "discharge: vital signs, the signature drawn with the mouse, exact DischargeSurgery; a discharged surgery shows its term read-only",
     timeoutMs: 150_000,
     async run({ launch, backend }) {
-      const started = surgeryRecord({
-        startedAt: "2026-12-15T10:00:00.000Z",
-        finishedAt: "2026-12-15T11:00:00.000Z",
-        triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
-        patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
-      });
+      const started = finishedSurgery();
       backend.seed("Patient", { data: { patient: patientRecord() } });
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [started, discharged()] } });
       backend.seed("Surgery", ({ variables }) => ({ data: { surgery: variables.id === 31 ? discharged() : started } }));
@@ -394,7 +434,7 @@ export default [
       await term.getByTestId("discharge-term").waitFor();
       assert.match(await text(term.getByTestId("discharge-term-text")), /JOSÉ CONCEIÇÃO/);
       assert.match(await text(term.getByTestId("discharge-term-footer")), /^CAMPINAS, /);
-      await term.getByTestId("discharge-submit").dispatchEvent("click");
+      await dischargeTermDialog(page).getByTestId("discharge-submit").dispatchEvent("click");
       await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
       assert.equal(backend.requests("DischargeSurgery").length, 0);
 
@@ -414,8 +454,63 @@ export default [
       assert.match(await text(readOnly.getByTestId("discharge-companion")), /MARIA CONCEIÇÃO/);
       assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /14 DE DEZEMBRO DE 2026/);
       assert.match(await text(readOnly.getByTestId("discharge-term-footer")), /ANA SOUZA/);
-      assert.equal(await readOnly.getByTestId("discharge-submit").count(), 0);
+      assert.equal(await dischargeTermDialog(page).getByTestId("discharge-submit").count(), 0);
       assert.match((await readOnly.getByTestId("signature-image").getAttribute("src")) ?? "", /uploads\/signatures\/31\.png$/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'discharge term: "Liberar Alta" stands in the footer beside "Sair"; a failed DischargeSurgery offers its retry and a new ticket with the exception id; the success dialog\'s close ends the flow as its confirm does',
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      const started = finishedSurgery();
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [started] } });
+      backend.seed("Surgery", { data: { surgery: started } });
+      backend.seed("DischargeSurgery", [
+        { errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-DISCHARGE" }] },
+        { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } },
+      ]);
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
+      await page.getByTestId("surgery-card").click();
+      await page.getByTestId("discharge-terms-button").click();
+      await page.getByTestId("discharge-form").waitFor();
+      await tapAt(page, page.locator('input[name="arterialPressure"]'));
+      await tapKeys(page, ["1", "2", "0", "8", "0"]);
+      await closeKeyboard(page);
+      await tapAt(page, page.locator('input[name="spo2Percent"]'));
+      await tapKeys(page, ["{numchars}", "9", "8"]);
+      await closeKeyboard(page);
+      await page.getByTestId("discharge-next").click();
+
+      const term = page.getByTestId("discharge-terms-dialog");
+      await term.getByTestId("discharge-term").waitFor();
+      await assertSettled(() => footerButtons(dischargeTermDialog(page)), ["Sair", "Liberar Alta"], "the term's footer");
+      assert.equal(await term.getByRole("button", { name: "Liberar Alta" }).count(), 0, "not in the term's body");
+      await tapAt(page, term.locator('input[name="dischargeCompanion"]'));
+      await tapKeys(page, ["m", "a", "r", "i", "a"]);
+      await closeKeyboard(page);
+      await term.getByTestId("signature-box").click();
+      await drawSignature(page);
+      await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
+      await term.getByTestId("signature-image").waitFor();
+      await dischargeTermDialog(page).getByRole("button", { name: "Liberar Alta" }).click();
+
+      const failure = dialogWith(page, "Tente novamente e se o erro persistir contate o suporte.");
+      await failure.getByTestId("exception-id").getByText("EXC-DISCHARGE", { exact: true }).waitFor();
+      assert.deepEqual(await footerButtons(failure), ["Tentar novamente", "Abrir novo chamado"]);
+      assert.equal(await page.getByText("Alta liberada com sucesso").count(), 0, "a failed discharge shows no success");
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+
+      const success = dialogWith(page, "Alta liberada com sucesso");
+      await success.waitFor();
+      const [first, second] = backend.requests("DischargeSurgery").map((r) => r.variables);
+      assert.deepEqual(second, first, "the retry sends the same term");
+      assert.equal(first.input.dischargeCompanion, "maria");
+      assert.deepEqual(await footerButtons(success), ["Sair", "OK"]);
+      await success.getByRole("button", { name: "Sair" }).click();
+      await page.getByTestId("surgery-dialog").waitFor({ state: "detached" });
+      assert.equal(await success.count(), 0);
       assert.deepEqual(pageErrors, []);
     },
   },

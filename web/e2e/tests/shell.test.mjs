@@ -4,9 +4,9 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
+import { chooseOrder, errorTexts, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboard, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, keyboardKey, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -16,6 +16,37 @@ mkdirSync(SHOTS, { recursive: true });
 const SECRET_HASH = "2bb80d537b1da3e38bd30361aa855686bde0eacd7162fef6a25fe97bf527a25b"; // "secret"
 
 const storedCopy = async (page) => JSON.parse((await page.evaluate(() => localStorage.getItem("totem_config"))) ?? "{}");
+
+/** The name and the two addresses the device settings form holds. */
+const settingsFields = (form) => Promise.all(["name", "serverAddress", "printServerAddress"].map((name) => field(form, name).inputValue()));
+
+/**
+ * The keys that type a text of small letters, digits and ":", "/", "." on the on-screen keyboard,
+ * from the letters or from the digits layout. @param {string} typed @param {boolean} onDigits
+ */
+function keysOf(typed, onDigits) {
+  const keys = [];
+  for (const char of typed) {
+    // The point is drawn on both layouts.
+    const digit = /[0-9:/]/.test(char);
+    if (char !== "." && digit !== onDigits) {
+      keys.push(digit ? "{numchars}" : "{abc}");
+      onDigits = digit;
+    }
+    keys.push(char === " " ? "{space}" : char);
+  }
+  return keys;
+}
+
+/** Taps a device settings field, types the text anew on the keyboard and leaves the field. */
+async function typeSetting(page, form, name, typed) {
+  await tapAt(page, field(form, name));
+  await openKeyboardPanel(page).waitFor();
+  // The keyboard opens on the layout it was last left on.
+  await tapKeys(page, ["{clear}", ...keysOf(typed, await keyboardKey(page, "{abc}").isVisible())]);
+  await closeKeyboard(page);
+  await field(form, name).blur();
+}
 
 function withModules(...paths) {
   const user = signedInUser();
@@ -324,8 +355,7 @@ export default [
       await page.getByTestId("device-settings-reset").click();
       await page.getByText("Um erro ocorreu").first().waitFor();
       assert.equal(await page.getByText("Configurações Resetadas").count(), 0);
-      const fields = async () => Promise.all(["name", "serverAddress", "printServerAddress"].map((name) => form.locator(`input[name="${name}"]`).inputValue()));
-      assert.deepEqual(await fields(), ["LOCAL-NAME", backend.url, "http://local.print"]);
+      assert.deepEqual(await settingsFields(form), ["LOCAL-NAME", backend.url, "http://local.print"]);
       assert.deepEqual(await storedCopy(page), local);
     },
   },
@@ -358,23 +388,73 @@ export default [
     },
   },
   {
-    name: "device settings: a file that cannot be read keeps them shut with a failure, and opens them once readable",
+    name: "device settings on a new kiosk: a file that is missing or cannot be read opens them empty, asks no profile list until an address is typed, and saves what is typed",
+    async run({ launch, backend }) {
+      let opened;
+      for (const error of ["Config file not found: totem.config.json", "Failed to read config file: expected value at line 1 column 1"]) {
+        backend.reset();
+        backend.seed("UserProfiles", PROFILES);
+        opened = await launch({ localConfig: { name: "TOTEM-LOCAL", serverAddress: backend.url }, answers: { read_totem_config: { error } } });
+        await opened.page.goto("/login");
+        await eventually(async () => (await text(opened.page.getByTestId("kiosk-footer-name"))) === "TOTEM-LOCAL", {
+          message: "the stored name in the footer",
+        });
+        await opened.page.getByTestId("kiosk-footer").click();
+        const form = opened.page.getByTestId("device-settings-form");
+        const shown = await eventually(
+          async () => ((await form.count()) > 0 ? "settings" : (await opened.page.getByText("Um erro ocorreu").count()) > 0 ? "failure" : false),
+          {
+            message: `what the footer opens (${error})`,
+          },
+        );
+        assert.equal(shown, "settings", `the footer opens the settings (${error})`);
+        assert.deepEqual(await settingsFields(form), ["", "", ""], error);
+        assert.equal(await opened.page.getByTestId("select-trigger-profile").isDisabled(), true, "no address, no profile to choose");
+        assert.equal(backend.requests("UserProfiles").length, 0, "no list asked of the stored copy's server");
+      }
+      const { page } = /** @type {{ page: import("playwright-core").Page }} */ (opened);
+      const form = page.getByTestId("device-settings-form");
+      await typeSetting(page, form, "name", "totem 1");
+      await typeSetting(page, form, "serverAddress", backend.url);
+      await typeSetting(page, form, "printServerAddress", "http://print");
+      await eventually(() => backend.requests("UserProfiles").length > 0, { message: "the list asked of the typed address" });
+      await page.getByTestId("select-trigger-profile").click();
+      await page.getByRole("option", { name: "CME" }).click();
+      await page.getByRole("button", { name: "Salvar" }).click();
+      await page.getByText("Configurações Salvas").waitFor();
+      assert.deepEqual(await storedCopy(page), { name: "totem 1", serverAddress: backend.url, printServerAddress: "http://print", profile: "CME" });
+    },
+  },
+  {
+    name: "device settings: a server whose profile list fails offers no profile, so the old server's profile is not saved with it",
     async run({ launch, backend }) {
       backend.seed("UserProfiles", PROFILES);
-      let fileReadable = false;
-      const file = { serverAddress: backend.url, name: KIOSK_NAME };
-      const { page } = await launch({
-        answers: { read_totem_config: () => (fileReadable ? { value: file } : { error: "Failed to read config file: denied" }) },
-      });
+      const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local", profile: "CME" } });
+      await page.clock.install();
       await page.goto("/login");
-      await page.getByTestId("kiosk-footer").click();
-      await page.getByText("Um erro ocorreu").first().waitFor();
-      assert.equal(await page.getByTestId("device-settings-form").count(), 0);
-      assert.equal(await page.getByTestId("settings-password-dialog").count(), 0);
-      await page.getByRole("dialog").getByRole("button").last().click();
-      await page.getByRole("dialog").waitFor({ state: "detached" });
-      fileReadable = true;
       await openDeviceSettings(page);
+      const form = page.getByTestId("device-settings-form");
+      await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "the file's profile preset" });
+      const before = await storedCopy(page);
+      // Nothing answers on that port: the list fails once its retries, seconds apart, are spent.
+      await typeSetting(page, form, "serverAddress", "http://127.0.0.1:9");
+      const failed = form.getByText("Um erro ocorreu ao buscar os itens de seleção");
+      await eventually(
+        async () => {
+          if ((await failed.count()) > 0) return true;
+          await page.clock.fastForward(1000);
+          return false;
+        },
+        { message: "the list's failure shown" },
+      );
+      await page.getByRole("button", { name: "Salvar" }).click();
+      const outcome = await eventually(
+        async () => ((await page.getByText("Configurações Salvas").count()) > 0 ? "saved" : (await errorTexts(form)).length > 0 ? "refused" : false),
+        { message: "the save's outcome" },
+      );
+      assert.equal(outcome, "refused", "no profile of the new server, no save");
+      assert.deepEqual(await errorTexts(form), ["Perfil de totem não pode ser vazio"]);
+      assert.deepEqual(await storedCopy(page), before, "nothing stored");
     },
   },
   {

@@ -7,6 +7,7 @@ import { errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PA
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
+import { openStockPage } from "../harness/stock.mjs";
 
 const FACE_TEST_TIMEOUT_MS = 300_000;
 const FACE_WAIT = { timeoutMs: 240_000, intervalMs: 200 };
@@ -204,6 +205,17 @@ export default [
       await page.getByTestId("selection-leave").click();
       await waitForPath(page, "/home");
       assert.equal(await page.evaluate(() => history.length), length);
+    },
+  },
+  {
+    name: "home: a selection screen's back arrow goes one entry back, to the stock list shown before it, not home",
+    async run(fixture) {
+      const { page } = await openStockPage(fixture, "/stock-list/kits");
+      await page.getByTestId("stock-add-button").waitFor();
+      await page.goto("/home/register-select-view");
+      await page.getByTestId("selection-screen").getByRole("button", { name: "Voltar" }).click();
+      await waitForPath(page, "/stock-list/kits");
+      await page.getByTestId("stock-add-button").waitFor();
     },
   },
   {

@@ -5,7 +5,8 @@ import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
 import { hiddenParts } from "../harness/layout.mjs";
-import { dialogWith, exactText } from "../harness/screen.mjs";
+import { dialogWith, errorTexts, exactText } from "../harness/screen.mjs";
+import { closeKeyboard } from "../harness/keyboardReach.mjs";
 import {
   addSupportPhoto,
   conversation,
@@ -320,6 +321,25 @@ export default [
       // The rating press never opened the suggestion.
       assert.equal(new URL(page.url()).pathname, "/support/suggestions");
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "the new ticket and new suggestion forms, saved empty, name each field by its caption and send nothing",
+    async run({ launch, backend }) {
+      const { page } = await openSignedIn(launch, "/support/new-ticket", { backend });
+      for (const [path, screen] of [
+        ["/support/new-ticket", "new-ticket-screen"],
+        ["/support/new-suggestion", "new-suggestion-screen"],
+      ]) {
+        if (new URL(page.url()).pathname !== path) await page.goto(path);
+        await page.getByTestId(screen).waitFor();
+        await page.getByRole("button", { name: "Salvar" }).click();
+        const messages = await eventually(async () => ((await errorTexts(page)).length === 2 ? errorTexts(page) : false), { message: `${screen}'s messages` });
+        assert.deepEqual(messages, ["Assunto é obrigatório", "Descrição é obrigatório"], screen);
+        // The refused save puts the focus, and so the keyboard, on the first field.
+        await closeKeyboard(page);
+      }
+      assert.equal(backend.requests("CreateTicket").length, 0);
     },
   },
   {

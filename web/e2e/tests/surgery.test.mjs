@@ -7,7 +7,7 @@ import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
-import { dialogWith, messageOf, text, typeMasked } from "../harness/screen.mjs";
+import { dialogWith, fieldCaptions, messageOf, text, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertEqualHeights, assertInside } from "../harness/drawn.mjs";
 import {
@@ -160,6 +160,24 @@ async function recordSurgery(page, backend) {
 }
 
 export default [
+  {
+    name: "the vital signs are captioned without a required star, in the surgery's triage details and in the start wizard's locked record",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page } = await openSurgery(launch, backend);
+      const captions = ["Pressão Arterial (mmHg):", "SPO2 (%):", "HGT (mg/dL):"].map((caption) => ({ caption, required: false }));
+      await readWristband(page, "PAT-000123");
+      await surgeryDialog(page).getByTestId("surgery-triage-details").waitFor();
+      assert.deepEqual(await fieldCaptions(surgeryDialog(page).getByTestId("vital-signs")), captions, "the triage details");
+      await surgeryDialog(page).getByTestId("start-surgery-button").click();
+      await page.getByTestId("team-step").waitFor();
+      await chooseTeam(page, "surgeonId", ["Dr. Otávio Reis"]);
+      await stepper.next(page);
+      const record = page.getByTestId("surgery-checklist-step");
+      await record.getByTestId("vital-signs").waitFor();
+      assert.deepEqual(await fieldCaptions(record.getByTestId("vital-signs")), captions, "the wizard's record");
+    },
+  },
   {
     name: "a patient whose triage is not done gets the warning, from the card and from the wristband; the next code is read after closing it",
     timeoutMs: 90_000,

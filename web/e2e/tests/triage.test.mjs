@@ -11,7 +11,7 @@ import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
 import { assertAboveKeyboard, closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
-import { chooseOrder, dialogWith, errorTexts, filterBy, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
+import { chooseOrder, dialogWith, errorTexts, fieldCaptions, filterBy, footerButtons, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
   addObservation,
   answerEveryQuestionYes,
@@ -101,7 +101,27 @@ function seedFinishedOnly(backend) {
   return done;
 }
 
+/** The three vital signs as captioned in the record: none of them marked required. */
+const VITAL_SIGN_CAPTIONS = ["Pressão Arterial (mmHg):", "SPO2 (%):", "HGT (mg/dL):"].map((caption) => ({ caption, required: false }));
+
 export default [
+  {
+    name: "the vital signs are captioned without a required star, in a triage being filled and in a finished one opened read-only",
+    async run({ launch, backend }) {
+      seedRoad(backend);
+      const { page } = await openPatients(launch, backend, "/triage");
+      await readWristband(page, backend);
+      const vitalSigns = triageDialog(page).getByTestId("vital-signs");
+      assert.deepEqual(await fieldCaptions(vitalSigns), VITAL_SIGN_CAPTIONS, "editable");
+
+      seedFinishedOnly(backend);
+      await triageDialog(page).getByRole("button", { name: "Close" }).click();
+      await triageDialog(page).waitFor({ state: "detached" });
+      await tapPatient(page, "Finished", "José Conceição");
+      await triageDialog(page).locator('[data-testid="medical-record-panel"][data-read-only="true"]').waitFor();
+      assert.deepEqual(await fieldCaptions(vitalSigns), VITAL_SIGN_CAPTIONS, "read-only");
+    },
+  },
   {
     name: "the triage road: a wristband read starts it, all twelve questions with their details, vital signs out of range refused, an observation with a photo, FinishTriage with exact variables, the patient in the done section",
     timeoutMs: 180_000,
@@ -220,7 +240,7 @@ export default [
     },
   },
   {
-    name: "a failed FinishTriage is shown and the form keeps everything typed, so finishing again succeeds",
+    name: "a failed FinishTriage shows the result dialog (try again, the exception id, retry, a new ticket) and the form keeps everything typed, so its retry succeeds",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
       seedRoad(backend);
@@ -229,20 +249,25 @@ export default [
 
       backend.seed("FinishTriage", { errors: [errorEntry("triage locked", "INTERNAL_SERVER_ERROR", "EXC-TRIAGE")] });
       await finishTriageButton(page).click();
-      const failure = page.getByTestId("finish-triage-error");
-      await failure.getByText("triage locked").waitFor();
-      await failure.getByRole("button", { name: "Fechar" }).click();
+      const failure = dialogWith(page, "Tente novamente e se o erro persistir contate o suporte.");
+      await failure.getByTestId("exception-id").getByText("EXC-TRIAGE", { exact: true }).waitFor();
+      assert.equal(await failure.getByText("triage locked").count(), 0, "the back-end's own words are not shown");
+      assert.deepEqual(await footerButtons(failure), ["Tentar novamente", "Abrir novo chamado"]);
+      // The close icon only closes it; the record stays as typed.
+      await failure.getByRole("button", { name: "Close" }).click();
       await failure.waitFor({ state: "detached" });
       assert.equal(await page.locator('input[name="spo2Percent"]').inputValue(), "97");
       assert.equal(await page.locator('input[name="arterialPressure"]').inputValue(), "120/80");
       assert.equal(await triageDialog(page).getByTestId("observation-row").count(), 1);
 
-      backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
       await finishTriageButton(page).click();
+      await failure.waitFor();
+      backend.seed("FinishTriage", { data: { finishTriage: finishedTriage() } });
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
       await expectOutcome(page, OUTCOMES.triageFinished);
       assert.deepEqual(
         backend.requests("FinishTriage").map((r) => r.variables),
-        [EXPECTED_FINISH, EXPECTED_FINISH],
+        [EXPECTED_FINISH, EXPECTED_FINISH, EXPECTED_FINISH],
       );
     },
   },

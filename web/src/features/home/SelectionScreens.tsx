@@ -25,7 +25,7 @@ function SelectionView({ title, cards, columns, checkPermission }: SelectionView
   const { navigate } = useAppNavigation();
   return (
     <Flex direction="column" flex="1" minH="0" data-testid="selection-screen">
-      <PageHeader title={t(title)} goHome />
+      <PageHeader title={t(title)} />
       <Flex flex="1" direction="column" align="center" overflowY="auto" py="6">
         <SimpleGrid columns={{ base: 1, xl: columns }} gap="6" w={{ base: "90vw", lg: "80vw" }}>
           {cards.map(({ label, icon: Icon, url }) => (

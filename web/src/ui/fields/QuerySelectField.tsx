@@ -48,10 +48,18 @@ export function QuerySelectField({
   serverAddress,
   onLoadOptions,
 }: QuerySelectFieldProps) {
-  const address = serverAddress || getTotemConfigValue("serverAddress");
-  const request = useGqlQuery<ListRecord[]>(query, params, { enabled: !!address }, serverAddress || undefined);
+  // A given address, even an empty one, is the only one asked: its list is cached apart, so a list
+  // of another server is never offered for it.
+  const address = serverAddress ?? getTotemConfigValue("serverAddress");
+  const request = useGqlQuery<ListRecord[]>(
+    query,
+    params,
+    { enabled: !!address, ...(serverAddress !== undefined ? { queryKey: [query, params, serverAddress] } : {}) },
+    serverAddress || undefined,
+  );
   const binding = useSelectBinding(name, multiple, shouldFocusError);
-  const options = useMemo(() => (request.data ? recordsToOptions(request.data) : NO_OPTIONS), [request.data]);
+  // A list that cannot be loaded offers nothing, not what an earlier answer held.
+  const options = useMemo(() => (request.data && !request.isError ? recordsToOptions(request.data) : NO_OPTIONS), [request.data, request.isError]);
   const loading = !!address && request.isFetching && !request.data;
 
   useEffect(() => {

@@ -47,6 +47,8 @@ function DeviceSettingsFields({ open, onClose, startValues }: DeviceSettingsForm
       return;
     }
     const config = await getTotemConfig();
+    // A list that was replaced while the configuration was read is no longer the one offered.
+    if (options.current !== list) return;
     const chosen = presetProfile(list, config.profile) ?? (list.length === 1 ? list[0] : null);
     form.setValue("profile", chosen, DEFAULT_SET_VALUE_OPTIONS);
   }, [form]);

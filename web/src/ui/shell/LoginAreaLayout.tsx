@@ -10,7 +10,6 @@ import { afterLaterCatalogues } from "../../app/i18n/laterCatalogues";
 
 // The dialogs, their form kit and their texts load when the footer is first pressed.
 const DeviceSettingsDialog = lazy(afterLaterCatalogues(() => import("./DeviceSettingsDialog").then((module) => ({ default: module.DeviceSettingsDialog }))));
-const ErrorDialog = lazy(afterLaterCatalogues(() => import("../dialogs/StatusDialogs").then((module) => ({ default: module.ErrorDialog }))));
 const SettingsPasswordDialog = lazy(
   afterLaterCatalogues(() => import("./SettingsPasswordDialog").then((module) => ({ default: module.SettingsPasswordDialog }))),
 );
@@ -32,7 +31,6 @@ function LoginFooter() {
   const [name, setName] = useState("");
   const [open, setOpen] = useState(false);
   const [passwordHash, setPasswordHash] = useState<string>();
-  const [unreadable, setUnreadable] = useState(false);
   // Mounted from the first opening on, so the settings loaded then are kept.
   const [settingsUsed, setSettingsUsed] = useState(false);
   useEffect(() => {
@@ -54,7 +52,6 @@ function LoginFooter() {
     }
     const gate = await settingsGate();
     if (gate.kind === "password") setPasswordHash(gate.hash);
-    else if (gate.kind === "unreadable") setUnreadable(true);
     else setOpen(true);
   };
 
@@ -87,15 +84,6 @@ function LoginFooter() {
               setPasswordHash(undefined);
               setOpen(true);
             }}
-          />
-        ) : null}
-        {unreadable ? (
-          <ErrorDialog
-            open
-            message="response:unknownError"
-            onConfirm={() => setUnreadable(false)}
-            onClose={() => setUnreadable(false)}
-            data-testid="device-settings-unreadable"
           />
         ) : null}
         {settingsUsed || open ? <DeviceSettingsDialog open={open} onClose={() => setOpen(false)} /> : null}

@@ -62,17 +62,16 @@ export async function sha256Hex(value: string): Promise<string> {
 
 /**
  * What guards the settings: nothing when the file sets no password, the password's hash (a 64-digit
- * hex text) when it does; an unreadable file keeps them shut, since it may hold a password.
+ * hex text) when it does. A file that cannot be read sets none, so a new kiosk can be set up.
  */
-export type SettingsGate = { kind: "open" } | { kind: "password"; hash: string } | { kind: "unreadable" };
+export type SettingsGate = { kind: "open" } | { kind: "password"; hash: string };
 
 export async function settingsGate(): Promise<SettingsGate> {
-  try {
-    const hash = (await readTotemConfigFile())?.settingsPasswordHash;
-    return typeof hash === "string" && hash.trim() !== "" ? { kind: "password", hash: hash.trim().toLowerCase() } : { kind: "open" };
-  } catch {
-    return { kind: "unreadable" };
-  }
+  const hash = await readTotemConfigFile().then(
+    (file) => file?.settingsPasswordHash,
+    () => undefined,
+  );
+  return typeof hash === "string" && hash.trim() !== "" ? { kind: "password", hash: hash.trim().toLowerCase() } : { kind: "open" };
 }
 
 /** Whether the typed password matches the hash; compared without regard to hex letter case. */

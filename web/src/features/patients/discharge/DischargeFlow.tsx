@@ -1,7 +1,5 @@
-import { useRef, useState } from "react";
+import { useState } from "react";
 import { useDischargeSurgery } from "../../../api/surgery/hooks";
-import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
-import { SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
 import { dischargeInput, type DischargeFormValues, type DischargeSignatureValues } from "./dischargeSchema";
 import { DischargeForm } from "./DischargeForm";
@@ -26,13 +24,11 @@ export function DischargeFlow({ selectedItem, onDischargeClose, onClose }: Disch
   const discharged = !!surgery?.dischargedAt;
   const [formValues, setFormValues] = useState<DischargeFormValues>();
   const [termOpen, setTermOpen] = useState(discharged);
-  const lastTerm = useRef<DischargeSignatureValues>(undefined);
   const discharge = useDischargeSurgery();
   if (!surgery?.startedAt) return null;
 
   const send = (term: DischargeSignatureValues) => {
     if (discharged || !formValues) return;
-    lastTerm.current = term;
     discharge.mutate({ input: dischargeInput(summaryData.id ?? surgery.id, formValues, term) });
   };
   const closeTerm = () => {
@@ -58,27 +54,12 @@ export function DischargeFlow({ selectedItem, onDischargeClose, onClose }: Disch
       ) : null}
       <DischargeTermsDialog
         summaryData={summaryData}
+        responseDischarge={discharge}
         isDischarged={discharged}
-        isPending={discharge.isPending}
         open={termOpen}
         onClose={closeTerm}
         onSubmit={send}
-      />
-      <SuccessDialog
-        open={discharge.isSuccess}
-        noCloseButton
-        title="success:dischargeReleased.title"
-        message="success:dischargeReleased.message"
         onConfirm={acknowledge}
-        onCloseFromIcon={acknowledge}
-        contentProps={{ "data-testid": "discharge-success" }}
-      />
-      <RetryErrorDialog
-        open={discharge.isError}
-        error={discharge.error}
-        onRetry={() => lastTerm.current && send(lastTerm.current)}
-        onDismiss={() => discharge.reset()}
-        testId="discharge-error"
       />
     </>
   );

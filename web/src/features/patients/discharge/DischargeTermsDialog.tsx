@@ -1,11 +1,15 @@
 import { Button, Flex, Separator, Text } from "@chakra-ui/react";
 import { useController } from "react-hook-form";
+import type { ApiError } from "../../../api/client";
 import { t } from "../../../app/i18n/t";
 import { TransText } from "../../../app/i18n/TransText";
 import { useSessionContext } from "../../../app/session/sessionContext";
+import { OutlineButton } from "../../../ui/buttons/OutlineButton";
+import { CustomFooter } from "../../../ui/dialogs/footerSlots";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { useFormContext } from "../../../ui/form/formContext";
 import { FormProvider } from "../../../ui/form/FormProvider";
+import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../../../ui/form/setValueOptions";
 import { TextField } from "../../../ui/form/TextField";
 import { DateFormatKey, formatDate } from "../../../ui/helpers/dates";
@@ -31,17 +35,28 @@ export function SignatureField() {
   );
 }
 
+/** The state of the `DischargeSurgery` mutation the term is sent with. */
+export interface DischargeResponse {
+  isPending: boolean;
+  isSuccess: boolean;
+  isError: boolean;
+  error: ApiError | null;
+}
+
 export interface DischargeTermsDialogProps {
   summaryData: PatientSurgerySummary;
-  isPending?: boolean;
+  responseDischarge?: DischargeResponse;
   isDischarged: boolean;
   onSubmit: (values: DischargeSignatureValues) => void;
+  /** Runs once a recorded discharge has been acknowledged. */
+  onConfirm?: () => void;
   open: boolean;
   onClose: () => void;
 }
 
 /** The discharge term: signed by the companion, or read-only once the surgery is discharged. */
-export function DischargeTermsDialog({ summaryData, isPending, isDischarged, onSubmit, open, onClose }: DischargeTermsDialogProps) {
+export function DischargeTermsDialog({ summaryData, responseDischarge, isDischarged, onSubmit, onConfirm, open, onClose }: DischargeTermsDialogProps) {
+  const isPending = !!responseDischarge?.isPending;
   const { authUser, totemConfig } = useSessionContext();
   const { surgery } = summaryData;
   if (!surgery.startedAt) return null;
@@ -100,14 +115,32 @@ export function DischargeTermsDialog({ summaryData, isPending, isDischarged, onS
                   placeholder={t("placeholder:insertName", { entity: t("label:companion").toLowerCase() })}
                 />
                 <SignatureField />
-                <Button type="submit" form={DISCHARGE_SIGNATURE_FORM_ID} colorPalette="green" size="2xl" disabled={isPending} data-testid="discharge-submit">
-                  {t("surgery:dischargeButton")}
-                </Button>
               </>
             )}
           </Flex>
         )}
+        {/* Its retry submits the term again; a failure keeps the name and the signature. */}
+        <ResultDialog
+          isSuccess={responseDischarge?.isSuccess}
+          isError={responseDischarge?.isError}
+          error={responseDischarge?.error}
+          title="success:dischargeReleased.title"
+          message="success:dischargeReleased.message"
+          onConfirm={onConfirm}
+          onClose={onConfirm}
+          onCloseFromIcon={onConfirm}
+        />
       </FormProvider>
+      {!isDischarged ? (
+        <CustomFooter>
+          <OutlineButton colorPalette="secondary" onClick={onClose}>
+            {t("action:leave")}
+          </OutlineButton>
+          <Button type="submit" form={DISCHARGE_SIGNATURE_FORM_ID} colorPalette="green" size="2xl" disabled={isPending} data-testid="discharge-submit">
+            {t("surgery:dischargeButton")}
+          </Button>
+        </CustomFooter>
+      ) : null}
     </FullScreenDialog>
   );
 }

@@ -6,7 +6,9 @@ import { DigitsField, TextField } from "../../../ui/form/TextField";
 export const ARTERIAL_PRESSURE_MASK = "___/___";
 export const ARTERIAL_PRESSURE_FORMAT = /^\d{3}\/\d{2,3}$/;
 
+// None of the three is required, so none carries the red star.
 const texts = (field: string) => ({
+  required: false,
   label: t(`triage:vitalSignsFields.${field}.label`),
   placeholder: t(`triage:vitalSignsFields.${field}.placeholder`),
 });

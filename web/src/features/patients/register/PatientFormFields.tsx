@@ -35,7 +35,7 @@ export function PatientFormFields({ currentEditingCpf = "", disabledCpfValidatio
   return (
     <Flex direction="column" gap="4" w="full" data-testid="patient-form-fields">
       <Flex gap="4" direction={{ base: "column", xl: "row" }}>
-        <CpfField name="cpf" label={`${t("label:cpf")}:`} placeholder={t("placeholder:exampleCPF")} required />
+        <CpfField name="cpf" label="cpf" placeholder={t("placeholder:exampleCPF")} required />
         <BirthDateField name="birthDate" label={t("label:birthDate")} placeholder={t("placeholder:exampleDate")} required />
       </Flex>
       <TextField name="name" maxLength={70} label={t("label:fullName")} placeholder={t("label:patientName")} />

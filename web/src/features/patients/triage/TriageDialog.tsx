@@ -5,10 +5,10 @@ import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
-import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { useFormContext } from "../../../ui/form/formContext";
+import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import type { MedicalRecordFormValues } from "../../../ui/patients/medicalRecordForm";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
@@ -96,7 +96,6 @@ function TriageFooter({ readOnly, view, setView, cancelAllowed, onCancelSurgery,
 /** One patient's triage: the record to fill in and finish, or read-only once done. */
 export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; onClose: () => void; onFinished: () => void }) {
   const finish = useFinishTriage();
-  const [failure, setFailure] = useState<string>();
   const [view, setView] = useState<TriageView>("DETAILS");
   const [cancelOpen, setCancelOpen] = useState(false);
   const readOnly = !!item.triageId && item.summaryData.triageStatus === "DONE";
@@ -110,11 +109,8 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
       { finishTriageInput: TriageConverter.finishTriageToApiFormat(item.triageId, values) },
       {
         onSuccess: onFinished,
-        // The form stays as typed, so the finish can simply be pressed again.
-        onError: (error) => {
-          console.error("Error finishing triage:", error.message);
-          setFailure(error.message || t("error:tryAgain"));
-        },
+        // The form stays as typed, so the result dialog's retry sends it again.
+        onError: (error) => console.error("Error finishing triage:", error.message),
       },
     );
   };
@@ -158,20 +154,10 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
             onLeave={close}
             pending={finish.isPending}
           />
+          <ResultDialog showErrorOnly isError={finish.isError} error={finish.error} />
         </FormProvider>
       </FullScreenDialog>
       {cancelAllowed ? <CancelSurgeryDialog surgeryId={surgery.id} open={cancelOpen} onClose={() => setCancelOpen(false)} /> : null}
-      {failure !== undefined ? (
-        <ErrorDialog
-          open
-          noCloseButton
-          message={failure}
-          confirmButtonLabel="close"
-          onConfirm={() => setFailure(undefined)}
-          onClose={() => setFailure(undefined)}
-          data-testid="finish-triage-error"
-        />
-      ) : null}
     </>
   );
 }

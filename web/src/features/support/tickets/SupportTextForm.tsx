@@ -1,10 +1,11 @@
 import { Flex } from "@chakra-ui/react";
 import type { ReactNode } from "react";
-import { object, string } from "yup";
+import { string } from "yup";
 import { t } from "../../../app/i18n/t";
 import { ActionButton } from "../../../ui/buttons/ActionButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
+import { schemaWithLabels } from "../../../ui/form/schemaHelpers";
 import { TextAreaField, TextField } from "../../../ui/form/TextField";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
@@ -18,7 +19,7 @@ export interface SupportTextValues {
 }
 
 export const supportTextSchema = () =>
-  object({
+  schemaWithLabels({
     subject: string().required().max(SUBJECT_MAX),
     description: string().required().max(DESCRIPTION_MAX),
   });
