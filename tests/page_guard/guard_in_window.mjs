@@ -1,8 +1,9 @@
 // The kiosk's window (guard_kiosk.cpp, carrying page/) under a virtual display, its page turned
 // hostile. What the page may capture: the camera in our own page, never the microphone, and
-// nothing in a frame of no origin of its own (sandboxed, in-memory), however it asks. Then a script
-// wipes the document with document.open(): the window comes back to its own page, whose bridge
-// answers `greet`. The page reports on the console, which the kiosk writes to standard output.
+// nothing in a frame of no origin of its own (sandboxed, in-memory), however it asks. Loads of the
+// top frame that never commit (files of ours the engine does not show) leave our page answered.
+// Then a script wipes the document with document.open(): the window comes back to its own page,
+// whose bridge answers `greet`. The page reports on the console.
 // Usage: node guard_in_window.mjs GUARD_KIOSK
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -34,7 +35,7 @@ try {
     stdio: ["ignore", "pipe", "pipe"],
   });
   await new Promise((resolve) => {
-    const timer = setTimeout(resolve, 90_000);
+    const timer = setTimeout(resolve, 100_000);
     kiosk.once("exit", resolve);
     for (const stream of [kiosk.stdout, kiosk.stderr]) {
       createInterface({ input: stream }).on("line", (line) => {
@@ -100,6 +101,32 @@ try {
       seen,
     ),
   );
+  const version = { ok: true, value: "3.0.32" };
+  for (const [name, file, times] of [
+    ["dataFrame", "mod.wasm", 3],
+    ["page", "blob.bin", 2],
+    ["sandboxedFrame", "font.woff2", 2],
+  ]) {
+    check(
+      `the top frame sent to /${file} ${times} times (${name}): no load commits, our page is answered`,
+      () => {
+        assert.deepEqual(
+          reports.loads?.[name],
+          {
+            href: "quorvel://localhost/",
+            answers: Array(times + 1).fill(version),
+          },
+          `${name}: ${JSON.stringify(reports.loads?.[name])}`,
+        );
+        const dropped = output.filter((line) =>
+          line.includes(
+            `the load of quorvel://localhost/${file} was not shown`,
+          ),
+        ).length;
+        assert.equal(dropped, times, `loads of /${file} not shown; ${seen}`);
+      },
+    );
+  }
   check(
     "after document.open() the window is back on its own page and greet answers",
     () =>

@@ -47,8 +47,8 @@ struct PageWindow {
     WindowConfig config;
     std::string plugin_scripts;
     WebKitUserContentManager* content = nullptr;  // owned by `view`
-    std::string token;                            // of the channel script in the document now loading
-    std::string previous_token;                   // of the document it replaces, until that one is gone
+    std::string token;                            // of the channel script the next document gets
+    std::string shown_token;                      // of our document on screen, until another one commits
     GtkWidget* window = nullptr;                  // owned by GTK (destroyed with the window)
     WebKitWebView* view = nullptr;                // child of `window`
     GPtr<GdkPixbuf> icon;
@@ -166,6 +166,7 @@ public:
         g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), page.get());
         g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
         g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), page.get());
+        g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), page.get());
 
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         page->window = window;
@@ -244,9 +245,9 @@ private:
         return web_context_.get();
     }
 
-    // The bridge's scripts for the next document, with a fresh token for its channel.
+    // The bridge's scripts for the next document, with a fresh token for its channel. The document on
+    // screen keeps its own token meanwhile: the load may never commit.
     static void install_bridge(PageWindow& page) {
-        page.previous_token = std::move(page.token);
         page.token = new_bridge_token();
         webkit_user_content_manager_remove_all_scripts(page.content);
         const std::string own_pages = std::string(kOwnOrigin) + "/*";
@@ -283,6 +284,8 @@ private:
         if (event == WEBKIT_LOAD_STARTED) {
             install_bridge(*page);
         } else if (event == WEBKIT_LOAD_COMMITTED) {
+            // The document now on screen was made with the scripts installed when its load started.
+            page->shown_token = page->token;
             // Blank and in-memory documents are allowed for inner frames; the top frame is kept off
             // them up front (channel_script), and one that reaches it anyway (a navigation the page
             // could not refuse) would leave the kiosk blank with no way back, so it returns to our page.
@@ -291,6 +294,17 @@ private:
                 webkit_web_view_load_uri(view, start_address(page->config.url).c_str());
             }
         }
+    }
+
+    // A top-frame load that ends without a document (a file of ours the engine does not show, a load
+    // cut short by the next): the document on screen stays, and so does its bridge.
+    static gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri, GError* error,
+                                   gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        page->app.log(LogLevel::Info, "window",
+                      std::string("the load of ") + (uri != nullptr ? uri : "nothing") +
+                          " was not shown: " + (error != nullptr ? error->message : "no reason given"));
+        return FALSE;  // the web view's own handling
     }
 
     // A WebDriver session drives the kiosk's own window: it gets the view already showing our page.
@@ -331,7 +345,7 @@ private:
         if (page->view == nullptr) return;
         // Until our page loads again no message is of ours, whatever token it carries.
         page->token.clear();
-        page->previous_token.clear();
+        page->shown_token.clear();
         const std::string start = start_address(page->config.url);
         page->app.log(LogLevel::Warn, "window", "the page's document was written over; loading " + start + " again");
         webkit_web_view_load_uri(page->view, start.c_str());
@@ -428,8 +442,8 @@ private:
         if (jsc_value_is_string(value) != FALSE) {
             gchar* text = jsc_value_to_string(value);
             message = parse_bridge_message(text, page->token);
-            if (message && !message->from_bridge && !page->previous_token.empty()) {
-                message = parse_bridge_message(text, page->previous_token);
+            if (message && !message->from_bridge && page->shown_token != page->token) {
+                message = parse_bridge_message(text, page->shown_token);
             }
             g_free(text);
         }

@@ -1,6 +1,7 @@
 // Page script turned hostile, in the kiosk's own window: frames of no origin of their own ask for
-// the camera, the page asks for the microphone, and then the page wipes its own document. Each
-// finding goes to the console as "guard-check NAME JSON", which the kiosk writes to standard output.
+// the camera, the page asks for the microphone, frames and the page send the top frame to files of
+// ours that it does not show, and then the page wipes its own document. Each finding goes to the
+// console as "guard-check NAME JSON", which the kiosk writes to standard error.
 
 const report = (name, value) =>
   console.log(`guard-check ${name} ${JSON.stringify(value)}`);
@@ -107,6 +108,76 @@ async function greet() {
   }
 }
 
+const pause = (ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+async function version() {
+  try {
+    return {
+      ok: true,
+      value: await window.__QUORVEL__.invoke("plugin:app|version"),
+    };
+  } catch (e) {
+    return { ok: false, error: String(e) };
+  }
+}
+
+// A frame that sends the top frame to `target` each time the page posts it "go".
+function navigatingFrame({ sandbox, src }, target) {
+  const script = `<script>
+    window.addEventListener('message', () => { top.location.href = ${JSON.stringify(target)}; });
+    parent.postMessage({ navigator: 'ready' }, '*');
+  <\/script>`;
+  return new Promise((resolve) => {
+    const frame = document.createElement("iframe");
+    if (sandbox !== undefined) frame.setAttribute("sandbox", sandbox);
+    const listener = (event) => {
+      if (event.source !== frame.contentWindow) return;
+      window.removeEventListener("message", listener);
+      resolve(frame);
+    };
+    window.addEventListener("message", listener);
+    if (src === "data")
+      frame.src = "data:text/html," + encodeURIComponent(script);
+    else frame.srcdoc = script;
+    document.body.appendChild(frame);
+  });
+}
+
+// The top frame sent to a file of ours that the engine does not show, `times` times, by `who`. None of
+// these loads commits; our page, still on screen, asks for the version after each one and once more
+// after a pushState. The pause between two is the attack's own: a load must have started (and been
+// dropped) before the next, and the page sees neither, so it cannot wait for them.
+async function loadsThatNeverCommit() {
+  const cases = [
+    { name: "dataFrame", file: "mod.wasm", times: 3, frame: { src: "data" } },
+    { name: "page", file: "blob.bin", times: 2 },
+    {
+      name: "sandboxedFrame",
+      file: "font.woff2",
+      times: 2,
+      frame: { sandbox: "allow-scripts allow-top-navigation" },
+    },
+  ];
+  const r = {};
+  for (const { name, file, times, frame } of cases) {
+    const target = `quorvel://localhost/${file}`;
+    const navigator = frame ? await navigatingFrame(frame, target) : null;
+    const answers = [];
+    for (let i = 0; i < times; i += 1) {
+      if (navigator) navigator.contentWindow.postMessage("go", "*");
+      else location.href = target;
+      await pause(1500);
+      answers.push(await version());
+    }
+    history.pushState({}, "", "/pushed");
+    answers.push(await version());
+    history.replaceState({}, "", "/");
+    if (navigator) navigator.remove();
+    r[name] = { href: location.href, answers };
+  }
+  return r;
+}
+
 if (sessionStorage.getItem("guard-wiped")) {
   sessionStorage.removeItem("guard-wiped");
   greet().then((answer) =>
@@ -116,6 +187,7 @@ if (sessionStorage.getItem("guard-wiped")) {
   (async () => {
     report("devices", await askForDevices());
     report("before-wipe", { greet: await greet() });
+    report("loads", await loadsThatNeverCommit());
     sessionStorage.setItem("guard-wiped", "1");
     document.open();
     document.write('<p id="wiped">written over</p>');
