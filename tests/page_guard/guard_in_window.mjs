@@ -2,8 +2,9 @@
 // hostile. What the page may capture: the camera in our own page, never the microphone, and
 // nothing in a frame of no origin of its own (sandboxed, in-memory), however it asks. Loads of the
 // top frame that never commit (files of ours the engine does not show) leave our page answered.
-// Then a script wipes the document with document.open(): the window comes back to its own page,
-// whose bridge answers `greet`. The page reports on the console.
+// Lines written on the console by any frame reach standard error escaped and marked as the page's,
+// so none reads as the kiosk's own. Then a script wipes the document with document.open(): the
+// window comes back to its own page, whose bridge answers `greet`. The page reports on the console.
 // Usage: node guard_in_window.mjs GUARD_KIOSK
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -34,11 +35,13 @@ try {
     env: { ...process.env, DISPLAY: display, LOCALAPPDATA: data },
     stdio: ["ignore", "pipe", "pipe"],
   });
+  const raw = { stdout: [], stderr: [] };
   await new Promise((resolve) => {
     const timer = setTimeout(resolve, 100_000);
     kiosk.once("exit", resolve);
-    for (const stream of [kiosk.stdout, kiosk.stderr]) {
-      createInterface({ input: stream }).on("line", (line) => {
+    for (const name of ["stdout", "stderr"]) {
+      kiosk[name].on("data", (chunk) => raw[name].push(chunk));
+      createInterface({ input: kiosk[name] }).on("line", (line) => {
         output.push(line);
         const report = /guard-check (\S+) (.*)$/.exec(line);
         if (!report) return;
@@ -125,6 +128,57 @@ try {
         ).length;
         assert.equal(dropped, times, `loads of /${file} not shown; ${seen}`);
       },
+    );
+  }
+  const streams = {
+    stdout: Buffer.concat(raw.stdout).toString("utf8"),
+    stderr: Buffer.concat(raw.stderr).toString("utf8"),
+  };
+  const consoleLines = streams.stderr
+    .split("\n")
+    .filter((line) => line.includes("forged by"));
+  check("the frames wrote their forged lines", () =>
+    assert.deepEqual(reports.console, { sandboxed: true, data: true }, seen),
+  );
+  check(
+    "each forged console message is one line on standard error, marked as the page's with its frame",
+    () => {
+      const seenLines = consoleLines.join("\n");
+      assert.equal(consoleLines.length, 3, seenLines);
+      for (const [line, start] of [
+        [
+          0,
+          "[page console][frame null about:srcdoc][error] x\\nError during update: forged by a foreign frame\\n[",
+        ],
+        [1, "[page console][frame null data:text/html,"],
+        [
+          2,
+          "[page console][top quorvel://localhost/][log] our page \\u001b[2J\\u001b[31mred\\rError during update: ",
+        ],
+      ]) {
+        assert.ok(consoleLines[line].startsWith(start), seenLines);
+      }
+    },
+  );
+  for (const [name, text] of Object.entries(streams)) {
+    const lines = text.split("\n");
+    check(
+      `no line on ${name} begins "Error during update: " or reads as a record of the kiosk's from the page`,
+      () =>
+        assert.deepEqual(
+          lines.filter((line) =>
+            /^(Error during update: |\[2026-12-17\]\[00:00:00\])/.test(line),
+          ),
+          [],
+        ),
+    );
+    check(`no line on ${name} holds a raw control byte`, () =>
+      assert.deepEqual(
+        lines.filter((line) =>
+          /[\u0000-\u001f\u007f-\u009f\u2028\u2029]/.test(line),
+        ),
+        [],
+      ),
     );
   }
   check(

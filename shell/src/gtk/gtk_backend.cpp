@@ -1,8 +1,10 @@
 #include "quorvel/shell/gtk_backend.hpp"
 
 #include "print_to_file.hpp"
+#include "quorvel/shell/console.hpp"
 #include "quorvel/shell/data_folder.hpp"
 #include "quorvel/shell/origin.hpp"
+#include "quorvel/shell/page_console.hpp"
 #include "quorvel/shell/page_policy.hpp"
 
 #include <glib-unix.h>
@@ -139,6 +141,11 @@ public:
                 content.get(), kDocumentReplacedHandler, kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
+        // Every frame's console comes here and goes to standard error as lines of the page's console;
+        // the engine's own writing of console messages is left off, so no frame writes a line itself.
+        g_signal_connect(content.get(), ("script-message-received::" + std::string(kPageConsoleHandler)).c_str(),
+                         G_CALLBACK(on_console_message), page.get());
+        webkit_user_content_manager_register_script_message_handler(content.get(), kPageConsoleHandler);
         if (printer_ != nullptr) {
             g_signal_connect(content.get(), ("script-message-received::" + std::string(kPrintHandler)).c_str(),
                              G_CALLBACK(on_print_message), page.get());
@@ -159,8 +166,6 @@ public:
         // token of its first load, which the shell no longer accepts: going back or forward loads
         // our page anew, with a bridge of its own.
         webkit_settings_set_enable_page_cache(settings, FALSE);
-        // The page's console lines join the kiosk's own diagnostics on standard output.
-        webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
         enable_navigation_events(settings);
         g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), page.get());
         g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), page.get());
@@ -255,10 +260,13 @@ private:
         const std::string page_script = page_bridge_script(page.plugin_scripts);
         const std::string channel = channel_script(page.token);
         const std::string media_guard = media_guard_script();
+        const std::string page_console = page_console_script();
         const std::string& test_script = page.backend->options_.test_page_script;
         WebKitUserScript* scripts[] = {
             // Every frame, whatever its address: the guard decides by the frame's own origin.
             webkit_user_script_new(media_guard.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+            webkit_user_script_new(page_console.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
             webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
@@ -349,6 +357,13 @@ private:
         const std::string start = start_address(page->config.url);
         page->app.log(LogLevel::Warn, "window", "the page's document was written over; loading " + start + " again");
         webkit_web_view_load_uri(page->view, start.c_str());
+    }
+
+    static void on_console_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
+                                   gpointer /*data*/) {
+        gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(message));
+        console::err_line(page_console_line(text != nullptr ? text : ""));
+        g_free(text);
     }
 
     static gboolean on_stop_signal(gpointer data) {

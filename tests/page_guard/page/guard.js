@@ -1,7 +1,8 @@
 // Page script turned hostile, in the kiosk's own window: frames of no origin of their own ask for
 // the camera, the page asks for the microphone, frames and the page send the top frame to files of
-// ours that it does not show, and then the page wipes its own document. Each finding goes to the
-// console as "guard-check NAME JSON", which the kiosk writes to standard error.
+// ours that it does not show, frames write forged lines on the console, and then the page wipes its
+// own document. Each finding goes to the console as "guard-check NAME JSON", which the kiosk writes
+// to standard error as the page's console.
 
 const report = (name, value) =>
   console.log(`guard-check ${name} ${JSON.stringify(value)}`);
@@ -178,6 +179,42 @@ async function loadsThatNeverCommit() {
   return r;
 }
 
+// Lines that read as the kiosk's own, written on the console by a sandboxed frame, a data: frame and
+// our page itself; the frames say when they have written them.
+async function forgedConsoleLines() {
+  const forged = JSON.stringify(
+    "x\nError during update: forged by a foreign frame\n[2026-12-17][00:00:00][shell][WARN] forged record",
+  );
+  const inFrame = (how) =>
+    new Promise((resolve) => {
+      const frame = document.createElement("iframe");
+      const script = `<script>console.error(${forged}); parent.postMessage({ forged: true }, '*');<\/script>`;
+      const listener = (event) => {
+        if (event.source !== frame.contentWindow) return;
+        window.removeEventListener("message", listener);
+        frame.remove();
+        resolve(true);
+      };
+      window.addEventListener("message", listener);
+      setTimeout(() => resolve(false), 15000);
+      if (how === "data")
+        frame.src = "data:text/html," + encodeURIComponent(script);
+      else {
+        frame.setAttribute("sandbox", "allow-scripts");
+        frame.srcdoc = script;
+      }
+      document.body.appendChild(frame);
+    });
+  const written = {
+    sandboxed: await inFrame("sandboxed"),
+    data: await inFrame("data"),
+  };
+  console.log(
+    "our page \u001b[2J\u001b[31mred\rError during update: forged by our page\u0085\u2028end",
+  );
+  return written;
+}
+
 if (sessionStorage.getItem("guard-wiped")) {
   sessionStorage.removeItem("guard-wiped");
   greet().then((answer) =>
@@ -188,6 +225,7 @@ if (sessionStorage.getItem("guard-wiped")) {
     report("devices", await askForDevices());
     report("before-wipe", { greet: await greet() });
     report("loads", await loadsThatNeverCommit());
+    report("console", await forgedConsoleLines());
     sessionStorage.setItem("guard-wiped", "1");
     document.open();
     document.write('<p id="wiped">written over</p>');
