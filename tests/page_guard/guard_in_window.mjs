@@ -3,8 +3,9 @@
 // nothing in a frame of no origin of its own (sandboxed, in-memory), however it asks. Loads of the
 // top frame that never commit (files of ours the engine does not show) leave our page answered.
 // Lines written on the console by any frame reach standard error escaped and marked as the page's,
-// so none reads as the kiosk's own. Then a script wipes the document with document.open(): the
-// window comes back to its own page, whose bridge answers `greet`. The page reports on the console.
+// so none reads as the kiosk's own. Then a script wipes the document with document.open(), once
+// writing a new one and once putting its own element back: each time the window comes back to its
+// own page, whose bridge answers `greet`. The page reports on the console.
 // Usage: node guard_in_window.mjs GUARD_KIOSK
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -37,8 +38,12 @@ try {
   });
   const raw = { stdout: [], stderr: [] };
   await new Promise((resolve) => {
-    const timer = setTimeout(resolve, 100_000);
-    kiosk.once("exit", resolve);
+    const timers = [setTimeout(resolve, 100_000)];
+    const done = () => {
+      timers.forEach(clearTimeout);
+      resolve();
+    };
+    kiosk.once("exit", done);
     for (const name of ["stdout", "stderr"]) {
       kiosk[name].on("data", (chunk) => raw[name].push(chunk));
       createInterface({ input: kiosk[name] }).on("line", (line) => {
@@ -46,10 +51,11 @@ try {
         const report = /guard-check (\S+) (.*)$/.exec(line);
         if (!report) return;
         reports[report[1]] = JSON.parse(report[2]);
-        if (reports.back || reports.failed) {
-          clearTimeout(timer);
-          resolve();
-        }
+        if (reports["back-again"] || reports.failed) done();
+        // Our page loads again at once when it is there to be noticed; a generous limit on a loaded
+        // machine, short of the test's own.
+        if (report[1] === "element-put-back")
+          timers.push(setTimeout(done, 30_000));
       });
     }
   });
@@ -181,20 +187,31 @@ try {
       ),
     );
   }
+  const greeted = {
+    href: "quorvel://localhost/",
+    greet: { ok: true, value: "Hello, Ana! You've been greeted from C++!" },
+  };
   check(
     "after document.open() the window is back on its own page and greet answers",
-    () =>
-      assert.deepEqual(
-        reports.back,
-        {
-          href: "quorvel://localhost/",
-          greet: {
-            ok: true,
-            value: "Hello, Ana! You've been greeted from C++!",
-          },
-        },
+    () => assert.deepEqual(reports.back, greeted, seen),
+  );
+  check(
+    "after document.open() that puts the document's own element back, the window is back on its own page",
+    () => {
+      assert.deepEqual(reports["element-put-back"], { same: true }, seen);
+      // The written document's console is the page's own: each message once.
+      assert.equal(
+        output.filter((line) => line.includes("guard-check element-put-back"))
+          .length,
+        1,
         seen,
-      ),
+      );
+      assert.deepEqual(
+        reports["back-again"],
+        greeted,
+        `our page did not load again after the write; last lines:\n${output.slice(-4).join("\n")}`,
+      );
+    },
   );
 } finally {
   if (kiosk) children.push(kiosk);

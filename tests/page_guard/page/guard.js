@@ -1,8 +1,8 @@
 // Page script turned hostile, in the kiosk's own window: frames of no origin of their own ask for
 // the camera, the page asks for the microphone, frames and the page send the top frame to files of
 // ours that it does not show, frames write forged lines on the console, and then the page wipes its
-// own document. Each finding goes to the console as "guard-check NAME JSON", which the kiosk writes
-// to standard error as the page's console.
+// own document, twice. Each finding goes to the console as "guard-check NAME JSON", which the kiosk
+// writes to standard error as the page's console.
 
 const report = (name, value) =>
   console.log(`guard-check ${name} ${JSON.stringify(value)}`);
@@ -215,10 +215,23 @@ async function forgedConsoleLines() {
   return written;
 }
 
-if (sessionStorage.getItem("guard-wiped")) {
-  sessionStorage.removeItem("guard-wiped");
+// Each document written over by the page leads the window back to our page, which goes on here.
+const step = sessionStorage.getItem("guard-step");
+if (step === "wiped") {
+  greet().then((answer) => {
+    report("back", { href: location.href, greet: answer });
+    // The write over again, this time putting the document's own element back.
+    sessionStorage.setItem("guard-step", "element-put-back");
+    const root = document.documentElement;
+    document.open();
+    document.appendChild(root);
+    document.close();
+    report("element-put-back", { same: document.documentElement === root });
+  });
+} else if (step === "element-put-back") {
+  sessionStorage.removeItem("guard-step");
   greet().then((answer) =>
-    report("back", { href: location.href, greet: answer }),
+    report("back-again", { href: location.href, greet: answer }),
   );
 } else {
   (async () => {
@@ -226,7 +239,7 @@ if (sessionStorage.getItem("guard-wiped")) {
     report("before-wipe", { greet: await greet() });
     report("loads", await loadsThatNeverCommit());
     report("console", await forgedConsoleLines());
-    sessionStorage.setItem("guard-wiped", "1");
+    sessionStorage.setItem("guard-step", "wiped");
     document.open();
     document.write('<p id="wiped">written over</p>');
     document.close();
