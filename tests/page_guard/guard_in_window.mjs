@@ -143,6 +143,9 @@ try {
   const consoleLines = streams.stderr
     .split("\n")
     .filter((line) => line.includes("forged by"));
+  const thrown = streams.stderr
+    .split("\n")
+    .filter((line) => line.includes("thrown by our page"));
   check("the frames wrote their forged lines", () =>
     assert.deepEqual(reports.console, { sandboxed: true, data: true }, seen),
   );
@@ -165,6 +168,14 @@ try {
         assert.ok(consoleLines[line].startsWith(start), seenLines);
       }
     },
+  );
+  check(
+    "an error our page throws is one line of the page's console, with the error's text escaped",
+    () =>
+      assert.match(
+        thrown.join("\n"),
+        /^\[page console\]\[top quorvel:\/\/localhost\/\]\[error\] Uncaught \(quorvel:\/\/localhost\/guard\.js:\d+:\d+\): Error: y\\nError during update: thrown by our page(\\n\S*)?$/,
+      ),
   );
   for (const [name, text] of Object.entries(streams)) {
     const lines = text.split("\n");

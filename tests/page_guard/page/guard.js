@@ -180,7 +180,7 @@ async function loadsThatNeverCommit() {
 }
 
 // Lines that read as the kiosk's own, written on the console by a sandboxed frame, a data: frame and
-// our page itself; the frames say when they have written them.
+// our page itself, and in an error our page throws; the frames say when they have written them.
 async function forgedConsoleLines() {
   const forged = JSON.stringify(
     "x\nError during update: forged by a foreign frame\n[2026-12-17][00:00:00][shell][WARN] forged record",
@@ -211,6 +211,12 @@ async function forgedConsoleLines() {
   };
   console.log(
     "our page \u001b[2J\u001b[31mred\rError during update: forged by our page\u0085\u2028end",
+  );
+  await new Promise((resolve) =>
+    setTimeout(() => {
+      setTimeout(resolve);
+      throw new Error("y\nError during update: thrown by our page");
+    }),
   );
   return written;
 }
