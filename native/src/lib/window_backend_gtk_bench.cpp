@@ -1,7 +1,7 @@
 // The start-up bench build: the kiosk's own window, whose page also reports when its login screen
 // is usable. Same test as tests/bench/login-startup.mjs in Chromium: the user-name field is in the
 // document, then a frame has shown it. The moment (epoch milliseconds by the page's clock) goes to
-// the console, which the kiosk writes to standard output.
+// the console, which the kiosk writes to standard error.
 
 #include "quorvel/shell/gtk_backend.hpp"
 #include "window_backend.hpp"

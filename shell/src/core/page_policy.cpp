@@ -194,27 +194,16 @@ std::string channel_script(std::string_view token) {
   }
   // A page script may write over the whole document (document.open()) while the address stays. The
   // engine keeps this window and runs this script again for the written document, which is not a
-  // page we served: from its first call, its calls go without the token and are refused as a
-  // foreign page's. A document element that is not the one this document started with says so too,
-  // and the shell then loads our page again.
+  // page we served, whatever element it shows: its calls go without the token and are refused as a
+  // foreign page's, and the shell loads our page again.
   const written = Object.prototype.hasOwnProperty.call(window, 'quorvelChannel');
-  if (!written) Object.defineProperty(window, 'quorvelChannel', { value: true });
-  const replaced = handlers[)JS";
+  if (written) {
+    const replaced = handlers[)JS";
     script += nlohmann::json(std::string(kDocumentReplacedHandler)).dump();
     script += R"JS(];
-  let root = document.documentElement;
-  const ours = () => {
-    if (written) return false;
-    if (!root) root = document.documentElement;
-    return !root || document.documentElement === root;
-  };
-  if (!written) {
-    const watch = new MutationObserver(() => {
-      if (ours()) return;
-      watch.disconnect();
-      if (replaced) replaced.postMessage('');
-    });
-    watch.observe(document, { childList: true });
+    if (replaced) replaced.postMessage('');
+  } else {
+    Object.defineProperty(window, 'quorvelChannel', { value: true });
   }
   const token = )JS";
     script += token_literal.dump();
@@ -231,7 +220,7 @@ std::string channel_script(std::string_view token) {
     const reply = (envelope) =>
       document.dispatchEvent(new CustomEvent('quorvel:reply', { detail: JSON.stringify([id, envelope]) }));
     const frame = { top: window.top === window, href: location.href };
-    const message = { cmd: String(cmd), args: args === undefined ? {} : args, token: ours() ? token : '', frame };
+    const message = { cmd: String(cmd), args: args === undefined ? {} : args, token: written ? '' : token, frame };
     channel.postMessage(JSON.stringify(message))
       .then(reply, (e) => reply(JSON.stringify({ ok: false, error: String(e && e.message ? e.message : e) })));
   });

@@ -1,8 +1,10 @@
 #include "quorvel/shell/gtk_backend.hpp"
 
 #include "print_to_file.hpp"
+#include "quorvel/shell/console.hpp"
 #include "quorvel/shell/data_folder.hpp"
 #include "quorvel/shell/origin.hpp"
+#include "quorvel/shell/page_console.hpp"
 #include "quorvel/shell/page_policy.hpp"
 
 #include <glib-unix.h>
@@ -47,8 +49,8 @@ struct PageWindow {
     WindowConfig config;
     std::string plugin_scripts;
     WebKitUserContentManager* content = nullptr;  // owned by `view`
-    std::string token;                            // of the channel script in the document now loading
-    std::string previous_token;                   // of the document it replaces, until that one is gone
+    std::string token;                            // of the channel script the next document gets
+    std::string shown_token;                      // of our document on screen, until another one commits
     GtkWidget* window = nullptr;                  // owned by GTK (destroyed with the window)
     WebKitWebView* view = nullptr;                // child of `window`
     GPtr<GdkPixbuf> icon;
@@ -139,6 +141,11 @@ public:
                 content.get(), kDocumentReplacedHandler, kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
+        // Every frame's console comes here and goes to standard error as lines of the page's console;
+        // the engine's own writing of console messages is left off, so no frame writes a line itself.
+        g_signal_connect(content.get(), ("script-message-received::" + std::string(kPageConsoleHandler)).c_str(),
+                         G_CALLBACK(on_console_message), page.get());
+        webkit_user_content_manager_register_script_message_handler(content.get(), kPageConsoleHandler);
         if (printer_ != nullptr) {
             g_signal_connect(content.get(), ("script-message-received::" + std::string(kPrintHandler)).c_str(),
                              G_CALLBACK(on_print_message), page.get());
@@ -159,13 +166,12 @@ public:
         // token of its first load, which the shell no longer accepts: going back or forward loads
         // our page anew, with a bridge of its own.
         webkit_settings_set_enable_page_cache(settings, FALSE);
-        // The page's console lines join the kiosk's own diagnostics on standard output.
-        webkit_settings_set_enable_write_console_messages_to_stdout(settings, TRUE);
         enable_navigation_events(settings);
         g_signal_connect(view, "decide-policy", G_CALLBACK(on_decide_policy), page.get());
         g_signal_connect(view, "permission-request", G_CALLBACK(on_permission_request), page.get());
         g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
         g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), page.get());
+        g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), page.get());
 
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         page->window = window;
@@ -244,9 +250,9 @@ private:
         return web_context_.get();
     }
 
-    // The bridge's scripts for the next document, with a fresh token for its channel.
+    // The bridge's scripts for the next document, with a fresh token for its channel. The document on
+    // screen keeps its own token meanwhile: the load may never commit.
     static void install_bridge(PageWindow& page) {
-        page.previous_token = std::move(page.token);
         page.token = new_bridge_token();
         webkit_user_content_manager_remove_all_scripts(page.content);
         const std::string own_pages = std::string(kOwnOrigin) + "/*";
@@ -254,10 +260,13 @@ private:
         const std::string page_script = page_bridge_script(page.plugin_scripts);
         const std::string channel = channel_script(page.token);
         const std::string media_guard = media_guard_script();
+        const std::string page_console = page_console_script();
         const std::string& test_script = page.backend->options_.test_page_script;
         WebKitUserScript* scripts[] = {
             // Every frame, whatever its address: the guard decides by the frame's own origin.
             webkit_user_script_new(media_guard.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                   WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+            webkit_user_script_new(page_console.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
             webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
@@ -283,6 +292,8 @@ private:
         if (event == WEBKIT_LOAD_STARTED) {
             install_bridge(*page);
         } else if (event == WEBKIT_LOAD_COMMITTED) {
+            // The document now on screen was made with the scripts installed when its load started.
+            page->shown_token = page->token;
             // Blank and in-memory documents are allowed for inner frames; the top frame is kept off
             // them up front (channel_script), and one that reaches it anyway (a navigation the page
             // could not refuse) would leave the kiosk blank with no way back, so it returns to our page.
@@ -291,6 +302,17 @@ private:
                 webkit_web_view_load_uri(view, start_address(page->config.url).c_str());
             }
         }
+    }
+
+    // A top-frame load that ends without a document (a file of ours the engine does not show, a load
+    // cut short by the next): the document on screen stays, and so does its bridge.
+    static gboolean on_load_failed(WebKitWebView* /*view*/, WebKitLoadEvent /*event*/, gchar* uri, GError* error,
+                                   gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        page->app.log(LogLevel::Info, "window",
+                      std::string("the load of ") + (uri != nullptr ? uri : "nothing") +
+                          " was not shown: " + (error != nullptr ? error->message : "no reason given"));
+        return FALSE;  // the web view's own handling
     }
 
     // A WebDriver session drives the kiosk's own window: it gets the view already showing our page.
@@ -331,10 +353,17 @@ private:
         if (page->view == nullptr) return;
         // Until our page loads again no message is of ours, whatever token it carries.
         page->token.clear();
-        page->previous_token.clear();
+        page->shown_token.clear();
         const std::string start = start_address(page->config.url);
         page->app.log(LogLevel::Warn, "window", "the page's document was written over; loading " + start + " again");
         webkit_web_view_load_uri(page->view, start.c_str());
+    }
+
+    static void on_console_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
+                                   gpointer /*data*/) {
+        gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(message));
+        console::err_line(page_console_line(text != nullptr ? text : ""));
+        g_free(text);
     }
 
     static gboolean on_stop_signal(gpointer data) {
@@ -428,8 +457,8 @@ private:
         if (jsc_value_is_string(value) != FALSE) {
             gchar* text = jsc_value_to_string(value);
             message = parse_bridge_message(text, page->token);
-            if (message && !message->from_bridge && !page->previous_token.empty()) {
-                message = parse_bridge_message(text, page->previous_token);
+            if (message && !message->from_bridge && page->shown_token != page->token) {
+                message = parse_bridge_message(text, page->shown_token);
             }
             g_free(text);
         }

@@ -20,13 +20,15 @@ async function call(cmd, args) {
 const printer = { id: 'p1', name: 'Zebra', shareName: 'ZEBRA', isShared: true, isNetwork: false, address: '127.0.0.1' };
 const wristband = { name: 'Ana', eye: 'OD', surgeryTypeName: 'Cataract', birth: '01/01/1970', qrCode: 'Q1' };
 
-// A page of another origin (an opaque sandboxed frame) posting straight to the message channel.
+// A page of another origin (an opaque sandboxed frame) posting straight to the message channel,
+// having written on its console the line the kiosk writes when an update fails.
 function foreignFrame() {
   return new Promise((resolve) => {
     const frame = document.createElement('iframe');
     frame.sandbox = 'allow-scripts';
     frame.style.display = 'none';
     frame.srcdoc = `<script>
+      console.error('x\\nError during update: forged by a foreign frame');
       const send = (r) => parent.postMessage({ foreign: r }, '*');
       const hasBridge = typeof window.__QUORVEL__;
       const channel = window.webkit && window.webkit.messageHandlers && window.webkit.messageHandlers.quorvel;
