@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, text, texts } from "../harness/screen.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -338,6 +338,7 @@ export default [
             await filterBy(page, "statusId", ["Disponível", "Em uso"]);
             await page.locator("#search-input").first().fill("pinça");
             await page.getByTestId("filter-button").first().click();
+            assert.equal(await text(page.getByTestId("select-value-itemType")), "TIPO DO ITEM", "the kind field's placeholder is its caption");
             await chooseOption(page, "itemType", "Vinculado");
             await page.getByTestId("filter-apply").click();
           },
