@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, text, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, goToPage, text, texts } from "../harness/screen.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -54,6 +54,20 @@ const HISTORY_TYPES = {
   },
 };
 
+/** One history of a kit, its creation unless told otherwise. */
+const historyRecord = (kit, extra = {}) => ({
+  id: 901,
+  isSuccess: true,
+  createdAt: "2026-12-01T08:00:00.000Z",
+  materialId: kit.materialId,
+  material: null,
+  oldData: null,
+  newData: { name: kit.name },
+  historyType: HISTORY_TYPES.created,
+  createdByUser: { id: 8, name: "Bruno Lima", photo: null },
+  ...extra,
+});
+
 function seedKitDetails(backend, kit) {
   backend.seed("Kit", { data: { kit: { ...kit, description: "Caixa de teste" } } });
   backend.seed("KitItemsWithPagination", {
@@ -70,28 +84,16 @@ function seedKitDetails(backend, kit) {
   backend.seed("MaterialHistories", {
     data: {
       materialHistories: [
-        {
+        historyRecord(kit, {
           id: 900,
-          isSuccess: true,
           createdAt: "2026-12-14T09:15:00.000Z",
-          materialId: kit.materialId,
           material: { id: kit.materialId, referenceId: kit.id, name: kit.name, materialType: KIT_TYPE, reference: { ...kit } },
           oldData: { status: { id: 2, name: "Em uso" }, statusId: 2 },
           newData: { status: { id: 1, name: "Disponível" }, statusId: 1 },
           historyType: HISTORY_TYPES.updated,
           createdByUser: { id: 7, name: "Ana Souza", photo: null },
-        },
-        {
-          id: 901,
-          isSuccess: false,
-          createdAt: "2026-12-01T08:00:00.000Z",
-          materialId: kit.materialId,
-          material: null,
-          oldData: null,
-          newData: { name: kit.name },
-          historyType: HISTORY_TYPES.created,
-          createdByUser: { id: 8, name: "Bruno Lima", photo: null },
-        },
+        }),
+        historyRecord(kit, { isSuccess: false }),
       ],
     },
   });
@@ -242,6 +244,46 @@ export default [
       await eventually(async () => (await materialCards(page).count()) === 2, { message: "two kits left" });
       assert.deepEqual(backend.seedMismatches(), []);
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a kit's history: fourteen events paged by the shared paginator's page buttons, 11 in the dialog; an event's data shows the history's own fields, not the form labels the catalogue holds besides",
+    async run(fixture) {
+      const { backend } = fixture;
+      const kit = seedKits(backend, 1).kits[0];
+      seedKitDetails(backend, kit);
+      const updated = historyRecord(kit, {
+        id: 900,
+        createdAt: "2026-12-14T09:15:00.000Z",
+        oldData: { status: { id: 2, name: "Em uso" }, statusId: 2, lastBatch: 3 },
+        newData: {
+          status: { id: 1, name: "Disponível" },
+          statusId: 1,
+          lastBatch: 4,
+          plan: "Unimed",
+          hasPlan: true,
+          eye: "RIGHT",
+          materialTypeDetail: "Motor",
+          photos: [],
+        },
+        historyType: HISTORY_TYPES.updated,
+      });
+      const created = Array.from({ length: 13 }, (_, index) => historyRecord(kit, { id: 901 + index }));
+      backend.seed("MaterialHistories", { data: { materialHistories: [updated, ...created] } });
+      const { page } = await openStockPage(fixture, "/stock-list/kits");
+      await openMaterial(page, kit.name);
+      await page.getByTestId("tab-history").click();
+      const history = page.getByTestId("material-history-list");
+      await eventually(async () => (await history.getByTestId("history-row").count()) === 11, { message: "the first page of eleven" });
+      assert.deepEqual(await texts(history.getByTestId("paginator-page")), ["1", "2"]);
+      assert.equal(await text(history.getByTestId("paginator-total")), "14 itens");
+      await goToPage(history, 2);
+      await eventually(async () => (await history.getByTestId("history-row").count()) === 3, { message: "the second page of three" });
+      await history.getByTestId("paginator-prev").click();
+      await history.getByTestId("history-open").first().click();
+      const details = page.getByTestId("material-history-details");
+      await details.waitFor();
+      assert.deepEqual(await details.getByTestId("history-data-pair").allInnerTexts(), ["Status: EM USO", "Status: DISPONÍVEL"]);
     },
   },
   ...[
