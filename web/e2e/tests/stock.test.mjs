@@ -4,6 +4,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
 import { chooseOption, chooseOrder, dialogWith, goToPage, text, texts } from "../harness/screen.mjs";
+import { assertTextWhole } from "../harness/drawn.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -284,6 +285,19 @@ export default [
       const details = page.getByTestId("material-history-details");
       await details.waitFor();
       assert.deepEqual(await details.getByTestId("history-data-pair").allInnerTexts(), ["Status: EM USO", "Status: DISPONÍVEL"]);
+    },
+  },
+  {
+    name: "the kit page's item cards show a name whole that their column has room for",
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKitDetails(backend, seedKits(backend, 1).kits[0]);
+      const { page } = await openStockPage(fixture, "/stock-view/kit/1/101");
+      const names = page.getByTestId("kit-item-card").getByTestId("image-card-title");
+      // The kit's page size is set once the kit is there, and the items are asked for again.
+      await waitForListRequest(backend, "KitItemsWithPagination", (v) => v.take === 9, "the items, nine a page");
+      await eventually(async () => (await names.count()) === 2, { message: "the kit's two items" });
+      await assertTextWhole(names, "the item cards' names");
     },
   },
   ...[
