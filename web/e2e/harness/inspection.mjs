@@ -24,6 +24,16 @@ export const KIT_ITEMS = [
   kitEntry(74, "Campo cirúrgico", { isPackage: true }),
 ];
 
+/** A kit of two boxes (packages, checked from the start) and one coded item, listed in this order. */
+export const BOXED_KIT_ITEMS = [
+  kitEntry(81, "Caixa A", { isPackage: true }),
+  kitEntry(82, "Caixa B", { isPackage: true }),
+  kitEntry(83, "Pinça Z", { barcode: "IT-83" }),
+];
+
+/** The check step's title as a person reads it, the kit's name with it (a line break where it starts a line). */
+export const checkTitle = async (page) => (await page.getByTestId("kit-name").locator("xpath=..").innerText()).trim();
+
 /** A kit as `Material` answers it: the kit entity under `reference`. */
 export function kitMaterial({ barcode = "KIT-100", reference = {} } = {}) {
   return {

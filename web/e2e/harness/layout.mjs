@@ -93,3 +93,29 @@ export function pictureDrawing(image) {
     return `drawn "${fit}" in a ${Math.round(box.width)}x${Math.round(box.height)} box for a picture of ${img.naturalWidth}x${img.naturalHeight}`;
   });
 }
+
+/** What a person taps or types into in a form: fields, buttons, pickers. */
+export const FORM_CONTROLS = 'input:not([type="hidden"]), textarea, button, [role="combobox"]';
+
+/**
+ * The elements found drawn closer than `margin` px to the window's left or right edge, one line
+ * each; empty when every one keeps its side margin.
+ * @param {Locator} locator @param {number} [margin]
+ */
+export function atSideEdges(locator, margin = 16) {
+  return locator.evaluateAll(
+    (elements, least) =>
+      elements.flatMap((element) => {
+        const box = element.getBoundingClientRect();
+        // Visually hidden inputs (a switch's own) are not what a person sees.
+        if (box.width < 4 || box.height < 4) return [];
+        const left = Math.round(box.left);
+        const right = Math.round(window.innerWidth - box.right);
+        if (left >= least && right >= least) return [];
+        const name =
+          element.getAttribute("name") || element.getAttribute("aria-label") || element.textContent?.trim().slice(0, 30) || element.tagName.toLowerCase();
+        return [`${name}: ${left} px from the left edge, ${right} px from the right`];
+      }),
+    margin,
+  );
+}

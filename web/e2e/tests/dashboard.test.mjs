@@ -99,7 +99,7 @@ export default [
     },
   },
   {
-    name: "surgeries done: a search typed on page 3 starts again at page 1 and shows its matches; paging on goes on from there",
+    name: "surgeries done: each patient's birth date as its calendar date; a search typed on page 3 starts again at page 1 and shows its matches; paging on goes on from there",
     async run({ launch, backend }) {
       const names = Array.from({ length: 30 }, (_, index) => (index === 4 || index === 17 ? `Ana Paula ${index}` : `José Lima ${index}`));
       backend.seed("SurgeriesWithPagination", ({ variables }) => {
@@ -111,12 +111,12 @@ export default [
           );
         return { data: { surgeriesWithPagination: { total: found.length, list: found.slice(variables.skip, variables.skip + variables.take) } } };
       });
-      const { page, pageErrors } = await openSignedIn(launch, "/dashboard/surgeries-done", { backend });
+      // West of UTC, where a birth date read through a local date-time falls a day early.
+      const { page, pageErrors } = await openSignedIn(launch, "/dashboard/surgeries-done", { backend, timezoneId: "America/Sao_Paulo" });
       const last = () => backend.requests("SurgeriesWithPagination").at(-1)?.variables;
       const shownNames = () => texts(page.getByTestId("surgery-done-name").locator("p:first-child"));
       await eventually(async () => (await page.getByTestId("surgery-done-row").count()) === 12, { message: "the first page" });
-      // The birth date as received, a DateTime of the back-end, reads as its calendar date.
-      assert.equal(await text(page.getByTestId("surgery-done-name").first().locator("p").nth(1)), "1980-05-10");
+      assert.equal(await text(page.getByTestId("surgery-done-name").first().locator("p").nth(1)), "10/05/1980", "the birth date as a calendar date");
       await goToPage(page, 3);
       await eventually(async () => (await shownNames()).join() === names.slice(24).join(), { message: "page 3" });
       assert.deepEqual(last(), { where: { name: { contains: "" } }, take: 12, skip: 24, source: KIOSK_NAME });

@@ -3,7 +3,9 @@
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
+  BOXED_KIT_ITEMS,
   caption,
+  checkTitle,
   failure,
   giveDivergenceReason,
   isChecked,
@@ -16,7 +18,8 @@ import {
   kitMaterial,
 } from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
-import { dialogWith } from "../harness/screen.mjs";
+import { dialogWith, searchList } from "../harness/screen.mjs";
+import { typeCode } from "../harness/devices.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
 const CONFERENCE = 2;
@@ -161,6 +164,24 @@ export default [
       );
       assert.deepEqual(backend.invalidRequests(), []);
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "QR-code listing: the boxes start checked in the kit's order, the kit's name stands beside the title, and a code read just after typing in the search is taken",
+    async run({ launch, backend }) {
+      seedLookups(backend, [kitMaterial({ reference: { kitItems: BOXED_KIT_ITEMS } })]);
+      const { page } = await openQrInspection(launch, backend);
+      await readKit(page);
+      await stepper.waitForStep(page, 1);
+      assert.deepEqual(await listedNames(page), ["Caixa A", "Caixa B", "Pinça Z"]);
+      assert.equal(await checkTitle(page), "Confira os Itens do material Kit Curativo");
+
+      await searchList(page, "pin");
+      await eventually(async () => (await listedNames(page)).join() === "Pinça Z", { message: "the search narrows the list" });
+      // The scanner's keys go to the page, not to the search field the finger left.
+      await page.getByTestId("kit-name").click();
+      await typeCode(page, "IT-83");
+      await eventually(() => isChecked(page, "Pinça Z"), { message: "the code read after the search checked its item" });
     },
   },
   {

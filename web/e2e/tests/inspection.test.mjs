@@ -21,10 +21,12 @@ import {
   readItem,
   readKit,
   seedLookups,
+  BOXED_KIT_ITEMS,
+  checkTitle,
 } from "../harness/inspection.mjs";
 import { hiddenParts } from "../harness/layout.mjs";
 import { holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWebViewPrints } from "../harness/printing.mjs";
-import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
+import { chooseOption, dialogWith, isFocused, searchList } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertApart, assertInside, assertTextCutOnlyAtEnd, assertUncovered } from "../harness/drawn.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
@@ -162,6 +164,27 @@ export default [
       assert.deepEqual(backend.invalidRequests(), []);
       assert.deepEqual(pageErrors, []);
       assert.deepEqual(unsound, []);
+    },
+  },
+  {
+    name: "full inspection's item check: the boxes start checked in the kit's order below the kit's name, and a code read within 2 s of typing in the search is not taken",
+    async run({ launch, backend }) {
+      seedLookups(backend, [kitMaterial({ reference: { kitItems: BOXED_KIT_ITEMS } })]);
+      const { page } = await openInspection(launch, backend, "/inspection-full", { beforeOpen: (page) => page.clock.install() });
+      await stepper.waitForStep(page, 1);
+      await readKit(page);
+      await stepper.waitForStep(page, 2);
+      assert.deepEqual(await listedNames(page), ["Caixa A", "Caixa B", "Pinça Z"]);
+      assert.equal(await checkTitle(page), "Confira os Itens do material\nKit Curativo");
+
+      await searchList(page, "pin");
+      await page.getByTestId("kit-name").click();
+      await typeCode(page, "IT-83");
+      await page.clock.runFor(500);
+      assert.equal(await isChecked(page, "Pinça Z"), false, "read while the search was being typed");
+      await page.clock.runFor(2000);
+      await readItem(page, "IT-83");
+      await eventually(() => isChecked(page, "Pinça Z"), { message: "read once the search rested" });
     },
   },
   {

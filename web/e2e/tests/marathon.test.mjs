@@ -29,6 +29,11 @@ import { closeKeyboard } from "../harness/keyboardReach.mjs";
 const POLL = 5100;
 const STARTED = "2026-12-14T10:00:00.000Z";
 const FINISHED = "2026-12-14T18:00:00.000Z";
+/** How far below its card's top edge the card's status band starts, in whole pixels. @param {import("playwright-core").Locator} card */
+const statusBandOffset = (card) =>
+  card.evaluate((element) =>
+    Math.round(element.querySelector('[data-testid="marathon-card-status"]').getBoundingClientRect().top - element.getBoundingClientRect().top),
+  );
 const flat = (value) => value.replace(/\s+/g, " ").trim();
 const two = (n) => String(n).padStart(2, "0");
 /** A time as the page shows it in this machine's time zone: "dd/MM/yyyy - HH:mm". @param {string} iso */
@@ -105,7 +110,7 @@ export default [
     },
   },
   {
-    name: "details screen in each phase: start card alone, the previous marathon's dispatch on its own day west of UTC, received and lost, finish offered once started",
+    name: "details screen in each phase: start card alone, the previous marathon's dispatch on its own day west of UTC, received and lost, each card's band at its top, finish offered once started",
     async run(fixture) {
       const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/details", { fakeClock: true, timezoneId: "America/Sao_Paulo" });
       await page.getByTestId("marathon-details").getByText("Faça o cadastro do primeiro mutirão").waitFor();
@@ -117,6 +122,8 @@ export default [
       const cards = page.getByTestId("marathon-card");
       await eventually(async () => (await cards.count()) === 2, { message: "both cards" });
       assert.deepEqual(await Promise.all([0, 1].map((i) => cards.nth(i).getAttribute("data-kind"))), ["previous", "inTransportation"]);
+      // Each card's coloured band starts at its top border (4 px), the shorter card's too.
+      assert.deepEqual(await Promise.all([0, 1].map((i) => statusBandOffset(cards.nth(i)))), [4, 4], "the status bands at the cards' tops");
       assert.equal(await text(cards.nth(1).getByTestId("marathon-card-status")), "Mutirão em Transporte");
       assert.equal(flat(await text(cards.nth(1).getByTestId("marathon-card-processed"))), "Materiais a receber: 3");
       assert.equal(flat(await text(cards.nth(0).getByTestId("marathon-card-processed"))), "Materiais enviados: 2");

@@ -31,6 +31,7 @@ import {
 } from "../harness/screen.mjs";
 import { closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
+import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -371,6 +372,20 @@ export default [
         backend.requests("DeletePatient").map((r) => r.variables),
         [{ id: 5, source: KIOSK_NAME }],
       );
+    },
+  },
+  {
+    name: "the patient edit dialog at 1280x800: titled as a dialog, its fields away from the window's side edges",
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      const { page } = await openPatients(launch, backend, "/patient/edit/5");
+      const dialog = page.getByTestId("patient-edit-dialog");
+      await dialog.locator('input[name="cpf"]').waitFor();
+      assert.deepEqual(await atSideEdges(dialog.locator(FORM_CONTROLS)), [], "the fields");
+      const note = dialog.getByText("Máximo de 200 caracteres", { exact: true });
+      await note.waitFor();
+      assert.deepEqual(await atSideEdges(note), [], "the length note");
+      assert.equal(await dialog.getByRole("heading", { name: "Editar paciente", exact: true }).count(), 1, "the dialog's title");
     },
   },
   {

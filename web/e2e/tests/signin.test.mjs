@@ -71,6 +71,21 @@ export default [
     },
   },
   {
+    name: "first access without a camera: the face scan ends in the camera's error and Sair leads back to the photo instructions",
+    async run({ launch }) {
+      const user = signedInUser();
+      user.user.isFirstAccess = true;
+      const { page } = await launch({ authUser: user });
+      await page.goto("/first-access/face-scan-instructions");
+      await page.getByTestId("face-scan-instructions").waitFor();
+      await page.getByRole("button", { name: "Continuar" }).click();
+      await waitForPath(page, "/first-access/face-scan");
+      await page.getByTestId("face-oval").getByText("Não foi possível acessar a câmera.", { exact: true }).waitFor();
+      await page.getByRole("button", { name: "Sair", exact: true }).click();
+      await waitForPath(page, "/first-access/face-scan-instructions");
+    },
+  },
+  {
     name: "password sign-in: required fields send nothing; a bad password shows the mapped text under both fields and sends the exact variables",
     async run({ launch, backend }) {
       const { page, pageErrors } = await launch({ localConfig: kioskCopy(backend) });

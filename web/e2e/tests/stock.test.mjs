@@ -3,7 +3,8 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, goToPage, text, texts } from "../harness/screen.mjs";
+import { assertTextWhole } from "../harness/drawn.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -54,6 +55,20 @@ const HISTORY_TYPES = {
   },
 };
 
+/** One history of a kit, its creation unless told otherwise. */
+const historyRecord = (kit, extra = {}) => ({
+  id: 901,
+  isSuccess: true,
+  createdAt: "2026-12-01T08:00:00.000Z",
+  materialId: kit.materialId,
+  material: null,
+  oldData: null,
+  newData: { name: kit.name },
+  historyType: HISTORY_TYPES.created,
+  createdByUser: { id: 8, name: "Bruno Lima", photo: null },
+  ...extra,
+});
+
 function seedKitDetails(backend, kit) {
   backend.seed("Kit", { data: { kit: { ...kit, description: "Caixa de teste" } } });
   backend.seed("KitItemsWithPagination", {
@@ -70,28 +85,16 @@ function seedKitDetails(backend, kit) {
   backend.seed("MaterialHistories", {
     data: {
       materialHistories: [
-        {
+        historyRecord(kit, {
           id: 900,
-          isSuccess: true,
           createdAt: "2026-12-14T09:15:00.000Z",
-          materialId: kit.materialId,
           material: { id: kit.materialId, referenceId: kit.id, name: kit.name, materialType: KIT_TYPE, reference: { ...kit } },
           oldData: { status: { id: 2, name: "Em uso" }, statusId: 2 },
           newData: { status: { id: 1, name: "Disponível" }, statusId: 1 },
           historyType: HISTORY_TYPES.updated,
           createdByUser: { id: 7, name: "Ana Souza", photo: null },
-        },
-        {
-          id: 901,
-          isSuccess: false,
-          createdAt: "2026-12-01T08:00:00.000Z",
-          materialId: kit.materialId,
-          material: null,
-          oldData: null,
-          newData: { name: kit.name },
-          historyType: HISTORY_TYPES.created,
-          createdByUser: { id: 8, name: "Bruno Lima", photo: null },
-        },
+        }),
+        historyRecord(kit, { isSuccess: false }),
       ],
     },
   });
@@ -244,6 +247,59 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   },
+  {
+    name: "a kit's history: fourteen events paged by the shared paginator's page buttons, 11 in the dialog; an event's data shows the history's own fields, not the form labels the catalogue holds besides",
+    async run(fixture) {
+      const { backend } = fixture;
+      const kit = seedKits(backend, 1).kits[0];
+      seedKitDetails(backend, kit);
+      const updated = historyRecord(kit, {
+        id: 900,
+        createdAt: "2026-12-14T09:15:00.000Z",
+        oldData: { status: { id: 2, name: "Em uso" }, statusId: 2, lastBatch: 3 },
+        newData: {
+          status: { id: 1, name: "Disponível" },
+          statusId: 1,
+          lastBatch: 4,
+          plan: "Unimed",
+          hasPlan: true,
+          eye: "RIGHT",
+          materialTypeDetail: "Motor",
+          photos: [],
+        },
+        historyType: HISTORY_TYPES.updated,
+      });
+      const created = Array.from({ length: 13 }, (_, index) => historyRecord(kit, { id: 901 + index }));
+      backend.seed("MaterialHistories", { data: { materialHistories: [updated, ...created] } });
+      const { page } = await openStockPage(fixture, "/stock-list/kits");
+      await openMaterial(page, kit.name);
+      await page.getByTestId("tab-history").click();
+      const history = page.getByTestId("material-history-list");
+      await eventually(async () => (await history.getByTestId("history-row").count()) === 11, { message: "the first page of eleven" });
+      assert.deepEqual(await texts(history.getByTestId("paginator-page")), ["1", "2"]);
+      assert.equal(await text(history.getByTestId("paginator-total")), "14 itens");
+      await goToPage(history, 2);
+      await eventually(async () => (await history.getByTestId("history-row").count()) === 3, { message: "the second page of three" });
+      await history.getByTestId("paginator-prev").click();
+      await history.getByTestId("history-open").first().click();
+      const details = page.getByTestId("material-history-details");
+      await details.waitFor();
+      assert.deepEqual(await details.getByTestId("history-data-pair").allInnerTexts(), ["Status: EM USO", "Status: DISPONÍVEL"]);
+    },
+  },
+  {
+    name: "the kit page's item cards show a name whole that their column has room for",
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKitDetails(backend, seedKits(backend, 1).kits[0]);
+      const { page } = await openStockPage(fixture, "/stock-view/kit/1/101");
+      const names = page.getByTestId("kit-item-card").getByTestId("image-card-title");
+      // The kit's page size is set once the kit is there, and the items are asked for again.
+      await waitForListRequest(backend, "KitItemsWithPagination", (v) => v.take === 9, "the items, nine a page");
+      await eventually(async () => (await names.count()) === 2, { message: "the kit's two items" });
+      await assertTextWhole(names, "the item cards' names");
+    },
+  },
   ...[
     { place: "the kit page of the stock view", path: "/stock-view/kit/1/101", open: async () => {} },
     { place: "the kit details over the kit list", path: "/stock-list/kits", open: (page) => openMaterial(page, "CAIXA 01") },
@@ -338,6 +394,7 @@ export default [
             await filterBy(page, "statusId", ["Disponível", "Em uso"]);
             await page.locator("#search-input").first().fill("pinça");
             await page.getByTestId("filter-button").first().click();
+            assert.equal(await text(page.getByTestId("select-value-itemType")), "TIPO DO ITEM", "the kind field's placeholder is its caption");
             await chooseOption(page, "itemType", "Vinculado");
             await page.getByTestId("filter-apply").click();
           },

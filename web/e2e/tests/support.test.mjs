@@ -34,6 +34,9 @@ async function openWithCarriedError(page, error) {
   await page.getByTestId("new-ticket-screen").waitFor();
 }
 
+/** How far the document itself scrolls, beyond the window. @param {import("playwright-core").Page} page */
+const documentScroll = (page) => page.evaluate(() => document.scrollingElement.scrollHeight - document.scrollingElement.clientHeight);
+
 const ticketRecord = (extra = {}) => ({
   id: 77,
   name: "IMPRESSORA PARADA",
@@ -265,6 +268,29 @@ export default [
       const lines = [exactText(list, "Nenhum chamado encontrado"), exactText(list, "Tente ajustar os filtros ou realizar uma nova busca")];
       await lines[0].waitFor();
       for (const line of lines) assert.deepEqual(await hiddenParts(line, { above: page.getByTestId("paginator") }), [], await line.innerText());
+    },
+  },
+  {
+    name: "support at 1280x800: the new ticket and new suggestion forms fit the window with Sair and Salvar whole; a lone ticket's or suggestion's card shows whole in its list",
+    async run({ launch, backend }) {
+      backend.seed("GlpiTickets", { data: { glpiTickets: { total: 1, list: [ticketRecord({ likes: 1, dislikes: 0 })] } } });
+      const { page } = await openSignedIn(launch, "/support/new-ticket", { backend });
+      for (const [path, screen] of [
+        ["/support/new-ticket", "new-ticket-screen"],
+        ["/support/new-suggestion", "new-suggestion-screen"],
+      ]) {
+        await page.goto(path);
+        await page.getByTestId(screen).waitFor();
+        for (const caption of ["Sair", "Salvar"])
+          assert.deepEqual(await hiddenParts(page.getByRole("button", { name: caption, exact: true })), [], `${path}: ${caption}`);
+        assert.deepEqual(await documentScroll(page), 0, `${path}: the page itself does not scroll`);
+      }
+      for (const path of ["/support/tickets", "/support/suggestions"]) {
+        await page.goto(path);
+        const card = page.getByTestId("ticket-card");
+        await card.waitFor();
+        assert.deepEqual(await hiddenParts(card, { above: page.getByTestId("paginator") }), [], `${path}: the card`);
+      }
     },
   },
   {

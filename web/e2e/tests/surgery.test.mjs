@@ -9,7 +9,7 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
 import { dialogWith, fieldCaptions, messageOf, text, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
-import { assertEqualHeights, assertInside } from "../harness/drawn.mjs";
+import { assertEqualHeights, assertInside, assertTextWhole } from "../harness/drawn.mjs";
 import {
   cancelSurgery,
   chooseTeam,
@@ -26,6 +26,7 @@ import {
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { answerYes, confirmCancellation, expectOutcome, FLAGS_OFF, OUTCOMES } from "../harness/triage.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
 
 const EXPECTED_FINISH = {
   input: {
@@ -377,6 +378,27 @@ export default [
       assert.deepEqual(sent[1], sent[0]);
       assert.deepEqual(sent[1].materialIds, [401]);
       assert.equal(sent[1].surgeonId, 70);
+    },
+  },
+  {
+    name: "the surgery's observation dialog at 1280x800: its body's fields away from the window's side edges, the length note whole",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const { page } = await openSurgery(launch, backend);
+      await startSurgery(page, backend);
+      await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
+      await stepper.next(page);
+      await page.getByTestId("surgery-checklist-step").waitFor();
+      await page.getByTestId("add-observation").click();
+      const dialog = page.getByTestId("surgery-observation-dialog");
+      await dialog.locator('textarea[name="currentObservationText"]').waitFor();
+      // The footer's button spans the window, as every dialog's does; the body's fields keep a margin.
+      const body = dialog.locator(".chakra-dialog__body");
+      assert.deepEqual(await atSideEdges(body.locator(FORM_CONTROLS)), [], "the fields");
+      const note = body.getByText("Máximo de 200 caracteres", { exact: true });
+      await note.waitFor();
+      assert.deepEqual(await atSideEdges(note), [], "the length note");
+      await assertTextWhole(note, "the length note");
     },
   },
   {

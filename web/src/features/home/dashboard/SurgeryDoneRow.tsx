@@ -2,7 +2,7 @@ import { Box, IconButton, Table, Text } from "@chakra-ui/react";
 import { differenceInMinutes, parseISO } from "date-fns";
 import { Eye } from "lucide-react";
 import type { Surgery } from "../../../api/fragments/patients";
-import { calendarDateOf, formatDuration } from "../../../ui/helpers/dates";
+import { formatDateOnly, formatDuration } from "../../../ui/helpers/dates";
 
 /** Whole minutes from start to finish, truncated; nothing unless both are known. */
 export function surgeryDurationText(surgery: Pick<Surgery, "createdAt" | "finishedAt">): string {
@@ -21,7 +21,7 @@ export function SurgeryDoneRow({ surgery, onOpen }: { surgery: Surgery; onOpen: 
             {surgery.patient?.name}
           </Text>
           <Text color="gray.500" lineClamp={1}>
-            {calendarDateOf(surgery.patient?.birthDate) || surgery.patient?.birthDate}
+            {formatDateOnly(surgery.patient?.birthDate)}
           </Text>
         </Box>
       </Table.Cell>

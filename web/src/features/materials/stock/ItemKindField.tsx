@@ -1,5 +1,5 @@
 import { useEffect } from "react";
-import { selectTypePlaceholder } from "../../../app/i18n/translate";
+import { t } from "../../../app/i18n/t";
 import { SelectField } from "../../../ui/fields/SelectField";
 import { useFormContext } from "../../../ui/form/formContext";
 import { useFilterContext } from "../../../ui/lists/filterContext";
@@ -21,7 +21,7 @@ export function ItemKindField() {
       name={NAME}
       label="itemType"
       required={false}
-      placeholder={selectTypePlaceholder("label:one:masc", "label:itemType")}
+      placeholder={t("label:itemType")}
       options={options}
       onChange={(option) => {
         const kind = ITEM_KIND_OPTIONS.find((entry) => !Array.isArray(option) && entry.value === option?.value);

@@ -1,3 +1,4 @@
+import { Flex } from "@chakra-ui/react";
 import { useMemo, useState } from "react";
 import { useParams } from "react-router";
 import { usePatient, useUpdatePatient } from "../../../api/patients/hooks";
@@ -11,6 +12,7 @@ import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { NotFoundPage } from "../../../ui/shell/NotFoundPage";
+import { TitleBlock } from "../../../ui/titles/TitleBlock";
 import { PatientConverter, patientSchema, type PatientFormValues } from "../records/patientForm";
 import { PatientFormFields } from "../register/PatientFormFields";
 
@@ -42,8 +44,10 @@ function EditDialog({ id }: { id: number }) {
       onCloseFromIcon={handleCloseForm}
       contentProps={{ "data-testid": "patient-edit-dialog" }}
     >
-      {capitalize(t("action:edit", { label: t("label:patient") }))}
-      <PatientFormFields currentEditingCpf={ownCpf} disabledCpfValidation={update.isPending || update.isSuccess} onFetchCpf={setFetchingCpf} />
+      <TitleBlock title={capitalize(t("action:edit", { label: t("label:patient") }))} />
+      <Flex direction="column" w="full" px={{ base: 4, lg: 8 }}>
+        <PatientFormFields currentEditingCpf={ownCpf} disabledCpfValidation={update.isPending || update.isSuccess} onFetchCpf={setFetchingCpf} />
+      </Flex>
       <ResultDialog
         isSuccess={update.isSuccess}
         isError={update.isError}

@@ -1,4 +1,5 @@
 import { Box, Flex, Spinner, Text } from "@chakra-ui/react";
+import { useState } from "react";
 import Webcam from "react-webcam";
 import { CAMERA_LOGIN_AT_LOAD } from "../../../app/config/loadTimeSwitches";
 import { t } from "../../../app/i18n/t";
@@ -13,6 +14,8 @@ export interface FaceCameraProps {
   shouldDetectFace?: boolean;
   showDefaultInstructions?: boolean;
   onFaceDetected: (result: FaceCaptureResult) => void;
+  /** The camera could not be opened (refused or missing): the screen offers its way out. */
+  onCameraError?: () => void;
 }
 
 /** The camera a face screen asks for: the configured one on Windows, else the user-facing one. */
@@ -28,7 +31,8 @@ function borderColour(isReady: boolean, isFaceDetected: boolean, detecting: bool
 }
 
 /** The oval live view with its instruction line; every accepted picture goes to `onFaceDetected`. */
-export function FaceCamera({ type, shouldDetectFace = true, showDefaultInstructions = true, onFaceDetected }: FaceCameraProps) {
+export function FaceCamera({ type, shouldDetectFace = true, showDefaultInstructions = true, onFaceDetected, onCameraError }: FaceCameraProps) {
+  const [cameraFailed, setCameraFailed] = useState(false);
   const { isWindows } = useScreen();
   const { totemConfig } = useSessionContext();
   const configured = typeof totemConfig?.cameraLogin === "string" ? totemConfig.cameraLogin : undefined;
@@ -65,11 +69,21 @@ export function FaceCamera({ type, shouldDetectFace = true, showDefaultInstructi
           screenshotQuality={0.92}
           videoConstraints={constraints}
           onPlaying={capture.onVideoPlaying}
+          onUserMediaError={() => {
+            setCameraFailed(true);
+            onCameraError?.();
+          }}
           style={{ width: "100%", height: "100%", objectFit: "cover" }}
         />
         {!isReady ? (
-          <Flex position="absolute" inset="0" align="center" justify="center">
-            <Spinner size="xl" color="white" />
+          <Flex position="absolute" inset="0" align="center" justify="center" px="8">
+            {cameraFailed ? (
+              <Text color="white" fontWeight="bold" fontSize={{ base: "2xl", xl: "lg" }} textAlign="center" data-testid="camera-error">
+                {t("error:camera")}
+              </Text>
+            ) : (
+              <Spinner size="xl" color="white" />
+            )}
           </Flex>
         ) : null}
         <ScanFrame top="20%" left="20%" w="60%" h="60%" color="gray.100" />

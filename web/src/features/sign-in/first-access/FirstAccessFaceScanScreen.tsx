@@ -23,6 +23,7 @@ export function FirstAccessFaceScanScreen() {
   const { navigate } = useAppNavigation();
   const update = useSelfUpdateUser();
   const [picture, setPicture] = useState<FaceCaptureResult>();
+  const [cameraFailed, setCameraFailed] = useState(false);
   const { remaining } = useCountdown(true);
   const capturing = remaining <= 0 && !picture;
 
@@ -59,6 +60,8 @@ export function FirstAccessFaceScanScreen() {
   const failed = update.isError || (update.isSuccess && !update.data);
   const goHome = () => navigate("/home", true);
   const taken = !!picture;
+  // A camera that cannot open ends in its error, with the way back to the instructions.
+  const canLeave = taken || cameraFailed;
 
   return (
     <>
@@ -66,10 +69,10 @@ export function FirstAccessFaceScanScreen() {
         open
         withLogo
         noBackIcon
-        noCloseIcon={!taken}
-        noCloseButton={!taken}
+        noCloseIcon={!canLeave}
+        noCloseButton={!canLeave}
         noConfirmButton={!taken}
-        closeButtonLabel={redo}
+        closeButtonLabel={taken ? redo : undefined}
         onClose={() => navigate(-1)}
         confirmButtonLabel="finish"
         onConfirm={send}
@@ -100,10 +103,15 @@ export function FirstAccessFaceScanScreen() {
                 {picture ? (
                   <FaceSnapshot image={picture.imageBase64} />
                 ) : (
-                  <FaceCamera type={FaceCameraMode.REGISTER} shouldDetectFace={capturing} onFaceDetected={onFaceDetected} />
+                  <FaceCamera
+                    type={FaceCameraMode.REGISTER}
+                    shouldDetectFace={capturing}
+                    onFaceDetected={onFaceDetected}
+                    onCameraError={() => setCameraFailed(true)}
+                  />
                 )}
               </Flex>
-              {remaining > 0 ? <PhotoCountdown remaining={remaining} /> : null}
+              {remaining > 0 && !cameraFailed ? <PhotoCountdown remaining={remaining} /> : null}
             </>
           )}
         </Flex>

@@ -5,7 +5,7 @@ import { FormProvider } from "../../../ui/form/FormProvider";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { PhotoAttachment } from "../tickets/PhotoAttachment";
-import { SupportTextForm, supportTextSchema, type SupportTextValues } from "../tickets/SupportTextForm";
+import { SUPPORT_FORM_FRAME, SupportTextForm, supportTextSchema, type SupportTextValues } from "../tickets/SupportTextForm";
 import { useSupportSubmit } from "../tickets/useSupportSubmit";
 
 /** A new suggestion, with an optional photo. */
@@ -21,10 +21,7 @@ export function NewSuggestionScreen() {
       formSchema={supportTextSchema()}
       defaultValues={{ subject: "", description: "" }}
       onSubmit={send}
-      display="flex"
-      flexDirection="column"
-      flex="1"
-      mb="0"
+      {...SUPPORT_FORM_FRAME}
       data-testid="new-suggestion-screen"
     >
       <SupportTextForm title="menu:support:newSuggestion:label" busy={create.isPending} leaveDisabled={create.isPending}>

@@ -8,7 +8,7 @@ import { t } from "../../../app/i18n/t";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { PhotoAttachment } from "./PhotoAttachment";
-import { SupportTextForm, supportTextSchema, SUBJECT_MAX, type SupportTextValues } from "./SupportTextForm";
+import { SUPPORT_FORM_FRAME, SupportTextForm, supportTextSchema, SUBJECT_MAX, type SupportTextValues } from "./SupportTextForm";
 import { errorAttachment, generatedExceptionId, TicketType, ticketErrorRecord } from "./ticketModel";
 import { useSupportSubmit } from "./useSupportSubmit";
 
@@ -61,10 +61,7 @@ export function NewTicketScreen() {
       formSchema={supportTextSchema()}
       defaultValues={startValues(error)}
       onSubmit={send}
-      display="flex"
-      flexDirection="column"
-      flex="1"
-      mb="0"
+      {...SUPPORT_FORM_FRAME}
       data-testid="new-ticket-screen"
     >
       <SupportTextForm title="menu:support:newTicket:label" busy={create.isPending}>

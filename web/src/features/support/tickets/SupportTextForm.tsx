@@ -24,6 +24,12 @@ export const supportTextSchema = () =>
     description: string().required().max(DESCRIPTION_MAX),
   });
 
+/**
+ * The form element's place in the page: it fills the room under the header and no more (a
+ * flex item's least height is its content's, which pushed the footer out of the window).
+ */
+export const SUPPORT_FORM_FRAME = { display: "flex", flexDirection: "column", flex: "1", minH: "0", mb: "0" } as const;
+
 /** The body of the new-ticket and new-suggestion forms: subject, description, extras, footer. */
 export function SupportTextForm({ title, busy, leaveDisabled, children }: { title: string; busy: boolean; leaveDisabled?: boolean; children?: ReactNode }) {
   const { goBack } = useAppNavigation();

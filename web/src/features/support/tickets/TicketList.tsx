@@ -5,7 +5,6 @@ import { EmptyState } from "../../../ui/layout/EmptyState";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";
 import { ListBody } from "../../../ui/lists/ListBody";
-import { Paginator } from "../../../ui/lists/Paginator";
 import { TicketCard, TicketTableRow, type TicketKind, type TicketRowProps } from "./TicketCard";
 
 export interface TicketListProps {
@@ -17,7 +16,7 @@ export interface TicketListProps {
   onDislike?: (id: number) => void;
 }
 
-/** Tickets or suggestions as cards or a table, with the paginator beneath. */
+/** Tickets or suggestions as cards or a table (the screen's footer holds their paginator). */
 export function TicketList({ records, kind, loading, onSelect, onLike, onDislike }: TicketListProps) {
   const rowProps = (record: TicketRowProps["record"]) => ({
     record,
@@ -29,7 +28,7 @@ export function TicketList({ records, kind, loading, onSelect, onLike, onDislike
   let body;
   if (loading) body = <LoadingSpinner full h="full" data-testid="ticket-list-loading" />;
   else if (records.length === 0)
-    // Small: the list's room between the tabs and the paginator is short on the kiosk's screen.
+    // Small: the list's room under the tabs is short on the kiosk's screen.
     body = <EmptyState size="sm" py="2" icon={<Search />} title={t("common:empty:default", { entity: kind })} description={t("common:empty:filters")} />;
   else
     body = (
@@ -57,11 +56,8 @@ export function TicketList({ records, kind, loading, onSelect, onLike, onDislike
       />
     );
   return (
-    <Flex direction="column" gap="4" flex="1" minH="0" data-testid="ticket-list">
-      <Flex direction="column" flex="1" minH="0" overflowY="auto">
-        {body}
-      </Flex>
-      <Paginator />
+    <Flex direction="column" flex="1" minH="0" overflowY="auto" data-testid="ticket-list">
+      {body}
     </Flex>
   );
 }

@@ -7,6 +7,7 @@ import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { useFilterContext } from "../../../ui/lists/filterContext";
 import { FilterProvider } from "../../../ui/lists/FilterProvider";
+import { Paginator } from "../../../ui/lists/Paginator";
 import { SearchBar } from "../../../ui/lists/SearchBar";
 import { ViewModeToggle } from "../../../ui/lists/ViewModeToggle";
 import type { StatusTab } from "./ticketModel";
@@ -58,7 +59,11 @@ export interface TicketListLayoutProps {
   children: ReactNode;
 }
 
-/** Header, search with the view toggle, the status tabs, the list and its footer button. */
+/**
+ * Header; search, view toggle and the status tabs in one row; the list; the paginator beside the
+ * footer button. On the kiosk's 800 px the rows above and below a list of one row of cards leave it
+ * room for a whole card only so.
+ */
 export function TicketListLayout({ title, tab, onTab, footerLabel, onFooter, children }: TicketListLayoutProps) {
   const { handleSearchChange } = useFilterContext();
   return (
@@ -68,24 +73,27 @@ export function TicketListLayout({ title, tab, onTab, footerLabel, onFooter, chi
         <Flex gap="4" align="center">
           <SearchBar handleSearchChange={handleSearchChange} />
           <ViewModeToggle />
-        </Flex>
-        <Flex gap="3" data-testid="status-tabs">
-          {TABS.map(({ value, label }) => (
-            <Button
-              key={value}
-              flex="1"
-              size="xl"
-              variant={tab === value ? "solid" : "outline"}
-              onClick={() => onTab(value)}
-              data-testid={`status-tab-${value}`}
-            >
-              {t(label)}
-            </Button>
-          ))}
+          <Flex flex="1" gap="3" data-testid="status-tabs">
+            {TABS.map(({ value, label }) => (
+              <Button
+                key={value}
+                flex="1"
+                size="xl"
+                variant={tab === value ? "solid" : "outline"}
+                onClick={() => onTab(value)}
+                data-testid={`status-tab-${value}`}
+              >
+                {t(label)}
+              </Button>
+            ))}
+          </Flex>
         </Flex>
         {children}
       </Flex>
-      <FooterBar>
+      <FooterBar justify="space-between" px={{ base: 4, lg: 8 }}>
+        <Flex flex="1" minW="0">
+          <Paginator />
+        </Flex>
         <ActionButton flex="none" minW="60" onClick={onFooter} data-testid="ticket-list-footer">
           {t(footerLabel)}
         </ActionButton>

@@ -1,4 +1,4 @@
-import { Flex, VStack } from "@chakra-ui/react";
+import { chakra, Flex, VStack } from "@chakra-ui/react";
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import { useKitItemByBarcode } from "../../../../api/kits/hooks";
 import type { KitItem } from "../../../../api/fragments/materials";
@@ -61,8 +61,9 @@ export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepPr
   const { searchTerm, handleSearchChange } = useSearch();
   const lookup = useKitItemByBarcode();
 
-  // The listing stops reading under any of its dialogs; the full check only under the divergence.
-  const reading = !typing && (qrCodeListing ? !dialog : dialog?.kind !== "divergence");
+  // The listing stops reading under any of its dialogs; the full check under the divergence and
+  // while its search is being typed.
+  const reading = qrCodeListing ? !dialog : !typing && dialog?.kind !== "divergence";
   const reader = useQrKeyboardReader(reading);
   const { qrCode, resetQRCode } = reader;
 
@@ -72,15 +73,15 @@ export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepPr
     setSelection((current) => [...current.filter((entry) => entry.itemIndex !== index), { itemIndex: index, selectedAt: at }]);
   }, []);
 
-  // Entry: packages start checked, highlighted and first in the list.
+  // Entry: packages start checked, highlighted and first in the list, in the kit's order (one
+  // entry time for all of them, so the most-recent-first order keeps them as listed).
   useEffect(() => {
     ensureAnimatedBorderStyle();
-    items.forEach((item, index) => {
-      if (item.isPackage) {
-        start(index);
-        select(index);
-      }
-    });
+    const at = Date.now();
+    lastSelectedAt.current = at;
+    const packages = items.flatMap((item, index) => (item.isPackage ? [index] : []));
+    packages.forEach(start);
+    setSelection(packages.map((itemIndex) => ({ itemIndex, selectedAt: at })));
     // eslint-disable-next-line react-hooks/exhaustive-deps
   }, []);
 
@@ -123,7 +124,7 @@ export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepPr
 
   const onSearch = (text: string) => {
     handleSearchChange(text);
-    if (text === "" && !typingTimer.current) return;
+    if (qrCodeListing || (text === "" && !typingTimer.current)) return;
     setTyping(true);
     clearTimeout(typingTimer.current);
     typingTimer.current = setTimeout(() => setTyping(false), SEARCH_PAUSE_MS);
@@ -210,8 +211,11 @@ export function KitItemsCheckStep({ qrCodeListing = false }: KitItemsCheckStepPr
             ) : (
               <>
                 {t(linked ? "common:checkLinkedItems" : "common:checkItemsInTheKit")}
-                <br />
-                <span data-testid="kit-name">{sharedData?.name}</span>
+                {/* The full check names the kit on a second line; the listing beside the title on wide screens. */}
+                <chakra.span display={qrCodeListing ? { base: "block", lg: "inline" } : "block"} data-testid="kit-name">
+                  {qrCodeListing ? " " : null}
+                  {sharedData?.name}
+                </chakra.span>
               </>
             )
           }

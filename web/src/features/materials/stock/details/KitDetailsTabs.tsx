@@ -55,7 +55,8 @@ function KitDetails({ id }: { id: number }) {
         handleSelect={(row) => setOpenItemId(Number(row.id))}
         cardElement={(row, index) => (
           <Box key={String(row.id)} cursor="pointer" onClick={() => setOpenItemId(Number(row.id))} data-testid="kit-item-card">
-            <ImageCard image={row.photo} title={row.name ?? ""} withQRCode={!!row.barcode} index={index} previewItems={previews} />
+            {/* The card fills its grid column: held to 240 px, it cut names the column had room for. */}
+            <ImageCard image={row.photo} title={row.name ?? ""} withQRCode={!!row.barcode} index={index} previewItems={previews} maxW="none" />
           </Box>
         )}
       />

@@ -1,6 +1,7 @@
 import { Flex, Image, Text } from "@chakra-ui/react";
 import { keyExists, t } from "../../../../app/i18n/t";
 import { imageUrl, isImageFile } from "../../../../ui/helpers/images";
+import { HISTORY_FIELD_LABELS } from "./historyFieldLabels";
 import { MaterialHistoryFormatter } from "./MaterialHistoryFormatter";
 
 type Data = Record<string, unknown>;
@@ -58,7 +59,7 @@ function shownValue(value: string): string {
 export function HistoryDataPanel({ data, historyTypeCode }: { data: unknown; historyTypeCode?: string | null }) {
   const pairs = MaterialHistoryFormatter.getHistoryData(data, historyTypeCode);
   const photos = pairs.filter((pair) => isImageFile(pair.value));
-  const shown = pairs.filter((pair) => !isImageFile(pair.value) && keyExists(`label:${pair.label}`));
+  const shown = pairs.filter((pair) => !isImageFile(pair.value) && HISTORY_FIELD_LABELS.has(pair.label));
   const source = isObject(data) && isObject(data.data) ? data.data : isObject(data) ? data : {};
   return (
     <Flex direction="column" gap="2" data-testid="history-data-panel">

@@ -1,5 +1,5 @@
 import { Avatar, Flex, IconButton, Table, Text } from "@chakra-ui/react";
-import { ChevronLeft, ChevronRight, Eye } from "lucide-react";
+import { Eye } from "lucide-react";
 import { useEffect, useState } from "react";
 import type { MaterialHistory } from "../../../../api/fragments/materials";
 import { t } from "../../../../app/i18n/t";
@@ -8,6 +8,7 @@ import { imageUrl } from "../../../../ui/helpers/images";
 import { paletteByInitial } from "../../../../ui/layout/paletteByInitial";
 import { Tag } from "../../../../ui/layout/Tag";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../../ui/lists/DataTable";
+import { Paginator } from "../../../../ui/lists/Paginator";
 import { initialsOf } from "../../../../ui/shell/UserAvatar";
 import { BoldMarkup } from "../../../../ui/titles/BoldMarkup";
 import { MaterialHistoryFormatter } from "./MaterialHistoryFormatter";
@@ -33,12 +34,14 @@ export function HistoryAuthor({ history }: { history: MaterialHistory }) {
   );
 }
 
+// The page size is the table's own (a full page or a dialog), not a person's choice.
+const KEEP_PAGE_SIZE = () => {};
+
 /** A material's histories, paged in the page: 12 rows on a full page, 11 in a dialog. */
 export function MaterialHistoryTable({ histories, isFullPage, handleOpenDetails }: MaterialHistoryTableProps) {
   const perPage = isFullPage ? 12 : 11;
   const [page, setPage] = useState(1);
   useEffect(() => setPage(1), [histories]);
-  const pageCount = Math.max(1, Math.ceil(histories.length / perPage));
   const rows = histories.slice((page - 1) * perPage, page * perPage);
   return (
     <Flex direction="column" gap="3" w="full">
@@ -79,20 +82,10 @@ export function MaterialHistoryTable({ histories, isFullPage, handleOpenDetails 
           ))}
         </DataTableBody>
       </DataTable>
-      <Flex align="center" justify="space-between">
-        <Flex gap="1" align="center">
-          <IconButton variant="ghost" aria-label="Previous page" disabled={page <= 1} onClick={() => setPage(page - 1)} data-testid="history-prev">
-            <ChevronLeft />
-          </IconButton>
-          <Text data-testid="history-page">
-            {page}/{pageCount}
-          </Text>
-          <IconButton variant="ghost" aria-label="Next page" disabled={page >= pageCount} onClick={() => setPage(page + 1)} data-testid="history-next">
-            <ChevronRight />
-          </IconButton>
-        </Flex>
-        <Text data-testid="history-count">{t("plural:itemWithCount", { count: histories.length })}</Text>
-      </Flex>
+      <Paginator
+        hideItemPerPageSelector
+        paginateContext={{ page, setPage, itemsPerPage: perPage, setItemsPerPage: KEEP_PAGE_SIZE, totalItems: histories.length }}
+      />
     </Flex>
   );
 }

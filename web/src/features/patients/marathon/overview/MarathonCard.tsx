@@ -29,8 +29,13 @@ export function MarathonCard({ marathon, isPrevious = false }: { marathon?: Surg
   const colour = `${view.colour}.500`;
   return (
     <>
+      {/* A flex column: a button centres its content, so the card stretched to its neighbour's
+          height drew its top band away from its top border. */}
       <Box
         as="button"
+        display="flex"
+        flexDirection="column"
+        justifyContent="flex-start"
         textAlign="left"
         w={{ base: "full", lg: "50%" }}
         borderWidth="4px"

@@ -1,3 +1,4 @@
+import { Flex } from "@chakra-ui/react";
 import { useState } from "react";
 import { t } from "../../../../app/i18n/t";
 import { FullScreenDialog } from "../../../../ui/dialogs/FullScreenDialog";
@@ -20,14 +21,16 @@ export function SurgeryObservationDialog({ mode, summaryData, onClose }: { mode?
   };
   return (
     <FullScreenDialog open={!!mode} onClose={close} onCloseFromIcon={close} noBackIcon data-testid="surgery-observation-dialog">
-      <PatientDetailsPanel
-        patientId={summaryData.patientId}
-        triageId={summaryData.triageId}
-        summaryData={summaryData}
-        isObservationOpen
-        isObservationPhotoOpen={mode === "photo"}
-        closeObservationDialog={close}
-      />
+      <Flex w="full" px={{ base: 4, lg: 8 }}>
+        <PatientDetailsPanel
+          patientId={summaryData.patientId}
+          triageId={summaryData.triageId}
+          summaryData={summaryData}
+          isObservationOpen
+          isObservationPhotoOpen={mode === "photo"}
+          closeObservationDialog={close}
+        />
+      </Flex>
       <CustomFooter>
         <ObservationCloseButton caption={t("action:close")} onOpenUnsavedDialog={() => setUnsavedOpen(true)} onSave={close} />
         <UnsavedObservationDialog open={unsavedOpen} onClose={() => setUnsavedOpen(false)} />
