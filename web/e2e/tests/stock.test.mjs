@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, removeByTag, texts } from "../harness/screen.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
 const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
@@ -156,6 +156,29 @@ export default [
       });
       assert.equal(narrowed.skip, 0);
       assert.deepEqual(backend.seedMismatches(), []);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'kit list: a chosen value and an applied filter are each removed by their named "×", pressed over a finger\'s area; the list is asked for without them',
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKits(backend);
+      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/kits");
+      await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
+      await page.getByTestId("filter-button").first().click();
+      await page.getByTestId("filter-option-statusId").click();
+      for (const label of ["Disponível", "Em uso"]) await page.getByTestId("choice-row").filter({ hasText: label }).click();
+      const chosen = page.getByTestId("multi-select-list").locator(".chakra-tag__root");
+      await removeByTag(page, chosen.filter({ hasText: "Em uso" }), 'the chosen "Em uso"');
+      assert.deepEqual(await texts(chosen), ["Disponível"]);
+      await page.getByTestId("filter-option-save").click();
+      await page.getByTestId("filter-apply").click();
+      await waitForListRequest(backend, "KitsWithPagination", (v) => isDeepStrictEqual(v.where, { material: { statusId: { in: [1] } } }), "only Disponível");
+
+      await removeByTag(page, page.getByTestId("filter-tag"), "the applied status filter");
+      await eventually(async () => (await page.getByTestId("filter-tag").count()) === 0, { message: "the filter's tag gone" });
+      await waitForListRequest(backend, "KitsWithPagination", (v) => isDeepStrictEqual(v.where, { material: {} }), "the list without the filter");
       assert.deepEqual(pageErrors, []);
     },
   },
