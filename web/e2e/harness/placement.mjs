@@ -75,9 +75,11 @@ export const TOUCH_SIZE = 44;
 
 /**
  * The area a press reaches each element found over, as a finger meets it: from the element's
- * centre out to where something else is hit, each way, and checked at its four corners.
+ * centre out to where something else is hit, each way, and checked at its four corners (inside a
+ * rounded control's arcs).
  * @param {Locator} locator
- * @returns {Promise<{ name: string, area: { left: number, top: number, right: number, bottom: number }, width: number, height: number, cornersOwn: boolean }[]>}
+ * `corner`: its top right corner, where a finger's centre still presses it.
+ * @returns {Promise<{ name: string, area: { left: number, top: number, right: number, bottom: number }, corner: { x: number, y: number }, width: number, height: number, cornersOwn: boolean }[]>}
  */
 export const pressAreas = (locator) =>
   locator.evaluateAll((elements) =>
@@ -94,9 +96,16 @@ export const pressAreas = (locator) =>
         return step;
       };
       const area = { left: cx - reach(-1, 0), top: cy - reach(0, -1), right: cx + reach(1, 0), bottom: cy + reach(0, 1) };
-      const cornersOwn = [area.left, area.right].every((x) => [area.top, area.bottom].every((y) => own(x, y)));
+      // A corner is read inside a rounded control's arc: a press beyond the arc lands beneath on purpose.
+      const s = getComputedStyle(element);
+      const radius = Math.max(
+        ...[s.borderTopLeftRadius, s.borderTopRightRadius, s.borderBottomLeftRadius, s.borderBottomRightRadius].map((r) => parseFloat(r) || 0),
+      );
+      const inset = 0.3 * radius;
+      const cornersOwn = [area.left + inset, area.right - inset].every((x) => [area.top + inset, area.bottom - inset].every((y) => own(x, y)));
       const name = (element.getAttribute("aria-label") || element.textContent || element.tagName).trim().slice(0, 30);
-      return { name, area, width: Math.round(area.right - area.left), height: Math.round(area.bottom - area.top), cornersOwn };
+      const corner = { x: area.right - inset, y: area.top + inset };
+      return { name, area, corner, width: Math.round(area.right - area.left), height: Math.round(area.bottom - area.top), cornersOwn };
     }),
   );
 
@@ -121,6 +130,6 @@ export async function assertTouchArea(locator, what) {
 export async function tapTouchAreaEdge(page, locator, what) {
   await locator.scrollIntoViewIfNeeded();
   await assertTouchArea(locator, what);
-  const [{ area }] = await pressAreas(locator);
-  await page.mouse.click(area.right, area.top);
+  const [{ corner }] = await pressAreas(locator);
+  await page.mouse.click(corner.x, corner.y);
 }

@@ -2,6 +2,7 @@
 import { readFileSync } from "node:fs";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, HUMAN_KEY_DELAY_MS, openKeyboardTop } from "../harness/screen.mjs";
+import { assertTouchArea, tapTouchAreaEdge } from "../harness/placement.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const kitSite = await testPageSite("kit-page");
@@ -264,6 +265,32 @@ export default [
       await field(page, "name").click();
       assert.equal((await formValues(page)).birthDate, "");
       assert.equal(await birth.inputValue(), "");
+    },
+  },
+  {
+    name: "calendar at 1280x800: days, arrows and the month and year choosers are a finger's size; a birth date in 1990 is taken in four taps",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/fields"));
+      await page.getByRole("button", { name: "Selecione a Data de Nascimento" }).click();
+      const calendar = dialog(page);
+      const days = calendar.locator(".react-datepicker__day");
+      await days.first().waitFor();
+      await assertTouchArea(days, "the days");
+      await assertTouchArea(calendar.getByRole("button", { name: /^(Anterior|Próximo)$/ }), "the month's arrows");
+      await assertTouchArea(calendar.getByTestId("calendar-month").or(calendar.getByTestId("calendar-year")), "the month and year choosers");
+
+      await calendar.getByTestId("calendar-year").click();
+      const years = calendar.getByTestId("calendar-years").getByRole("option");
+      // From 1900, the first year a birth date may hold, to this year, the latest.
+      assert.deepEqual([await years.first().innerText(), await years.last().innerText()], ["1900", String(new Date().getFullYear())]);
+      await tapTouchAreaEdge(page, years.filter({ hasText: /^1990$/ }), "the year 1990");
+      await tapTouchAreaEdge(page, calendar.getByTestId("calendar-month"), "the month chooser");
+      await tapTouchAreaEdge(page, calendar.getByTestId("calendar-months").getByRole("option", { name: "março" }), "March");
+      await tapTouchAreaEdge(page, calendar.locator(".react-datepicker__day--025:not(.react-datepicker__day--outside-month)"), "the 25th");
+      await calendar.getByRole("button", { name: "Confirmar" }).click();
+      await eventually(async () => (await formValues(page)).birthDate === "1990-03-25", { message: "the birth date taken" });
+      assert.equal(await field(page, "birthDate").inputValue(), "25/03/1990");
     },
   },
   {
