@@ -122,14 +122,20 @@ function seedKitOfTwentyItems(backend, kit) {
 
 const listed = (expected) => (variables) => isDeepStrictEqual(variables, expected);
 
+/** The kit list over 14 seeded kits, once its first twelve cards show. @param {any} fixture */
+async function openKitList(fixture) {
+  seedKits(fixture.backend);
+  const opened = await openStockPage(fixture, "/stock-list/kits");
+  await eventually(async () => (await materialCards(opened.page).count()) === 12, { message: "twelve kit cards" });
+  return opened;
+}
+
 export default [
   {
     name: "kit list: the title and badge count the kits; the filters and the search narrow where exactly",
     async run(fixture) {
       const { backend } = fixture;
-      seedKits(backend);
-      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/kits");
-      await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
+      const { page, pageErrors } = await openKitList(fixture);
       assert.equal((await page.getByTestId("stock-list-title").innerText()).trim(), "Kits no Arsenal");
       assert.equal((await page.getByTestId("total-count-badge").innerText()).trim(), "Total: 14 kits");
       await waitForListRequest(
@@ -163,9 +169,7 @@ export default [
     name: 'kit list: a chosen value and an applied filter are each removed by their named "×", pressed over a finger\'s area; the list is asked for without them',
     async run(fixture) {
       const { backend } = fixture;
-      seedKits(backend);
-      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/kits");
-      await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
+      const { page, pageErrors } = await openKitList(fixture);
       await page.getByTestId("filter-button").first().click();
       await page.getByTestId("filter-option-statusId").click();
       for (const label of ["Disponível", "Em uso"]) await page.getByTestId("choice-row").filter({ hasText: label }).click();
@@ -186,9 +190,7 @@ export default [
     name: "kit list: an order changes orderBy, paging moves skip, and the view toggles grid and table",
     async run(fixture) {
       const { backend } = fixture;
-      seedKits(backend);
-      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/kits");
-      await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
+      const { page, pageErrors } = await openKitList(fixture);
       await page.getByTestId("filter-button").first().click();
       await chooseOrder(page, "Maior número de kits");
       await page.getByTestId("filter-apply").click();
