@@ -139,6 +139,9 @@ export async function removeByTag(page, tag, what) {
 /** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
 export const chooseOrder = (page, label) => chooseOption(page, "order", label);
 
+/** Closes a dialog as a person does, by the "×" at its top (the kiosk has no Escape key). @param {Locator} dialog */
+export const closeDialog = (dialog) => dialog.getByRole("button", { name: "Close", exact: true }).first().click();
+
 /** The open dialog that shows this text. @param {Page} page @param {string} text */
 export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });
 

@@ -1,6 +1,6 @@
 // The interaction kit in a real browser: its test page (e2e/kit-page) mounts each fixture.
 import { readFileSync } from "node:fs";
-import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, HUMAN_KEY_DELAY_MS, openKeyboardTop } from "../harness/screen.mjs";
 import { assertTouchArea, tapTouchAreaEdge } from "../harness/placement.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
@@ -96,6 +96,37 @@ export default [
       assert.equal(await shown.getByText("nested caption").count(), 0);
       await shown.getByRole("button", { name: catalogueIn("en", "action").leave }).click();
       await eventually(async () => (await dialog(page).count()) === 0, { message: "the dialog closed" });
+    },
+  },
+  {
+    name: "Escape, from a keyboard plugged in, runs no dialog's handler: the draft offer and a failure stay for a tap, a dialog without handlers closes",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/draft"));
+      await page.evaluate(() => window.__kit.writeDraft("creation", { name: "kept", code: "" }));
+      await page.reload();
+      const offer = dialog(page);
+      await offer.getByText("Cadastro já iniciado!").waitFor();
+      await page.keyboard.press("Escape");
+      await afterRenders(page);
+      assert.equal(await offer.getByText("Cadastro já iniciado!").count(), 1, "the offer stays");
+      assert.equal((await page.evaluate(() => window.__kit.readDraft("creation")))?.name, "kept", "the draft survives Escape");
+      await offer.getByRole("button", { name: "Continuar Cadastro" }).click();
+      await eventually(async () => (await field(page, "name").inputValue()) === "kept", { message: "the draft restored" });
+
+      await page.goto(at("/kit/result"));
+      await page.getByTestId("submit").click();
+      await dialog(page).getByText(ERROR.tryAgain).waitFor();
+      await page.keyboard.press("Escape");
+      await afterRenders(page);
+      assert.equal(await kit(page, "submits"), 1, "Escape sends nothing again");
+      assert.equal(await dialog(page).getByText(ERROR.tryAgain).count(), 1, "the failure stays");
+
+      await page.goto(at("/kit/dialog"));
+      await page.getByTestId("kit-dialog").waitFor();
+      await page.keyboard.press("Escape");
+      await eventually(async () => (await dialog(page).count()) === 0, { message: "the dialog closed" });
+      assert.deepEqual(await kit(page, "submitted"), []);
     },
   },
   {
