@@ -1,6 +1,7 @@
 import { Box, Tag as KitTag, type TagRootProps } from "@chakra-ui/react";
 import type { MouseEvent, ReactNode } from "react";
 import { t } from "../../app/i18n/t";
+import { TOUCH_SIZE } from "../buttons/touchArea";
 
 export interface TagProps extends Omit<TagRootProps, "children"> {
   startElement?: ReactNode;
@@ -29,8 +30,6 @@ export function Tag({ startElement, endElement, onClose, closable = !!onClose, c
   );
 }
 
-/** A finger's press area, in px. */
-const TOUCH_SIZE = 44;
 /** The room between a tag's label and its "×": the press area stops there, short of the label. */
 const LABEL_GAP = 8;
 
