@@ -33,9 +33,11 @@ const RUN_CHECK = `(async () => {
  * @returns {Promise<LowContrast[]>}
  */
 export async function lowContrastTexts(page) {
-  const world = await isolatedWorld(page, { name: WORLD, source: AXE_SOURCE, probe: 'typeof axe === "object"' });
-  return (await evaluateIn(world, RUN_CHECK, "the contrast check")) ?? [];
+  return (await evaluateIn(await axeWorld(page), RUN_CHECK, "the contrast check")) ?? [];
 }
+
+/** The page's isolated world with axe-core in it. @param {import("playwright-core").Page} page */
+export const axeWorld = (page) => isolatedWorld(page, { name: WORLD, source: AXE_SOURCE, probe: 'typeof axe === "object"' });
 
 /** @param {LowContrast} entry */
 const describe = ({ text, foreground, background, ratio, route }) => `"${text}" in ${foreground} on ${background} (contrast ${ratio}:1) on the screen ${route}`;

@@ -71,3 +71,9 @@ export function assertServedFrom(actual, seed, path = "answer") {
     else assert.equal(actual[key], null, `${path}.${key} was not seeded`);
   }
 }
+
+/**
+ * Lets the page run what a step set off (its renders, their effects and a timer each) before a test
+ * asserts that nothing came of it. @param {import("playwright-core").Page} page
+ */
+export const afterRenders = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)))));

@@ -10,7 +10,9 @@
 //   ignore: selectors of elements never checked;
 //   uncut: selectors of boxes whose texts are held to their line on purpose (not told as cut);
 //   keyboard: { panel, key }: the on-screen keyboard's panel and its keys;
-//   inView: every control must be in view as the screen stands, not only once scrolled to.
+//   inView: every control must be in view as the screen stands, not only once scrolled to;
+//   touch: a button drawn smaller than the kit's 40 px icons must be pressed over a finger's 44 px
+//     (an absolutely placed ::before of that size around it).
 // }
 // Answers [{ kind, element, box: { x, y, width, height }, by, screen }].
 (options) => {
@@ -24,6 +26,10 @@
   const CONTROLS =
     'button, a[href], input:not([type="hidden"]), select, textarea, [role="button"], [role="combobox"], [role="tab"], [role="checkbox"], [role="radio"], [role="switch"], [role="menuitem"], [role="option"], [role="slider"]';
   const TOL = 1;
+  // What a finger presses: buttons and links drawn under the kit's icon size need a finger's area.
+  const PRESSED = 'button, a[href], [role="button"], [role="tab"], [role="option"], [role="menuitem"]';
+  const ICON = 40;
+  const FINGER = 44;
   const vw = window.innerWidth;
   const vh = window.innerHeight;
   const viewport = { left: 0, top: 0, right: vw, bottom: vh };
@@ -302,6 +308,19 @@
       if (cut) report("cut", el, full, `${describe(cut.a)} (overflow hidden, ${cut.how})`);
     }
     if (inControl) continue;
+
+    // Too small to press: under the kit's icon size, and no finger's area drawn around it.
+    if (opts.touch && el.matches(PRESSED)) {
+      const w = whole.right - whole.left;
+      const h = whole.bottom - whole.top;
+      if (w < ICON - TOL || h < ICON - TOL) {
+        const area = getComputedStyle(el, "::before");
+        const placed = area.content !== "none" && area.position === "absolute";
+        const aw = Math.max(w, placed ? parseFloat(area.width) || 0 : 0);
+        const ah = Math.max(h, placed ? parseFloat(area.height) || 0 : 0);
+        if (aw < FINGER - TOL || ah < FINGER - TOL) report("small", el, whole, `a press area of ${Math.round(aw)}x${Math.round(ah)} px, less than a finger's ${FINGER}`);
+      }
+    }
 
     // Out of reach: not wholly in the window, and no scroll area brings it clear of what is pinned.
     // What a box hiding its overflow leaves out is told as a cut, not as out of reach.

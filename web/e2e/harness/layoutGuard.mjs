@@ -17,7 +17,7 @@ const SHOWN = 12;
 
 /**
  * What the guard finds on the page's screen as drawn now.
- * @param {import("playwright-core").Page} page @param {{ inView?: boolean }} [extra]
+ * @param {import("playwright-core").Page} page @param {{ inView?: boolean, touch?: boolean }} [extra]
  * @returns {Promise<LayoutFinding[]>}
  */
 export async function layoutFindings(page, extra) {
@@ -49,7 +49,7 @@ function summary(found) {
 /**
  * The layout failures of each open page's screen, for the harness's guards.
  * @param {import("playwright-core").Page[]} pages @param {string} [testName] the test that reached the screen, for the run's closing list
- * @param {{ inView?: boolean }} [extra]
+ * @param {{ inView?: boolean, touch?: boolean }} [extra]
  * @returns {Promise<string[]>}
  */
 export async function layoutFailures(pages, testName, extra) {
@@ -81,7 +81,7 @@ export function writeLayoutFindingsList(file) {
  * out of reach, covered or cut. `inView`: the screen must show every control as it stands (a
  * step whose one action a person must see), not only once scrolled to.
  * @param {import("playwright-core").Page} page @param {string} screen what the test calls the screen
- * @param {{ inView?: boolean }} [extra]
+ * @param {{ inView?: boolean, touch?: boolean }} [extra]
  */
 export async function expectLayoutSound(page, screen, extra) {
   const failures = await layoutFailures([page], screen, extra);

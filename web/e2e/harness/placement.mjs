@@ -69,3 +69,67 @@ export const coveredShareOfTop = (locator) =>
     }
     return covered / points;
   });
+
+/** A finger's press area, in px: the least width and height a control is pressed over. */
+export const TOUCH_SIZE = 44;
+
+/**
+ * The area a press reaches each element found over, as a finger meets it: from the element's
+ * centre out to where something else is hit, each way, and checked at its four corners (inside a
+ * rounded control's arcs).
+ * @param {Locator} locator
+ * `corner`: its top right corner, where a finger's centre still presses it.
+ * @returns {Promise<{ name: string, area: { left: number, top: number, right: number, bottom: number }, corner: { x: number, y: number }, width: number, height: number, cornersOwn: boolean }[]>}
+ */
+export const pressAreas = (locator) =>
+  locator.evaluateAll((elements) =>
+    elements.map((element) => {
+      const own = (x, y) => {
+        const hit = document.elementFromPoint(x, y);
+        return !!hit && element.contains(hit);
+      };
+      const box = element.getBoundingClientRect();
+      const [cx, cy] = [box.left + box.width / 2, box.top + box.height / 2];
+      const reach = (dx, dy) => {
+        let step = 0;
+        while (step < 200 && own(cx + (step + 1) * dx, cy + (step + 1) * dy)) step += 1;
+        return step;
+      };
+      const area = { left: cx - reach(-1, 0), top: cy - reach(0, -1), right: cx + reach(1, 0), bottom: cy + reach(0, 1) };
+      // A corner is read inside a rounded control's arc: a press beyond the arc lands beneath on purpose.
+      const s = getComputedStyle(element);
+      const radius = Math.max(
+        ...[s.borderTopLeftRadius, s.borderTopRightRadius, s.borderBottomLeftRadius, s.borderBottomRightRadius].map((r) => parseFloat(r) || 0),
+      );
+      const inset = 0.3 * radius;
+      const cornersOwn = [area.left + inset, area.right - inset].every((x) => [area.top + inset, area.bottom - inset].every((y) => own(x, y)));
+      const name = (element.getAttribute("aria-label") || element.textContent || element.tagName).trim().slice(0, 30);
+      const corner = { x: area.right - inset, y: area.top + inset };
+      return { name, area, corner, width: Math.round(area.right - area.left), height: Math.round(area.bottom - area.top), cornersOwn };
+    }),
+  );
+
+/** Asserts that every element found is pressed over at least a finger's square. @param {Locator} locator @param {string} what */
+export async function assertTouchArea(locator, what) {
+  const areas = await pressAreas(locator);
+  assert.ok(areas.length > 0, `${what}: none drawn`);
+  const small = areas.filter(({ width, height, cornersOwn }) => width < TOUCH_SIZE - 1 || height < TOUCH_SIZE - 1 || !cornersOwn);
+  assert.deepEqual(
+    small.map(
+      ({ name, width, height, cornersOwn }) => `"${name}" pressed over ${width}x${height} px${cornersOwn ? "" : ", its corners reaching something else"}`,
+    ),
+    [],
+    `${what}: smaller than a finger's ${TOUCH_SIZE} px`,
+  );
+}
+
+/**
+ * Taps a control as a finger does at the top right corner of the area it is pressed over, once that
+ * area is checked to be a finger's size. @param {Page} page @param {Locator} locator @param {string} what
+ */
+export async function tapTouchAreaEdge(page, locator, what) {
+  await locator.scrollIntoViewIfNeeded();
+  await assertTouchArea(locator, what);
+  const [{ corner }] = await pressAreas(locator);
+  await page.mouse.click(corner.x, corner.y);
+}

@@ -1,5 +1,6 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
-import { eventually } from "./expect.mjs";
+import { assert, eventually } from "./expect.mjs";
+import { tapTouchAreaEdge } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 /** @typedef {import("playwright-core").Locator} Locator */
@@ -142,8 +143,20 @@ export async function filterBy(page, option, labels) {
   await page.getByTestId("filter-apply").click();
 }
 
+/**
+ * Removes what a tag stands for by its "×", named "Remover" for assistive technology, tapped at the
+ * edge of the area a finger presses it over. @param {Page} page @param {Locator} tag @param {string} what
+ */
+export async function removeByTag(page, tag, what) {
+  assert.equal(await tag.getByRole("button", { name: "Remover", exact: true }).count(), 1, `${what}: its "×" is named "Remover"`);
+  await tapTouchAreaEdge(page, tag.getByRole("button"), `the "×" of ${what}`);
+}
+
 /** Chooses the list's order by its text in the open filter dialog. @param {Page} page @param {string} label */
 export const chooseOrder = (page, label) => chooseOption(page, "order", label);
+
+/** Closes a dialog as a person does, by the "×" at its top (the kiosk has no Escape key). @param {Locator} dialog */
+export const closeDialog = (dialog) => dialog.getByRole("button", { name: "Close", exact: true }).first().click();
 
 /** The open dialog that shows this text. @param {Page} page @param {string} text */
 export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });

@@ -2,6 +2,7 @@
 import { typeCode } from "./devices.mjs";
 import { assert, eventually } from "./expect.mjs";
 import { openPatients } from "./patients.mjs";
+import { tapTouchAreaEdge } from "./placement.mjs";
 import { messageOf } from "./screen.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
 import { confirmCancellation } from "./triage.mjs";
@@ -42,6 +43,18 @@ export async function chooseTeam(page, field, names) {
 
 /** The name tags of the people chosen for one role of the team. @param {Page} page @param {string} field */
 export const teamTags = (page, field) => page.getByTestId(`team-field-${field}`).locator(".chakra-tag__root");
+
+/**
+ * Removes one person from a role by a tap at the edge of the "×"'s finger area on their name tag,
+ * and checks that the tap removed the name only: no picker opened. @param {Page} page @param {string} field @param {string} name
+ */
+export async function removeTeamMember(page, field, name) {
+  const tags = teamTags(page, field);
+  const before = await tags.count();
+  await tapTouchAreaEdge(page, tags.filter({ hasText: name }).getByRole("button"), `the "×" of ${name}`);
+  await eventually(async () => (await tags.count()) === before - 1, { message: `${name} removed` });
+  assert.equal(await page.getByTestId("team-select-dialog").count(), 0, "removing a name opens no picker");
+}
 
 /** Unlocks the medical record of the wizard for editing. @param {Page} page */
 export async function unlockMedicalRecord(page) {

@@ -6,7 +6,7 @@ import { typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openInspection, seedLookups } from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
-import { chooseOption, dialogWith, isFocused } from "../harness/screen.mjs";
+import { chooseOption, closeDialog, dialogWith, isFocused } from "../harness/screen.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
@@ -241,7 +241,7 @@ export default [
       await reasons.getByText("KIT - Kit Curativo").waitFor();
       await page.clock.runFor(600);
       assert.equal(await isFocused(firstReason), true, "the first reason field focused");
-      await page.keyboard.press("Escape");
+      await closeDialog(reasons);
       await reasons.waitFor({ state: "detached" });
 
       await steppingClock(page, () => stepper.next(page));

@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { fillField } from "../harness/registration.mjs";
-import { dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
+import { closeDialog, dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
 
 const pincas = Array.from({ length: 13 }, (_, index) => ({
   id: 410 + index,
@@ -76,7 +76,7 @@ export default [
       const counters = await texts(viewer.getByTestId("image-viewer-counter"));
       assert.ok(counters.length > 0 && counters.every((counter) => counter.endsWith("/13")), `the preview browses the 13 matching: ${counters}`);
       assert.ok(counters.includes("13/13"), `it opens on the card's item: ${counters}`);
-      await page.keyboard.press("Escape");
+      await closeDialog(viewer);
       await viewer.waitFor({ state: "detached" });
 
       const grid = tab.getByTestId("material-grid");

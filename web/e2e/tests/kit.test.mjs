@@ -1,7 +1,8 @@
 // The interaction kit in a real browser: its test page (e2e/kit-page) mounts each fixture.
 import { readFileSync } from "node:fs";
-import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, HUMAN_KEY_DELAY_MS, openKeyboardTop } from "../harness/screen.mjs";
+import { assertTouchArea, tapTouchAreaEdge } from "../harness/placement.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const kitSite = await testPageSite("kit-page");
@@ -95,6 +96,37 @@ export default [
       assert.equal(await shown.getByText("nested caption").count(), 0);
       await shown.getByRole("button", { name: catalogueIn("en", "action").leave }).click();
       await eventually(async () => (await dialog(page).count()) === 0, { message: "the dialog closed" });
+    },
+  },
+  {
+    name: "Escape, from a keyboard plugged in, runs no dialog's handler: the draft offer and a failure stay for a tap, a dialog without handlers closes",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/draft"));
+      await page.evaluate(() => window.__kit.writeDraft("creation", { name: "kept", code: "" }));
+      await page.reload();
+      const offer = dialog(page);
+      await offer.getByText("Cadastro já iniciado!").waitFor();
+      await page.keyboard.press("Escape");
+      await afterRenders(page);
+      assert.equal(await offer.getByText("Cadastro já iniciado!").count(), 1, "the offer stays");
+      assert.equal((await page.evaluate(() => window.__kit.readDraft("creation")))?.name, "kept", "the draft survives Escape");
+      await offer.getByRole("button", { name: "Continuar Cadastro" }).click();
+      await eventually(async () => (await field(page, "name").inputValue()) === "kept", { message: "the draft restored" });
+
+      await page.goto(at("/kit/result"));
+      await page.getByTestId("submit").click();
+      await dialog(page).getByText(ERROR.tryAgain).waitFor();
+      await page.keyboard.press("Escape");
+      await afterRenders(page);
+      assert.equal(await kit(page, "submits"), 1, "Escape sends nothing again");
+      assert.equal(await dialog(page).getByText(ERROR.tryAgain).count(), 1, "the failure stays");
+
+      await page.goto(at("/kit/dialog"));
+      await page.getByTestId("kit-dialog").waitFor();
+      await page.keyboard.press("Escape");
+      await eventually(async () => (await dialog(page).count()) === 0, { message: "the dialog closed" });
+      assert.deepEqual(await kit(page, "submitted"), []);
     },
   },
   {
@@ -264,6 +296,32 @@ export default [
       await field(page, "name").click();
       assert.equal((await formValues(page)).birthDate, "");
       assert.equal(await birth.inputValue(), "");
+    },
+  },
+  {
+    name: "calendar at 1280x800: days, arrows and the month and year choosers are a finger's size; a birth date in 1990 is taken in four taps",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto(at("/kit/fields"));
+      await page.getByRole("button", { name: "Selecione a Data de Nascimento" }).click();
+      const calendar = dialog(page);
+      const days = calendar.locator(".react-datepicker__day");
+      await days.first().waitFor();
+      await assertTouchArea(days, "the days");
+      await assertTouchArea(calendar.getByRole("button", { name: /^(Anterior|Próximo)$/ }), "the month's arrows");
+      await assertTouchArea(calendar.getByTestId("calendar-month").or(calendar.getByTestId("calendar-year")), "the month and year choosers");
+
+      await calendar.getByTestId("calendar-year").click();
+      const years = calendar.getByTestId("calendar-years").getByRole("option");
+      // From 1900, the first year a birth date may hold, to this year, the latest.
+      assert.deepEqual([await years.first().innerText(), await years.last().innerText()], ["1900", String(new Date().getFullYear())]);
+      await tapTouchAreaEdge(page, years.filter({ hasText: /^1990$/ }), "the year 1990");
+      await tapTouchAreaEdge(page, calendar.getByTestId("calendar-month"), "the month chooser");
+      await tapTouchAreaEdge(page, calendar.getByTestId("calendar-months").getByRole("option", { name: "março" }), "March");
+      await tapTouchAreaEdge(page, calendar.locator(".react-datepicker__day--025:not(.react-datepicker__day--outside-month)"), "the 25th");
+      await calendar.getByRole("button", { name: "Confirmar" }).click();
+      await eventually(async () => (await formValues(page)).birthDate === "1990-03-25", { message: "the birth date taken" });
+      assert.equal(await field(page, "birthDate").inputValue(), "25/03/1990");
     },
   },
   {

@@ -21,7 +21,7 @@ import { MARATHON_MATERIALS, marathonEntry, marathonRecord, UNITS } from "../har
 import { assertTextWhole, cardGridShape } from "../harness/drawn.mjs";
 import { printedDocuments } from "../harness/printing.mjs";
 import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
-import { errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
+import { closeDialog, errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
@@ -150,7 +150,7 @@ export default [
       await dialog.getByTestId("marathon-card-dialog-lost").waitFor();
       assert.equal(await dialog.getByTestId("material-card").count(), 3);
 
-      await page.keyboard.press("Escape");
+      await closeDialog(dialog);
       state.current = { ...inProgress(), finishedAt: FINISHED };
       await page.clock.runFor(POLL);
       await eventually(async () => (await cards.nth(1).getAttribute("data-kind")) === "inTransportation", { message: "finished card" });
@@ -205,7 +205,7 @@ export default [
       // The same code again opens the already-read dialog and adds nothing.
       await typeCode(page, "KIT-301");
       await topDialog(page).waitFor();
-      await page.keyboard.press("Escape");
+      await closeDialog(topDialog(page));
       assert.equal(await barCount(page, "marathon-processed-bar"), 1);
 
       await pickManually(page, ["Kit Avulso"]);
@@ -437,13 +437,13 @@ export default [
       await waitForStep(page, 1);
       await typeCode(page, "KIT-999");
       await topDialog(page).getByText("QR Code inexistente").waitFor();
-      await page.keyboard.press("Escape");
+      await closeDialog(topDialog(page));
       await eventually(async () => (await page.getByRole("dialog").count()) === 0, { message: "the dialog closed" });
       assert.equal(await page.getByTestId("marathon-processed-bar").count(), 0);
 
       await settlePending(page, "Kit Catarata", "curto");
       await eventually(async () => (await errorTexts(topDialog(page))).some((message) => message.includes("12")), { message: "the length message" });
-      await page.keyboard.press("Escape");
+      await closeDialog(topDialog(page));
       assert.equal(await barCount(page, "marathon-pending-bar"), 3, "closing adds nothing");
 
       await page.getByTestId("marathon-add-manually").click();

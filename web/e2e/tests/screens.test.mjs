@@ -1,8 +1,9 @@
 // Every screen's first view in each of the kiosk's languages, as an administrator whose profile
 // reaches them all: the harness's guards fail a screen that asks for a catalogue key no catalogue
-// holds, that shows text nobody can see, or whose controls and texts are out of reach, covered or
-// cut. The screens are opened as the page's own links open them (no reload between them), and each
+// holds, that shows text nobody can see, whose controls and texts are out of reach, covered or
+// cut, or whose buttons are too small for a finger or have no name. The screens are opened as the page's own links open them (no reload between them), and each
 // is read once its requests have been answered.
+import { unnamedButtonFailures } from "../harness/buttonNames.mjs";
 import { contrastFailures } from "../harness/contrast.mjs";
 import { selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { layoutFailures } from "../harness/layoutGuard.mjs";
@@ -14,7 +15,7 @@ ADMIN.user.currentProfile.modules = SIGNED_IN_SCREENS.map((path) => ({ name: pat
 
 /** @param {string} lang */
 const everyScreenIn = (lang) => ({
-  name: `every screen's first view in "${lang}": no catalogue key outside the catalogues, no text nobody can see, nothing covered or cut`,
+  name: `every screen's first view in "${lang}": no catalogue key outside the catalogues, no text nobody can see, nothing covered or cut, no button too small for a finger or without a name`,
   timeoutMs: 240_000,
   async run({ launch, backend }) {
     backend.seed("Configs", { data: { configs: {} } });
@@ -25,8 +26,9 @@ const everyScreenIn = (lang) => ({
       await settled(async () => (await page.locator(".chakra-spinner:visible").count()) > 0, backend);
       // Contrast does not change with the language: the Portuguese run reads it.
       if (lang === "pt") failures.push(...(await contrastFailures([page], `screens.test.mjs › every screen in ${lang}`)));
+      if (lang === "pt") failures.push(...(await unnamedButtonFailures([page])));
       // Longer words can push a text out of its box: every language's first view is measured.
-      failures.push(...(await layoutFailures([page], `screens.test.mjs › every screen in ${lang}`)));
+      failures.push(...(await layoutFailures([page], `screens.test.mjs › every screen in ${lang}`, { touch: true })));
     };
 
     const signedOut = await launch({ lang });

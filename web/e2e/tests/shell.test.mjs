@@ -4,7 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { chooseOrder, errorTexts, field, openDeviceSettings, text } from "../harness/screen.mjs";
+import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, keyboardKey, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
@@ -370,8 +370,8 @@ export default [
       await page.getByTestId("kiosk-footer").click();
       const dialog = page.getByTestId("settings-password-dialog");
       await dialog.waitFor();
-      // Escape closes it; the footer opens it again.
-      await page.keyboard.press("Escape");
+      // Closed by its "×", it opens again from the footer.
+      await closeDialog(page.getByRole("dialog").filter({ has: dialog }));
       await dialog.waitFor({ state: "detached" });
       await page.getByTestId("kiosk-footer").click();
       await dialog.waitFor();

@@ -1,9 +1,9 @@
 // Sign-in, face sign-in, first access, the language choice and the home screens in a real
 // browser. Face tests run against Chromium's fake camera showing a framed face of a photo
 // the face package ships; on a loaded machine each detection can take a second or more.
-import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { dialogFooter, hiddenParts, overlap, pictureDrawing } from "../harness/layout.mjs";
-import { errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
+import { closeDialog, dialogWith, errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
@@ -460,7 +460,7 @@ export default [
       await page.getByText("Por gentileza, refaça sua foto.").first().waitFor();
       assert.equal(await page.getByText("Cadastro Concluído").count(), 0);
       assert.equal(JSON.parse(await page.evaluate(() => sessionStorage.getItem("authUser"))).user.email, "ana@example.test", "nothing stored");
-      await page.keyboard.press("Escape");
+      await closeDialog(dialogWith(page, "Por gentileza, refaça sua foto."));
       await page.getByRole("button", { name: "Finalizar" }).click();
       await page.getByText("Cadastro Concluído").waitFor();
       const [, sent] = backend.requests("SelfUpdateUser");
@@ -502,13 +502,18 @@ export default [
     },
   },
   {
-    name: "first access: the leave button signs out",
+    name: "first access: Escape, from a keyboard plugged in, keeps the form and the session; the leave button signs out",
     async run({ launch }) {
       const user = signedInUser();
       user.user.isFirstAccess = true;
       const { page } = await launch({ authUser: user });
       await page.goto("/first-access");
       await page.getByTestId("first-access-screen").waitFor();
+      await page.keyboard.press("Escape");
+      await afterRenders(page);
+      assert.equal(await page.getByTestId("first-access-screen").count(), 1, "the form stays");
+      assert.equal(new URL(page.url()).pathname, "/first-access");
+      assert.notEqual(await page.evaluate(() => sessionStorage.getItem("authUser")), null, "still signed in");
       await page.getByRole("button", { name: "Sair" }).click();
       await waitForPath(page, "/login");
       assert.equal(await page.evaluate(() => sessionStorage.getItem("authUser")), null);

@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, goToPage, text, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, goToPage, removeByTag, text, texts } from "../harness/screen.mjs";
 import { assertTextWhole } from "../harness/drawn.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
@@ -125,14 +125,20 @@ function seedKitOfTwentyItems(backend, kit) {
 
 const listed = (expected) => (variables) => isDeepStrictEqual(variables, expected);
 
+/** The kit list over 14 seeded kits, once its first twelve cards show. @param {any} fixture */
+async function openKitList(fixture) {
+  seedKits(fixture.backend);
+  const opened = await openStockPage(fixture, "/stock-list/kits");
+  await eventually(async () => (await materialCards(opened.page).count()) === 12, { message: "twelve kit cards" });
+  return opened;
+}
+
 export default [
   {
     name: "kit list: the title and badge count the kits; the filters and the search narrow where exactly",
     async run(fixture) {
       const { backend } = fixture;
-      seedKits(backend);
-      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/kits");
-      await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
+      const { page, pageErrors } = await openKitList(fixture);
       assert.equal((await page.getByTestId("stock-list-title").innerText()).trim(), "Kits no Arsenal");
       assert.equal((await page.getByTestId("total-count-badge").innerText()).trim(), "Total: 14 kits");
       await waitForListRequest(
@@ -163,12 +169,31 @@ export default [
     },
   },
   {
+    name: 'kit list: a chosen value and an applied filter are each removed by their named "×", pressed over a finger\'s area; the list is asked for without them',
+    async run(fixture) {
+      const { backend } = fixture;
+      const { page, pageErrors } = await openKitList(fixture);
+      await page.getByTestId("filter-button").first().click();
+      await page.getByTestId("filter-option-statusId").click();
+      for (const label of ["Disponível", "Em uso"]) await page.getByTestId("choice-row").filter({ hasText: label }).click();
+      const chosen = page.getByTestId("multi-select-list").locator(".chakra-tag__root");
+      await removeByTag(page, chosen.filter({ hasText: "Em uso" }), 'the chosen "Em uso"');
+      assert.deepEqual(await texts(chosen), ["Disponível"]);
+      await page.getByTestId("filter-option-save").click();
+      await page.getByTestId("filter-apply").click();
+      await waitForListRequest(backend, "KitsWithPagination", (v) => isDeepStrictEqual(v.where, { material: { statusId: { in: [1] } } }), "only Disponível");
+
+      await removeByTag(page, page.getByTestId("filter-tag"), "the applied status filter");
+      await eventually(async () => (await page.getByTestId("filter-tag").count()) === 0, { message: "the filter's tag gone" });
+      await waitForListRequest(backend, "KitsWithPagination", (v) => isDeepStrictEqual(v.where, { material: {} }), "the list without the filter");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "kit list: an order changes orderBy, paging moves skip, and the view toggles grid and table",
     async run(fixture) {
       const { backend } = fixture;
-      seedKits(backend);
-      const { page, pageErrors } = await openStockPage(fixture, "/stock-list/kits");
-      await eventually(async () => (await materialCards(page).count()) === 12, { message: "twelve kit cards" });
+      const { page, pageErrors } = await openKitList(fixture);
       await page.getByTestId("filter-button").first().click();
       await chooseOrder(page, "Maior número de kits");
       await page.getByTestId("filter-apply").click();

@@ -7,9 +7,10 @@ import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
-import { dialogWith, fieldCaptions, messageOf, text, typeMasked } from "../harness/screen.mjs";
+import { dialogWith, fieldCaptions, messageOf, text, texts, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertEqualHeights, assertInside, assertTextWhole } from "../harness/drawn.mjs";
+import { assertTouchArea } from "../harness/placement.mjs";
 import {
   cancelSurgery,
   chooseTeam,
@@ -18,6 +19,7 @@ import {
   readMaterial,
   readMaterialTold,
   readWristband,
+  removeTeamMember,
   surgeryDialog,
   surgerySection,
   teamTags,
@@ -80,7 +82,7 @@ async function startSurgery(page, backend) {
   );
 }
 
-/** The team: a surgeon chosen, then replaced by a second one; two instrumentalists and one circulating nurse. */
+/** The team: a surgeon chosen, then replaced by a second one; three instrumentalists, one removed again; one circulating nurse. */
 async function enterTeam(page) {
   assert.equal(await stepper.nextButton(page).isDisabled(), true, "next waits for a surgeon");
   // A role nobody holds yet shows its placeholder.
@@ -93,7 +95,9 @@ async function enterTeam(page) {
   await chooseTeam(page, "surgeonId", ["Dra. Helena Prado"]);
   await chooseTeam(page, "surgeonId", ["Dr. Otávio Reis"]);
   assert.deepEqual(await page.getByTestId("team-field-surgeonId").getByText(/^Dr/).allInnerTexts(), ["Dr. Otávio Reis"]);
-  await chooseTeam(page, "instrumentalistUsers", ["Ana Souza", "Carla Dias"]);
+  await chooseTeam(page, "instrumentalistUsers", ["Ana Souza", "Bruno Lima", "Carla Dias"]);
+  await removeTeamMember(page, "instrumentalistUsers", "Bruno Lima");
+  assert.deepEqual(await texts(teamTags(page, "instrumentalistUsers")), ["Ana Souza", "Carla Dias"]);
   await chooseTeam(page, "circulatingUsers", ["Bruno Lima"]);
   await stepper.next(page);
   await page.getByTestId("surgery-checklist-step").waitFor();
@@ -424,7 +428,7 @@ export default [
     },
   },
   {
-    name: "surgery on the kiosk's screen: the dialog's footer buttons stand equally tall, and the team's name tags hold their close buttons",
+    name: "surgery on the kiosk's screen: the dialog's footer buttons stand equally tall, and the team's name tags hold their close buttons, each pressed over a finger's area",
     timeoutMs: 90_000,
     async run({ launch, backend }) {
       const { page } = await openSurgery(launch, backend);
@@ -440,7 +444,12 @@ export default [
       await chooseTeam(page, "instrumentalistUsers", ["Ana Souza", "Carla Dias"]);
       const tags = teamTags(page, "instrumentalistUsers");
       await tags.nth(1).waitFor();
-      for (const tag of await tags.all()) await assertInside(tag.getByRole("button", { name: "Close" }), tag, `the tag "${await tag.innerText()}"`);
+      for (const tag of await tags.all()) await assertInside(tag.getByRole("button"), tag, `the tag "${await tag.innerText()}"`);
+      await assertTouchArea(page.getByTestId("team-field-box").getByRole("button"), "the name tags' close buttons");
+      await page.getByTestId("team-field-instrumentalistUsers").getByTestId("team-field-box").click();
+      const picker = page.getByTestId("team-select-dialog");
+      await picker.locator(".chakra-tag__root").nth(1).waitFor();
+      await assertTouchArea(picker.locator(".chakra-tag__root").getByRole("button"), "the picker's name tags' close buttons");
     },
   },
 ];

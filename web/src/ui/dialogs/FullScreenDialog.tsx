@@ -46,8 +46,9 @@ export function footerCaption(label: string | undefined, fallbackKey: string): s
 
 /**
  * A dialog that covers the whole screen. It follows `open` only when `open` changes:
- * the close button, the icons and Escape close it at once and it stays closed until
- * `open` changes again. The confirm button leaves it open.
+ * the close button and the icons close it at once and it stays closed until `open`
+ * changes again. The confirm button leaves it open. Escape runs no handler: it closes
+ * only a dialog whose close controls run none either.
  */
 export function FullScreenDialog({
   open = false,
@@ -84,6 +85,9 @@ export function FullScreenDialog({
   }, [isOpen]);
 
   const showConfirm = !!onConfirm && !noConfirmButton;
+  // Closed without its handler, a caller would be left waiting on it (a form behind a spinner, a
+  // picker that never reopens): Escape closes only what a tap could close without one.
+  const closesWithoutHandler = !onClose && !onCloseFromIcon && !(noCloseButton && noCloseIcon);
   const showFooter = !(noCloseButton && noConfirmButton);
   const solid = visual === "solid";
   const body = withFooterSlots(children, setFooterLabel, setCustomFooter);
@@ -107,8 +111,7 @@ export function FullScreenDialog({
       onOpenChange={(details) => {
         if (!details.open) setIsOpen(false);
       }}
-      // Escape closes like the close button, so a parent that keeps `open` true learns of it.
-      onEscapeKeyDown={() => onClose?.()}
+      closeOnEscape={closesWithoutHandler}
       size="full"
       scrollBehavior="inside"
       modal={!hideHeader}

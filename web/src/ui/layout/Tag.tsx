@@ -1,5 +1,7 @@
 import { Box, Tag as KitTag, type TagRootProps } from "@chakra-ui/react";
-import type { ReactNode } from "react";
+import type { MouseEvent, ReactNode } from "react";
+import { t } from "../../app/i18n/t";
+import { TOUCH_SIZE } from "../buttons/touchArea";
 
 export interface TagProps extends Omit<TagRootProps, "children"> {
   startElement?: ReactNode;
@@ -23,12 +25,39 @@ export function Tag({ startElement, endElement, onClose, closable = !!onClose, c
         {children}
       </KitTag.Label>
       {endElement}
-      {closable ? (
-        // The kit's own close size for the tag: a larger button stuck out of the tag.
-        <KitTag.EndElement>
-          <KitTag.CloseTrigger onClick={onClose} aria-label="Close" />
-        </KitTag.EndElement>
-      ) : null}
+      {closable ? <TagCloseTrigger onClose={onClose} /> : null}
     </KitTag.Root>
+  );
+}
+
+/** The room between a tag's label and its "×": the press area stops there, short of the label. */
+const LABEL_GAP = 8;
+
+/**
+ * A tag's "×" at the kit's own size (a larger button stuck out of the tag), pressed over a finger's
+ * square from the label's end onwards; the tag ends a little later to hold most of it. The press
+ * removes the tag's value only: tags sit in boxes that open a picker when pressed.
+ */
+export function TagCloseTrigger({ onClose }: { onClose?: () => void }) {
+  return (
+    <KitTag.EndElement me="6px">
+      <KitTag.CloseTrigger
+        aria-label={t("action:remove")}
+        position="relative"
+        _before={{
+          content: '""',
+          position: "absolute",
+          top: "50%",
+          left: `-${LABEL_GAP}px`,
+          w: `${TOUCH_SIZE}px`,
+          h: `${TOUCH_SIZE}px`,
+          transform: "translateY(-50%)",
+        }}
+        onClick={(event: MouseEvent) => {
+          event.stopPropagation();
+          onClose?.();
+        }}
+      />
+    </KitTag.EndElement>
   );
 }

@@ -1,6 +1,7 @@
 import { Button, CloseButton, Flex, Tag, Text } from "@chakra-ui/react";
 import { Ellipsis } from "lucide-react";
 import { t } from "../../app/i18n/t";
+import { TagCloseTrigger } from "../layout/Tag";
 import { useFilterContext } from "./filterContext";
 import { orderLabelText } from "./orderLabel";
 
@@ -12,7 +13,8 @@ export function FilterTags() {
   if (!selectedOrderBy && fields.length === 0) return null;
   return (
     <Flex direction="column" gap="2" w="full" data-testid="filter-tags">
-      <Flex wrap="wrap" gap="2" align="center">
+      {/* Apart by more than a "×"'s press area reaches out of its tag. */}
+      <Flex wrap="wrap" gap="3" align="center">
         {selectedOrderBy ? (
           <Tag.Root size="xl" variant="solid" data-testid="order-tag">
             <Tag.Label>
@@ -28,9 +30,7 @@ export function FilterTags() {
               <Tag.Label>
                 {t(`label:${option?.label ?? name}`)}: {first.label}
               </Tag.Label>
-              <Tag.EndElement>
-                <Tag.CloseTrigger aria-label="Remove" onClick={() => removeFilter(name, first.value)} />
-              </Tag.EndElement>
+              <TagCloseTrigger onClose={() => removeFilter(name, first.value)} />
             </Tag.Root>
           );
         })}

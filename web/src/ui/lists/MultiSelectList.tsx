@@ -4,6 +4,7 @@ import { useGqlQuery } from "../../api/client";
 import { t } from "../../app/i18n/t";
 import { LoadingSpinner } from "../LoadingSpinner";
 import { Checkbox } from "../fields/Checkbox";
+import { TagCloseTrigger } from "../layout/Tag";
 import { applySearchTo, DEFAULT_SEARCH_FIELDS, type FilterOption, type FilterSelection } from "./filterQuery";
 import { SearchBar } from "./SearchBar";
 
@@ -52,15 +53,14 @@ export function MultiSelectList({ option, selections, onChange }: MultiSelectLis
         {t(`label:${option.label}`)}
       </Text>
       <SearchBar handleSearchChange={setSearch} id="multi-select-search" />
-      <Flex wrap="wrap" gap="2">
+      {/* Apart by more than a "×"'s press area reaches out of its tag. */}
+      <Flex wrap="wrap" gap="3">
         {selections
           .filter((selection) => ids.has(selection.value as number | string))
           .map((selection) => (
             <Tag.Root key={String(selection.value)} size="lg" variant="solid">
               <Tag.Label>{selection.label}</Tag.Label>
-              <Tag.EndElement>
-                <Tag.CloseTrigger onClick={() => onChange(selections.filter((s) => s.value !== selection.value))} />
-              </Tag.EndElement>
+              <TagCloseTrigger onClose={() => onChange(selections.filter((s) => s.value !== selection.value))} />
             </Tag.Root>
           ))}
         <Button variant="plain" onClick={() => onChange([])}>

@@ -3,6 +3,7 @@ import { Check, CircleAlert } from "lucide-react";
 import { Fragment, type ReactNode } from "react";
 import { t } from "../../app/i18n/t";
 import { BackIconButton, CloseIconButton } from "../buttons/IconButtons";
+import { touchArea } from "../buttons/touchArea";
 import { keepFocusOnMouseDown } from "./keepFocusOnMouseDown";
 import { useStepperContext } from "./stepperContext";
 
@@ -90,11 +91,12 @@ export function StepperHeader({ onCloseClick }: { onCloseClick: () => void }) {
           aria-label="Back"
           data-testid="stepper-back-icon"
           iconSize={{ base: 8, lg: 12, xl: 8 }}
+          {...touchArea}
           disabled={isPrevButtonDisabled}
           onMouseDown={keepFocusOnMouseDown}
           onClick={() => (handlePrev ?? goToPrevStep)()}
         />
-        <CloseIconButton data-testid="stepper-close-icon" iconSize={{ base: 8, lg: 12, xl: 8 }} onClick={onCloseClick} />
+        <CloseIconButton data-testid="stepper-close-icon" iconSize={{ base: 8, lg: 12, xl: 8 }} {...touchArea} onClick={onCloseClick} />
       </Flex>
       <Flex align="flex-start" w="full" data-testid="step-markers">
         {steps.slice(0, -1).map((step, index) => (

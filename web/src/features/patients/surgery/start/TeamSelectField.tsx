@@ -46,6 +46,8 @@ export function TeamSelectField({ name, label, labelText, placeholder, options, 
           cursor="pointer"
           onClick={() => setOpen(true)}
           onKeyDown={(event) => {
+            // A key on a tag's own close button is that button's.
+            if (event.target !== event.currentTarget) return;
             if (event.key === "Enter" || event.key === " ") {
               event.preventDefault();
               setOpen(true);
@@ -54,7 +56,8 @@ export function TeamSelectField({ name, label, labelText, placeholder, options, 
           data-testid="team-field-box"
         >
           {chosen.length > 0 ? (
-            <Flex gap="2" wrap="wrap">
+            // Apart by more than a "×"'s press area reaches out of its tag.
+            <Flex gap="3" wrap="wrap">
               {chosen.map((id) => (
                 <Tag key={id} colorPalette="green" onClose={() => set(toggleChoice(chosen, id, false))}>
                   {options.find((option) => option.value === id)?.label ?? id}
