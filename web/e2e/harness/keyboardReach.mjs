@@ -24,17 +24,38 @@ export function openPanelTop(page) {
   );
 }
 
-/** A key of the open keyboard, by its name ("q", "{space}", "{close}"). @param {Page} page @param {string} key */
-export const keyboardKey = (page, key) => openKeyboardPanel(page).locator(`.hg-button[data-skbtn="${key.replace(/"/g, '\\"')}"]`);
+/** @typedef {string | { icon: string }} KeyCaption */
+// Keys drawn as an icon, named by the icon a person sees; every other key by the text it shows ("q", "123", "Fechar").
+export const SPACE = { icon: "lucide-space" };
+export const SHIFT = { icon: "lucide-arrow-big-up-dash" };
+export const UNSHIFT = { icon: "lucide-arrow-big-down-dash" };
+
+const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+/** @param {KeyCaption} caption */
+const captionName = (caption) => (typeof caption === "string" ? caption : `the ${caption.icon.replace(/^lucide-/, "")} icon`);
+
+/**
+ * A key of the open keyboard, by what it shows: its caption text, exactly, or its icon. The key's
+ * value (what it types) is never read, so a key whose caption lies is pressed by its caption.
+ * @param {Page} page @param {KeyCaption} caption
+ */
+export const keyboardKey = (page, caption) =>
+  typeof caption === "string"
+    ? openKeyboardPanel(page)
+        .locator(".hg-button")
+        .filter({ hasText: new RegExp(`^${escapeRegExp(caption)}$`) })
+    : openKeyboardPanel(page).locator(`.hg-button:has(svg.${caption.icon})`);
 
 /**
  * What is drawn at the centre of a key: whether that point lies inside the open keyboard, and a
- * short description of the element there (for messages).
- * @param {Page} page @param {string} key
+ * short description of the element there (for messages). One key shows the caption, no more.
+ * @param {Page} page @param {KeyCaption} caption
  */
-export async function whatIsAtKey(page, key) {
-  const button = keyboardKey(page, key);
-  await button.waitFor();
+export async function whatIsAtKey(page, caption) {
+  const button = keyboardKey(page, caption);
+  await button.first().waitFor();
+  const shown = await button.count();
+  assert.equal(shown, 1, `keys showing ${captionName(caption)} on the open keyboard`);
   return button.evaluate((element) => {
     const box = element.getBoundingClientRect();
     const x = box.x + box.width / 2;
@@ -50,17 +71,37 @@ export async function whatIsAtKey(page, key) {
 }
 
 /**
- * Taps keys of the open keyboard one by one where they are drawn, as a finger does (a mouse
- * press at the key's centre), after checking that the key is what lies at that point.
- * @param {Page} page @param {string[]} keys
+ * Taps keys of the open keyboard one by one where they are drawn, by what they show, as a finger
+ * does (a mouse press at the key's centre), after checking that the key is what lies at that point.
+ * @param {Page} page @param {KeyCaption[]} captions
  */
-export async function tapKeys(page, keys) {
+export async function tapKeys(page, captions) {
   await openPanelTop(page);
-  for (const key of keys) {
-    const at = await whatIsAtKey(page, key);
-    assert.ok(at.onKeyboard, `the key "${key}" is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
+  for (const caption of captions) {
+    const at = await whatIsAtKey(page, caption);
+    assert.ok(at.onKeyboard, `the key ${captionName(caption)} is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
     await page.mouse.click(at.x, at.y);
   }
+}
+
+/**
+ * Types a text of lower-case letters, digits and blanks on the open keyboard, by the captions a
+ * person taps: "123" before digits, "ABC" back to letters, the space bar for a blank.
+ * @param {Page} page @param {string} text
+ */
+export async function tapText(page, text) {
+  /** @type {KeyCaption[]} */
+  const captions = [];
+  let digits = false;
+  for (const char of text) {
+    const isDigit = /\d/.test(char);
+    if (isDigit !== digits && char !== " ") {
+      captions.push(isDigit ? "123" : "ABC");
+      digits = isDigit;
+    }
+    captions.push(char === " " ? SPACE : char);
+  }
+  await tapKeys(page, captions);
 }
 
 /**
@@ -95,7 +136,7 @@ export async function closeKeyboard(page) {
     ))
   )
     return;
-  await tapKeys(page, ["{close}"]);
+  await tapKeys(page, ["Fechar"]);
   // Another form behind a dialog has its own closed panel: wait for no panel open, not for a closed one.
   await panel.waitFor({ state: "detached" });
 }

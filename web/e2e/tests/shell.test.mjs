@@ -6,7 +6,7 @@ import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboard, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, openKeyboardPanel, SHIFT, SPACE, tapKeys, UNSHIFT, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -223,8 +223,8 @@ export default [
     async run({ launch, backend }) {
       const { page, form } = await settingsOnLogin(launch, backend);
       for (const { name, keys, typed } of [
-        { name: "serverAddress", keys: ["{clear}", "h", "t", "t", "p", "{numchars}", ":", "/", "/", "{abc}", "a", "b", "c"], typed: "http://abc" },
-        { name: "name", keys: ["{clear}", "{uppercase}", "T", "{lowercase}", "o", "t", "e", "m", "{space}", "{numchars}", "7"], typed: "Totem 7" },
+        { name: "serverAddress", keys: ["Limpar", "h", "t", "t", "p", "123", ":", "/", "/", "ABC", "a", "b", "c"], typed: "http://abc" },
+        { name: "name", keys: ["Limpar", SHIFT, "T", UNSHIFT, "o", "t", "e", "m", SPACE, "123", "7"], typed: "Totem 7" },
       ]) {
         await tapAt(page, field(form, name));
         await openKeyboardPanel(page).waitFor();

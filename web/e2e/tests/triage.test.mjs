@@ -198,7 +198,7 @@ export default [
       await readWristband(page, backend);
       const spo2 = page.locator('input[name="spo2Percent"]');
       await tapAt(page, spo2);
-      await tapKeys(page, ["{numchars}", "1", "5", "0"]);
+      await tapKeys(page, ["123", "1", "5", "0"]);
       const error = triageDialog(page).locator('[data-part="error-text"]').filter({ hasText: "O valor deve estar entre 0 e 100%" });
       await error.waitFor();
       await assertAboveKeyboard(page, spo2, error);
