@@ -240,6 +240,18 @@ export default [
     },
   },
   {
+    name: 'device settings: after the keyboard\'s "Fechar", a tap on the same field opens its keyboard again, and its keys type there',
+    async run({ launch, backend }) {
+      const { page, form } = await settingsOnLogin(launch, backend);
+      const name = field(form, "name");
+      await tapAt(page, name);
+      await closeKeyboard(page);
+      await tapAt(page, name);
+      await tapKeys(page, ["Limpar", "k", "123", "7"]);
+      await eventually(async () => (await name.inputValue()) === "k7", { message: `typed after reopening (${await name.inputValue()})` });
+    },
+  },
+  {
     name: "device settings at 1280x800: the cog above the title is drawn whole, under nothing and inside the dialog's body",
     async run({ launch, backend }) {
       const { page } = await settingsOnLogin(launch, backend);
