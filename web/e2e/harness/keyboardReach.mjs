@@ -1,5 +1,6 @@
 // What a person reaches on the open on-screen keyboard, by where its keys are drawn.
 import { assert, eventually } from "./expect.mjs";
+import { whatIsAtCentre } from "./placement.mjs";
 import { scaled } from "./timeBudget.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -86,13 +87,19 @@ export async function tapKeys(page, captions) {
 
 /**
  * Types a text of lower-case letters, digits and blanks on the open keyboard, by the captions a
- * person taps: "123" before digits, "ABC" back to letters, the space bar for a blank.
+ * person taps: "123" before digits, "ABC" back to letters, the space bar for a blank. It goes on
+ * from the layout the keyboard shows.
  * @param {Page} page @param {string} text
  */
 export async function tapText(page, text) {
+  await openPanelTop(page);
   /** @type {KeyCaption[]} */
   const captions = [];
-  let digits = false;
+  // The keyboard opens on the layout it was left on.
+  const onLetters = (await keyboardKey(page, "ABC").count()) === 0;
+  const onDigits = !onLetters && (await keyboardKey(page, "1").count()) > 0;
+  if (!onLetters && !onDigits) captions.push("ABC");
+  let digits = onDigits;
   for (const char of text) {
     const isDigit = /\d/.test(char);
     if (isDigit !== digits && char !== " ") {
@@ -139,4 +146,66 @@ export async function closeKeyboard(page) {
   await tapKeys(page, ["Fechar"]);
   // Another form behind a dialog has its own closed panel: wait for no panel open, not for a closed one.
   await panel.waitFor({ state: "detached" });
+}
+
+/**
+ * Asserts that no box keeps the room it made under itself for a keyboard while none is open: the
+ * page's root and a dialog's body end where their content ends.
+ * @param {Page} page
+ */
+export async function assertNoKeyboardRoom(page) {
+  assert.equal(await openKeyboardPanel(page).count(), 0, "no keyboard open");
+  const room = await page.evaluate(() => ({
+    root: getComputedStyle(document.getElementById("root") ?? document.body).paddingBottom,
+    boxes: document.querySelectorAll("[data-keyboard-open]").length,
+  }));
+  assert.deepEqual(room, { root: "0px", boxes: 0 }, "room for a keyboard that is not open");
+}
+
+/**
+ * The text inputs and text areas a person could type into on the screen as it stands (drawn,
+ * enabled, writable, and what lies at their centre once scrolled to), each tapped in turn: those
+ * whose tap opens no keyboard on top, described for a failure line. Each keyboard opened is closed
+ * again with its "Fechar".
+ * @param {Page} page
+ * @returns {Promise<string[]>}
+ */
+export async function inputsWithoutKeyboard(page) {
+  const inputs = page.locator("input, textarea");
+  const typable = await inputs.evaluateAll((elements) =>
+    elements.flatMap((element, index) => {
+      const input = /** @type {HTMLInputElement} */ (element);
+      const textLike = input.tagName === "TEXTAREA" || ["text", "search", "email", "tel", "url", "password", "number"].includes(input.type);
+      const style = getComputedStyle(input);
+      const drawn = input.getClientRects().length > 0 && style.visibility === "visible" && Number(style.opacity) > 0;
+      return textLike && drawn && !input.disabled && !input.readOnly ? [index] : [];
+    }),
+  );
+  const missing = [];
+  for (const index of typable) {
+    const input = inputs.nth(index);
+    const at = await whatIsAtCentre(input);
+    // What lies under a dialog or a list laid over it is not a person's to tap now.
+    if (!at.own) continue;
+    const name = await input.evaluate(
+      (element) => element.getAttribute("name") || element.id || element.getAttribute("placeholder") || element.tagName.toLowerCase(),
+    );
+    await page.mouse.click(at.x, at.y);
+    const opened = await openKeyboardPanel(page)
+      .waitFor({ timeout: scaled(2000) })
+      .then(
+        () => true,
+        () => false,
+      );
+    if (!opened) {
+      missing.push(`"${name}" opens no keyboard`);
+      continue;
+    }
+    await openPanelTop(page);
+    const close = await whatIsAtKey(page, "Fechar");
+    if (!close.onKeyboard) missing.push(`"${name}" opens a keyboard under ${close.hit}`);
+    await page.mouse.click(close.x, close.y);
+    await openKeyboardPanel(page).waitFor({ state: "detached" });
+  }
+  return missing;
 }

@@ -15,7 +15,8 @@ import {
 import { pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { dialogWith, exactText, filterBy, text, textLines, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { assertNoKeyboardRoom, closeKeyboard, openPanelTop, tapKeys, tapText } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -276,6 +277,29 @@ export default [
     },
   },
   {
+    name: "the patient list's search bar opens the keyboard on a tap; the name tapped on it reaches Patients as typed, and its Enter sends nothing more",
+    async run({ launch, backend }) {
+      backend.seed("Patients", { data: { patients: { list: [patientRecord()], total: 1 } } });
+      const { page } = await openPatients(launch, backend, "/patient/list");
+      await page.getByTestId("patient-list-card").waitFor();
+      await tapAt(page, page.getByPlaceholder("Pesquisar").first());
+      await tapText(page, "jose");
+      const searched = (r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "jose" } });
+      await eventually(() => backend.requests("Patients").some(searched), { message: "the name search" });
+      const asked = backend.requests("Patients").length;
+      await tapKeys(page, ["Enter"]);
+      await closeKeyboard(page);
+      assert.equal(backend.requests("Patients").length, asked, "Enter asks for nothing more");
+      assert.deepEqual(backend.requests("Patients").at(-1).variables, {
+        where: { name: { contains: "jose" } },
+        orderBy: { name: "asc" },
+        take: 12,
+        skip: 0,
+        source: KIOSK_NAME,
+      });
+    },
+  },
+  {
     name: "an administrator edits a patient (no eye side sent, the own CPF not looked up) and deletes one; success only after the answers",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
@@ -326,6 +350,22 @@ export default [
         backend.requests("DeletePatient").map((r) => r.variables),
         [{ id: 5, source: KIOSK_NAME }],
       );
+    },
+  },
+  {
+    name: "the patient edit dialog opens with its keyboard; closed by its close icon, it leaves no room for that keyboard on the patient's page",
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      await page.getByRole("button", { name: "Editar" }).click();
+      await page.getByTestId("patient-edit-dialog").waitFor();
+      await openPanelTop(page);
+      await tapAt(page, page.getByTestId("patient-edit-dialog").locator("..").getByRole("button", { name: "Close" }));
+      await waitForPath(page, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      await assertNoKeyboardRoom(page);
     },
   },
   {

@@ -11,7 +11,7 @@ import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
 import { assertAboveKeyboard, closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
-import { chooseOrder, dialogWith, errorTexts, filterBy, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
+import { chooseOrder, dialogWith, errorTexts, filterBy, searchList, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
   addObservation,
   answerEveryQuestionYes,
@@ -287,7 +287,7 @@ export default [
       await done.getByText("Nenhuma triagem finalizada").waitFor();
       await done.getByText("Tente ajustar os filtros ou realizar uma nova busca").waitFor();
 
-      await page.locator("#search-input").first().fill("ana");
+      await searchList(page, "ana");
       const searched = { ...byType, patient: { name: { contains: "ana" } } };
       await eventually(() => BOTH_SECTIONS.every((operation) => JSON.stringify(lastSectionRequest(backend, operation).where) === JSON.stringify(searched)), {
         message: "the name searched on the patient",
