@@ -56,7 +56,7 @@ export function useOnScreenKeyboard<T extends FieldValues>(form: UseFormReturn<T
   return useKeyboardFor(target);
 }
 
-/** The keyboard's state for a target (kept the same between renders): open or closed, the field it types into, and the room it makes. */
+/** The keyboard's state for a target: open or closed, the field it types into, and the room it makes. */
 export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const [isKeyboardOpen, setIsKeyboardOpen] = useState(false);
   const [focusedFieldName, setFocusedFieldName] = useState<string>();
@@ -66,6 +66,8 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const holdsRootRoom = useRef(false);
   const roomBox = useRef<HTMLElement | null>(null);
   const self = useRef({});
+  // A target finds its element the same way for as long as it lives (a field by its name, an input by its ref).
+  const elementOf = useRef(target.element);
 
   const defaultValue = focusedFieldName ? target.text(focusedFieldName) : "";
 
@@ -76,27 +78,24 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     roomBox.current = null;
   }, []);
 
-  const focusField = useCallback(
-    (name: string, layout: KeyboardLayout = KeyboardLayout.DEFAULT, handleValue?: KeyboardValueFunction) => {
-      document.dispatchEvent(new CustomEvent(KEYBOARD_OPENS, { detail: self.current }));
-      setIsKeyboardOpen(true);
-      setFocusedFieldName(name);
-      setCurrentLayout(layout);
-      valueFunction.current = handleValue;
-      rootElement()?.classList.add(ROOT_PADDING_CLASS);
-      holdsRootRoom.current = true;
-      const element = target.element(name);
-      const fieldLayer = layerOf(element);
-      setLayer(fieldLayer);
-      // A dialog scrolls its own body: that box, not the page's root, needs the room under its fields.
-      const box = fieldLayer ? scrollBoxOf(element) : null;
-      if (roomBox.current !== box) releaseRoom(roomBox.current);
-      if (box) makeRoom(box);
-      roomBox.current = box;
-      if (element) frameOf(element).scrollIntoView?.({ behavior: "smooth", block: "nearest" });
-    },
-    [target],
-  );
+  const focusField = useCallback((name: string, layout: KeyboardLayout = KeyboardLayout.DEFAULT, handleValue?: KeyboardValueFunction) => {
+    document.dispatchEvent(new CustomEvent(KEYBOARD_OPENS, { detail: self.current }));
+    setIsKeyboardOpen(true);
+    setFocusedFieldName(name);
+    setCurrentLayout(layout);
+    valueFunction.current = handleValue;
+    rootElement()?.classList.add(ROOT_PADDING_CLASS);
+    holdsRootRoom.current = true;
+    const element = elementOf.current(name);
+    const fieldLayer = layerOf(element);
+    setLayer(fieldLayer);
+    // A dialog scrolls its own body: that box, not the page's root, needs the room under its fields.
+    const box = fieldLayer ? scrollBoxOf(element) : null;
+    if (roomBox.current !== box) releaseRoom(roomBox.current);
+    if (box) makeRoom(box);
+    roomBox.current = box;
+    if (element) frameOf(element).scrollIntoView?.({ behavior: "smooth", block: "nearest" });
+  }, []);
 
   const closeKeyboard = useCallback(() => {
     setIsKeyboardOpen(false);
@@ -125,8 +124,8 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const handleKeyPress = useCallback(() => {
     const name = focusedFieldName;
     if (!name) return;
-    setTimeout(() => target.element(name)?.focus(), REFOCUS_DELAY_MS);
-  }, [focusedFieldName, target]);
+    setTimeout(() => elementOf.current(name)?.focus(), REFOCUS_DELAY_MS);
+  }, [focusedFieldName]);
 
   return { isKeyboardOpen, focusedFieldName, currentLayout, defaultValue, layer, focusField, closeKeyboard, handleChange, handleKeyPress };
 }
