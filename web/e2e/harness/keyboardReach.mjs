@@ -1,5 +1,6 @@
 // What a person reaches on the open on-screen keyboard, by where its keys are drawn.
 import { assert, eventually } from "./expect.mjs";
+import { whatIsAtCentre } from "./placement.mjs";
 import { scaled } from "./timeBudget.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -24,17 +25,38 @@ export function openPanelTop(page) {
   );
 }
 
-/** A key of the open keyboard, by its name ("q", "{space}", "{close}"). @param {Page} page @param {string} key */
-export const keyboardKey = (page, key) => openKeyboardPanel(page).locator(`.hg-button[data-skbtn="${key.replace(/"/g, '\\"')}"]`);
+/** @typedef {string | { icon: string }} KeyCaption */
+// Keys drawn as an icon, named by the icon a person sees; every other key by the text it shows ("q", "123", "Fechar").
+export const SPACE = { icon: "lucide-space" };
+export const SHIFT = { icon: "lucide-arrow-big-up-dash" };
+export const UNSHIFT = { icon: "lucide-arrow-big-down-dash" };
+
+const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+/** @param {KeyCaption} caption */
+const captionName = (caption) => (typeof caption === "string" ? caption : `the ${caption.icon.replace(/^lucide-/, "")} icon`);
+
+/**
+ * A key of the open keyboard, by what it shows: its caption text, exactly, or its icon. The key's
+ * value (what it types) is never read, so a key whose caption lies is pressed by its caption.
+ * @param {Page} page @param {KeyCaption} caption
+ */
+export const keyboardKey = (page, caption) =>
+  typeof caption === "string"
+    ? openKeyboardPanel(page)
+        .locator(".hg-button")
+        .filter({ hasText: new RegExp(`^${escapeRegExp(caption)}$`) })
+    : openKeyboardPanel(page).locator(`.hg-button:has(svg.${caption.icon})`);
 
 /**
  * What is drawn at the centre of a key: whether that point lies inside the open keyboard, and a
- * short description of the element there (for messages).
- * @param {Page} page @param {string} key
+ * short description of the element there (for messages). One key shows the caption, no more.
+ * @param {Page} page @param {KeyCaption} caption
  */
-export async function whatIsAtKey(page, key) {
-  const button = keyboardKey(page, key);
-  await button.waitFor();
+export async function whatIsAtKey(page, caption) {
+  const button = keyboardKey(page, caption);
+  await button.first().waitFor();
+  const shown = await button.count();
+  assert.equal(shown, 1, `keys showing ${captionName(caption)} on the open keyboard`);
   return button.evaluate((element) => {
     const box = element.getBoundingClientRect();
     const x = box.x + box.width / 2;
@@ -50,17 +72,43 @@ export async function whatIsAtKey(page, key) {
 }
 
 /**
- * Taps keys of the open keyboard one by one where they are drawn, as a finger does (a mouse
- * press at the key's centre), after checking that the key is what lies at that point.
- * @param {Page} page @param {string[]} keys
+ * Taps keys of the open keyboard one by one where they are drawn, by what they show, as a finger
+ * does (a mouse press at the key's centre), after checking that the key is what lies at that point.
+ * @param {Page} page @param {KeyCaption[]} captions
  */
-export async function tapKeys(page, keys) {
+export async function tapKeys(page, captions) {
   await openPanelTop(page);
-  for (const key of keys) {
-    const at = await whatIsAtKey(page, key);
-    assert.ok(at.onKeyboard, `the key "${key}" is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
+  for (const caption of captions) {
+    const at = await whatIsAtKey(page, caption);
+    assert.ok(at.onKeyboard, `the key ${captionName(caption)} is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
     await page.mouse.click(at.x, at.y);
   }
+}
+
+/**
+ * Types a text of lower-case letters, digits and blanks on the open keyboard, by the captions a
+ * person taps: "123" before digits, "ABC" back to letters, the space bar for a blank. It goes on
+ * from the layout the keyboard shows.
+ * @param {Page} page @param {string} text
+ */
+export async function tapText(page, text) {
+  await openPanelTop(page);
+  /** @type {KeyCaption[]} */
+  const captions = [];
+  // The keyboard opens on the layout it was left on.
+  const onLetters = (await keyboardKey(page, "ABC").count()) === 0;
+  const onDigits = !onLetters && (await keyboardKey(page, "1").count()) > 0;
+  if (!onLetters && !onDigits) captions.push("ABC");
+  let digits = onDigits;
+  for (const char of text) {
+    const isDigit = /\d/.test(char);
+    if (isDigit !== digits && char !== " ") {
+      captions.push(isDigit ? "123" : "ABC");
+      digits = isDigit;
+    }
+    captions.push(char === " " ? SPACE : char);
+  }
+  await tapKeys(page, captions);
 }
 
 /**
@@ -95,7 +143,69 @@ export async function closeKeyboard(page) {
     ))
   )
     return;
-  await tapKeys(page, ["{close}"]);
+  await tapKeys(page, ["Fechar"]);
   // Another form behind a dialog has its own closed panel: wait for no panel open, not for a closed one.
   await panel.waitFor({ state: "detached" });
+}
+
+/**
+ * Asserts that no box keeps the room it made under itself for a keyboard while none is open: the
+ * page's root and a dialog's body end where their content ends.
+ * @param {Page} page
+ */
+export async function assertNoKeyboardRoom(page) {
+  assert.equal(await openKeyboardPanel(page).count(), 0, "no keyboard open");
+  const room = await page.evaluate(() => ({
+    root: getComputedStyle(document.getElementById("root") ?? document.body).paddingBottom,
+    boxes: document.querySelectorAll("[data-keyboard-open]").length,
+  }));
+  assert.deepEqual(room, { root: "0px", boxes: 0 }, "room for a keyboard that is not open");
+}
+
+/**
+ * The text inputs and text areas a person could type into on the screen as it stands (drawn,
+ * enabled, writable, and what lies at their centre once scrolled to), each tapped in turn: those
+ * whose tap opens no keyboard on top, described for a failure line. Each keyboard opened is closed
+ * again with its "Fechar".
+ * @param {Page} page
+ * @returns {Promise<string[]>}
+ */
+export async function inputsWithoutKeyboard(page) {
+  const inputs = page.locator("input, textarea");
+  const typable = await inputs.evaluateAll((elements) =>
+    elements.flatMap((element, index) => {
+      const input = /** @type {HTMLInputElement} */ (element);
+      const textLike = input.tagName === "TEXTAREA" || ["text", "search", "email", "tel", "url", "password", "number"].includes(input.type);
+      const style = getComputedStyle(input);
+      const drawn = input.getClientRects().length > 0 && style.visibility === "visible" && Number(style.opacity) > 0;
+      return textLike && drawn && !input.disabled && !input.readOnly ? [index] : [];
+    }),
+  );
+  const missing = [];
+  for (const index of typable) {
+    const input = inputs.nth(index);
+    const at = await whatIsAtCentre(input);
+    // What lies under a dialog or a list laid over it is not a person's to tap now.
+    if (!at.own) continue;
+    const name = await input.evaluate(
+      (element) => element.getAttribute("name") || element.id || element.getAttribute("placeholder") || element.tagName.toLowerCase(),
+    );
+    await page.mouse.click(at.x, at.y);
+    const opened = await openKeyboardPanel(page)
+      .waitFor({ timeout: scaled(2000) })
+      .then(
+        () => true,
+        () => false,
+      );
+    if (!opened) {
+      missing.push(`"${name}" opens no keyboard`);
+      continue;
+    }
+    await openPanelTop(page);
+    const close = await whatIsAtKey(page, "Fechar");
+    if (!close.onKeyboard) missing.push(`"${name}" opens a keyboard under ${close.hit}`);
+    await page.mouse.click(close.x, close.y);
+    await openKeyboardPanel(page).waitFor({ state: "detached" });
+  }
+  return missing;
 }

@@ -66,8 +66,13 @@ export const UNCUT = [
 /** Elements the guard never reads. @type {{ selector: string, reason: string }[]} */
 export const IGNORED = [];
 
-/** The on-screen keyboard's panel and keys, which the guard checks on their own. */
-export const KEYBOARD = { panel: '[data-testid="keyboard-panel"]', key: ".hg-button" };
+/** The on-screen keyboard's panel and keys, which the guard checks on their own, and the room made for it. */
+export const KEYBOARD = {
+  panel: '[data-testid="keyboard-panel"]',
+  key: ".hg-button",
+  opening: '[data-open="true"]',
+  room: "#root.pb-72, [data-keyboard-open]",
+};
 
 /** The options of layoutFindings.js. */
 export const layoutOptions = () => ({

@@ -9,7 +9,8 @@
 //   pairs: [{ over, under }]: a box matching `over` may cover one matching `under` ("*": any);
 //   ignore: selectors of elements never checked;
 //   uncut: selectors of boxes whose texts are held to their line on purpose (not told as cut);
-//   keyboard: { panel, key }: the on-screen keyboard's panel and its keys;
+//   keyboard: { panel, key, opening, room }: the on-screen keyboard's panel and its keys, a panel
+//     marked as opening (before it has slid in), and the boxes that carry the room made for it;
 //   inView: every control must be in view as the screen stands, not only once scrolled to;
 //   touch: a button drawn smaller than the kit's 40 px icons must be pressed over a finger's 44 px
 //     (an absolutely placed ::before of that size around it).
@@ -426,5 +427,9 @@
       }
     }
   }
+  // Room made for a keyboard (under the page's root, a dialog's body) while none is open or opening.
+  const opening = keyboard.opening ? panels.some((panel) => panel.matches(keyboard.opening)) : false;
+  if (keyboard.room && !keyboardOpen && !opening)
+    for (const el of document.querySelectorAll(keyboard.room)) report("keyboard-room", el, rectOf(el.getBoundingClientRect()), "no keyboard open");
   return findings;
 }

@@ -40,16 +40,25 @@ export async function assertAtWindowBottom(page, locator, what) {
  * @param {Page} page @param {Locator} locator
  */
 export async function tapAt(page, locator) {
+  const at = await whatIsAtCentre(locator);
+  assert.ok(at.own, `something else is drawn at (${at.x}, ${at.y}): ${at.hit}`);
+  await page.mouse.click(at.x, at.y);
+}
+
+/**
+ * The centre of `locator`, scrolled into view, and whether what is drawn there is its own (or
+ * what holds it), with the start of what is there (for messages).
+ * @param {Locator} locator
+ */
+export async function whatIsAtCentre(locator) {
   await locator.scrollIntoViewIfNeeded();
-  const at = await locator.evaluate((element) => {
+  return locator.evaluate((element) => {
     const box = element.getBoundingClientRect();
     const x = box.x + box.width / 2;
     const y = box.y + box.height / 2;
     const hit = document.elementFromPoint(x, y);
     return { x, y, own: !!hit && element.contains(hit), hit: hit ? hit.outerHTML.slice(0, 120) : "nothing" };
   });
-  assert.ok(at.own, `something else is drawn at (${at.x}, ${at.y}): ${at.hit}`);
-  await page.mouse.click(at.x, at.y);
 }
 
 /**
@@ -132,4 +141,18 @@ export async function tapTouchAreaEdge(page, locator, what) {
   await assertTouchArea(locator, what);
   const [{ corner }] = await pressAreas(locator);
   await page.mouse.click(corner.x, corner.y);
+}
+
+/**
+ * Asserts that the page is no taller than the window, so its header stays at the top and its
+ * footer at the bottom, with no room left under it for a keyboard that is not open.
+ * @param {Page} page
+ */
+export async function assertPageFitsWindow(page) {
+  const { height, innerHeight, room } = await page.evaluate(() => ({
+    height: document.documentElement.scrollHeight,
+    innerHeight: window.innerHeight,
+    room: getComputedStyle(document.getElementById("root") ?? document.body).paddingBottom,
+  }));
+  assert.ok(height <= innerHeight, `the page is ${height} px tall in a window of ${innerHeight} (room under the root: ${room})`);
 }

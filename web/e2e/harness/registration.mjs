@@ -2,7 +2,8 @@
 // on-screen keyboard, the wizard's footer and the lists the forms read.
 import { eventually } from "./expect.mjs";
 import { stepper as stepperSteps } from "./stepper.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { closeKeyboard, tapText } from "./keyboardReach.mjs";
+import { tapAt } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -27,27 +28,14 @@ export async function chooseOption(page, name, label) {
 }
 
 /**
- * Focuses the field and types the text on the on-screen keyboard (letters, digits and blanks),
- * switching its layout for digits; the keyboard is closed afterwards unless told not to.
+ * Taps the field and types the text on its on-screen keyboard (letters, digits and blanks) by the
+ * keys' captions, switching to digits and back; the keyboard is closed afterwards unless told not to.
  * @param {Page} page @param {string} selector @param {string} text @param {{ close?: boolean }} [options]
  */
 export async function typeOnKeyboard(page, selector, text, { close = true } = {}) {
-  await page.locator(selector).click();
-  const panel = page.getByTestId("keyboard-panel");
-  await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
-  const key = (name) => panel.locator(`.hg-button[data-skbtn="${name}"]`).first().click();
-  let digits = false;
-  for (const char of text.toLowerCase()) {
-    const isDigit = /\d/.test(char);
-    if (isDigit !== digits && char !== " ") {
-      await key(isDigit ? "{numchars}" : "{abc}");
-      digits = isDigit;
-    }
-    await key(char === " " ? "{space}" : char);
-  }
-  if (!close) return;
-  await key("{close}");
-  await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+  await tapAt(page, page.locator(selector));
+  await tapText(page, text.toLowerCase());
+  if (close) await closeKeyboard(page);
 }
 
 /** Taps an autocomplete field and one of the suggestions it opens with. @param {Page} page @param {string} selector @param {string} label */

@@ -1,6 +1,7 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
 import { assert, eventually } from "./expect.mjs";
-import { tapTouchAreaEdge } from "./placement.mjs";
+import { closeKeyboard, tapKeys, tapText } from "./keyboardReach.mjs";
+import { tapAt, tapTouchAreaEdge } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 /** @typedef {import("playwright-core").Locator} Locator */
@@ -170,8 +171,17 @@ export async function messageOf(scope) {
   return { title, message };
 }
 
-/** Types into a list's search bar, replacing what it held. @param {import("playwright-core").Page} page @param {string} text */
-export const searchList = (page, text) => page.locator("#search-input").first().fill(text);
+/**
+ * Types into a list's search bar on its keyboard, replacing what it held, and closes the keyboard
+ * again, as a person does before looking through the list.
+ * @param {Page} page @param {string} text
+ */
+export async function searchList(page, text) {
+  await tapAt(page, page.locator("#search-input").first());
+  await tapKeys(page, ["Limpar"]);
+  await tapText(page, text);
+  await closeKeyboard(page);
+}
 
 /** Presses a page number of a list's paginator. @param {Page | Locator} scope @param {number} number */
 export const goToPage = (scope, number) =>

@@ -36,7 +36,7 @@ export default [
       await page.goto("/login");
       await page.locator('input[name="username"]').click();
       await openKeyboardPanel(page).waitFor();
-      for (const key of ["q", "{close}", "{ent}"]) {
+      for (const key of ["q", "Fechar", "Enter"]) {
         const { family, rendered } = await keyboardKey(page, key).evaluate(async (element) => {
           await document.fonts.ready;
           const style = getComputedStyle(element);

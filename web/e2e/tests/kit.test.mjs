@@ -3,6 +3,7 @@ import { readFileSync } from "node:fs";
 import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { field, HUMAN_KEY_DELAY_MS, openKeyboardTop } from "../harness/screen.mjs";
 import { assertTouchArea, tapTouchAreaEdge } from "../harness/placement.mjs";
+import { keyboardKey, SHIFT, SPACE, tapKeys } from "../harness/keyboardReach.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const kitSite = await testPageSite("kit-page");
@@ -177,14 +178,10 @@ export default [
       await field(page, "observation").click();
       await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
       assert.ok(await page.evaluate(() => document.getElementById("root").classList.contains("pb-72")));
-      const key = (name) => panel.locator(`.hg-button[data-skbtn="${name}"]`).first().click();
-      for (const name of ["x", "y", "{clear}", "o", "{uppercase}", "K", "{space}", "1"]) {
-        if (name === "1") await key("{numchars}");
-        await key(name);
-      }
+      await tapKeys(page, ["x", "y", "Limpar", "o", SHIFT, "K", SPACE, "123", "1"]);
       assert.equal(await field(page, "observation").inputValue(), "oK 1");
       assert.equal(await field(page, "observation").evaluate((el) => getComputedStyle(el).textTransform), "uppercase");
-      await key("{ent}");
+      await tapKeys(page, ["Enter"]);
       await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
       assert.equal((await kit(page, "submitted"))[0].observation, "oK 1");
       await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
@@ -214,7 +211,7 @@ export default [
       await page.keyboard.type(" kelly", { delay: 15 });
       assert.equal(await reason.inputValue(), "faltou a pinça kelly");
       assert.equal((await formValues(page)).reason, "faltou a pinça kelly");
-      await keys.and(page.locator('[data-skbtn="s"]')).click();
+      await tapKeys(page, ["s"]);
       assert.equal(await reason.inputValue(), "faltou a pinça kellys");
     },
   },
@@ -275,9 +272,8 @@ export default [
 
       await phone.fill("");
       await phone.click();
-      const panel = page.getByTestId("keyboard-panel");
-      for (const digit of "21") await panel.locator(`.hg-button[data-skbtn="${digit}"]`).first().click();
-      assert.equal(await panel.locator('.hg-button[data-skbtn="q"]').count(), 0);
+      await tapKeys(page, ["2", "1"]);
+      assert.equal(await keyboardKey(page, "q").count(), 0);
       await eventually(async () => (await formValues(page)).phone === "(21", {
         message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})`,
       });

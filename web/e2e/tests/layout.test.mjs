@@ -84,6 +84,20 @@ const SCREENS = [
     found: [["under-keyboard", "input"]],
   },
   {
+    name: "the keyboard's room left under the page's root and a dialog's body while no keyboard is open",
+    html: `<div id="root" class="pb-72" style="padding-bottom:288px"><p>Início</p></div>
+      <div data-keyboard-open="" style="padding-bottom:288px"><p>Corpo</p></div>`,
+    found: [
+      ["keyboard-room", "Início"],
+      ["keyboard-room", "Corpo"],
+    ],
+  },
+  {
+    name: "the keyboard's room under the page's root while the keyboard is open",
+    html: `${KEYBOARD}<div id="root" class="pb-72" style="padding-bottom:288px"><p>Início</p></div>`,
+    found: [],
+  },
+  {
     name: "what is hidden on purpose: at opacity 0, visually hidden, a layer that lets presses through, a panel slid out",
     html: `<button style="position:absolute;left:100px;top:100px;width:200px;height:60px">Salvar</button>
       <div style="position:absolute;left:50px;top:80px;width:400px;height:120px;opacity:0">transparente</div>

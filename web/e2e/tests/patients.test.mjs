@@ -29,7 +29,7 @@ import {
   typeMasked,
   TYPING_PACES,
 } from "../harness/screen.mjs";
-import { closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
+import { assertNoKeyboardRoom, closeKeyboard, openPanelTop, tapKeys, tapText } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
 
@@ -322,6 +322,29 @@ export default [
     },
   },
   {
+    name: "the patient list's search bar opens the keyboard on a tap; the name tapped on it reaches Patients as typed, and its Enter sends nothing more",
+    async run({ launch, backend }) {
+      backend.seed("Patients", { data: { patients: { list: [patientRecord()], total: 1 } } });
+      const { page } = await openPatients(launch, backend, "/patient/list");
+      await page.getByTestId("patient-list-card").waitFor();
+      await tapAt(page, page.getByPlaceholder("Pesquisar").first());
+      await tapText(page, "jose");
+      const searched = (r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "jose" } });
+      await eventually(() => backend.requests("Patients").some(searched), { message: "the name search" });
+      const asked = backend.requests("Patients").length;
+      await tapKeys(page, ["Enter"]);
+      await closeKeyboard(page);
+      assert.equal(backend.requests("Patients").length, asked, "Enter asks for nothing more");
+      assert.deepEqual(backend.requests("Patients").at(-1).variables, {
+        where: { name: { contains: "jose" } },
+        orderBy: { name: "asc" },
+        take: 12,
+        skip: 0,
+        source: KIOSK_NAME,
+      });
+    },
+  },
+  {
     name: "an administrator edits a patient (no eye side sent, the own CPF not looked up) and deletes one; success only after the answers",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
@@ -386,6 +409,22 @@ export default [
       await note.waitFor();
       assert.deepEqual(await atSideEdges(note), [], "the length note");
       assert.equal(await dialog.getByRole("heading", { name: "Editar paciente", exact: true }).count(), 1, "the dialog's title");
+    },
+  },
+  {
+    name: "the patient edit dialog opens with its keyboard; closed by its close icon, it leaves no room for that keyboard on the patient's page",
+    async run({ launch, backend }) {
+      backend.seed("Patient", { data: { patient: patientRecord() } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      await page.getByRole("button", { name: "Editar" }).click();
+      await page.getByTestId("patient-edit-dialog").waitFor();
+      await openPanelTop(page);
+      await tapAt(page, page.getByTestId("patient-edit-dialog").locator("..").getByRole("button", { name: "Close" }));
+      await waitForPath(page, "/patient/view/5");
+      await page.getByTestId("patient-surgeries-tab").waitFor();
+      await assertNoKeyboardRoom(page);
     },
   },
   {

@@ -1,12 +1,15 @@
 // Registration of items and kits in a real browser: codes typed as a scanner types them,
 // fields filled on the on-screen keyboard, photos from Chromium's fake camera, drafts kept
 // across a reload, and the exact inputs that reach the fake back-end.
-import { assert, eventually } from "../harness/expect.mjs";
+import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { imageSizes, typeCode, takePhoto } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeOnKeyboard, waitForStep } from "../harness/registration.mjs";
 import { field, text } from "../harness/screen.mjs";
+import { openPanelTop } from "../harness/keyboardReach.mjs";
+import { openRouteInPage } from "../harness/screenRoutes.mjs";
+import { assertPageFitsWindow, tapAt } from "../harness/placement.mjs";
 import { openSignedIn } from "../harness/support.mjs";
 import { storedDraft } from "../harness/marathon.mjs";
 
@@ -310,6 +313,26 @@ export default [
       assert.equal(await field(page, "name").inputValue(), "", "nothing typed in the abandoned draft");
       await eventually(async () => (await storedDraft(page, "items", "creation"))?.barcode === "CME-200", { message: "the new draft" });
       assert.equal((await storedDraft(page, "items", "creation")).draftStep, 1);
+    },
+  },
+  {
+    name: 'item registration: left by its close icon while the keyboard is open, the form takes the keyboard\'s room with it, and "/home" fits the window',
+    async run({ launch, backend }) {
+      seedArsenal(backend);
+      seedChoiceLists(backend);
+      const { page } = await openSignedIn(launch, "/home", { backend, camera: faceVideo("good") });
+      await page.getByTestId("menu-card").first().waitFor();
+      await page.evaluate(openRouteInPage, "/register/item");
+      await page.getByTestId("registration-qr-read").waitFor();
+      await typeCode(page, "cme-100");
+      await waitForStep(page, 1);
+      await tapAt(page, field(page, "name"));
+      await openPanelTop(page);
+      await tapAt(page, page.getByTestId("stepper-close-icon"));
+      await tapAt(page, dialog(page).getByRole("button", { name: "Sair sem salvar" }));
+      await waitForPath(page, "/home");
+      await page.getByTestId("menu-card").first().waitFor();
+      await assertPageFitsWindow(page);
     },
   },
 ];

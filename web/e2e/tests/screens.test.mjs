@@ -6,6 +6,7 @@
 import { unnamedButtonFailures } from "../harness/buttonNames.mjs";
 import { contrastFailures } from "../harness/contrast.mjs";
 import { selfUserSeed, signedInUser } from "../harness/fixture.mjs";
+import { inputsWithoutKeyboard } from "../harness/keyboardReach.mjs";
 import { layoutFailures } from "../harness/layoutGuard.mjs";
 import { LOGIN_AREA_SCREENS, SIGNED_IN_SCREENS, openRouteInPage, settled } from "../harness/screenRoutes.mjs";
 
@@ -15,7 +16,7 @@ ADMIN.user.currentProfile.modules = SIGNED_IN_SCREENS.map((path) => ({ name: pat
 
 /** @param {string} lang */
 const everyScreenIn = (lang) => ({
-  name: `every screen's first view in "${lang}": no catalogue key outside the catalogues, no text nobody can see, nothing covered or cut, no button too small for a finger or without a name`,
+  name: `every screen's first view in "${lang}": no catalogue key outside the catalogues, no text nobody can see, nothing covered or cut, no button too small for a finger or without a name${lang === "pt" ? ", every text input opens the keyboard" : ""}`,
   timeoutMs: 240_000,
   async run({ launch, backend }) {
     backend.seed("Configs", { data: { configs: {} } });
@@ -29,6 +30,8 @@ const everyScreenIn = (lang) => ({
       if (lang === "pt") failures.push(...(await unnamedButtonFailures([page])));
       // Longer words can push a text out of its box: every language's first view is measured.
       failures.push(...(await layoutFailures([page], `screens.test.mjs › every screen in ${lang}`, { touch: true })));
+      // Every text input opens the on-screen keyboard on a tap; which ones do is the same in every language.
+      if (lang === "pt") failures.push(...(await inputsWithoutKeyboard(page)).map((missing) => `keyboard on ${path}: ${missing}`));
     };
 
     const signedOut = await launch({ lang });

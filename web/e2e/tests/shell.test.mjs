@@ -4,9 +4,9 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, text } from "../harness/screen.mjs";
+import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, text, texts } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboard, keyboardKey, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, keyboardKey, openKeyboardPanel, SHIFT, SPACE, tapKeys, tapText, UNSHIFT, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -66,6 +66,15 @@ async function footerState(page) {
     backIconDisabled: await page.getByTestId("stepper-back-icon").isDisabled(),
   };
 }
+
+const LOCATIONS = {
+  data: {
+    locations: [
+      { id: 5, name: "Sala 5" },
+      { id: 3, name: "Sala 3" },
+    ],
+  },
+};
 
 const PROFILES = {
   data: {
@@ -168,19 +177,32 @@ export default [
     },
   },
   {
+    name: "list: the filter dialog's search bar opens its keyboard over the dialog and the list's own keyboard closes; the choices follow the keys tapped",
+    async run({ launch, backend }) {
+      backend.seed("EquipmentsWithPagination", { data: { equipmentsWithPagination: { total: 1, list: [{ id: 1, name: "Autoclave 1" }] } } });
+      backend.seed("Locations", LOCATIONS);
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/list"));
+      await tapAt(page, page.getByPlaceholder("Pesquisar"));
+      await openKeyboardPanel(page).waitFor();
+      await tapAt(page, page.getByTestId("filter-button"));
+      await tapAt(page, page.getByTestId("filter-option-locationId"));
+      await page.getByTestId("choice-row").nth(1).waitFor();
+      await tapAt(page, page.getByRole("dialog").getByPlaceholder("Pesquisar"));
+      await tapText(page, "sala 3");
+      await eventually(async () => (await texts(page.getByTestId("choice-row"))).join() === "Sala 3", { message: "the choices searched" });
+      assert.equal(await openKeyboardPanel(page).count(), 1, "one keyboard open");
+      assert.ok((await whatIsAtKey(page, "Fechar")).onKeyboard, "the keyboard is drawn over the dialog");
+      assert.equal(await page.locator("#search-input").inputValue(), "", "nothing typed into the list's own search");
+    },
+  },
+  {
     name: "list: paging, search and filters reach the back-end with the exact variables",
     async run({ launch, backend }) {
       backend.seed("EquipmentsWithPagination", ({ variables }) => ({
         data: { equipmentsWithPagination: { total: 30, list: [{ id: variables.skip + 1, name: `Autoclave ${variables.skip + 1}` }] } },
       }));
-      backend.seed("Locations", {
-        data: {
-          locations: [
-            { id: 5, name: "Sala 5" },
-            { id: 3, name: "Sala 3" },
-          ],
-        },
-      });
+      backend.seed("Locations", LOCATIONS);
       const { page } = await launch({ authUser: signedInUser() });
       await page.goto(at("/__shell/list"));
       const last = () => backend.requests("EquipmentsWithPagination").at(-1)?.variables;
@@ -254,8 +276,8 @@ export default [
     async run({ launch, backend }) {
       const { page, form } = await settingsOnLogin(launch, backend);
       for (const { name, keys, typed } of [
-        { name: "serverAddress", keys: ["{clear}", "h", "t", "t", "p", "{numchars}", ":", "/", "/", "{abc}", "a", "b", "c"], typed: "http://abc" },
-        { name: "name", keys: ["{clear}", "{uppercase}", "T", "{lowercase}", "o", "t", "e", "m", "{space}", "{numchars}", "7"], typed: "Totem 7" },
+        { name: "serverAddress", keys: ["Limpar", "h", "t", "t", "p", "123", ":", "/", "/", "ABC", "a", "b", "c"], typed: "http://abc" },
+        { name: "name", keys: ["Limpar", SHIFT, "T", UNSHIFT, "o", "t", "e", "m", SPACE, "123", "7"], typed: "Totem 7" },
       ]) {
         await tapAt(page, field(form, name));
         await openKeyboardPanel(page).waitFor();
@@ -268,6 +290,18 @@ export default [
         await closeKeyboard(page);
       }
       assert.equal(await field(page, "username").inputValue(), "", "nothing reached the login form behind the dialog");
+    },
+  },
+  {
+    name: 'device settings: after the keyboard\'s "Fechar", a tap on the same field opens its keyboard again, and its keys type there',
+    async run({ launch, backend }) {
+      const { page, form } = await settingsOnLogin(launch, backend);
+      const name = field(form, "name");
+      await tapAt(page, name);
+      await closeKeyboard(page);
+      await tapAt(page, name);
+      await tapKeys(page, ["Limpar", "k", "123", "7"]);
+      await eventually(async () => (await name.inputValue()) === "k7", { message: `typed after reopening (${await name.inputValue()})` });
     },
   },
   {
@@ -360,7 +394,7 @@ export default [
     },
   },
   {
-    name: "device settings: a password hash in the file asks for the password first",
+    name: "device settings: a password hash in the file asks for the password first, typed on the keyboard a tap on it opens",
     async run({ launch, backend }) {
       backend.seed("UserProfiles", PROFILES);
       const { page, bridge } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, settingsPasswordHash: SECRET_HASH } });
@@ -379,8 +413,10 @@ export default [
       await page.getByRole("button", { name: "Confirmar" }).click();
       await dialog.getByText("Credenciais inválidas").waitFor();
       assert.equal(await page.getByTestId("device-settings-form").count(), 0);
-      await dialog.locator('input[type="password"]').fill("secret");
-      await page.getByRole("button", { name: "Confirmar" }).click();
+      // Typed on its keyboard, whose Enter confirms as the form's own Enter does.
+      await tapAt(page, dialog.locator('input[type="password"]'));
+      await tapText(page, "secret");
+      await tapKeys(page, ["Enter"]);
       await page.getByTestId("device-settings-form").waitFor();
       const storage = await page.evaluate(() => JSON.stringify({ ...localStorage }) + JSON.stringify({ ...sessionStorage }));
       assert.ok(!storage.includes("secret") && !logged.some((line) => line.includes("secret")), "the password is neither stored nor logged");

@@ -2,6 +2,7 @@
 import { readFileSync } from "node:fs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { tapKeys } from "../harness/keyboardReach.mjs";
 import { errorTexts, signIn } from "../harness/screen.mjs";
 
 const manifest = JSON.parse(readFileSync(new URL("../../dist/.vite/manifest.json", import.meta.url), "utf8"));
@@ -48,7 +49,7 @@ export default [
 
       await username.click();
       await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
-      await panel.locator('.hg-button[data-skbtn="a"]').first().click();
+      await tapKeys(page, ["a"]);
       assert.equal(await username.inputValue(), "a");
       assert.equal(keyboardChunk(await scriptsRequested(page)).length, 1);
       assert.deepEqual(pageErrors, []);

@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, goToPage, removeByTag, text, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, dialogWith, goToPage, removeByTag, searchList, text, texts } from "../harness/screen.mjs";
 import { assertTextWhole } from "../harness/drawn.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
@@ -157,7 +157,7 @@ export default [
       );
       await filterBy(page, "statusId", ["Disponível", "Em uso"]);
       await filterBy(page, "locationId", ["Expurgo"]);
-      await page.locator("#search-input").first().fill("caixa");
+      await searchList(page, "caixa");
       const narrowed = await waitForListRequest(backend, "KitsWithPagination", (v) => !!v.where?.material?.name, "the search under material");
       assert.deepEqual(narrowed.where, {
         medicalSpecialties: { some: { id: { in: [2] } } },
@@ -417,7 +417,7 @@ export default [
           title: "Itens no Arsenal",
           narrow: async () => {
             await filterBy(page, "statusId", ["Disponível", "Em uso"]);
-            await page.locator("#search-input").first().fill("pinça");
+            await searchList(page, "pinça");
             await page.getByTestId("filter-button").first().click();
             assert.equal(await text(page.getByTestId("select-value-itemType")), "TIPO DO ITEM", "the kind field's placeholder is its caption");
             await chooseOption(page, "itemType", "Vinculado");
@@ -447,7 +447,7 @@ export default [
       await road.narrow();
       await waitForListRequest(backend, road.operation, (v) => isDeepStrictEqual(v.where, road.where), "the narrowed list");
       await page.getByTestId("filter-tags-clear").click();
-      await page.locator("#search-input").first().fill("");
+      await searchList(page, "");
       await page.getByTestId("filter-button").first().click();
       await chooseOrder(page, "De A a Z");
       await page.getByTestId("filter-apply").click();

@@ -19,6 +19,8 @@ import {
   waitForConversation,
 } from "../harness/support.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
+import { closeKeyboard, tapKeys, tapText } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
 const LONG_MESSAGE = "Falha ao atualizar o perfil do usuario neste momento, tente de novo";
@@ -257,6 +259,38 @@ export default [
       await eventually(() => backend.requests("GlpiTickets").some((r) => r.variables.searchInput.criteria === "impressora"), { message: "the search" });
       const last = backend.requests("GlpiTickets").at(-1).variables;
       assert.deepEqual(last, { searchInput: { skip: 0, take: 9, criteria: "impressora", category: 1 }, source: KIOSK_NAME });
+    },
+  },
+  {
+    name: "the ticket list's search bar opens the keyboard on a tap; the words tapped on it reach GlpiTickets as typed",
+    async run({ launch, backend }) {
+      backend.seed("GlpiTickets", { data: { glpiTickets: { total: 1, list: [ticketRecord({ id: 1 })] } } });
+      const { page } = await openSignedIn(launch, "/support/tickets", { backend });
+      await page.getByTestId("ticket-card").waitFor();
+      await tapAt(page, page.getByPlaceholder("Pesquisar"));
+      await tapText(page, "impressora");
+      await eventually(() => backend.requests("GlpiTickets").some((r) => r.variables.searchInput.criteria === "impressora"), { message: "the search" });
+      assert.deepEqual(backend.requests("GlpiTickets").at(-1).variables, {
+        searchInput: { skip: 0, take: 9, criteria: "impressora", category: 1 },
+        source: KIOSK_NAME,
+      });
+    },
+  },
+  {
+    name: 'the conversation\'s reply box reads "Digite sua mensagem aqui..." and opens the keyboard on a tap; its Enter breaks the line, and the reply reaches CreateGlpiTicketFollowup',
+    async run({ launch, backend }) {
+      backend.seed("GetTicket", { data: { glpiTicket: ticketRecord() } });
+      backend.seed("GetTicketFollowups", { data: { glpiTicketFollowups: [] } });
+      backend.seed("CreateGlpiTicketFollowup", { data: { createGlpiTicketFollowup: { id: 502 } } });
+      const { page } = await openSignedIn(launch, "/support/ticket-details?id=77", { backend });
+      const reply = page.getByRole("textbox", { name: "Digite sua mensagem aqui..." });
+      await tapAt(page, reply);
+      await tapText(page, "ok");
+      await tapKeys(page, ["Enter", "123", "2"]);
+      await closeKeyboard(page);
+      await tapAt(page, page.getByTestId("composer-send"));
+      await eventually(() => backend.requests("CreateGlpiTicketFollowup").length === 1, { message: "the reply sent" });
+      assert.deepEqual(backend.requests("CreateGlpiTicketFollowup")[0].variables, { addFollowupInput: { ticketId: 77, content: "OK\n2" }, source: KIOSK_NAME });
     },
   },
   {

@@ -11,7 +11,7 @@ import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
 import { assertAboveKeyboard, closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
-import { chooseOrder, dialogWith, errorTexts, fieldCaptions, filterBy, footerButtons, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
+import { chooseOrder, dialogWith, errorTexts, fieldCaptions, filterBy, footerButtons, searchList, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
   addObservation,
   answerEveryQuestionYes,
@@ -218,7 +218,7 @@ export default [
       await readWristband(page, backend);
       const spo2 = page.locator('input[name="spo2Percent"]');
       await tapAt(page, spo2);
-      await tapKeys(page, ["{numchars}", "1", "5", "0"]);
+      await tapKeys(page, ["123", "1", "5", "0"]);
       const error = triageDialog(page).locator('[data-part="error-text"]').filter({ hasText: "O valor deve estar entre 0 e 100%" });
       await error.waitFor();
       await assertAboveKeyboard(page, spo2, error);
@@ -312,7 +312,7 @@ export default [
       await done.getByText("Nenhuma triagem finalizada").waitFor();
       await done.getByText("Tente ajustar os filtros ou realizar uma nova busca").waitFor();
 
-      await page.locator("#search-input").first().fill("ana");
+      await searchList(page, "ana");
       const searched = { ...byType, patient: { name: { contains: "ana" } } };
       await eventually(() => BOTH_SECTIONS.every((operation) => JSON.stringify(lastSectionRequest(backend, operation).where) === JSON.stringify(searched)), {
         message: "the name searched on the patient",

@@ -4,7 +4,7 @@ import type { DocumentNode } from "graphql";
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useGqlQuery, type Variables } from "../../api/client";
 import { t } from "../../app/i18n/t";
-import { FieldFrame, FIELD_INPUT_STYLE, splitFrameProps, useFieldError, useKeyboardOnFocus, type FieldFrameProps } from "../form/FormField";
+import { FieldFrame, FIELD_INPUT_STYLE, splitFrameProps, useFieldError, useKeyboardOpener, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import { DEFAULT_MAX_LENGTH } from "../form/TextField";
@@ -37,7 +37,7 @@ export function QueryAutocompleteField({
   const { form } = useFormContext();
   const { inError, message } = useFieldError(name, others.shouldFocusError);
   const { frame, input } = splitFrameProps({ name, ...others }, inError, message);
-  const openKeyboard = useKeyboardOnFocus(name, others.noKeyboard, others.keyboardLayout);
+  const openKeyboard = useKeyboardOpener(name, others.noKeyboard, others.keyboardLayout);
   const formValue = form.watch(name) as unknown;
   const [text, setText] = useState(typeof formValue === "string" ? formValue : "");
   const [search, setSearch] = useState("");
@@ -93,6 +93,7 @@ export function QueryAutocompleteField({
             {...input}
             onChange={(event) => change(event.target.value)}
             onFocus={openKeyboard}
+            onClick={openKeyboard}
             onBlur={() => form.trigger(name)}
             loadingIcon={<Spinner size="sm" />}
           />

@@ -1,11 +1,12 @@
 import { Field, type FieldRootProps } from "@chakra-ui/react";
-import { cloneElement, isValidElement, type FocusEvent, type ReactElement, type ReactNode } from "react";
+import { cloneElement, isValidElement, type FocusEvent, type MouseEvent, type ReactElement, type ReactNode, type SyntheticEvent } from "react";
 import { useController, type FieldError } from "react-hook-form";
 import { isAndroidPlatform } from "../../app/native";
 import type { KeyboardLayout } from "../keyboard/layouts";
 import type { KeyboardValueFunction } from "../keyboard/useOnScreenKeyboard";
 import { FieldErrorLine } from "./FieldErrorLine";
 import { FieldLabel } from "./FieldLabel";
+import { isEditableElement } from "./inputHelpers";
 import { useFormContext } from "./formContext";
 
 type StyleProps = Record<string, unknown>;
@@ -63,12 +64,17 @@ export function useFieldError(name: string, fieldSwitch = true): { message?: str
   return { message, inError: !!error && shouldFocusError && fieldSwitch };
 }
 
-/** Opens the on-screen keyboard when the field's input gets the focus, unless it opts out. */
-export function useKeyboardOnFocus(name: string, noKeyboard?: boolean, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) {
+/**
+ * Opens the on-screen keyboard when the field's input gets the focus or a tap, unless it opts out:
+ * a tap after the keyboard's "Fechar" finds the focus still in the field, and opens it again.
+ */
+export function useKeyboardOpener(name: string, noKeyboard?: boolean, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) {
   const { focusField } = useFormContext();
-  return (event: FocusEvent<HTMLElement>) => {
+  return (event: SyntheticEvent<HTMLElement>) => {
     const target = event.target as HTMLInputElement;
     if (noKeyboard || target.readOnly || target.disabled) return;
+    // A tap on a button beside the input (a password's eye) is not a tap on the input.
+    if (event.type === "click" && !isEditableElement(target)) return;
     focusField(name, layout, handleValue);
   };
 }
@@ -94,7 +100,7 @@ export function FormField({
   const { form } = useFormContext();
   const { field } = useController({ name, control: form.control, defaultValue: "" as never });
   const { message, inError } = useFieldError(name, fieldSwitch);
-  const openKeyboard = useKeyboardOnFocus(name, noKeyboard, keyboardLayout, handleValue);
+  const openKeyboard = useKeyboardOpener(name, noKeyboard, keyboardLayout, handleValue);
   const maxLength = typeof rest.maxLength === "number" ? rest.maxLength : undefined;
 
   let input: ReactElement | null = children;
@@ -105,6 +111,7 @@ export function FormField({
         ? { onChange: (event: { target: { value: string } }) => field.onChange(String(event.target.value ?? "").slice(0, maxLength)) }
         : {};
     const childOnFocus = childProps.onFocus as ((event: FocusEvent<HTMLElement>) => void) | undefined;
+    const childOnClick = childProps.onClick as ((event: MouseEvent<HTMLElement>) => void) | undefined;
     input = cloneElement(children, {
       ...(noStyle ? {} : FIELD_INPUT_STYLE),
       value: field.value ?? "",
@@ -118,6 +125,10 @@ export function FormField({
       onFocus: (event: FocusEvent<HTMLElement>) => {
         openKeyboard(event);
         childOnFocus?.(event);
+      },
+      onClick: (event: MouseEvent<HTMLElement>) => {
+        openKeyboard(event);
+        childOnClick?.(event);
       },
     });
   }

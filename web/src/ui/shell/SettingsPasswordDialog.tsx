@@ -4,6 +4,8 @@ import { useState } from "react";
 import { t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
 import { FIELD_INPUT_STYLE } from "../form/FormField";
+import { KeyboardPanel } from "../keyboard/KeyboardPanel";
+import { useInputKeyboard } from "../keyboard/useInputKeyboard";
 import { TitleBlock } from "../titles/TitleBlock";
 import { passwordMatches } from "./deviceSettings";
 
@@ -18,6 +20,7 @@ export interface SettingsPasswordDialogProps {
 export function SettingsPasswordDialog({ open, hash, onGranted, onClose }: SettingsPasswordDialogProps) {
   const [password, setPassword] = useState("");
   const [error, setError] = useState<string>();
+  const passwordKeyboard = useInputKeyboard<HTMLInputElement>(password);
   const close = () => {
     setPassword("");
     setError(undefined);
@@ -59,10 +62,12 @@ export function SettingsPasswordDialog({ open, hash, onGranted, onClose }: Setti
               placeholder={t("placeholder:insertPassword")}
               value={password}
               onChange={(event) => setPassword(event.target.value)}
+              {...passwordKeyboard.inputProps}
             />
             {error ? <Field.ErrorText fontSize={{ base: "md", lg: "xl" }}>{error}</Field.ErrorText> : null}
           </Field.Root>
         </form>
+        <KeyboardPanel keyboard={passwordKeyboard.keyboard} onEnter={passwordKeyboard.onEnter} />
       </Box>
     </FullScreenDialog>
   );

@@ -7,6 +7,8 @@ import { DateFormatKey, formatDate } from "../../../ui/helpers/dates";
 import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
+import { KeyboardPanel } from "../../../ui/keyboard/KeyboardPanel";
+import { useInputKeyboard } from "../../../ui/keyboard/useInputKeyboard";
 import { PageHeader } from "../../../ui/layout/PageHeader";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { TicketStatusBadge } from "../tickets/TicketStatusBadge";
@@ -23,6 +25,7 @@ export function TicketDetailsScreen() {
   const { authUser } = useSessionContext();
   const [ownIds, setOwnIds] = useState<Set<number>>(() => (idText ? readOwnFollowups(idText) : new Set()));
   const [text, setText] = useState("");
+  const composerKeyboard = useInputKeyboard<HTMLTextAreaElement>(text);
   useEffect(() => {
     setOwnIds(idText ? readOwnFollowups(idText) : new Set());
   }, [idText]);
@@ -101,6 +104,8 @@ export function TicketDetailsScreen() {
         <Textarea
           value={text}
           onChange={(event) => setText(event.target.value)}
+          {...composerKeyboard.inputProps}
+          placeholder={t("placeholder:enterMessage")}
           textTransform="uppercase"
           resize="none"
           rows={2}
@@ -111,6 +116,7 @@ export function TicketDetailsScreen() {
           <Send />
         </Button>
       </Flex>
+      <KeyboardPanel keyboard={composerKeyboard.keyboard} onEnter={composerKeyboard.onEnter} />
       {/* The text stays in the composer, so a retry sends it as it now reads. */}
       <RetryErrorDialog open={send.isError} error={send.error} onRetry={submit} onDismiss={() => send.reset()} testId="followup-error" />
     </Flex>
