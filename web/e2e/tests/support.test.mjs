@@ -6,7 +6,6 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
 import { hiddenParts } from "../harness/layout.mjs";
 import { dialogWith, errorTexts, exactText } from "../harness/screen.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
 import {
   addSupportPhoto,
   conversation,
