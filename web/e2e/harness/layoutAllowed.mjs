@@ -66,8 +66,8 @@ export const UNCUT = [
 /** Elements the guard never reads. @type {{ selector: string, reason: string }[]} */
 export const IGNORED = [];
 
-/** The on-screen keyboard's panel and keys, which the guard checks on their own. */
-export const KEYBOARD = { panel: '[data-testid="keyboard-panel"]', key: ".hg-button" };
+/** The on-screen keyboard's panel, its keys and the footers it must leave in sight, which the guard checks on their own. */
+export const KEYBOARD = { panel: '[data-testid="keyboard-panel"]', key: ".hg-button", footer: "[data-footer-bar]" };
 
 /** The options of layoutFindings.js. */
 export const layoutOptions = () => ({
