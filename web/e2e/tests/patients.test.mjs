@@ -15,7 +15,8 @@ import {
 import { pickPrinter, printedDocuments, printerRecord } from "../harness/printing.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { dialogWith, exactText, filterBy, text, textLines, texts, typeAtPace, typeMasked, TYPING_PACES } from "../harness/screen.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, assertOpenedUntyped, closeKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -293,9 +294,16 @@ export default [
       await page.getByTestId("patient-edit-dialog").waitFor();
       assert.equal(await page.getByTestId("eye-choices").count(), 0);
       assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
-      await page.locator('input[name="name"]').fill("José C. Silva");
-      // The on-screen keyboard stays over the dialog's footer; the press goes to the button itself.
-      await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
+      const dialog = page.getByTestId("patient-edit-dialog");
+      await assertOpenedUntyped(page, dialog);
+      assert.equal(await dialog.evaluate((body) => body.scrollTop), 0, "the title heads the dialog's body, unscrolled");
+      const name = page.locator('input[name="name"]');
+      await tapAt(page, name);
+      await typeOnKeyboard(page, " Silva");
+      const save = page.getByRole("button", { name: "Salvar" });
+      await assertAboveKeyboard(page, name);
+      await assertAboveKeyboard(page, save);
+      await tapAt(page, save);
       await page.getByText("Tente novamente", { exact: false }).first().waitFor();
       assert.equal(await page.getByText("Paciente Atualizado").count(), 0, "a failed update shows no success");
       await page.getByRole("button", { name: "Tentar novamente" }).click();
@@ -306,7 +314,7 @@ export default [
         updatePatientInput: {
           id: 5,
           cpf: "12345678901",
-          name: "José C. Silva",
+          name: "José Conceição Silva",
           birthDate: "1980-05-10",
           hasPlan: false,
           plan: null,

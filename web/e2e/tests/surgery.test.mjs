@@ -274,7 +274,7 @@ export default [
       await surgerySection(page, "Pending").getByText("José Conceição").click();
       await surgeryDialog(page).getByTestId("surgery-triage-details").waitFor();
       state.failNext.add("CancelSurgery");
-      await cancelSurgery(page, "desistência");
+      await cancelSurgery(page, "desistencia");
       const dialog = page.getByTestId("cancel-surgery-dialog");
       await dialog.getByText("O motivo deve conter pelo menos 12 caracteres").waitFor();
       assert.equal(backend.requests("CancelSurgery").length, 0);
