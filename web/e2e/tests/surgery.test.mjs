@@ -25,7 +25,8 @@ import {
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { answerYes, confirmCancellation, expectOutcome, FLAGS_OFF, OUTCOMES } from "../harness/triage.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const EXPECTED_FINISH = {
   input: {
@@ -204,9 +205,14 @@ export default [
       await surgeryDialog(page).getByTestId("discharge-button").click();
       await page.getByTestId("discharge-form").waitFor();
       await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
-      await page.locator('input[name="spo2Percent"]').fill("98");
-      await closeKeyboard(page);
-      await surgeryDialog(page).getByTestId("discharge-next").click();
+      // Tapped and typed on the keyboard, the SpO2 stands above it, and so does the button that goes on.
+      const spo2 = page.locator('input[name="spo2Percent"]');
+      const next = surgeryDialog(page).getByTestId("discharge-next");
+      await tapAt(page, spo2);
+      await typeOnKeyboard(page, "98");
+      await assertAboveKeyboard(page, spo2);
+      await assertAboveKeyboard(page, next);
+      await tapAt(page, next);
       await signDischargeTerm(page, "Maria Conceição");
       (await expectOutcome(page, OUTCOMES.dischargeReleased)).getByRole("button", { name: "OK" }).click();
       await surgeryDialog(page).waitFor({ state: "detached" });
