@@ -137,10 +137,16 @@ async function readMaterials(page, backend) {
 async function addObservation(page, observation) {
   await page.getByTestId("add-observation").click();
   const dialog = page.getByTestId("surgery-observation-dialog");
-  await dialog.locator('textarea[name="currentObservationText"]').fill(observation);
-  // The keyboard the text opened lies over the dialog's footer.
-  await closeKeyboard(page);
-  await dialog.getByTestId("save-observation").click();
+  const text = dialog.locator('textarea[name="currentObservationText"]');
+  await tapAt(page, text);
+  await typeOnKeyboard(page, observation);
+  await assertAboveKeyboard(page, text, dialog.getByText("Máximo de 200 caracteres"));
+  await assertAboveKeyboard(page, dialog.getByTestId("observation-close"));
+  // The dialog's body scrolls above its footer: a swipe brings the editor's own button in sight.
+  const save = dialog.getByTestId("save-observation");
+  await save.scrollIntoViewIfNeeded();
+  await assertAboveKeyboard(page, save);
+  await tapAt(page, save);
   const saved = await expectOutcome(page, OUTCOMES.observationSaved);
   await saved.getByRole("button", { name: "Sair" }).click();
   await dialog.getByTestId("saved-observation").filter({ hasText: "LENTE TROCADA" }).waitFor();
