@@ -6,7 +6,7 @@ import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { chooseOrder, field, openDeviceSettings, text } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboard, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, openKeyboardPanel, tapKeys, whatIsAtKey } from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -219,7 +219,7 @@ export default [
     },
   },
   {
-    name: "device settings at 1280x800: a tapped field opens a keyboard drawn over the dialog, and its keys type into that field",
+    name: "device settings at 1280x800: a tapped field opens a keyboard drawn over the dialog, and its keys type into that field, which stands above the keyboard with Salvar",
     async run({ launch, backend }) {
       const { page, form } = await settingsOnLogin(launch, backend);
       for (const { name, keys, typed } of [
@@ -234,6 +234,8 @@ export default [
         await eventually(async () => (await field(form, name).inputValue()) === typed, {
           message: `${name} typed on the keyboard (${await field(form, name).inputValue()})`,
         });
+        await assertAboveKeyboard(page, field(form, name));
+        await assertAboveKeyboard(page, page.getByTestId("device-settings").getByRole("button", { name: "Salvar" }));
         await closeKeyboard(page);
       }
       assert.equal(await field(page, "username").inputValue(), "", "nothing reached the login form behind the dialog");
