@@ -1,5 +1,6 @@
 // A person's steps in the kiosk window, through WebDriver: the same steps as the browser tests'
 // helpers in web/e2e/harness/, on the real page in the real window.
+import { keysFor } from "../../web/e2e/harness/keyboardReach.mjs";
 import { KEYS, until } from "./webdriver.mjs";
 
 /** @typedef {Awaited<ReturnType<Awaited<ReturnType<import("./webdriver.mjs").startDriver>>["newSession"]>>} Session */
@@ -31,6 +32,46 @@ export async function closeKeyboard(s) {
       )) === true,
     { timeoutMs: 5000, message: "the keyboard slid out" },
   ).catch(() => {});
+}
+
+const OPEN_PANEL = `${byTestId("keyboard-panel")}[data-open="true"]`;
+
+/**
+ * Types `text` on the open on-screen keyboard, each key tapped where it is drawn, from the letters
+ * layout the keyboard opens with. @param {Session} s
+ */
+export async function typeOnKeyboard(s, text) {
+  await s.find(`${OPEN_PANEL} .hg-button`, { timeoutMs: 10_000 });
+  for (const key of keysFor(text)) await s.click(`${OPEN_PANEL} .hg-button[data-skbtn="${key}"]`);
+}
+
+// What keeps an element (the first matching one that holds the text, when given) from showing whole
+// above the open keyboard, with nothing drawn over its centre.
+const NOT_IN_SIGHT = `const [css, text, panel] = [arguments[0], arguments[1], document.querySelector(arguments[2])];
+  const element = [...document.querySelectorAll(css)].find((e) => text === null || e.textContent.includes(text));
+  if (!element) return "not drawn";
+  const box = element.getBoundingClientRect();
+  const limit = panel ? panel.getBoundingClientRect().top : innerHeight;
+  if (box.top < 0 || box.bottom > limit + 0.5) return "at y " + Math.round(box.top) + "–" + Math.round(box.bottom) + ", the keyboard's top at " + Math.round(limit);
+  const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+  return hit && element.contains(hit) ? "" : "its centre covered by " + (hit ? hit.outerHTML.slice(0, 80) : "nothing");`;
+
+/**
+ * Waits until each element (a selector, or a selector and a text it holds) shows whole above the
+ * open keyboard, nothing drawn over it. @param {Session} s @param {(string | [string, string])[]} elements
+ */
+export async function assertAboveKeyboard(s, elements) {
+  for (const entry of elements) {
+    const [css, text] = Array.isArray(entry) ? entry : [entry, null];
+    await until(
+      async () => {
+        const problem = await s.execute(NOT_IN_SIGHT, [css, text, OPEN_PANEL]);
+        if (problem) throw new Error(problem);
+        return true;
+      },
+      { timeoutMs: 5000, message: `${css}${text === null ? "" : ` "${text}"`} in sight above the keyboard` },
+    );
+  }
 }
 
 /**

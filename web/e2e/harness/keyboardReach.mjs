@@ -1,6 +1,7 @@
 // What a person reaches on the open on-screen keyboard, by where its keys are drawn.
 import { assert, eventually } from "./expect.mjs";
 import { whatIsAtCentre } from "./placement.mjs";
+import { hiddenParts } from "./layout.mjs";
 import { scaled } from "./timeBudget.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -86,46 +87,94 @@ export async function tapKeys(page, captions) {
 }
 
 /**
- * Types a text of lower-case letters, digits and blanks on the open keyboard, by the captions a
- * person taps: "123" before digits, "ABC" back to letters, the space bar for a blank. It goes on
- * from the layout the keyboard shows.
- * @param {Page} page @param {string} text
+ * The keys a person taps to type `text` from the keyboard's layout `start` ("default", "uppercase",
+ * "numchars", "chars" or the numbers pad "numbers"): small and capital letters, digits, spaces, "." and ",",
+ * each layout reached by its own key.
+ * @param {string} text @param {string} [start]
  */
-export async function tapText(page, text) {
-  await openPanelTop(page);
-  /** @type {KeyCaption[]} */
-  const captions = [];
-  // The keyboard opens on the layout it was left on.
-  const onLetters = (await keyboardKey(page, "ABC").count()) === 0;
-  const onDigits = !onLetters && (await keyboardKey(page, "1").count()) > 0;
-  if (!onLetters && !onDigits) captions.push("ABC");
-  let digits = onDigits;
-  for (const char of text) {
-    const isDigit = /\d/.test(char);
-    if (isDigit !== digits && char !== " ") {
-      captions.push(isDigit ? "123" : "ABC");
-      digits = isDigit;
+export function keysFor(text, start = "default") {
+  /** @type {string[]} */
+  const keys = [];
+  let layout = start;
+  const to = (/** @type {string} */ wanted) => {
+    if (layout === wanted || layout === "numbers") return;
+    if (wanted === "numchars") keys.push("{numchars}");
+    else {
+      if (layout === "numchars" || layout === "chars") keys.push("{abc}");
+      else if (layout === "uppercase") keys.push("{lowercase}");
+      if (wanted === "uppercase") keys.push("{uppercase}");
     }
-    captions.push(char === " " ? SPACE : char);
+    layout = wanted;
+  };
+  for (const char of text) {
+    if (layout === "numbers" && !/^[0-9]$/.test(char)) throw new Error(`"${char}" has no key on the numbers pad`);
+    if (/^[a-zç]$/.test(char)) to("default");
+    else if (/^[A-ZÇ]$/.test(char)) to("uppercase");
+    else if (/^[0-9]$/.test(char)) to("numchars");
+    else if (!/^[ .,]$/.test(char)) throw new Error(`"${char}" has no key on the keyboard's layouts`);
+    keys.push(char === " " ? "{space}" : char);
   }
-  await tapKeys(page, captions);
+  return keys;
+}
+
+// The caption a person reads on each layout or blank key (`keysFor` names keys by their value).
+/** @type {Record<string, KeyCaption>} */
+const KEY_CAPTIONS = { "{space}": SPACE, "{uppercase}": SHIFT, "{lowercase}": UNSHIFT, "{numchars}": "123", "{abc}": "ABC", "{chars}": "#+=" };
+/** @param {string} key @returns {KeyCaption} */
+const captionOf = (key) => KEY_CAPTIONS[key] ?? key;
+
+/** The layout the open keyboard shows, told by the layout keys it draws. @param {Page} page */
+async function shownLayout(page) {
+  await openPanelTop(page);
+  // The keys are drawn once the keyboard's library has loaded.
+  await openKeyboardPanel(page).locator(".hg-button").first().waitFor();
+  for (const [key, layout] of [
+    ["{uppercase}", "default"],
+    ["{lowercase}", "uppercase"],
+    ["{chars}", "numchars"],
+    ["{abc}", "chars"],
+  ])
+    if ((await keyboardKey(page, captionOf(key)).count()) > 0) return layout;
+  return "numbers";
 }
 
 /**
- * Waits until the box of `locator` (and, when given, of `below`, such as its error line) lies
- * between the window's top and the open keyboard's top.
+ * Types `text` on the open keyboard, from the layout it shows, key by key where each is drawn and
+ * by the caption a person reads on it. @param {Page} page @param {string} text
+ */
+export const typeOnKeyboard = async (page, text) => tapKeys(page, keysFor(text, await shownLayout(page)).map(captionOf));
+
+/**
+ * Waits until `locator` (and, when given, `below`, such as its error line) shows whole between the
+ * window's top and the open keyboard's top, with nothing drawn over it there (a dialog's footer
+ * raised over the field a person types into).
  * @param {Page} page @param {Locator} locator @param {Locator} [below]
  */
 export async function assertAboveKeyboard(page, locator, below) {
   const keyboardTop = await openPanelTop(page);
   await eventually(
     async () => {
-      const boxes = await Promise.all([locator, ...(below ? [below] : [])].map((entry) => entry.boundingBox()));
-      if (boxes.every((box) => box && box.y >= 0 && box.y + box.height <= keyboardTop)) return true;
-      throw new Error(`boxes ${JSON.stringify(boxes)}`);
+      const hidden = (await Promise.all([locator, ...(below ? [below] : [])].map((entry) => hiddenParts(entry, { above: openKeyboardPanel(page) })))).flat();
+      if (hidden.length === 0) return true;
+      throw new Error(hidden.join("; "));
     },
-    { message: `above the keyboard's top ${keyboardTop}`, timeoutMs: 5000 },
+    { message: `in sight above the keyboard's top ${keyboardTop}`, timeoutMs: 5000 },
   );
+}
+
+/**
+ * A dialog as it has opened: its title in sight and no field typed into, so no keyboard hides what
+ * it asks before a person taps a field. Waits out the frames in which the dialog sets its focus.
+ * @param {Page} page @param {Locator} title
+ */
+export async function assertOpenedUntyped(page, title) {
+  await title.waitFor();
+  const typing = await page.evaluate(
+    () => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(() => resolve(!!document.activeElement?.matches("input, textarea"))))),
+  );
+  assert.equal(typing, false, "no field takes the focus as the dialog opens");
+  assert.equal(await openKeyboardPanel(page).count(), 0, "the dialog opens without the keyboard over it");
+  assert.deepEqual(await hiddenParts(title), [], "the dialog opens with its title in sight");
 }
 
 /**

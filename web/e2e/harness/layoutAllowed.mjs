@@ -66,12 +66,16 @@ export const UNCUT = [
 /** Elements the guard never reads. @type {{ selector: string, reason: string }[]} */
 export const IGNORED = [];
 
-/** The on-screen keyboard's panel and keys, which the guard checks on their own, and the room made for it. */
+/**
+ * The on-screen keyboard's panel and keys, which the guard checks on their own, the room made for
+ * it, and the footers it must leave in sight.
+ */
 export const KEYBOARD = {
   panel: '[data-testid="keyboard-panel"]',
   key: ".hg-button",
   opening: '[data-open="true"]',
   room: "#root.pb-72, [data-keyboard-open]",
+  footer: "[data-footer-bar]",
 };
 
 /** The options of layoutFindings.js. */

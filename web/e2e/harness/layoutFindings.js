@@ -9,8 +9,9 @@
 //   pairs: [{ over, under }]: a box matching `over` may cover one matching `under` ("*": any);
 //   ignore: selectors of elements never checked;
 //   uncut: selectors of boxes whose texts are held to their line on purpose (not told as cut);
-//   keyboard: { panel, key, opening, room }: the on-screen keyboard's panel and its keys, a panel
-//     marked as opening (before it has slid in), and the boxes that carry the room made for it;
+//   keyboard: { panel, key, opening, room, footer }: the on-screen keyboard's panel and its keys, a
+//     panel marked as opening (before it has slid in), the boxes that carry the room made for it,
+//     and the footer bars whose buttons finish what is typed into;
 //   inView: every control must be in view as the screen stands, not only once scrolled to;
 //   touch: a button drawn smaller than the kit's 40 px icons must be pressed over a finger's 44 px
 //     (an absolutely placed ::before of that size around it).
@@ -423,8 +424,25 @@
       const error = field.querySelector('[data-part="error-text"]');
       for (const el of error ? [focused, error] : [focused]) {
         const r = rectOf(el.getBoundingClientRect());
-        if (r.bottom > top + TOL) report("under-keyboard", el, r, describe(panel));
+        if (r.bottom > top + TOL) {
+          report("under-keyboard", el, r, describe(panel));
+          continue;
+        }
+        // Typed blind: something of its own screen (a footer raised with the keyboard) lies over it.
+        const hit = topAt((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+        if (hit && !related(hit, el) && !field.contains(hit) && !allowed(hit, el)) report("typed-covered", el, r, describe(hit));
       }
+    }
+    // The buttons that finish the dialog (or wizard) being typed into: at least one in sight above the keyboard.
+    const frame = layerOf(panel) || (focused && frameOf(focused));
+    for (const bar of frame && keyboard.footer ? frame.querySelectorAll(keyboard.footer) : []) {
+      if (!drawn(bar) || bar.parentElement.closest(keyboard.footer)) continue;
+      const buttons = [...bar.querySelectorAll("button")].filter((button) => drawn(button) && !empty(rectOf(button.getBoundingClientRect())));
+      const inSight = (button) => {
+        const r = button.getBoundingClientRect();
+        return r.bottom <= top + TOL && r.top >= 0 && onTopAt(button, (r.left + r.right) / 2, (r.top + r.bottom) / 2);
+      };
+      if (buttons.length > 0 && !buttons.some(inSight)) report("finish-under-keyboard", buttons[0], rectOf(buttons[0].getBoundingClientRect()), describe(panel));
     }
   }
   // Room made for a keyboard (under the page's root, a dialog's body) while none is open or opening.

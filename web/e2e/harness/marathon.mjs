@@ -1,11 +1,12 @@
 // A person's steps on the marathon screens.
-import { eventually } from "./expect.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { installMarathonBackend } from "./marathonBackend.mjs";
 import { printedDocuments, recordWebViewPrints } from "./printing.mjs";
 import { texts } from "./screen.mjs";
 import { typeCode } from "./devices.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { eventually } from "./expect.mjs";
+import { assertAboveKeyboard, assertOpenedUntyped, typeOnKeyboard } from "./keyboardReach.mjs";
+import { tapAt } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -34,14 +35,15 @@ export async function settlePending(page, name, lostReason) {
   await page.getByTestId("marathon-pending-grid").getByTestId("material-card").filter({ hasText: name }).click();
   if (lostReason === undefined) return page.getByTestId("marathon-confirm-process").click();
   await page.getByTestId("marathon-inform-lost").click();
-  await page.locator('textarea[name="description"]').fill(lostReason);
-  // The keyboard the reason opened lies over the dialog's footer.
-  await closeKeyboard(page);
-  await page
-    .getByRole("dialog")
-    .last()
-    .getByRole("button", { name: /^Confirmar/ })
-    .click();
+  const dialog = page.getByTestId("lost-material-dialog");
+  await assertOpenedUntyped(page, dialog.getByRole("heading", { level: 1 }));
+  const reason = dialog.locator('textarea[name="description"]');
+  await tapAt(page, reason);
+  await typeOnKeyboard(page, lostReason);
+  const confirm = dialog.getByRole("button", { name: /^Confirmar/ });
+  await assertAboveKeyboard(page, reason);
+  await assertAboveKeyboard(page, confirm);
+  await tapAt(page, confirm);
 }
 
 /** The count shown on a count bar by its test id. @param {Page} page @param {string} bar */

@@ -2,7 +2,7 @@
 // on-screen keyboard, the wizard's footer and the lists the forms read.
 import { eventually } from "./expect.mjs";
 import { stepper as stepperSteps } from "./stepper.mjs";
-import { closeKeyboard, tapText } from "./keyboardReach.mjs";
+import { closeKeyboard, typeOnKeyboard } from "./keyboardReach.mjs";
 import { tapAt } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -32,9 +32,9 @@ export async function chooseOption(page, name, label) {
  * keys' captions, switching to digits and back; the keyboard is closed afterwards unless told not to.
  * @param {Page} page @param {string} selector @param {string} text @param {{ close?: boolean }} [options]
  */
-export async function typeOnKeyboard(page, selector, text, { close = true } = {}) {
+export async function typeIntoField(page, selector, text, { close = true } = {}) {
   await tapAt(page, page.locator(selector));
-  await tapText(page, text.toLowerCase());
+  await typeOnKeyboard(page, text.toLowerCase());
   if (close) await closeKeyboard(page);
 }
 

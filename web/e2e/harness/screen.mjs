@@ -1,6 +1,6 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
 import { assert, eventually } from "./expect.mjs";
-import { closeKeyboard, tapKeys, tapText } from "./keyboardReach.mjs";
+import { closeKeyboard, tapKeys, typeOnKeyboard } from "./keyboardReach.mjs";
 import { tapAt, tapTouchAreaEdge } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -179,7 +179,7 @@ export async function messageOf(scope) {
 export async function searchList(page, text) {
   await tapAt(page, page.locator("#search-input").first());
   await tapKeys(page, ["Limpar"]);
-  await tapText(page, text);
+  await typeOnKeyboard(page, text);
   await closeKeyboard(page);
 }
 

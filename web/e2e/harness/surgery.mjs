@@ -5,7 +5,7 @@ import { openPatients } from "./patients.mjs";
 import { tapTouchAreaEdge } from "./placement.mjs";
 import { messageOf } from "./screen.mjs";
 import { installSurgeryBackend } from "./surgeryBackend.mjs";
-import { confirmCancellation } from "./triage.mjs";
+import { confirmCancellation, openCancellation } from "./triage.mjs";
 import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -92,8 +92,6 @@ export async function readMaterialTold(page, code, outcome) {
 
 /** Types the cancellation reason and confirms it. @param {Page} page @param {string} reason */
 export async function cancelSurgery(page, reason) {
-  await surgeryDialog(page).getByTestId("cancel-surgery-button").click();
-  // The reason field takes the focus as the dialog opens.
-  await page.getByTestId("cancel-surgery-dialog").locator('textarea[name="cancellationReason"]:focus').waitFor();
+  await openCancellation(page, surgeryDialog(page).getByTestId("cancel-surgery-button"));
   await confirmCancellation(page, reason);
 }

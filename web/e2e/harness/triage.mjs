@@ -3,7 +3,8 @@ import { medicalRecord, patientRecord, surgeryRecord } from "./patients.mjs";
 import { takePhoto } from "./devices.mjs";
 import { assert } from "./expect.mjs";
 import { dialogWith, messageOf, typeMasked } from "./screen.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { assertAboveKeyboard, assertOpenedUntyped, closeKeyboard, tapKeys, typeOnKeyboard } from "./keyboardReach.mjs";
+import { tapAt } from "./placement.mjs";
 
 /** A triage as `TriageFields` answers it, waiting and not yet started unless `extra` says so. */
 export function triageRecord(extra = {}) {
@@ -171,12 +172,26 @@ export const nextSectionPage = (page, status) => patientSection(page, status).ge
 /** Opens the card of this patient in a section. */
 export const tapPatient = (page, status, name) => patientSection(page, status).getByTestId("person-card").filter({ hasText: name }).click();
 
-/** Types the reason in the open cancel-surgery dialog and confirms. */
+/** Opens the cancellation of the triage's surgery: the dialog asks for the reason, no keyboard over it yet. */
+export async function openCancellation(page, button) {
+  await button.click();
+  await assertOpenedUntyped(page, page.getByTestId("cancel-surgery-dialog").getByRole("heading", { name: "Cancelar cirurgia" }));
+}
+
+/**
+ * Taps the reason of the open cancel-surgery dialog, types it on the keyboard over what the field
+ * held, and taps Cancelar where it stands above the keyboard.
+ */
 export async function confirmCancellation(page, reason) {
   const dialog = page.getByTestId("cancel-surgery-dialog");
-  await dialog.locator('textarea[name="cancellationReason"]').fill(reason);
-  await closeKeyboard(page);
-  await dialog.getByRole("button", { name: "Cancelar", exact: true }).click();
+  const field = dialog.locator('textarea[name="cancellationReason"]');
+  await tapAt(page, field);
+  await tapKeys(page, ["{clear}"]);
+  await typeOnKeyboard(page, reason);
+  const confirm = dialog.getByRole("button", { name: "Cancelar", exact: true });
+  await assertAboveKeyboard(page, field);
+  await assertAboveKeyboard(page, confirm);
+  await tapAt(page, confirm);
 }
 
 /** Every checklist answer of `MedicalRecordInput` as "no" (the stroke ones apart). */

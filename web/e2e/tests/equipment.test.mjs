@@ -7,9 +7,11 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, exactText, filterBy, openKeyboardTop, text, texts } from "../harness/screen.mjs";
+import { chooseOrder, exactText, filterBy, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
+import { assertAboveKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 import { assertApart, assertTextWhole, assertUncovered } from "../harness/drawn.mjs";
 import {
   choose,
@@ -115,27 +117,16 @@ export default [
     },
   },
   {
-    name: "register at 1280x800: the wizard's footer is in reach, and the lowest field tapped for the on-screen keyboard stays above the keyboard",
+    name: "register at 1280x800: the wizard's footer is in reach, and the lowest field tapped for the on-screen keyboard stays in sight above the keyboard with the footer",
     async run(fixture) {
       const { page } = await openEquipmentPage(fixture, "/equipment/register");
       const lowest = page.locator('[name="lastBatch"]');
       await lowest.waitFor();
       await page.getByTestId("stepper-footer").waitFor();
       assert.deepEqual(await unreachableFooterButtons(page), [], "the footer");
-      await lowest.click();
-      const panelTop = await openKeyboardTop(page);
-      await eventually(
-        async () => {
-          const field = await lowest.boundingBox();
-          return field.y >= 0 && field.y + field.height <= panelTop;
-        },
-        { message: `the lowest field above the keyboard's top ${panelTop}: ${JSON.stringify(await lowest.boundingBox())}` },
-      );
-      const hit = await lowest.evaluate((input) => {
-        const box = input.getBoundingClientRect();
-        return document.elementFromPoint(box.x + 5, box.y + box.height / 2) === input;
-      });
-      assert.ok(hit, "nothing covers the field");
+      await tapAt(page, lowest);
+      await assertAboveKeyboard(page, lowest);
+      for (const button of [page.getByTestId("stepper-prev"), page.getByTestId("stepper-next")]) await assertAboveKeyboard(page, button);
     },
   },
   {
@@ -294,8 +285,14 @@ export default [
       await choose(page, "testType", "Biológico");
       await choose(page, "testResult", "Positivo");
       assert.equal(await page.getByTestId("stepper-next").isDisabled(), true, "the reason is still missing");
-      await fillFields(page, { reason: "Indicador biológico positivo" });
-      await stepperNext(page);
+      // Tapped and typed on the keyboard, the observation stands above it, and so does Próximo.
+      const reason = page.locator('textarea[name="reason"]');
+      await tapAt(page, reason);
+      await typeOnKeyboard(page, "Indicador biologico positivo");
+      const next = page.getByTestId("stepper-next");
+      await assertAboveKeyboard(page, reason);
+      await assertAboveKeyboard(page, next);
+      await tapAt(page, next);
       const photograph = page.getByTestId("photo-step-photograph");
       await takePhoto(page, { photographButton: photograph });
       await takePhoto(page, { photographButton: photograph });
@@ -310,7 +307,7 @@ export default [
       for (const photo of input.photos) assert.match(photo.path, DATA_URL);
       assert.deepEqual(
         { ...input, photos: input.photos.length },
-        { id: 30, isSuccess: false, reason: "Indicador biológico positivo", testTypeId: 1, testResultId: 12, photos: 2 },
+        { id: 30, isSuccess: false, reason: "Indicador biologico positivo", testTypeId: 1, testResultId: 12, photos: 2 },
       );
 
       await pressInDialog(page, "Refazer Lote");

@@ -29,7 +29,8 @@ import { holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWeb
 import { chooseOption, dialogWith, isFocused, searchList } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertApart, assertInside, assertTextCutOnlyAtEnd, assertUncovered } from "../harness/drawn.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
 async function checkAllButOne(page) {
@@ -108,15 +109,22 @@ export default [
       assert.match(await caption(page), /3 itens selecionados de 4 Itens/);
 
       // The Pinça is missing: a reason that asks for a description of at least 12 characters.
-      const dialog = await giveDivergenceReason(page, "Outro motivo", "faltou pinça");
-      await page.locator('textarea[name="divergenceReasonDescription"]').fill("curto");
-      await closeKeyboard(page);
-      await dialog.getByRole("button", { name: "Continuar assim mesmo" }).click();
+      // Tapped and typed on the keyboard, the description and its refusal stand above it, and so does the button that goes on.
+      const dialog = await giveDivergenceReason(page, "Outro motivo");
+      const description = dialog.locator('textarea[name="divergenceReasonDescription"]');
+      const proceed = dialog.getByRole("button", { name: "Continuar assim mesmo" });
+      await tapAt(page, description);
+      await typeOnKeyboard(page, "curto");
+      await assertAboveKeyboard(page, proceed);
+      await tapAt(page, proceed);
       await eventually(async () => (await dialog.innerText()).includes("12"), { message: "the length refusal" });
+      await assertAboveKeyboard(page, description, dialog.locator('[data-part="error-text"]'));
       assert.equal(backend.requests("InspectKit").length, 0);
-      await page.locator('textarea[name="divergenceReasonDescription"]').fill(EXPECTED_DIVERGENCE.input.divergenceReason);
-      await closeKeyboard(page);
-      await dialog.getByRole("button", { name: "Continuar assim mesmo" }).click();
+      await tapAt(page, description);
+      await tapKeys(page, ["{clear}"]);
+      await typeOnKeyboard(page, EXPECTED_DIVERGENCE.input.divergenceReason);
+      await assertAboveKeyboard(page, proceed);
+      await tapAt(page, proceed);
 
       await stepper.waitForStep(page, 3);
       assert.deepEqual(

@@ -98,6 +98,21 @@ const SCREENS = [
     found: [],
   },
   {
+    name: "a focused field above the open keyboard under its dialog's footer, raised with the keyboard",
+    html: `<div role="dialog" style="position:fixed;inset:0;z-index:1000;background:#fff">
+      <div style="height:512px;overflow-y:auto"><div style="height:300px"></div><label><input name="nome" style="display:block;height:80px"></label><div style="height:400px"></div>
+        <div data-footer-bar style="position:sticky;bottom:0;height:200px;background:#fff"><button>Finalizar</button></div></div>${KEYBOARD}</div>`,
+    focus: "input",
+    found: [["typed-covered", "input"]],
+  },
+  {
+    name: "a dialog typed into whose footer's buttons all lie under the open keyboard",
+    html: `<div role="dialog" style="position:fixed;inset:0;z-index:1000;background:#fff"><input name="nome" style="position:absolute;left:300px;top:100px">
+      <div data-footer-bar style="position:absolute;left:0;right:0;bottom:0;height:120px"><button>Sair</button><button>Confirmar</button></div>${KEYBOARD}</div>`,
+    focus: "input",
+    found: [["finish-under-keyboard", "Sair"]],
+  },
+  {
     name: "what is hidden on purpose: at opacity 0, visually hidden, a layer that lets presses through, a panel slid out",
     html: `<button style="position:absolute;left:100px;top:100px;width:200px;height:60px">Salvar</button>
       <div style="position:absolute;left:50px;top:80px;width:400px;height:120px;opacity:0">transparente</div>

@@ -29,7 +29,15 @@ import {
   typeMasked,
   TYPING_PACES,
 } from "../harness/screen.mjs";
-import { assertNoKeyboardRoom, closeKeyboard, openPanelTop, tapKeys, tapText } from "../harness/keyboardReach.mjs";
+import {
+  assertAboveKeyboard,
+  assertNoKeyboardRoom,
+  assertOpenedUntyped,
+  closeKeyboard,
+  openPanelTop,
+  tapKeys,
+  typeOnKeyboard,
+} from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
 
@@ -328,7 +336,7 @@ export default [
       const { page } = await openPatients(launch, backend, "/patient/list");
       await page.getByTestId("patient-list-card").waitFor();
       await tapAt(page, page.getByPlaceholder("Pesquisar").first());
-      await tapText(page, "jose");
+      await typeOnKeyboard(page, "jose");
       const searched = (r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "jose" } });
       await eventually(() => backend.requests("Patients").some(searched), { message: "the name search" });
       const asked = backend.requests("Patients").length;
@@ -362,9 +370,16 @@ export default [
       await page.getByTestId("patient-edit-dialog").waitFor();
       assert.equal(await page.getByTestId("eye-choices").count(), 0);
       assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
-      await page.locator('input[name="name"]').fill("José C. Silva");
-      // The on-screen keyboard stays over the dialog's footer; the press goes to the button itself.
-      await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
+      const dialog = page.getByTestId("patient-edit-dialog");
+      await assertOpenedUntyped(page, dialog);
+      assert.equal(await dialog.evaluate((body) => body.scrollTop), 0, "the title heads the dialog's body, unscrolled");
+      const name = page.locator('input[name="name"]');
+      await tapAt(page, name);
+      await typeOnKeyboard(page, " Silva");
+      const save = page.getByRole("button", { name: "Salvar" });
+      await assertAboveKeyboard(page, name);
+      await assertAboveKeyboard(page, save);
+      await tapAt(page, save);
       await page.getByText("Tente novamente", { exact: false }).first().waitFor();
       assert.equal(await page.getByText("Paciente Atualizado").count(), 0, "a failed update shows no success");
       await page.getByRole("button", { name: "Tentar novamente" }).click();
@@ -375,7 +390,7 @@ export default [
         updatePatientInput: {
           id: 5,
           cpf: "12345678901",
-          name: "José C. Silva",
+          name: "José Conceição Silva",
           birthDate: "1980-05-10",
           hasPlan: false,
           plan: null,
@@ -412,16 +427,17 @@ export default [
     },
   },
   {
-    name: "the patient edit dialog opens with its keyboard; closed by its close icon, it leaves no room for that keyboard on the patient's page",
+    name: "the patient edit dialog closed by its close icon while its keyboard is open leaves no room for that keyboard on the patient's page",
     async run({ launch, backend }) {
       backend.seed("Patient", { data: { patient: patientRecord() } });
       backend.seed("SurgeriesLight", { data: { surgeriesLight: [] } });
       const { page } = await openPatients(launch, backend, "/patient/view/5");
       await page.getByTestId("patient-surgeries-tab").waitFor();
       await page.getByRole("button", { name: "Editar" }).click();
-      await page.getByTestId("patient-edit-dialog").waitFor();
+      const dialog = page.getByTestId("patient-edit-dialog");
+      await tapAt(page, dialog.locator('input[name="name"]'));
       await openPanelTop(page);
-      await tapAt(page, page.getByTestId("patient-edit-dialog").locator("..").getByRole("button", { name: "Close" }));
+      await tapAt(page, dialog.locator("..").getByRole("button", { name: "Close" }));
       await waitForPath(page, "/patient/view/5");
       await page.getByTestId("patient-surgeries-tab").waitFor();
       await assertNoKeyboardRoom(page);

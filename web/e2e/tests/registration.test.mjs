@@ -5,7 +5,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { imageSizes, typeCode, takePhoto } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeOnKeyboard, waitForStep } from "../harness/registration.mjs";
+import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeIntoField, waitForStep } from "../harness/registration.mjs";
 import { field, text } from "../harness/screen.mjs";
 import { openPanelTop } from "../harness/keyboardReach.mjs";
 import { openRouteInPage } from "../harness/screenRoutes.mjs";
@@ -56,14 +56,14 @@ export default [
         { barcode: "CME-USED", allowRestrictedTypes: true, source: KIOSK_NAME },
         { barcode: "CME-100", allowRestrictedTypes: true, source: KIOSK_NAME },
       ]);
-      await typeOnKeyboard(page, 'input[name="name"]', "pinca");
+      await typeIntoField(page, 'input[name="name"]', "pinca");
       await chooseOption(page, "itemType", "Pinça");
       await chooseOption(page, "arsenalType", "Cirúrgico");
-      await typeOnKeyboard(page, 'input[name="supplier"]', "acme");
+      await typeIntoField(page, 'input[name="supplier"]', "acme");
       assert.equal(await wizard.next.isDisabled(), true, "sterilization type and doctor still missing");
       await chooseOption(page, "sterilizationType", "Vapor");
       await pickSuggestion(page, 'input[name="doctor"]', "Dr. Luz");
-      await typeOnKeyboard(page, 'input[name="score"]', "7");
+      await typeIntoField(page, 'input[name="score"]', "7");
       await eventually(async () => !(await wizard.next.isDisabled()), { message: "the filled form lets the step go on" });
 
       // A reload in the middle offers the draft, which resumes at the fields.
@@ -300,7 +300,7 @@ export default [
       const wizard = stepper(page);
       await typeCode(page, "cme-100");
       await waitForStep(page, 1);
-      await typeOnKeyboard(page, 'input[name="name"]', "pinca");
+      await typeIntoField(page, 'input[name="name"]', "pinca");
       await eventually(async () => (await storedDraft(page, "items", "creation"))?.name === "pinca", { message: "the draft at the fields" });
 
       await page.reload();

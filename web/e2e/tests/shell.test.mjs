@@ -6,7 +6,18 @@ import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, text, texts } from "../harness/screen.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
-import { closeKeyboard, keyboardKey, openKeyboardPanel, SHIFT, SPACE, tapKeys, tapText, UNSHIFT, whatIsAtKey } from "../harness/keyboardReach.mjs";
+import {
+  assertAboveKeyboard,
+  closeKeyboard,
+  keyboardKey,
+  openKeyboardPanel,
+  SHIFT,
+  SPACE,
+  tapKeys,
+  typeOnKeyboard,
+  UNSHIFT,
+  whatIsAtKey,
+} from "../harness/keyboardReach.mjs";
 import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -189,7 +200,7 @@ export default [
       await tapAt(page, page.getByTestId("filter-option-locationId"));
       await page.getByTestId("choice-row").nth(1).waitFor();
       await tapAt(page, page.getByRole("dialog").getByPlaceholder("Pesquisar"));
-      await tapText(page, "sala 3");
+      await typeOnKeyboard(page, "sala 3");
       await eventually(async () => (await texts(page.getByTestId("choice-row"))).join() === "Sala 3", { message: "the choices searched" });
       assert.equal(await openKeyboardPanel(page).count(), 1, "one keyboard open");
       assert.ok((await whatIsAtKey(page, "Fechar")).onKeyboard, "the keyboard is drawn over the dialog");
@@ -272,7 +283,7 @@ export default [
     },
   },
   {
-    name: "device settings at 1280x800: a tapped field opens a keyboard drawn over the dialog, and its keys type into that field",
+    name: "device settings at 1280x800: a tapped field opens a keyboard drawn over the dialog, and its keys type into that field, which stands above the keyboard with Salvar",
     async run({ launch, backend }) {
       const { page, form } = await settingsOnLogin(launch, backend);
       for (const { name, keys, typed } of [
@@ -287,6 +298,8 @@ export default [
         await eventually(async () => (await field(form, name).inputValue()) === typed, {
           message: `${name} typed on the keyboard (${await field(form, name).inputValue()})`,
         });
+        await assertAboveKeyboard(page, field(form, name));
+        await assertAboveKeyboard(page, page.getByTestId("device-settings").getByRole("button", { name: "Salvar" }));
         await closeKeyboard(page);
       }
       assert.equal(await field(page, "username").inputValue(), "", "nothing reached the login form behind the dialog");
@@ -415,7 +428,7 @@ export default [
       assert.equal(await page.getByTestId("device-settings-form").count(), 0);
       // Typed on its keyboard, whose Enter confirms as the form's own Enter does.
       await tapAt(page, dialog.locator('input[type="password"]'));
-      await tapText(page, "secret");
+      await typeOnKeyboard(page, "secret");
       await tapKeys(page, ["Enter"]);
       await page.getByTestId("device-settings-form").waitFor();
       const storage = await page.evaluate(() => JSON.stringify({ ...localStorage }) + JSON.stringify({ ...sessionStorage }));

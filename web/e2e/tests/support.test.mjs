@@ -18,7 +18,7 @@ import {
   waitForConversation,
 } from "../harness/support.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
-import { closeKeyboard, tapKeys, tapText } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 
 const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
@@ -267,7 +267,7 @@ export default [
       const { page } = await openSignedIn(launch, "/support/tickets", { backend });
       await page.getByTestId("ticket-card").waitFor();
       await tapAt(page, page.getByPlaceholder("Pesquisar"));
-      await tapText(page, "impressora");
+      await typeOnKeyboard(page, "impressora");
       await eventually(() => backend.requests("GlpiTickets").some((r) => r.variables.searchInput.criteria === "impressora"), { message: "the search" });
       assert.deepEqual(backend.requests("GlpiTickets").at(-1).variables, {
         searchInput: { skip: 0, take: 9, criteria: "impressora", category: 1 },
@@ -284,7 +284,7 @@ export default [
       const { page } = await openSignedIn(launch, "/support/ticket-details?id=77", { backend });
       const reply = page.getByRole("textbox", { name: "Digite sua mensagem aqui..." });
       await tapAt(page, reply);
-      await tapText(page, "ok");
+      await typeOnKeyboard(page, "ok");
       await tapKeys(page, ["Enter", "123", "2"]);
       await closeKeyboard(page);
       await tapAt(page, page.getByTestId("composer-send"));

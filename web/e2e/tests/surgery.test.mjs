@@ -27,8 +27,9 @@ import {
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { answerYes, confirmCancellation, expectOutcome, FLAGS_OFF, OUTCOMES } from "../harness/triage.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const EXPECTED_FINISH = {
   input: {
@@ -141,10 +142,16 @@ async function readMaterials(page, backend) {
 async function addObservation(page, observation) {
   await page.getByTestId("add-observation").click();
   const dialog = page.getByTestId("surgery-observation-dialog");
-  await dialog.locator('textarea[name="currentObservationText"]').fill(observation);
-  // The keyboard the text opened lies over the dialog's footer.
-  await closeKeyboard(page);
-  await dialog.getByTestId("save-observation").click();
+  const text = dialog.locator('textarea[name="currentObservationText"]');
+  await tapAt(page, text);
+  await typeOnKeyboard(page, observation);
+  await assertAboveKeyboard(page, text, dialog.getByText("Máximo de 200 caracteres"));
+  await assertAboveKeyboard(page, dialog.getByTestId("observation-close"));
+  // The dialog's body scrolls above its footer: a swipe brings the editor's own button in sight.
+  const save = dialog.getByTestId("save-observation");
+  await save.scrollIntoViewIfNeeded();
+  await assertAboveKeyboard(page, save);
+  await tapAt(page, save);
   const saved = await expectOutcome(page, OUTCOMES.observationSaved);
   await saved.getByRole("button", { name: "Sair" }).click();
   await dialog.getByTestId("saved-observation").filter({ hasText: "LENTE TROCADA" }).waitFor();
@@ -227,9 +234,14 @@ export default [
       await surgeryDialog(page).getByTestId("discharge-button").click();
       await page.getByTestId("discharge-form").waitFor();
       await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
-      await page.locator('input[name="spo2Percent"]').fill("98");
-      await closeKeyboard(page);
-      await surgeryDialog(page).getByTestId("discharge-next").click();
+      // Tapped and typed on the keyboard, the SpO2 stands above it, and so does the button that goes on.
+      const spo2 = page.locator('input[name="spo2Percent"]');
+      const next = surgeryDialog(page).getByTestId("discharge-next");
+      await tapAt(page, spo2);
+      await typeOnKeyboard(page, "98");
+      await assertAboveKeyboard(page, spo2);
+      await assertAboveKeyboard(page, next);
+      await tapAt(page, next);
       await signDischargeTerm(page, "Maria Conceição");
       (await expectOutcome(page, OUTCOMES.dischargeReleased)).getByRole("button", { name: "OK" }).click();
       await surgeryDialog(page).waitFor({ state: "detached" });
@@ -297,7 +309,7 @@ export default [
       await surgerySection(page, "Pending").getByText("José Conceição").click();
       await surgeryDialog(page).getByTestId("surgery-triage-details").waitFor();
       state.failNext.add("CancelSurgery");
-      await cancelSurgery(page, "desistência");
+      await cancelSurgery(page, "desistencia");
       const dialog = page.getByTestId("cancel-surgery-dialog");
       await dialog.getByText("O motivo deve conter pelo menos 12 caracteres").waitFor();
       assert.equal(backend.requests("CancelSurgery").length, 0);

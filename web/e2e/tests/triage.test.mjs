@@ -9,7 +9,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
-import { assertAboveKeyboard, closeKeyboard, tapKeys } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
 import { chooseOrder, dialogWith, errorTexts, fieldCaptions, filterBy, footerButtons, searchList, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
@@ -18,6 +18,7 @@ import {
   answerYes,
   closeObservations,
   confirmCancellation,
+  openCancellation,
   expectOutcome,
   finishedTriage,
   finishTriageButton,
@@ -211,18 +212,25 @@ export default [
     },
   },
   {
-    name: "at 1280x800: SpO2 tapped and typed on the keyboard keeps the field and its error above the keyboard; each view's buttons sit in the footer at the window's bottom",
+    name: "at 1280x800: each vital sign tapped and typed on the keyboard stands with its error clear of the footer and the keyboard, the footer's buttons in sight; each view's buttons sit in the footer at the window's bottom",
     async run({ launch, backend }) {
       seedRoad(backend);
       const { page } = await openPatients(launch, backend, "/triage");
       await readWristband(page, backend);
-      const spo2 = page.locator('input[name="spo2Percent"]');
-      await tapAt(page, spo2);
-      await tapKeys(page, ["123", "1", "5", "0"]);
-      const error = triageDialog(page).locator('[data-part="error-text"]').filter({ hasText: "O valor deve estar entre 0 e 100%" });
-      await error.waitFor();
-      await assertAboveKeyboard(page, spo2, error);
-      await closeKeyboard(page);
+      for (const { name, typed, error } of [
+        { name: "spo2Percent", typed: "150", error: "O valor deve estar entre 0 e 100%" },
+        { name: "arterialPressure", typed: "12080" },
+        { name: "hgt", typed: "110" },
+      ]) {
+        const input = page.locator(`input[name="${name}"]`);
+        await tapAt(page, input);
+        await typeOnKeyboard(page, typed);
+        const errorLine = error ? triageDialog(page).locator('[data-part="error-text"]').filter({ hasText: error }) : undefined;
+        await errorLine?.waitFor();
+        await assertAboveKeyboard(page, input, errorLine);
+        for (const button of [page.getByTestId("open-observations"), finishTriageButton(page)]) await assertAboveKeyboard(page, button);
+        await closeKeyboard(page);
+      }
 
       const footer = page.getByTestId("triage-footer");
       for (const { view, open, button } of [
@@ -237,6 +245,29 @@ export default [
           `the ${view} view's button in its footer: ${JSON.stringify({ bar, own })}`,
         );
       }
+    },
+  },
+  {
+    name: "at 1280x800: an observation tapped and typed on the keyboard stands with its length note and its buttons clear of the footer; Adicionar Observação tapped where it stands saves it",
+    async run({ launch, backend }) {
+      seedRoad(backend);
+      const { page } = await openPatients(launch, backend, "/triage");
+      await readWristband(page, backend);
+      await openObservations(page);
+      const text = page.locator('textarea[name="currentObservationText"]');
+      await tapAt(page, text);
+      await typeOnKeyboard(page, "paciente calmo");
+      const dialog = triageDialog(page);
+      await assertAboveKeyboard(page, text, dialog.getByText("Máximo de 200 caracteres"));
+      await assertAboveKeyboard(page, page.getByTestId("observation-close"));
+      // The record scrolls above the footer: a swipe brings the editor's own buttons in sight.
+      const save = page.getByTestId("save-observation");
+      await save.scrollIntoViewIfNeeded();
+      for (const button of [page.getByTestId("observation-photo"), save]) await assertAboveKeyboard(page, button);
+      await tapAt(page, save);
+      await leaveSuccess(page, OUTCOMES.observationSaved);
+      await closeObservations(page);
+      assert.deepEqual(await dialog.getByTestId("observation-row").allInnerTexts(), ["PACIENTE CALMO"]);
     },
   },
   {
@@ -463,7 +494,7 @@ export default [
       await dialog.getByTestId("medical-record-panel").waitFor();
       assert.equal(backend.requests("InitTriage").length, 0);
 
-      await dialog.getByTestId("cancel-surgery").click();
+      await openCancellation(page, dialog.getByTestId("cancel-surgery"));
       const cancel = page.getByTestId("cancel-surgery-dialog");
       await cancel.getByText("Informe o motivo do cancelamento da cirurgia.").waitFor();
       await confirmCancellation(page, "  motivo curt  ");

@@ -66,8 +66,10 @@ const config = defineConfig({
     // The on-screen keyboard's class: the page scrolls clear of the 18rem panel while it is open.
     "#root.pb-72": { paddingBottom: "18rem" },
     "html:has(#root.pb-72), html:has(#root.pb-72) *": { scrollPaddingBottom: "18rem" },
-    // A box that scrolls inside a window-sized frame (a wizard's step) needs the same room itself.
+    // A window-sized frame (a wizard, a dialog's content) gives up the room itself, so its footer
+    // stands above the keyboard and the box scrolling inside it needs no room of its own.
     "#root.pb-72 [data-keyboard-room]": { paddingBottom: "18rem" },
+    "html:has(#root.pb-72) :is([data-keyboard-room], [data-keyboard-open]) *": { scrollPaddingBottom: "0" },
   },
   theme: {
     tokens: {

@@ -24,6 +24,7 @@ export function FooterBar(props: FlexProps) {
         justify="center"
         align="center"
         gap="12"
+        data-footer-bar
         {...props}
       />
     </InsideFooterBar.Provider>

@@ -1,5 +1,5 @@
 import { Box, Dialog, Flex, Portal, type DialogRootProps } from "@chakra-ui/react";
-import { useEffect, useState, type ReactNode } from "react";
+import { useEffect, useRef, useState, type ReactNode } from "react";
 import { translateWithFallback } from "../../app/i18n/translate";
 import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar, FooterBarLayer, FooterCaption } from "../buttons/FooterBar";
@@ -44,6 +44,12 @@ export function footerCaption(label: string | undefined, fallbackKey: string): s
   return translateWithFallback(label, "action", fallbackKey);
 }
 
+/** What keeps the focus as a dialog opens: a field of it focused already (asked to by the screen), else the dialog itself. */
+function focusedWithin(content: HTMLElement | null): HTMLElement | null {
+  const active = document.activeElement;
+  return content && active instanceof HTMLElement && content.contains(active) ? active : content;
+}
+
 /**
  * A dialog that covers the whole screen. It follows `open` only when `open` changes:
  * the close button and the icons close it at once and it stays closed until `open`
@@ -79,6 +85,7 @@ export function FullScreenDialog({
   const [isOpen, setIsOpen] = useState(open);
   const [footerLabel, setFooterLabel] = useState<ReactNode>(null);
   const [customFooter, setCustomFooter] = useState<ReactNode>(null);
+  const contentRef = useRef<HTMLDivElement>(null);
   useEffect(() => setIsOpen(open), [open]);
   useEffect(() => {
     if (isOpen) window.scrollTo(0, 0);
@@ -119,6 +126,8 @@ export function FullScreenDialog({
       trapFocus={false}
       preventScroll={!hideHeader}
       motionPreset={animation ? "scale" : "none"}
+      // A field takes the focus only when it asks for it: the kit's first field would open the keyboard over the dialog as it opens.
+      initialFocusEl={() => focusedWithin(contentRef.current)}
       lazyMount
       unmountOnExit
       {...rootProps}
@@ -127,6 +136,7 @@ export function FullScreenDialog({
         <FooterBarLayer>
           <Dialog.Positioner zIndex={1000} pointerEvents={hideHeader ? "none" : undefined}>
             <Dialog.Content
+              ref={contentRef}
               data-testid={testId}
               colorPalette={colorPalette}
               gap="5"

@@ -195,9 +195,10 @@ export function splitFrameProps<P extends FieldFrameProps>(props: P, inError: bo
 /** The frame's look alone: the label row, the input and the error message under it. */
 export function FieldFrame({ label, required = true, inError, message, height, labelProps, errorFieldProps, children }: FieldFrameLookProps) {
   return (
-    // The scroll margin keeps the error line in sight when the frame is scrolled clear of the keyboard.
-    // The error line (one 1rem line) sits within the bottom margin, clear of the next field's label.
-    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height} scrollMarginBottom="1.5rem">
+    // The scroll margin keeps the error line, or a length note under the frame, in sight when the
+    // frame is scrolled clear of the keyboard. The error line (one 1rem line) sits within the bottom
+    // margin, clear of the next field's label.
+    <Field.Root position="relative" mb="5" w="full" invalid={inError} height={height} scrollMarginBottom="2rem">
       {label !== undefined ? <FieldLabel label={label} required={required} {...labelProps} /> : null}
       {children}
       {inError && message ? <FieldErrorLine {...errorFieldProps}>{message}</FieldErrorLine> : null}

@@ -27,8 +27,17 @@ export function layerOf(element: Element | null): HTMLElement | null {
   return element?.closest<HTMLElement>('[data-scope="dialog"][data-part="positioner"]') ?? null;
 }
 
+/**
+ * The box that gives up the keyboard's room for a field of a dialog: the dialog's whole content, so
+ * that its footer stands above the keyboard with the field; where there is none, the box that
+ * scrolls the field.
+ */
+export function roomBoxOf(element: Element | null): HTMLElement | null {
+  return element?.closest<HTMLElement>('[data-scope="dialog"][data-part="content"]') ?? scrollBoxOf(element);
+}
+
 /** The nearest box that scrolls the element itself (a dialog's body), not the page. */
-export function scrollBoxOf(element: Element | null): HTMLElement | null {
+function scrollBoxOf(element: Element | null): HTMLElement | null {
   for (let box = element?.parentElement ?? null; box && box !== document.body && box !== document.documentElement; box = box.parentElement) {
     const { overflowY } = getComputedStyle(box);
     if (overflowY === "auto" || overflowY === "scroll") return box;

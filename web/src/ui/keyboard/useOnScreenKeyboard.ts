@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { FieldValues, UseFormReturn } from "react-hook-form";
-import { frameOf, layerOf, makeRoom, releaseRoom, scrollBoxOf } from "./keyboardPlace";
+import { frameOf, layerOf, makeRoom, releaseRoom, roomBoxOf } from "./keyboardPlace";
 import { KeyboardLayout } from "./layouts";
 
 export type KeyboardValueFunction = (text: string) => string;
@@ -89,8 +89,8 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     const element = elementOf.current(name);
     const fieldLayer = layerOf(element);
     setLayer(fieldLayer);
-    // A dialog scrolls its own body: that box, not the page's root, needs the room under its fields.
-    const box = fieldLayer ? scrollBoxOf(element) : null;
+    // A dialog lies over the page's root: the room under its fields comes from the dialog itself.
+    const box = fieldLayer ? roomBoxOf(element) : null;
     if (roomBox.current !== box) releaseRoom(roomBox.current);
     if (box) makeRoom(box);
     roomBox.current = box;

@@ -75,6 +75,8 @@ export function Stepper({ onClose, confirmBeforeClose, saveOnIndexStore, setDraf
       transition="all 0.5s"
       data-testid="stepper"
       data-frame="wizard"
+      // The frame gives up the keyboard's room: its footer stands above the keyboard, its step scrolls above that.
+      data-keyboard-room
       {...providerProps}
     >
       <StepperBody onClose={onClose} confirmBeforeClose={confirmBeforeClose} />

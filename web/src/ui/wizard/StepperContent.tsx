@@ -20,7 +20,6 @@ export function StepperContent() {
         key={value}
         data-testid="stepper-step"
         data-step-index={value}
-        data-keyboard-room
         flex="1"
         overflowY="auto"
         px={{ base: 6, xl: 10 }}

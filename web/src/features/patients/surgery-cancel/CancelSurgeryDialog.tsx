@@ -81,7 +81,6 @@ export function CancelSurgeryDialog({ surgeryId, open, onClose }: CancelSurgeryD
           placeholder={t("triage:cancelSurgery.placeholder")}
           maxLength={CANCELLATION_REASON_MAX}
           keepCase
-          autoFocus
         />
         <CancellationResult cancellation={cancellation} />
       </FormProvider>

@@ -1,4 +1,4 @@
-import { Button } from "@chakra-ui/react";
+import { Button, Flex } from "@chakra-ui/react";
 import { useState } from "react";
 import { useFinishTriage } from "../../../api/triage/hooks";
 import { t } from "../../../app/i18n/t";
@@ -85,12 +85,7 @@ function TriageFooter({ readOnly, view, setView, cancelAllowed, onCancelSurgery,
       </>
     );
   }
-  return (
-    // Pushed to the body's end, so a short view (the observations) still has its buttons at the bottom.
-    <FooterBar position="sticky" bottom="0" mt="auto" bg="white" zIndex={9} data-testid="triage-footer">
-      {buttons}
-    </FooterBar>
-  );
+  return <FooterBar data-testid="triage-footer">{buttons}</FooterBar>;
 }
 
 /** One patient's triage: the record to fill in and finish, or read-only once done. */
@@ -117,7 +112,17 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
   const record = item.summaryData.medicalRecord;
   return (
     <>
-      <FullScreenDialog open onClose={close} onCloseFromIcon={close} closeIconKeepsOpen noConfirmButton noCloseButton data-testid="triage-dialog">
+      <FullScreenDialog
+        open
+        onClose={close}
+        onCloseFromIcon={close}
+        closeIconKeepsOpen
+        noConfirmButton
+        noCloseButton
+        // The record scrolls in its own box above the footer, which no field ever slides under.
+        contentProps={{ overflowY: "hidden" }}
+        data-testid="triage-dialog"
+      >
         <FormProvider<MedicalRecordFormValues>
           key={item.patientId}
           id={TRIAGE_FORM_ID}
@@ -130,21 +135,24 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
           mb="0"
           display="flex"
           flexDirection="column"
-          flex="1 0 auto"
+          flex="1"
+          minH="0"
         >
-          {finish.isPending ? (
-            <LoadingSpinner full h="full" />
-          ) : (
-            <PatientDetailsPanel
-              patientId={item.patientId}
-              triageId={item.triageId}
-              summaryData={item.summaryData}
-              isObservationOpen={view === "OBSERVATION"}
-              onOpenObservation={() => setView("OBSERVATION")}
-              closeObservationDialog={() => setView("DETAILS")}
-              isReadOnly={readOnly}
-            />
-          )}
+          <Flex direction="column" flex="1" minH="0" overflowY="auto" data-testid="triage-record">
+            {finish.isPending ? (
+              <LoadingSpinner full h="full" />
+            ) : (
+              <PatientDetailsPanel
+                patientId={item.patientId}
+                triageId={item.triageId}
+                summaryData={item.summaryData}
+                isObservationOpen={view === "OBSERVATION"}
+                onOpenObservation={() => setView("OBSERVATION")}
+                closeObservationDialog={() => setView("DETAILS")}
+                isReadOnly={readOnly}
+              />
+            )}
+          </Flex>
           <TriageFooter
             readOnly={readOnly}
             view={view}
