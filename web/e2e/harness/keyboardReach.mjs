@@ -88,8 +88,8 @@ export async function tapKeys(page, captions) {
 
 /**
  * The keys a person taps to type `text` from the keyboard's layout `start` ("default", "uppercase",
- * "numchars", "chars" or the numbers pad "numbers"): small and capital letters, digits, spaces, "." and ",",
- * each layout reached by its own key.
+ * "numchars", "chars" or the numbers pad "numbers"): small and capital letters, digits, the signs
+ * of the digits layout, spaces, "." and ",", each layout reached by its own key.
  * @param {string} text @param {string} [start]
  */
 export function keysFor(text, start = "default") {
@@ -110,7 +110,7 @@ export function keysFor(text, start = "default") {
     if (layout === "numbers" && !/^[0-9]$/.test(char)) throw new Error(`"${char}" has no key on the numbers pad`);
     if (/^[a-zç]$/.test(char)) to("default");
     else if (/^[A-ZÇ]$/.test(char)) to("uppercase");
-    else if (/^[0-9]$/.test(char)) to("numchars");
+    else if (/^[0-9/:;()$&@?!"'-]$/.test(char)) to("numchars");
     else if (!/^[ .,]$/.test(char)) throw new Error(`"${char}" has no key on the keyboard's layouts`);
     keys.push(char === " " ? "{space}" : char);
   }

@@ -186,7 +186,7 @@ export async function confirmCancellation(page, reason) {
   const dialog = page.getByTestId("cancel-surgery-dialog");
   const field = dialog.locator('textarea[name="cancellationReason"]');
   await tapAt(page, field);
-  await tapKeys(page, ["{clear}"]);
+  await tapKeys(page, ["Limpar"]);
   await typeOnKeyboard(page, reason);
   const confirm = dialog.getByRole("button", { name: "Cancelar", exact: true });
   await assertAboveKeyboard(page, field);

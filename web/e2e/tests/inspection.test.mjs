@@ -121,7 +121,7 @@ export default [
       await assertAboveKeyboard(page, description, dialog.locator('[data-part="error-text"]'));
       assert.equal(backend.requests("InspectKit").length, 0);
       await tapAt(page, description);
-      await tapKeys(page, ["{clear}"]);
+      await tapKeys(page, ["Limpar"]);
       await typeOnKeyboard(page, EXPECTED_DIVERGENCE.input.divergenceReason);
       await assertAboveKeyboard(page, proceed);
       await tapAt(page, proceed);

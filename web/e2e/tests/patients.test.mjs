@@ -549,7 +549,7 @@ export default [
       await tapKeys(page, ["1", "2", "0", "8", "0"]);
       await closeKeyboard(page);
       await tapAt(page, page.locator('input[name="spo2Percent"]'));
-      await tapKeys(page, ["{numchars}", "9", "8"]);
+      await tapKeys(page, ["123", "9", "8"]);
       await closeKeyboard(page);
       await page.getByTestId("discharge-next").click();
 

@@ -9,7 +9,6 @@ import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import {
   assertAboveKeyboard,
   closeKeyboard,
-  keyboardKey,
   openKeyboardPanel,
   SHIFT,
   SPACE,
@@ -31,30 +30,12 @@ const storedCopy = async (page) => JSON.parse((await page.evaluate(() => localSt
 /** The name and the two addresses the device settings form holds. */
 const settingsFields = (form) => Promise.all(["name", "serverAddress", "printServerAddress"].map((name) => field(form, name).inputValue()));
 
-/**
- * The keys that type a text of small letters, digits and ":", "/", "." on the on-screen keyboard,
- * from the letters or from the digits layout. @param {string} typed @param {boolean} onDigits
- */
-function keysOf(typed, onDigits) {
-  const keys = [];
-  for (const char of typed) {
-    // The point is drawn on both layouts.
-    const digit = /[0-9:/]/.test(char);
-    if (char !== "." && digit !== onDigits) {
-      keys.push(digit ? "{numchars}" : "{abc}");
-      onDigits = digit;
-    }
-    keys.push(char === " " ? "{space}" : char);
-  }
-  return keys;
-}
-
 /** Taps a device settings field, types the text anew on the keyboard and leaves the field. */
 async function typeSetting(page, form, name, typed) {
   await tapAt(page, field(form, name));
   await openKeyboardPanel(page).waitFor();
-  // The keyboard opens on the layout it was last left on.
-  await tapKeys(page, ["{clear}", ...keysOf(typed, await keyboardKey(page, "{abc}").isVisible())]);
+  await tapKeys(page, ["Limpar"]);
+  await typeOnKeyboard(page, typed);
   await closeKeyboard(page);
   await field(form, name).blur();
 }
