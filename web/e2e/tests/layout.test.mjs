@@ -9,6 +9,9 @@ import { expectLayoutSound, layoutFindings } from "../harness/layoutGuard.mjs";
 import { chooseOption } from "../harness/registration.mjs";
 import { field, openDeviceSettings, openKeyboardTop, text } from "../harness/screen.mjs";
 
+// Each small screen is read in the default face and in one whose line is exactly its size
+// (Helvetica's metrics, which a fallback face may give): the findings must not hang on the face.
+const FACES = ["sans-serif", '"Nimbus Sans"'];
 const KEYBOARD = `<div data-testid="keyboard-panel" style="position:fixed;left:0;right:0;bottom:0;height:288px;z-index:50;background:#eee"><div class="hg-button" style="width:100px;height:60px">q</div></div>`;
 
 /** Small screens: what each shows, and the findings (kind and a piece of the element) the guard answers. */
@@ -50,8 +53,9 @@ const SCREENS = [
     found: [["covered", "Sair"]],
   },
   {
+    // A face's line is its size or more: 0.8 of the size is shorter than the line in every face.
     name: "capitals in a box with hidden overflow shorter than their line",
-    html: `<span style="display:block;width:300px;overflow:hidden;font-size:20px;line-height:20px;white-space:nowrap;text-overflow:ellipsis">MÉDICO</span>`,
+    html: `<span style="display:block;width:300px;overflow:hidden;font-size:20px;line-height:16px;white-space:nowrap;text-overflow:ellipsis">MÉDICO</span>`,
     found: [["cut", "MÉDICO"]],
   },
   {
@@ -119,14 +123,16 @@ export default [
       const { page } = await launch();
       await page.goto("/login");
       const wrong = [];
-      for (const screen of SCREENS) {
-        await page.setContent(`<!doctype html><html><body style="margin:0;font:16px/1.5 sans-serif">${screen.html}</body></html>`);
-        if (screen.focus) await page.focus(screen.focus);
-        const found = await layoutFindings(page);
-        const seen = found.map((finding) => [finding.kind, finding.element]);
-        const expected = screen.found;
-        const matches = seen.length === expected.length && expected.every(([kind, piece], i) => seen[i][0] === kind && seen[i][1].includes(piece));
-        if (!matches) wrong.push(`${screen.name}: expected ${JSON.stringify(expected)}, found ${JSON.stringify(seen)}`);
+      for (const face of FACES) {
+        for (const screen of SCREENS) {
+          await page.setContent(`<!doctype html><html><body style="margin:0;font:16px/1.5 ${face}">${screen.html}</body></html>`);
+          if (screen.focus) await page.focus(screen.focus);
+          const found = await layoutFindings(page);
+          const seen = found.map((finding) => [finding.kind, finding.element]);
+          const expected = screen.found;
+          const matches = seen.length === expected.length && expected.every(([kind, piece], i) => seen[i][0] === kind && seen[i][1].includes(piece));
+          if (!matches) wrong.push(`${screen.name} (${face}): expected ${JSON.stringify(expected)}, found ${JSON.stringify(seen)}`);
+        }
       }
       await page.setContent("<!doctype html><p>fim</p>");
       assert.deepEqual(wrong, []);
