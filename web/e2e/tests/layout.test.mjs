@@ -41,6 +41,24 @@ const SCREENS = [
     found: [],
   },
   {
+    name: "a fixed page frame as tall as the window, its last row beyond the window and under a fixed footer",
+    html: `<div style="position:fixed;top:0;left:0;right:0;height:800px;display:flex;flex-direction:column"><div style="flex:1;overflow:auto"><div style="height:1200px"></div><button style="height:50px">Último</button></div></div>
+      <footer style="position:fixed;left:0;right:0;bottom:0;height:150px;z-index:2;background:#ddd"><button>Sair</button></footer>`,
+    found: [["out-of-reach", "Último"]],
+  },
+  {
+    name: "the same frame while the document behind it scrolls: the frame stays, so its last row is no nearer",
+    html: `<div style="height:1500px"></div><div style="position:fixed;top:0;left:0;right:0;height:800px;display:flex;flex-direction:column"><div style="flex:1;overflow:auto"><div style="height:1200px"></div><button style="height:50px">Último</button></div></div>
+      <footer style="position:fixed;left:0;right:0;bottom:0;height:150px;z-index:2;background:#ddd"><button>Sair</button></footer>`,
+    found: [["out-of-reach", "Último"]],
+  },
+  {
+    name: "a fixed page frame that stops above its fixed footer: its last row scrolls clear",
+    html: `<div style="position:fixed;top:0;left:0;right:0;height:650px;display:flex;flex-direction:column"><div style="flex:1;overflow:auto"><div style="height:1200px"></div><button style="height:50px">Último</button></div></div>
+      <footer style="position:fixed;left:0;right:0;bottom:0;height:150px;z-index:2;background:#ddd"><button>Sair</button></footer>`,
+    found: [],
+  },
+  {
     name: "a footer pinned at the bottom of a scroll area, over rows that scroll clear of it",
     html: `<div style="height:600px;overflow:auto"><div style="height:560px"></div><p style="margin:0">Jejum</p><div style="height:300px"></div>
       <footer style="position:sticky;bottom:0;height:120px;background:#ddd"><button>Finalizar</button></footer></div>`,
