@@ -1,4 +1,4 @@
-import { useCallback, useRef, useState } from "react";
+import { useCallback, useEffect, useRef, useState } from "react";
 import type { FieldValues, UseFormReturn } from "react-hook-form";
 import { frameOf, layerOf, makeRoom, releaseRoom, scrollBoxOf } from "./keyboardPlace";
 import { KeyboardLayout } from "./layouts";
@@ -60,13 +60,21 @@ export function useOnScreenKeyboard<T extends FieldValues>(form: UseFormReturn<T
     if (element) frameOf(element).scrollIntoView?.({ behavior: "smooth", block: "nearest" });
   }, []);
 
-  const closeKeyboard = useCallback(() => {
-    setIsKeyboardOpen(false);
-    setFocusedFieldName(undefined);
+  const giveRoomBack = useCallback(() => {
     rootElement()?.classList.remove(ROOT_PADDING_CLASS);
     releaseRoom(roomBox.current);
     roomBox.current = null;
   }, []);
+
+  const closeKeyboard = useCallback(() => {
+    setIsKeyboardOpen(false);
+    setFocusedFieldName(undefined);
+    giveRoomBack();
+  }, [giveRoomBack]);
+
+  // A form left while its keyboard is open (another screen chosen in the side menu) gives the room
+  // back too, or every later page would keep 18rem to scroll into under its end.
+  useEffect(() => (isKeyboardOpen ? giveRoomBack : undefined), [isKeyboardOpen, giveRoomBack]);
 
   const handleChange = useCallback(
     (text: string) => {
