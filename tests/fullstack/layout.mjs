@@ -5,6 +5,7 @@ import { mkdirSync, writeFileSync } from "node:fs";
 import path from "node:path";
 import { layoutOptions } from "../../web/e2e/harness/layoutAllowed.mjs";
 import { LAYOUT_FINDINGS_SOURCE, describeFinding } from "../../web/e2e/harness/layoutGuard.mjs";
+import { until } from "./webdriver.mjs";
 
 /** @typedef {import("../../web/e2e/harness/layoutGuard.mjs").LayoutFinding} LayoutFinding */
 
@@ -41,14 +42,14 @@ export function layoutChecks(artifacts) {
      * @param {string} screen @param {{ folder?: string, file?: string }} [where] the picture's place
      */
     async check(session, screen, { folder = "steps", file = fileNameOf(screen) } = {}) {
-      // The side menu still sliding out after a choice is read once it has come to rest (at most 3 s).
-      for (let look = 0; look < 30; look += 1) {
-        const sliding = await session.execute(
-          "const m = document.querySelector('[data-testid=\"side-menu\"]'); const r = m && m.getBoundingClientRect(); return !!r && r.left < 0 && r.right > 0;",
-        );
-        if (!sliding) break;
-        await new Promise((resolve) => setTimeout(resolve, 100));
-      }
+      // The side menu still sliding out after a choice is read once it has come to rest (3 s at most, stretched by the budget).
+      await until(
+        async () =>
+          !(await session.execute(
+            "const m = document.querySelector('[data-testid=\"side-menu\"]'); const r = m && m.getBoundingClientRect(); return !!r && r.left < 0 && r.right > 0;",
+          )),
+        { timeoutMs: 3000, intervalMs: 100, message: "the side menu at rest" },
+      ).catch(() => {});
       const findings = await layoutFindingsIn(session, screen);
       found.push(...findings);
       mkdirSync(path.join(artifacts, folder), { recursive: true });

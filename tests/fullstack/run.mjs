@@ -9,6 +9,7 @@ import path from "node:path";
 import { parseArgs } from "node:util";
 import { layoutChecks } from "./layout.mjs";
 import { startStack } from "./stack.mjs";
+import { budgetReading, scaled, startTimeBudget, stopTimeBudget } from "../../web/e2e/harness/timeBudget.mjs";
 import shippedRefuses from "./roads/shipped_refuses.mjs";
 import bridgeRoundTrip from "./roads/bridge_roundtrip.mjs";
 import manualLabel from "./roads/manual_label.mjs";
@@ -50,6 +51,9 @@ function childOf(pid) {
 /** Keeps a file of the run (a printed label, …) under the artifacts folder. */
 const keep = (name, bytes) => writeFileSync(path.join(options.artifacts, name), bytes);
 
+// Every wait of the roads is given for an unloaded machine and stretched by the budget.
+startTimeBudget();
+console.log(`time budget: ${budgetReading()}`);
 const started = Date.now();
 const logLines = [];
 const log = (line) => (options.verbose ? console.log(line) : logLines.push(line));
@@ -81,7 +85,7 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
   }
   let outcome = "ok";
   const layout = layoutChecks(options.artifacts);
-  const timeoutMs = road.timeoutMs ?? ROAD_TIMEOUT_MS;
+  const timeoutMs = scaled(road.timeoutMs ?? ROAD_TIMEOUT_MS);
   try {
     await Promise.race([
       road.run({ kiosk, stack, assert, figures, keep, mark, layout, shipped: options.shipped, bare: options.bare }),
@@ -104,7 +108,10 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
     outcome += `\n  the page's test ids at ${shown}`;
     // Photos and label images would bury the report: long texts are cut.
     const cut = (_, value) => (typeof value === "string" && value.length > 120 ? `${value.slice(0, 60)}…(${value.length} characters)` : value);
-    const sent = stack.backend.requests().slice(-6).map((r) => `${r.operationName} ${JSON.stringify(r.variables, cut)}`);
+    const sent = stack.backend
+      .requests()
+      .slice(-6)
+      .map((r) => `${r.operationName} ${JSON.stringify(r.variables, cut)}`);
     outcome += `\n  the back-end's last requests:\n    ${sent.join("\n    ")}`;
   }
   if (road.screenshot && last) {
@@ -133,6 +140,8 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
   }
 }
 await stack.stop();
+stopTimeBudget();
+console.log(`time budget at the end: ${budgetReading()}`);
 
 if (figures.bridge) {
   const { kiosk: k, bare: b } = figures.bridge;

@@ -6,7 +6,7 @@ import { selfUserSeed } from "../../web/e2e/harness/fixture.mjs";
 import { installMarathonBackend, marathonRecord } from "../../web/e2e/harness/marathonBackend.mjs";
 import { stockedExternalMaterial } from "../../web/e2e/harness/externalMaterial.mjs";
 import { EDITED_ITEM, EDITED_KIT } from "../../web/e2e/harness/materialEdit.mjs";
-import { STARTED_MARATHON, SURGERY_TYPES, patientRecord, surgeryRecord } from "../../web/e2e/harness/patients.mjs";
+import { STARTED_MARATHON, SURGERY_TYPES, pastSurgeries, patientRecord, surgeryRecord } from "../../web/e2e/harness/patients.mjs";
 import { seedChoiceLists } from "../../web/e2e/harness/registration.mjs";
 import { seedStockChoices } from "../../web/e2e/harness/stock.mjs";
 import { installSurgeryBackend } from "../../web/e2e/harness/surgeryBackend.mjs";
@@ -76,7 +76,9 @@ export function seedTourRecords(backend) {
   backend.seed("SurgeriesWithPagination", { data: { surgeriesWithPagination: page([done]) } });
   backend.seed("Patient", { data: { patient } });
   backend.seed("Patients", { data: { patients: page([patient]) } });
-  backend.seed("SurgeriesLight", { data: { surgeriesLight: [{ ...surgeryRecord(), patient }] } });
+  // Two rows of surgeries on the patient's page: the second reaches down to where its fixed footer
+  // stands, so a page frame that slid under the footer shows it covered.
+  backend.seed("SurgeriesLight", { data: { surgeriesLight: pastSurgeries(4, patient) } });
   seedTriageSections(backend, { pending: waitingTriages(2) });
   backend.seed("CheckGlpiService", { data: { checkGlpiService: { status: "ok" } } });
   backend.seed("GlpiTickets", { data: { glpiTickets: page([TICKET]) } });

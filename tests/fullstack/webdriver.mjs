@@ -3,6 +3,7 @@
 // scripts and screenshots.
 import { spawn } from "node:child_process";
 import { createServer } from "node:net";
+import { scaled } from "../../web/e2e/harness/timeBudget.mjs";
 
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 // Texts are compared as written (before any upper-casing style), with runs of white space as one.
@@ -23,8 +24,12 @@ const CENTRE_COVERED = `const e = arguments[0];
   return hit.closest("[data-testid]")?.getAttribute("data-testid") ?? hit.tagName.toLowerCase();`;
 export const KEYS = { enter: "\uE007" };
 
-/** Polls `probe` until it gives a truthy value (or stops throwing); returns that value. */
-export async function until(probe, { timeoutMs = 15_000, intervalMs = 50, message = "condition" } = {}) {
+/**
+ * Polls `probe` until it gives a truthy value (or stops throwing); returns that value. The wait is
+ * given for an unloaded machine and stretched by the run's time budget.
+ */
+export async function until(probe, { timeoutMs: givenMs = 15_000, intervalMs = 50, message = "condition" } = {}) {
+  const timeoutMs = scaled(givenMs);
   const deadline = Date.now() + timeoutMs;
   let lastError;
   for (;;) {
@@ -35,7 +40,7 @@ export async function until(probe, { timeoutMs = 15_000, intervalMs = 50, messag
       lastError = error;
     }
     if (Date.now() >= deadline) {
-      throw new Error(`timed out waiting for ${message}${lastError ? `: ${lastError.message}` : ""}`);
+      throw new Error(`timed out waiting for ${message} (${timeoutMs} ms)${lastError ? `: ${lastError.message}` : ""}`);
     }
     await new Promise((r) => setTimeout(r, intervalMs));
   }
@@ -79,7 +84,7 @@ export async function startDriver({ env, log }) {
       method,
       headers: body === undefined ? {} : { "content-type": "application/json" },
       body: body === undefined ? undefined : JSON.stringify(body),
-      signal: AbortSignal.timeout(timeoutMs),
+      signal: AbortSignal.timeout(scaled(timeoutMs)),
     });
     const { value } = await response.json();
     if (!response.ok) throw new WebDriverError(method, path, response.status, value);
@@ -170,7 +175,7 @@ class Session {
 
   /** Runs an async function body; its last argument is the callback that ends it. */
   executeAsync(script, args = [], timeoutMs = 60_000) {
-    return this.call("POST", "/timeouts", { script: timeoutMs }).then(() =>
+    return this.call("POST", "/timeouts", { script: scaled(timeoutMs) }).then(() =>
       this.call("POST", "/execute/async", { script, args }, { timeoutMs: timeoutMs + 5_000 }),
     );
   }

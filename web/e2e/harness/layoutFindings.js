@@ -127,6 +127,14 @@
     return rootScrolls ? root : null;
   };
 
+  // Above or below a scroll area's view, within its width, while the area itself is in the window.
+  const scrolledOutOfView = (el, r) => {
+    const area = scrollerOf(el);
+    if (!area || area === root) return false;
+    const view = paddingBox(area);
+    return !empty(meet(view, viewport)) && r.left >= view.left - TOL && r.right <= view.right + TOL;
+  };
+
   // The layer an element belongs to (a dialog, a pop-up list), or null for the page.
   const layerOf = (el) => (layers && el ? el.closest(layers) : null);
   const frameOf = (el) => (frames && el ? el.closest(frames) : null);
@@ -188,7 +196,8 @@
     if (band.bottom - band.top < r.bottom - r.top - TOL) return false;
     let low = -scroller.scrollTop;
     let high = scroller.scrollHeight - scroller.clientHeight - scroller.scrollTop;
-    if (scroller !== root && rootScrolls) {
+    // The document's scrolling moves a scroll area only when no fixed box holds the area.
+    if (scroller !== root && rootScrolls && !fixedAround(scroller)) {
       low -= root.scrollTop;
       high += root.scrollHeight - root.clientHeight - root.scrollTop;
     }
@@ -275,8 +284,9 @@
     const full = lines.length > 0 && !isControl ? meet(union(lines), whole) : whole;
     if (full.right - full.left < 2 || full.bottom - full.top < 2) continue;
     // Wholly clipped by a box that does not scroll it (a slide off its track, a closed panel), or
-    // wholly out of the window in a fixed panel slid away: hidden on purpose.
-    if (empty(meet(full, viewport)) && fixedAround(el)) continue;
+    // wholly out of the window in a fixed panel slid away: hidden on purpose. Not what a scroll area
+    // in the window brings up from beyond its end (a fixed page frame's last rows).
+    if (empty(meet(full, viewport)) && fixedAround(el) && !scrolledOutOfView(el, full)) continue;
     // Parked before the document's start, where no scrolling ever reaches (a chart's text measurer).
     if (full.bottom + window.scrollY < 0 || full.right + window.scrollX < 0) continue;
     const hidden = clipOf(el, "hidden");

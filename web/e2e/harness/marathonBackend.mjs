@@ -57,12 +57,13 @@ export function marathonRecord({
 }
 
 /**
- * Installs the marathon operations on `backend`; returns the state (its `current` marathon and
- * the `failNext` switch, which makes the next start or finish fail once).
+ * Installs the marathon operations on `backend`; returns the state (its `current` marathon, the
+ * `failNext` switch, which makes the next start or finish fail once, and `answerDelayMs`, how long
+ * a start or finish takes to answer).
  * @param {any} backend @param {{ current?: any, materials?: any[] }} [options]
  */
 export function installMarathonBackend(backend, { current = null, materials = MARATHON_MATERIALS } = {}) {
-  const state = { current, failNext: false, clock: 0 };
+  const state = { current, failNext: false, answerDelayMs: 0, clock: 0 };
   const stamp = () => `2026-12-15T1${state.clock++}:30:00.000Z`;
   const byCode = (code) => materials.find((m) => m.barcode === String(code).toUpperCase());
   const failure = () => {
@@ -102,14 +103,14 @@ export function installMarathonBackend(backend, { current = null, materials = MA
       const received = settle(sent);
       const base = state.current ?? marathonRecord({ id: 41 });
       state.current = { ...base, location: UNITS.find((u) => u.id === locationId) ?? base.location, startedAt: stamp(), materials: received };
-      return { data: { startSurgeryMarathon: state.current } };
+      return { data: { startSurgeryMarathon: state.current }, delayMs: state.answerDelayMs };
     },
     FinishSurgeryMarathon: ({ variables }) => {
       const refused = failure();
       if (refused) return refused;
       const { dispatchDate, materials: sent } = variables.input;
       state.current = { ...state.current, finishedAt: stamp(), dispatchDate, materials: settle(sent) };
-      return { data: { finishSurgeryMarathon: state.current } };
+      return { data: { finishSurgeryMarathon: state.current }, delayMs: state.answerDelayMs };
     },
   };
   for (const [operation, answer] of Object.entries(answers)) backend.seed(operation, answer);

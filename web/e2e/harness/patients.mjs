@@ -52,6 +52,31 @@ export function surgeryRecord(extra = {}) {
   };
 }
 
+/**
+ * The surgeries of a patient seen over the years, newest first, as `SurgeriesLight` answers them:
+ * enough of them fill the patient's page down to its footer.
+ * @param {number} count @param {object} patient the common part of the patient
+ */
+export function pastSurgeries(count, patient) {
+  return Array.from({ length: count }, (_, index) => {
+    const day = `20${25 - index}-03-10`;
+    return {
+      ...surgeryRecord({
+        id: 60 + index,
+        patientId: patient.id,
+        eye: index % 2 ? "RIGHT_SIDE" : "LEFT_SIDE",
+        status: "DISCHARGED",
+        createdAt: `${day}T09:00:00.000Z`,
+        startedAt: `${day}T10:00:00.000Z`,
+        finishedAt: `${day}T11:00:00.000Z`,
+        dischargedAt: `${day}T15:00:00.000Z`,
+        triage: { id: 80 + index, status: "FINISHED", finishedAt: `${day}T09:30:00.000Z`, medicalRecord: medicalRecord(), observations: [] },
+      }),
+      patient,
+    };
+  });
+}
+
 /** A patient as `PatientFields` answers it. */
 export function patientRecord(extra = {}) {
   return {

@@ -156,3 +156,28 @@ export async function assertPageFitsWindow(page) {
   }));
   assert.ok(height <= innerHeight, `the page is ${height} px tall in a window of ${innerHeight} (room under the root: ${room})`);
 }
+
+/**
+ * From the page's first frame on, keeps the boxes of the elements with this test id each time
+ * they change, as a person sees them move. Call before the page is opened.
+ * @param {Page} page @param {string} testId
+ */
+export async function watchBoxes(page, testId) {
+  await page.addInitScript((id) => {
+    /** @type {{ atMs: number, boxes: string[] }[]} */
+    const seen = [];
+    Object.defineProperty(window, "__e2eWatchedBoxes", { value: seen });
+    const frame = () => {
+      const boxes = [...document.querySelectorAll(`[data-testid="${id}"]`)].map((element) => {
+        const { x, y, width, height } = element.getBoundingClientRect();
+        return [x, y, width, height].map(Math.round).join(",");
+      });
+      if (boxes.length > 0 && seen.at(-1)?.boxes.join() !== boxes.join()) seen.push({ atMs: Math.round(performance.now()), boxes });
+      requestAnimationFrame(frame);
+    };
+    requestAnimationFrame(frame);
+  }, testId);
+}
+
+/** The boxes `watchBoxes` saw, one entry per change, the first as they were first drawn. @param {Page} page */
+export const watchedBoxes = (page) => page.evaluate(() => /** @type {{ atMs: number, boxes: string[] }[]} */ (window["__e2eWatchedBoxes"] ?? []));

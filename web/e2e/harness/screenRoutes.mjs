@@ -1,5 +1,6 @@
 // Every route's first view, as the route tours open them: the signed-in screens and those of the
 // sign-in area, each opened as the page's own links open it, and read once it has settled.
+import { scaled } from "./timeBudget.mjs";
 
 export const SIGNED_IN_SCREENS = [
   "/home",
@@ -92,14 +93,14 @@ export function openRouteInPage(to) {
 /**
  * Waits until the screen has stopped asking: `busy` (a look at the screen: a spinner shows, say)
  * answers false, and no request reached the back-end during the last two looks. A screen still
- * waiting after a few seconds (a camera that never opens here, a request the empty back-end leaves
- * unanswered) is read as it stands.
+ * waiting after a few seconds, stretched by the time budget (a camera that never opens here, a
+ * request the empty back-end leaves unanswered), is read as it stands.
  * @param {() => Promise<boolean>} busy @param {{ requests: () => unknown[] }} backend
  * @param {{ timeoutMs?: number }} [options]
  */
 export async function settled(busy, backend, { timeoutMs = 2500 } = {}) {
   let seen = -1;
-  const deadline = Date.now() + timeoutMs;
+  const deadline = Date.now() + scaled(timeoutMs);
   while (Date.now() < deadline) {
     const count = backend.requests().length;
     if (count === seen && !(await busy())) return;

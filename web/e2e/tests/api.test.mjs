@@ -155,17 +155,28 @@ export default [
     },
   },
   {
-    name: "helpdesk: ticket follow-ups are polled every 3 s through the realtime hook",
+    name: "helpdesk: ticket follow-ups are polled every 3 s through the realtime hook, none sooner",
     async run({ launch, backend }) {
       backend.seed("GetTicketFollowups", {
         data: { glpiTicketFollowups: [{ id: 1, content: "<p>Ok</p>", users_id: 2, date: "2026-01-02 10:00:00", documents: [] }] },
       });
       const launched = await launch({ authUser: signedInUser() });
+      // The page's time stands still from its first script on and moves only as the test moves it,
+      // so a slow machine cannot let a late poll through as a timely one.
       await launched.page.clock.install();
+      await launched.page.clock.pauseAt(Date.now() + 60_000);
+      const started = [];
+      launched.page.on("request", (request) => {
+        if (request.postData()?.includes("GetTicketFollowups")) started.push(request);
+      });
       const page = await openProbe(launched, "useGetTicketFollowups", [{ ticketId: 44 }]);
       await onlyRequest(backend, "GetTicketFollowups");
-      await page.clock.fastForward(3100);
+      await page.clock.runFor(2900);
+      // A poll's request starts inside the timer that runs it, so the page has told of it by now.
+      assert.equal(started.length, 1, "no poll before 3 s");
+      await page.clock.runFor(200);
       await onlyRequest(backend, "GetTicketFollowups", 2);
+      assert.equal(started.length, 2, "one poll at 3 s");
       assert.deepEqual(backend.requests("GetTicketFollowups")[1].variables, { ticketId: 44, source: KIOSK_NAME });
       assert.equal((await probeState(page)).data[0].content, "<p>Ok</p>");
     },

@@ -9,6 +9,9 @@ import { expectLayoutSound, layoutFindings } from "../harness/layoutGuard.mjs";
 import { chooseOption } from "../harness/registration.mjs";
 import { field, openDeviceSettings, openKeyboardTop, text } from "../harness/screen.mjs";
 
+// Each small screen is read in the default face and in one whose line is exactly its size
+// (Helvetica's metrics, which a fallback face may give): the findings must not hang on the face.
+const FACES = ["sans-serif", '"Nimbus Sans"'];
 const KEYBOARD = `<div data-testid="keyboard-panel" style="position:fixed;left:0;right:0;bottom:0;height:288px;z-index:50;background:#eee"><div class="hg-button" style="width:100px;height:60px">q</div></div>`;
 
 /** Small screens: what each shows, and the findings (kind and a piece of the element) the guard answers. */
@@ -38,6 +41,24 @@ const SCREENS = [
     found: [],
   },
   {
+    name: "a fixed page frame as tall as the window, its last row beyond the window and under a fixed footer",
+    html: `<div style="position:fixed;top:0;left:0;right:0;height:800px;display:flex;flex-direction:column"><div style="flex:1;overflow:auto"><div style="height:1200px"></div><button style="height:50px">Último</button></div></div>
+      <footer style="position:fixed;left:0;right:0;bottom:0;height:150px;z-index:2;background:#ddd"><button>Sair</button></footer>`,
+    found: [["out-of-reach", "Último"]],
+  },
+  {
+    name: "the same frame while the document behind it scrolls: the frame stays, so its last row is no nearer",
+    html: `<div style="height:1500px"></div><div style="position:fixed;top:0;left:0;right:0;height:800px;display:flex;flex-direction:column"><div style="flex:1;overflow:auto"><div style="height:1200px"></div><button style="height:50px">Último</button></div></div>
+      <footer style="position:fixed;left:0;right:0;bottom:0;height:150px;z-index:2;background:#ddd"><button>Sair</button></footer>`,
+    found: [["out-of-reach", "Último"]],
+  },
+  {
+    name: "a fixed page frame that stops above its fixed footer: its last row scrolls clear",
+    html: `<div style="position:fixed;top:0;left:0;right:0;height:650px;display:flex;flex-direction:column"><div style="flex:1;overflow:auto"><div style="height:1200px"></div><button style="height:50px">Último</button></div></div>
+      <footer style="position:fixed;left:0;right:0;bottom:0;height:150px;z-index:2;background:#ddd"><button>Sair</button></footer>`,
+    found: [],
+  },
+  {
     name: "a footer pinned at the bottom of a scroll area, over rows that scroll clear of it",
     html: `<div style="height:600px;overflow:auto"><div style="height:560px"></div><p style="margin:0">Jejum</p><div style="height:300px"></div>
       <footer style="position:sticky;bottom:0;height:120px;background:#ddd"><button>Finalizar</button></footer></div>`,
@@ -50,8 +71,9 @@ const SCREENS = [
     found: [["covered", "Sair"]],
   },
   {
+    // A face's line is its size or more: 0.8 of the size is shorter than the line in every face.
     name: "capitals in a box with hidden overflow shorter than their line",
-    html: `<span style="display:block;width:300px;overflow:hidden;font-size:20px;line-height:20px;white-space:nowrap;text-overflow:ellipsis">MÉDICO</span>`,
+    html: `<span style="display:block;width:300px;overflow:hidden;font-size:20px;line-height:16px;white-space:nowrap;text-overflow:ellipsis">MÉDICO</span>`,
     found: [["cut", "MÉDICO"]],
   },
   {
@@ -148,14 +170,16 @@ export default [
       const { page } = await launch();
       await page.goto("/login");
       const wrong = [];
-      for (const screen of SCREENS) {
-        await page.setContent(`<!doctype html><html><body style="margin:0;font:16px/1.5 sans-serif">${screen.html}</body></html>`);
-        if (screen.focus) await page.focus(screen.focus);
-        const found = await layoutFindings(page);
-        const seen = found.map((finding) => [finding.kind, finding.element]);
-        const expected = screen.found;
-        const matches = seen.length === expected.length && expected.every(([kind, piece], i) => seen[i][0] === kind && seen[i][1].includes(piece));
-        if (!matches) wrong.push(`${screen.name}: expected ${JSON.stringify(expected)}, found ${JSON.stringify(seen)}`);
+      for (const face of FACES) {
+        for (const screen of SCREENS) {
+          await page.setContent(`<!doctype html><html><body style="margin:0;font:16px/1.5 ${face}">${screen.html}</body></html>`);
+          if (screen.focus) await page.focus(screen.focus);
+          const found = await layoutFindings(page);
+          const seen = found.map((finding) => [finding.kind, finding.element]);
+          const expected = screen.found;
+          const matches = seen.length === expected.length && expected.every(([kind, piece], i) => seen[i][0] === kind && seen[i][1].includes(piece));
+          if (!matches) wrong.push(`${screen.name} (${face}): expected ${JSON.stringify(expected)}, found ${JSON.stringify(seen)}`);
+        }
       }
       await page.setContent("<!doctype html><p>fim</p>");
       assert.deepEqual(wrong, []);

@@ -25,6 +25,7 @@ import { closeDialog, errorTexts, menuCardTitles, text, textLines, texts } from 
 import { errorEntry } from "../fake-backend/server.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { holdClock } from "../harness/clock.mjs";
 
 const POLL = 5100;
 const STARTED = "2026-12-14T10:00:00.000Z";
@@ -531,6 +532,28 @@ export default [
       await stepperNext(page);
       await page.getByTestId("marathon-info").waitFor();
       await inReach("the finish's marathon");
+    },
+  },
+  {
+    name: "a start answered while the page's timers lag behind (a busy machine) opens the print step with its button, not a spinner for good",
+    async run(fixture) {
+      const { page, state } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      await page.getByTestId("marathon-info").waitFor();
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303"]);
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      state.answerDelayMs = 1000;
+      await stepperNext(page);
+      await page.getByTestId("stepper-loading").waitFor();
+      // The answer arrives while no timer of the page runs: the wizard moves on before the
+      // conference hears that its start is no longer pending.
+      const resume = await holdClock(page);
+      await eventually(async () => Number(await page.getByTestId("stepper").getAttribute("data-step")) === 3, { message: "the wizard moved on" });
+      await resume();
+      await page.getByTestId("marathon-print-receipt").waitFor();
+      assert.equal(await page.getByTestId("stepper-loading").count(), 0, "no spinner over the print step");
     },
   },
   {

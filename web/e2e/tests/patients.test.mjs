@@ -9,6 +9,7 @@ import {
   signDischargeTerm,
   medicalRecord,
   openPatients,
+  pastSurgeries,
   patientRecord,
   surgeryRecord,
   SURGERY_TYPES,
@@ -40,6 +41,7 @@ import {
 } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
+import { expectLayoutSound } from "../harness/layoutGuard.mjs";
 
 const PRINT_SERVER = "http://print-server.test:9100";
 const ZEBRA = printerRecord("ZEBRA-RECEPCAO");
@@ -350,6 +352,23 @@ export default [
         skip: 0,
         source: KIOSK_NAME,
       });
+    },
+  },
+  {
+    name: "a patient with many surgeries: the page scrolls its last row clear of the fixed footer, where a tap opens it",
+    async run({ launch, backend }) {
+      const patient = patientRecord({ surgeriesCount: 8 });
+      backend.seed("Patient", { data: { patient } });
+      backend.seed("SurgeriesLight", { data: { surgeriesLight: pastSurgeries(8, patient) } });
+      const { page } = await openPatients(launch, backend, "/patient/view/5");
+      const cards = page.getByTestId("surgery-card");
+      await eventually(async () => (await cards.count()) === 8, { message: "eight surgeries" });
+      await expectLayoutSound(page, "the patient's page with eight surgeries");
+      // Swiped to the end of the surgeries, as a person looks for the oldest one.
+      await cards.last().evaluate((card) => card.scrollIntoView({ block: "end" }));
+      await expectLayoutSound(page, "the patient's page swiped to its last surgeries");
+      await tapAt(page, cards.last());
+      await page.getByRole("dialog").waitFor();
     },
   },
   {

@@ -5,7 +5,7 @@ import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, text, texts } from "../harness/screen.mjs";
-import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
+import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import {
   assertAboveKeyboard,
   closeKeyboard,
@@ -485,6 +485,24 @@ export default [
       assert.equal(outcome, "refused", "no profile of the new server, no save");
       assert.deepEqual(await errorTexts(form), ["Perfil de totem não pode ser vazio"]);
       assert.deepEqual(await storedCopy(page), before, "nothing stored");
+    },
+  },
+  {
+    name: "side menu: a form left while its keyboard is open takes the keyboard's room with it, so the next page has no empty strip to scroll into",
+    async run({ launch, backend }) {
+      backend.seed("SelfUser", selfUserSeed());
+      const { page } = await launch({ authUser: withModules("/home") });
+      await page.goto("/user-profile");
+      await page.getByTestId("user-profile-screen").waitFor();
+      await field(page, "name").click();
+      await openKeyboardPanel(page).waitFor();
+      await page.getByTestId("side-menu-button").click();
+      await page.getByTestId("side-menu").locator('[data-title="sidebar:home"]').click();
+      await waitForPath(page, "/home");
+      await page.getByTestId("home-screen").waitFor();
+      assert.equal(await openKeyboardPanel(page).count(), 0, "no keyboard open on the home screen");
+      const overflow = await page.evaluate(() => document.scrollingElement.scrollHeight - innerHeight);
+      assert.ok(overflow <= 0, `the home screen scrolls ${overflow} px past the window`);
     },
   },
   {

@@ -8,6 +8,8 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { closeKeyboard } from "../harness/keyboardReach.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { openStockPage } from "../harness/stock.mjs";
+import { STARTED_MARATHON } from "../harness/patients.mjs";
+import { watchBoxes, watchedBoxes } from "../harness/placement.mjs";
 
 const FACE_TEST_TIMEOUT_MS = 300_000;
 const FACE_WAIT = { timeoutMs: 240_000, intervalMs: 200 };
@@ -199,6 +201,24 @@ export default [
       await page.waitForTimeout(500);
       assert.equal(await page.getByTestId("home-screen").count(), 0);
       assert.equal(backend.requests("MiniDashboard").length, 0);
+    },
+  },
+  {
+    name: "home: the cards stay where they are first drawn while the marathon banner and the counters arrive late, so a tap on the first one opens its screen",
+    async run({ launch, backend }) {
+      backend.seed("CurrentSurgeryMarathon", { data: { currentSurgeryMarathon: STARTED_MARATHON }, delayMs: 1500 });
+      backend.seed("MiniDashboard", { data: { miniDashboard: { indicators: [5, 3] } }, delayMs: 2500 });
+      const { page } = await launch({ authUser: signedInUser({ code: "SURGERY" }) });
+      await watchBoxes(page, "menu-card");
+      await page.goto("/home");
+      await page.locator('[data-testid="marathon-banner"][data-state="marathon:header:marathonInProgress"]').waitFor();
+      await eventually(async () => (await texts(page.getByTestId("mini-dashboard-value"))).join() === "5,3", { message: "counters" });
+      const [drawn, ...moves] = await watchedBoxes(page);
+      assert.deepEqual(moves, [], `the cards as first drawn: ${drawn.boxes.join(" | ")}`);
+      // A finger on the first card where it was drawn, after everything has arrived.
+      const [x, y, width, height] = drawn.boxes[0].split(",").map(Number);
+      await page.mouse.click(x + width / 2, y + height / 2);
+      await waitForPath(page, "/patient/register");
     },
   },
   {

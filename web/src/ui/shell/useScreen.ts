@@ -2,18 +2,25 @@ import { useEffect, useState } from "react";
 import { isAndroidPlatform } from "../../app/native";
 import { DeviceClass, deviceClassOf, PlatformClass, screenInfo, type ScreenInfo } from "./screenClass";
 
-/** The window's size class and the platform, re-measured on every resize. Desktop and Windows before the first measurement. */
+// Measured on the first render, not after it: a first frame drawn for a desktop window moved the
+// screen's cards under a tap once the full-width layout replaced it. Desktop without a window.
+const measureDevice = (): DeviceClass => (typeof window === "undefined" ? DeviceClass.DESKTOP : deviceClassOf(window.innerWidth));
+
+function measurePlatform(): PlatformClass {
+  try {
+    return isAndroidPlatform() ? PlatformClass.ANDROID : PlatformClass.WINDOWS;
+  } catch {
+    return PlatformClass.WINDOWS;
+  }
+}
+
+/** The window's size class and the platform, re-measured on every resize. */
 export function useScreen(): ScreenInfo {
-  const [device, setDevice] = useState<DeviceClass>(DeviceClass.DESKTOP);
-  const [platform, setPlatform] = useState<PlatformClass>(PlatformClass.WINDOWS);
+  const [device, setDevice] = useState(measureDevice);
+  const [platform] = useState(measurePlatform);
   useEffect(() => {
-    const measure = () => setDevice(deviceClassOf(window.innerWidth));
+    const measure = () => setDevice(measureDevice());
     measure();
-    try {
-      setPlatform(isAndroidPlatform() ? PlatformClass.ANDROID : PlatformClass.WINDOWS);
-    } catch {
-      setPlatform(PlatformClass.WINDOWS);
-    }
     window.addEventListener("resize", measure);
     return () => window.removeEventListener("resize", measure);
   }, []);

@@ -56,8 +56,11 @@ export function MarathonConferenceStep({ action, submission }: { action: Maratho
     setHandleNextAction(() => void submit());
   }, [setNextLabel, setStepperColor, setHandleNextAction, submit]);
 
+  // Cleared as the step goes too: the wizard moves on from the answer, which can come before the
+  // pending flag has cleared here, and the next step would stay hidden behind the spinner.
   useEffect(() => {
     setIsStepLoading(submission.isPending);
+    return () => setIsStepLoading(false);
   }, [submission.isPending, setIsStepLoading]);
 
   const title = t(`marathon:${action}:processedMaterials:title`);
