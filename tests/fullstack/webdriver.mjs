@@ -15,13 +15,25 @@ const FIRST_SHOWN = `const [css, text] = arguments;
     if (text === null || textOf(e).includes(text)) return e;
   }
   return null;`;
-// Scrolls the element into view and names what its centre shows when that is not the element.
-const CENTRE_COVERED = `const e = arguments[0];
+// Scrolls the element into view and, once its box has held still for two frames, names what its
+// centre shows when that is not the element: a press computed on a box that still moves (a footer
+// sliding back as the keyboard closes) lands where the element was.
+const CENTRE_COVERED = `const [e, done] = arguments;
   e.scrollIntoView({ block: "center" });
-  const r = e.getBoundingClientRect();
-  const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
-  if (!hit || e === hit || e.contains(hit)) return null;
-  return hit.closest("[data-testid]")?.getAttribute("data-testid") ?? hit.tagName.toLowerCase();`;
+  const box = () => {
+    const r = e.getBoundingClientRect();
+    return [r.left, r.top, r.width, r.height].join();
+  };
+  const before = box();
+  requestAnimationFrame(() =>
+    requestAnimationFrame(() => {
+      if (box() !== before) return done("its own box, still moving");
+      const r = e.getBoundingClientRect();
+      const hit = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);
+      if (!hit || e === hit || e.contains(hit)) return done(null);
+      done(hit.closest("[data-testid]")?.getAttribute("data-testid") ?? hit.tagName.toLowerCase());
+    }),
+  );`;
 export const KEYS = { enter: "\uE007" };
 
 /**
@@ -237,9 +249,9 @@ class Element {
   }
 
   /** Brings the element to the middle of the window, clear of fixed headers and footers, and clicks it. */
-  /** Clicks the element's centre, refusing while something else covers it (a panel still sliding away). */
+  /** Clicks the element's centre, refusing while it moves or something else covers it (a panel still sliding away). */
   async click() {
-    const covered = await this.session.execute(CENTRE_COVERED, [this.ref()]);
+    const covered = await this.session.executeAsync(CENTRE_COVERED, [this.ref()], 10_000);
     if (covered) throw new Error(`the click would land on ${covered}`);
     return this.call("POST", "/click", {});
   }
