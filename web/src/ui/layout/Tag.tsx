@@ -1,7 +1,7 @@
 import { Box, Tag as KitTag, type TagRootProps } from "@chakra-ui/react";
 import type { MouseEvent, ReactNode } from "react";
 import { t } from "../../app/i18n/t";
-import { TOUCH_SIZE } from "../buttons/touchArea";
+import { touchArea } from "../buttons/touchArea";
 
 export interface TagProps extends Omit<TagRootProps, "children"> {
   startElement?: ReactNode;
@@ -43,16 +43,9 @@ export function TagCloseTrigger({ onClose }: { onClose?: () => void }) {
     <KitTag.EndElement me="6px">
       <KitTag.CloseTrigger
         aria-label={t("action:remove")}
-        position="relative"
-        _before={{
-          content: '""',
-          position: "absolute",
-          top: "50%",
-          left: `-${LABEL_GAP}px`,
-          w: `${TOUCH_SIZE}px`,
-          h: `${TOUCH_SIZE}px`,
-          transform: "translateY(-50%)",
-        }}
+        {...touchArea}
+        // From the label's end onwards, short of the label itself.
+        _before={{ ...touchArea._before, left: `-${LABEL_GAP}px`, transform: "translateY(-50%)" }}
         onClick={(event: MouseEvent) => {
           event.stopPropagation();
           onClose?.();
