@@ -17,7 +17,7 @@ import {
   UNSHIFT,
   whatIsAtKey,
 } from "../harness/keyboardReach.mjs";
-import { assertInWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
+import { assertInWindow, assertPageFitsWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
@@ -501,8 +501,7 @@ export default [
       await waitForPath(page, "/home");
       await page.getByTestId("home-screen").waitFor();
       assert.equal(await openKeyboardPanel(page).count(), 0, "no keyboard open on the home screen");
-      const overflow = await page.evaluate(() => document.scrollingElement.scrollHeight - innerHeight);
-      assert.ok(overflow <= 0, `the home screen scrolls ${overflow} px past the window`);
+      await assertPageFitsWindow(page);
     },
   },
   {
