@@ -1,6 +1,6 @@
 // A person's steps in the kiosk window, through WebDriver: the same steps as the browser tests'
 // helpers in web/e2e/harness/, on the real page in the real window.
-import { keysFor } from "../../web/e2e/harness/keyboardReach.mjs";
+import { captionsFor } from "../../web/e2e/harness/keyboardReach.mjs";
 import { KEYS, until } from "./webdriver.mjs";
 
 /** @typedef {Awaited<ReturnType<Awaited<ReturnType<import("./webdriver.mjs").startDriver>>["newSession"]>>} Session */
@@ -14,16 +14,17 @@ export async function signIn(s, username, password) {
   await (await s.find('input[name="password"]')).type(password + KEYS.enter);
 }
 
+// A dialog's form has a keyboard of its own beside the page's closed one: the open panel is the one typed on.
+const OPEN_PANEL = `${byTestId("keyboard-panel")}[data-open="true"]`;
+
 /** Closes the on-screen keyboard when a focused field opened it. @param {Session} s */
 export async function closeKeyboard(s) {
-  // A dialog's form has a keyboard of its own beside the page's closed one: the open panel is the one to close.
-  const openPanel = `${byTestId("keyboard-panel")}[data-open="true"]`;
-  const open = await until(async () => (await s.all(openPanel)).length > 0, {
+  const open = await until(async () => (await s.all(OPEN_PANEL)).length > 0, {
     timeoutMs: 3000,
     message: "the keyboard",
   }).catch(() => false);
   if (!open) return;
-  await s.click(`${openPanel} .hg-button[data-skbtn="{close}"]`);
+  await s.click(`${OPEN_PANEL} .hg-button`, { text: "Fechar", exact: true });
   // Closed once it has slid out of the window, not when its flag turns.
   await until(
     async () =>
@@ -34,15 +35,17 @@ export async function closeKeyboard(s) {
   ).catch(() => {});
 }
 
-const OPEN_PANEL = `${byTestId("keyboard-panel")}[data-open="true"]`;
-
 /**
- * Types `text` on the open on-screen keyboard, each key tapped where it is drawn, from the letters
- * layout the keyboard opens with. @param {Session} s
+ * Types `text` on the open on-screen keyboard, from the letters layout it opens with, each key
+ * tapped where it is drawn and found by the caption a person reads on it (its text, or its icon).
+ * @param {Session} s
  */
 export async function typeOnKeyboard(s, text) {
   await s.find(`${OPEN_PANEL} .hg-button`, { timeoutMs: 10_000 });
-  for (const key of keysFor(text)) await s.click(`${OPEN_PANEL} .hg-button[data-skbtn="${key}"]`);
+  for (const caption of captionsFor(text)) {
+    if (typeof caption === "string") await s.click(`${OPEN_PANEL} .hg-button`, { text: caption, exact: true });
+    else await s.click(`${OPEN_PANEL} .hg-button:has(svg.${caption.icon})`);
+  }
 }
 
 // What keeps an element (the first matching one that holds the text, when given) from showing whole

@@ -8,11 +8,11 @@ import { scaled } from "../../web/e2e/harness/timeBudget.mjs";
 const ELEMENT = "element-6066-11e4-a52e-4f735466cecf";
 // Texts are compared as written (before any upper-casing style), with runs of white space as one.
 const TEXT_OF = "(e) => e.textContent.replace(/\\s+/g, ' ')";
-const FIRST_SHOWN = `const [css, text] = arguments;
+const FIRST_SHOWN = `const [css, text, exact] = arguments;
   const textOf = ${TEXT_OF};
   for (const e of document.querySelectorAll(css)) {
     if (e.getClientRects().length === 0) continue;
-    if (text === null || textOf(e).includes(text)) return e;
+    if (text === null || (exact ? textOf(e).trim() === text : textOf(e).includes(text))) return e;
   }
   return null;`;
 // Scrolls the element into view and, once its box has held still for two frames, names what its
@@ -151,13 +151,13 @@ class Session {
   }
 
   /**
-   * The first shown element matching a CSS selector (and, when given, whose text holds `text`),
-   * once there is one. One look-up in the page per poll.
+   * The first shown element matching a CSS selector (and, when given, whose text holds `text`, or
+   * with `exact` is `text`), once there is one. One look-up in the page per poll.
    */
-  async find(css, { text, timeoutMs = 20_000 } = {}) {
+  async find(css, { text, exact = false, timeoutMs = 20_000 } = {}) {
     return until(
       async () => {
-        const found = await this.execute(FIRST_SHOWN, [css, text ?? null]);
+        const found = await this.execute(FIRST_SHOWN, [css, text ?? null, exact]);
         return found && new Element(this, found[ELEMENT]);
       },
       { timeoutMs, message: `${css}${text === undefined ? "" : ` with "${text}"`}` },
@@ -165,10 +165,10 @@ class Session {
   }
 
   /** Clicks the first shown element matching `css` once it takes the click (menus slide in first). */
-  async click(css, { text, timeoutMs = 20_000 } = {}) {
+  async click(css, { text, exact = false, timeoutMs = 20_000 } = {}) {
     await until(
       async () => {
-        const element = await this.find(css, { text, timeoutMs });
+        const element = await this.find(css, { text, exact, timeoutMs });
         await element.click();
         return true;
       },

@@ -92,7 +92,7 @@ export async function tapKeys(page, captions) {
  * of the digits layout, spaces, "." and ",", each layout reached by its own key.
  * @param {string} text @param {string} [start]
  */
-export function keysFor(text, start = "default") {
+function keysFor(text, start = "default") {
   /** @type {string[]} */
   const keys = [];
   let layout = start;
@@ -120,8 +120,11 @@ export function keysFor(text, start = "default") {
 // The caption a person reads on each layout or blank key (`keysFor` names keys by their value).
 /** @type {Record<string, KeyCaption>} */
 const KEY_CAPTIONS = { "{space}": SPACE, "{uppercase}": SHIFT, "{lowercase}": UNSHIFT, "{numchars}": "123", "{abc}": "ABC", "{chars}": "#+=" };
-/** @param {string} key @returns {KeyCaption} */
-const captionOf = (key) => KEY_CAPTIONS[key] ?? key;
+/**
+ * The captions a person reads on the keys that type `text` from the layout `start` (see `keysFor`).
+ * @param {string} text @param {string} [start] @returns {KeyCaption[]}
+ */
+export const captionsFor = (text, start) => keysFor(text, start).map((key) => KEY_CAPTIONS[key] ?? key);
 
 /** The layout the open keyboard shows, told by the layout keys it draws. @param {Page} page */
 async function shownLayout(page) {
@@ -134,7 +137,7 @@ async function shownLayout(page) {
     ["{chars}", "numchars"],
     ["{abc}", "chars"],
   ])
-    if ((await keyboardKey(page, captionOf(key)).count()) > 0) return layout;
+    if ((await keyboardKey(page, KEY_CAPTIONS[key]).count()) > 0) return layout;
   return "numbers";
 }
 
@@ -142,7 +145,7 @@ async function shownLayout(page) {
  * Types `text` on the open keyboard, from the layout it shows, key by key where each is drawn and
  * by the caption a person reads on it. @param {Page} page @param {string} text
  */
-export const typeOnKeyboard = async (page, text) => tapKeys(page, keysFor(text, await shownLayout(page)).map(captionOf));
+export const typeOnKeyboard = async (page, text) => tapKeys(page, captionsFor(text, await shownLayout(page)));
 
 /**
  * Waits until `locator` (and, when given, `below`, such as its error line) shows whole between the
