@@ -52,12 +52,18 @@ function isDescriptor(value) {
   return Array.isArray(value) && value.length === 128 && value.every((n) => typeof n === "number" && Number.isFinite(n));
 }
 
+/** A signed-in user who has not yet taken their face photo. */
+function firstAccessUser() {
+  const user = signedInUser();
+  user.user.isFirstAccess = true;
+  return user;
+}
+
 export default [
   {
     name: "face photo instructions at 1280x800: the logo clear of the heading, the whole illustration and the text above the footer",
     async run({ launch }) {
-      const user = signedInUser();
-      user.user.isFirstAccess = true;
+      const user = firstAccessUser();
       const { page } = await launch({ authUser: user });
       await page.goto("/first-access/face-scan-instructions");
       const heading = page.getByTestId("face-scan-instructions");
@@ -75,8 +81,7 @@ export default [
   {
     name: "first access without a camera: the face scan ends in the camera's error and Sair leads back to the photo instructions",
     async run({ launch }) {
-      const user = signedInUser();
-      user.user.isFirstAccess = true;
+      const user = firstAccessUser();
       const { page } = await launch({ authUser: user });
       await page.goto("/first-access/face-scan-instructions");
       await page.getByTestId("face-scan-instructions").waitFor();
@@ -421,8 +426,7 @@ export default [
     name: "first access: masks and messages, the count-down, then SelfUpdateUser with the kept values and the photo",
     timeoutMs: FACE_TEST_TIMEOUT_MS,
     async run({ launch, backend }) {
-      const user = signedInUser();
-      user.user.isFirstAccess = true;
+      const user = firstAccessUser();
       // The first answer holds no user (nothing saved); the second saves.
       let answers = 0;
       backend.seed("SelfUpdateUser", () =>
@@ -524,8 +528,7 @@ export default [
   {
     name: "first access: Escape, from a keyboard plugged in, keeps the form and the session; the leave button signs out",
     async run({ launch }) {
-      const user = signedInUser();
-      user.user.isFirstAccess = true;
+      const user = firstAccessUser();
       const { page } = await launch({ authUser: user });
       await page.goto("/first-access");
       await page.getByTestId("first-access-screen").waitFor();
