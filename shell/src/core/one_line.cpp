@@ -46,7 +46,7 @@ bool breaks_line(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c 
 std::string one_line(std::string_view text, std::size_t max) {
     std::string out;
     out.reserve(std::min(text.size(), max));
-    char code[8];
+    char code[sizeof "\\uffff"];  // the longest escape written below
     for (std::size_t i = 0; i < text.size();) {
         const std::size_t length = sequence_length(text, i);
         std::string_view piece;
@@ -60,7 +60,9 @@ std::string one_line(std::string_view text, std::size_t max) {
         } else if (c == '\t') {
             piece = "\\t";
         } else if (breaks_line(c)) {
-            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(c));
+            // Only code points of the Basic Multilingual Plane break a line, so four hex digits
+            // hold every one escaped here.
+            std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(static_cast<char16_t>(c)));
             piece = code;
         } else {
             piece = text.substr(i, length);
