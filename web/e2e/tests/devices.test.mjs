@@ -1,7 +1,7 @@
 // Device services in a real browser: scale states from scripted bridge answers, photos from
 // Chromium's fake camera, codes typed as a scanner types them, and the configuration screen.
 // Pieces no product screen mounts yet are mounted by the devices test page (e2e/devices-page).
-import { assert, eventually } from "../harness/expect.mjs";
+import { assert, assertSettled, eventually } from "../harness/expect.mjs";
 import { differenceFromSeen, imageSizes, scriptedScale, takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { hiddenParts } from "../harness/layout.mjs";
@@ -156,6 +156,40 @@ export default [
       assert.ok(!(await scaleEvents(page)).includes("finished"));
     },
   },
+  // 2.4 weighed at a precision of 0.2: the load stays on from 2.2 to 2.6, is taken off from -0.2
+  // to 0.2 and from -2.6 to -2.2; a reading just past an edge asks for a tare. The edges are
+  // where decimals are not exact (2.4 − 0.2 is 2.1999…).
+  ...[
+    { readings: [2.6, 2.2, 2.7], outcome: "tare", edge: "2.6 and 2.2 keep the load on; 2.7, just above it" },
+    { readings: [2.1], outcome: "tare", edge: "2.1, just below the load" },
+    { readings: [0.3], outcome: "tare", edge: "0.3, just above zero" },
+    { readings: [-2.7], outcome: "tare", edge: "-2.7, just below minus the load" },
+    { readings: [0.2], outcome: "removed", edge: "0.2, zero's upper end" },
+    { readings: [-2.6], outcome: "removed", edge: "-2.6, minus the load's lower end" },
+  ].map(({ readings, outcome, edge }) => ({
+    name: `scale: removal of 2.4 at a precision of 0.2, ${edge}: ${outcome === "tare" ? "asks for a tare" : "the load is taken off"}`,
+    async run({ launch }) {
+      const scale = scriptedScale({ readings: [2.4], removalReadings: readings });
+      const { page } = await launch({ authUser: signedInUser(), answers: scale.answers });
+      await page.clock.install();
+      await page.goto(at("/__devices/weighing?remove=1&precision=0.2"));
+      await eventually(async () => (await scaleEvents(page)).includes("weight:2.4"), { message: "the weight" });
+      const polls = () => scale.state.weightCalls.filter((args) => args.checkRemoved).length;
+      for (let poll = 1; poll <= readings.length; poll += 1) {
+        await page.clock.runFor(1500);
+        await eventually(() => polls() === poll && scale.state.inFlight === 0, { message: `poll ${poll} answered` });
+      }
+      const judged = async () => {
+        const { needToTare, isWeightFinished } = await scaleState(page);
+        return { needToTare, isWeightFinished };
+      };
+      const removed = outcome === "removed";
+      await assertSettled(judged, { needToTare: !removed, isWeightFinished: removed }, `after ${readings.join(", ")}`);
+      await page.clock.runFor(3000);
+      assert.equal(polls(), readings.length, "the watch ends at the last reading");
+      assert.equal((await scaleEvents(page)).includes("finished"), removed);
+    },
+  })),
   {
     name: "scale: a non-zero reading faster than the minimum interval is held back; zero is not",
     async run({ launch }) {
