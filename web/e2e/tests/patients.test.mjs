@@ -1,6 +1,6 @@
 // Patients in a real browser: registration with its wristband and receipt, the CPF look-up,
 // the list, the patient's page, edit and delete for every profile, and discharge with a signature.
-import { assert, assertSettled, eventually, waitForPath } from "../harness/expect.mjs";
+import { afterRenders, assert, assertSettled, eventually, waitForPath } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import {
   chooseSurgeryType,
@@ -210,6 +210,45 @@ export default [
       );
       await eventually(() => backend.requests("Patient").length === TYPING_PACES.length, { message: "one CPF look-up a pace" });
       for (const lookup of backend.requests("Patient")) assert.deepEqual(lookup.variables, { cpf: "12345678901", isActive: true, source: KIOSK_NAME });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'registration with the name cleared: "Próximo" is greyed, a tap on it keeps the information step and sends nothing; the name typed lets it on',
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patient", { data: { patient: null } });
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/register");
+      const step = page.getByTestId("patient-information-step");
+      await step.waitFor();
+      await tapAt(page, page.locator('input[name="cpf"]'));
+      await typeOnKeyboard(page, "12345678901");
+      await closeKeyboard(page);
+      // The birth date draws no keys of its own: its digits come from the system's keyboard.
+      await typeMasked(page.locator('input[name="birthDate"]'), "10051980");
+      await tapAt(page, page.getByTestId("eye-choices").getByText("OD", { exact: true }));
+      await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
+      // The name typed, then cleared with the keyboard's own key.
+      const name = page.locator('input[name="name"]');
+      await tapAt(page, name);
+      await typeOnKeyboard(page, "ana");
+      await tapKeys(page, ["Limpar"]);
+      await closeKeyboard(page);
+      assert.equal(await name.inputValue(), "");
+      const next = stepper.nextButton(page);
+      assert.equal(await next.innerText(), "Próximo");
+      await assertSettled(() => next.isDisabled(), true, "Próximo greyed while the name is empty");
+      await tapAt(page, next);
+      await afterRenders(page);
+      assert.equal(await stepper.index(page), 0, "the wizard stays on the information step");
+      assert.equal(await page.getByTestId("surgery-type-step").count(), 0);
+      assert.deepEqual(backend.requests("CreatePatientWithSurgery"), [], "nothing sent");
+
+      await tapAt(page, name);
+      await typeOnKeyboard(page, "ana");
+      await closeKeyboard(page);
+      await stepper.next(page);
+      await page.getByTestId("surgery-type-step").waitFor();
       assert.deepEqual(pageErrors, []);
     },
   },
