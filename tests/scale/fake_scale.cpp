@@ -1,6 +1,7 @@
 #include "fake_scale.hpp"
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -13,6 +14,52 @@ namespace quorvel::testing {
 
 namespace {
 [[noreturn]] void fail(const char* what) { throw std::runtime_error(std::string(what) + ": " + std::strerror(errno)); }
+
+// A line as another program may have left it: slow, 7 data bits with odd parity and two stop
+// bits, hardware flow control, line editing and character translation. Echo is off, so bytes put
+// on the line before the kiosk opens it do not come back to the scale as a request.
+void leave_line_unset(termios& tio) {
+    tio.c_iflag = ICRNL | IXON | IXOFF | ISTRIP;
+    tio.c_oflag = OPOST | ONLCR;
+    tio.c_cflag = CS7 | PARENB | PARODD | CSTOPB | CRTSCTS | CREAD;
+    tio.c_lflag = ICANON | ISIG | IEXTEN;
+    if (::cfsetispeed(&tio, B1200) != 0 || ::cfsetospeed(&tio, B1200) != 0) fail("cfsetspeed");
+}
+
+std::string speed_text(speed_t speed) {
+    switch (speed) {
+        case B1200: return "1200";
+        case B2400: return "2400";
+        case B4800: return "4800";
+        case B9600: return "9600";
+        case B19200: return "19200";
+        case B38400: return "38400";
+        case B57600: return "57600";
+        case B115200: return "115200";
+        default: return "speed code " + std::to_string(speed);
+    }
+}
+
+// What keeps the scale from understanding a request on this line; empty when the line is at
+// 9600 8N1 without flow control and raw, bytes passing unchanged both ways.
+std::string line_fault(const termios& tio) {
+    std::string fault;
+    const auto add = [&fault](const std::string& what) { fault += (fault.empty() ? "" : ", ") + what; };
+    const speed_t out = ::cfgetospeed(&tio);
+    const speed_t in = ::cfgetispeed(&tio);
+    if (out != B9600) add(speed_text(out) + " baud");
+    if (in != B9600 && in != B0) add("input at " + speed_text(in) + " baud");
+    if ((tio.c_cflag & CSIZE) != CS8) add("not 8 data bits");
+    if ((tio.c_cflag & PARENB) != 0) add("parity");
+    if ((tio.c_cflag & CSTOPB) != 0) add("2 stop bits");
+    if ((tio.c_cflag & CRTSCTS) != 0) add("RTS/CTS flow control");
+    if ((tio.c_cflag & CREAD) == 0) add("receiver off");
+    if ((tio.c_iflag & (IXON | IXOFF | IXANY)) != 0) add("XON/XOFF flow control");
+    if ((tio.c_iflag & (IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL)) != 0) add("input translated");
+    if ((tio.c_oflag & OPOST) != 0) add("output processed");
+    if ((tio.c_lflag & (ICANON | ECHO | ECHONL | ISIG | IEXTEN)) != 0) add("line editing or echo");
+    return fault;
+}
 }  // namespace
 
 FakeScale::FakeScale() {
@@ -26,7 +73,7 @@ FakeScale::FakeScale() {
     if (slave_ < 0) fail("open slave");
     termios tio{};
     if (::tcgetattr(slave_, &tio) != 0) fail("tcgetattr");
-    ::cfmakeraw(&tio);
+    leave_line_unset(tio);
     if (::tcsetattr(slave_, TCSANOW, &tio) != 0) fail("tcsetattr");
     thread_ = std::thread([this] { serve(); });
 }
@@ -52,6 +99,13 @@ std::string FakeScale::received() const {
 }
 
 Reply FakeScale::next_reply(const std::string& request) {
+    // The master reads back the settings the kiosk gave its side of the line.
+    termios tio{};
+    const std::string fault = ::tcgetattr(master_, &tio) == 0 ? line_fault(tio) : std::string("line settings unreadable");
+    if (!fault.empty()) {
+        std::fprintf(stderr, "fake scale: request on a line with %s; the scale answers only at 9600 8N1\n", fault.c_str());
+        return {};
+    }
     const std::lock_guard lock(mutex_);
     const auto found = replies_.find(request);
     if (found == replies_.end() || found->second.empty()) return {};

@@ -1,6 +1,9 @@
 #pragma once
 // A weighing scale of our own on a pseudo-terminal: it reads 4-byte requests from the port and
-// answers each with scripted bytes, exactly as they go over the wire.
+// answers each with scripted bytes, exactly as they go over the wire. Like the real scale, it
+// understands a request only at 9600 baud, 8 data bits, no parity, one stop bit, no flow control,
+// on a raw line: the line starts as another program might have left it, and a request made on a
+// line the kiosk did not set so gets no answer.
 
 #include <atomic>
 #include <chrono>
