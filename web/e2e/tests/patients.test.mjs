@@ -22,6 +22,7 @@ import {
   exactText,
   fieldCaptions,
   filterBy,
+  goToPage,
   footerButtons,
   text,
   textLines,
@@ -368,6 +369,29 @@ export default [
       assert.match(await text(page.getByTestId("surgery-card")), /Catarata/);
       await page.getByTestId("tab-wristband").click();
       await page.getByTestId("wristband-printer").waitFor();
+    },
+  },
+  {
+    name: "a filter applied on the patient list's second page goes back to page 1: Patients asked from the first row again",
+    async run({ launch, backend }) {
+      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+      backend.seed("Patients", { data: { patients: { list: [patientRecord()], total: 30 } } });
+      const { page } = await openPatients(launch, backend, "/patient/list");
+      await page.getByTestId("patient-list-card").waitFor();
+      const shownPage = () => text(page.locator('[data-testid="paginator-page"][aria-current="page"]'));
+      await goToPage(page, 2);
+      await eventually(() => backend.requests("Patients").at(-1)?.variables.skip === 12, { message: "the second page asked for" });
+      await assertSettled(shownPage, "2", "the paginator on the second page");
+
+      await filterBy(page, "surgeryTypeId", ["Catarata"]);
+      const filtered = { surgeries: { some: { surgeryTypeId: { in: [2] } } } };
+      await eventually(() => JSON.stringify(backend.requests("Patients").at(-1)?.variables.where) === JSON.stringify(filtered), {
+        message: "the surgery type filter",
+      });
+      const { variables } = backend.requests("Patients").at(-1);
+      assert.equal(variables.skip, 0, "the filtered list asked from its first row");
+      assert.deepEqual(variables, { where: filtered, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
+      await assertSettled(shownPage, "1", "the paginator back on page 1");
     },
   },
   {
