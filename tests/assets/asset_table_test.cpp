@@ -269,7 +269,7 @@ TEST(Mime, SignatureFirstThenExtensionThenHtml) {
     struct Case {
         const char* path;
         std::string_view content;
-        const char* mime;
+        std::string_view mime;
     };
     using namespace std::string_view_literals;
     const Case cases[] = {
@@ -281,6 +281,10 @@ TEST(Mime, SignatureFirstThenExtensionThenHtml) {
         {"/pdf/catalogue.pdf", "%PDF-1.7\n"sv, "application/pdf"},
         {"/fonts/a.woff2", "wOF2...."sv, "application/font-woff"},
         {"/img/pic.webp", "RIFF\x10\x00\x00\x00WEBPVP8 "sv, "image/webp"},
+        {"/assets/tfjs-backend-wasm.wasm",
+         "\x00"
+         "asm\x01\x00\x00\x00"sv,
+         "application/wasm"},  // streamed compilation refuses any other type
         {"/img/trick.svg", "\x89PNG\r\n\x1a\n...."sv, "image/svg+xml"},  // never sniffed
         {"/a.css",
          "\xef\xbb\xbf"
