@@ -284,7 +284,7 @@ TEST(Mime, SignatureFirstThenExtensionThenHtml) {
         {"/assets/tfjs-backend-wasm.wasm",
          "\x00"
          "asm\x01\x00\x00\x00"sv,
-         "application/wasm"},  // streamed compilation refuses any other type
+         "application/wasm"},                                            // streamed compilation refuses any other type
         {"/img/trick.svg", "\x89PNG\r\n\x1a\n...."sv, "image/svg+xml"},  // never sniffed
         {"/a.css",
          "\xef\xbb\xbf"

@@ -9,6 +9,7 @@
 #include <stdexcept>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace quorvel::testing {
 
@@ -27,17 +28,12 @@ void leave_line_unset(termios& tio) {
 }
 
 std::string speed_text(speed_t speed) {
-    switch (speed) {
-        case B1200: return "1200";
-        case B2400: return "2400";
-        case B4800: return "4800";
-        case B9600: return "9600";
-        case B19200: return "19200";
-        case B38400: return "38400";
-        case B57600: return "57600";
-        case B115200: return "115200";
-        default: return "speed code " + std::to_string(speed);
+    constexpr std::pair<speed_t, int> kBauds[] = {{B1200, 1200},   {B2400, 2400},   {B4800, 4800},   {B9600, 9600},
+                                                  {B19200, 19200}, {B38400, 38400}, {B57600, 57600}, {B115200, 115200}};
+    for (const auto& [code, baud] : kBauds) {
+        if (code == speed) return std::to_string(baud);
     }
+    return "speed code " + std::to_string(speed);
 }
 
 // What keeps the scale from understanding a request on this line; empty when the line is at
@@ -101,9 +97,11 @@ std::string FakeScale::received() const {
 Reply FakeScale::next_reply(const std::string& request) {
     // The master reads back the settings the kiosk gave its side of the line.
     termios tio{};
-    const std::string fault = ::tcgetattr(master_, &tio) == 0 ? line_fault(tio) : std::string("line settings unreadable");
+    const std::string fault =
+        ::tcgetattr(master_, &tio) == 0 ? line_fault(tio) : std::string("line settings unreadable");
     if (!fault.empty()) {
-        std::fprintf(stderr, "fake scale: request on a line with %s; the scale answers only at 9600 8N1\n", fault.c_str());
+        std::fprintf(stderr, "fake scale: request on a line with %s; the scale answers only at 9600 8N1\n",
+                     fault.c_str());
         return {};
     }
     const std::lock_guard lock(mutex_);
