@@ -15,6 +15,7 @@ export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "c
   open?: boolean;
   onConfirm?: () => void;
   onClose?: () => void;
+  /** What the close icon runs, else `onClose`; without either the dialog draws no close icon. */
   onCloseFromIcon?: () => void;
   closeIconKeepsOpen?: boolean;
   onBack?: () => void;

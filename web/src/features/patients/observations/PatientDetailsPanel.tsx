@@ -2,7 +2,6 @@ import { Flex, Heading } from "@chakra-ui/react";
 import { useEffect, useRef } from "react";
 import { t } from "../../../app/i18n/t";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
-import { scrollToTopOfScrollBox } from "../../../ui/helpers/scrollToTop";
 import { PatientSummaryCard } from "../../../ui/patients/PatientSummaryCard";
 import { MedicalRecordPanel } from "../medical-record/MedicalRecordPanel";
 import { ObservationsEditor } from "./ObservationsEditor";
@@ -29,7 +28,7 @@ export function PatientDetailsPanel({
 }: PatientDetailsPanelProps) {
   const frame = useRef<HTMLDivElement>(null);
   useEffect(() => {
-    if (isObservationOpen) scrollToTopOfScrollBox(frame.current);
+    if (isObservationOpen) frame.current?.scrollIntoView?.({ block: "start" });
   }, [isObservationOpen]);
   if (!summaryData) return null;
   return (
