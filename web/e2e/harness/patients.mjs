@@ -2,7 +2,8 @@
 import { signedInUser } from "./fixture.mjs";
 import { recordWebViewPrints } from "./printing.mjs";
 import { typeMasked } from "./screen.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { closeKeyboard, tapKeys } from "./keyboardReach.mjs";
+import { tapAt } from "./placement.mjs";
 
 export const STARTED_MARATHON = {
   id: 9,
@@ -158,6 +159,26 @@ export async function drawSignature(page, from = [0.2, 0.3], to = [0.8, 0.7]) {
   await page.mouse.up();
 }
 
+/**
+ * Opens the discharge of the patient page's surgery and takes its form, typed on the on-screen keys
+ * (pressure 120/80, SpO2 98), on to the term, which it returns. @param {import("playwright-core").Page} page
+ */
+export async function openDischargeTerm(page) {
+  await page.getByTestId("surgery-card").click();
+  await page.getByTestId("discharge-terms-button").click();
+  await page.getByTestId("discharge-form").waitFor();
+  await tapAt(page, page.locator('input[name="arterialPressure"]'));
+  await tapKeys(page, ["1", "2", "0", "8", "0"]);
+  await closeKeyboard(page);
+  await tapAt(page, page.locator('input[name="spo2Percent"]'));
+  await tapKeys(page, ["123", "9", "8"]);
+  await closeKeyboard(page);
+  await page.getByTestId("discharge-next").click();
+  const term = page.getByTestId("discharge-terms-dialog");
+  await term.getByTestId("discharge-term").waitFor();
+  return term;
+}
+
 /** The discharge term's whole dialog, its footer included (the test id names its body). @param {import("playwright-core").Page} page */
 export const dischargeTermDialog = (page) => page.getByRole("dialog").filter({ has: page.getByTestId("discharge-terms-dialog") });
 
@@ -170,4 +191,11 @@ export async function signDischargeTerm(page, companion) {
   await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();
   await term.getByTestId("signature-image").waitFor();
   await dischargeTermDialog(page).getByTestId("discharge-submit").dispatchEvent("click");
+}
+
+/** The pad's three buttons, each with whether it can be pressed. @param {import("playwright-core").Page} page */
+export async function signaturePadButtons(page) {
+  const pad = page.getByTestId("signature-pad-dialog");
+  const state = async (name) => ((await pad.getByRole("button", { name, exact: true }).isDisabled()) ? "disabled" : "enabled");
+  return { cancel: await state("Cancelar"), clear: await state("Limpar"), confirm: await state("Confirmar") };
 }

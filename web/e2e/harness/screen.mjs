@@ -159,6 +159,9 @@ export const chooseOrder = (page, label) => chooseOption(page, "order", label);
 /** Closes a dialog as a person does, by the "×" at its top (the kiosk has no Escape key). @param {Locator} dialog */
 export const closeDialog = (dialog) => dialog.getByRole("button", { name: "Close", exact: true }).first().click();
 
+/** How many close "×" a dialog draws at its top. @param {Locator} dialog */
+export const closeIcons = (dialog) => dialog.getByRole("button", { name: "Close", exact: true }).count();
+
 /** The open dialog that shows this text. @param {Page} page @param {string} text */
 export const dialogWith = (page, text) => page.getByRole("dialog").filter({ hasText: text });
 

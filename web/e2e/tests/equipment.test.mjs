@@ -270,6 +270,37 @@ export default [
     },
   },
   {
+    name: "the period: a start time chosen before its day is the time saved, shown and sent in UpdateBatchPeriod",
+    async run(fixture) {
+      const { backend } = fixture;
+      const batches = [batchRecord({ id: 20, batch: 40, materialIds: [101] })];
+      const { page, pageErrors } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/20`, {
+        batches,
+        clock: new Date(2026, 11, 15, 14, 3),
+      });
+      await pressInDialog(page, "Finalizar");
+      await page.getByTestId("batch-period-dialog").waitFor();
+      await eventually(async () => (await page.locator('[name="startHour"]').inputValue()) === "14:10", { message: "the proposed start" });
+
+      const { picker, save } = await openPicker(page, "startDate");
+      await picker.getByRole("button", { name: "hours +", exact: true }).click();
+      await picker.getByRole("button", { name: "hours +", exact: true }).click();
+      await tapAt(page, picker.locator(".react-datepicker__day--016:not(.react-datepicker__day--outside-month)"));
+      assert.equal(await text(picker.getByTestId("time-picker-hours")), "16", "the picker shows the hour chosen");
+      await save();
+      assert.equal(await page.locator('[name="startHour"]').inputValue(), "16:10");
+      assert.equal(await page.locator('[name="startDate"]').inputValue(), "16/12/2026");
+
+      await pressInDialog(page, "Finalizar");
+      await topDialog(page).getByText("Equipamento atualizado com sucesso!").waitFor();
+      assert.deepEqual(sentOnce(backend, "UpdateBatchPeriod"), {
+        input: { id: 20, startDate: new Date(2026, 11, 16, 16, 10).toISOString(), endDate: new Date(2026, 11, 16, 16, 40).toISOString() },
+        source: KIOSK_NAME,
+      });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "outcome: the cleaning check, then a failure with two receipt photos and its reason; UpdateBatchStatus carries them and the result offers the redo",
     async run(fixture) {
       const { backend } = fixture;
@@ -601,8 +632,8 @@ export default [
   },
 ];
 
-/** Opens a date-time picker, steps its time once and saves it. */
-async function pickHour(page, field, stepButton) {
+/** Opens a date-time picker: the picker, and its save, which waits for it to close. */
+async function openPicker(page, field) {
   // Counted in the DOM: an open picker hides the dialogs beneath it from the accessibility tree.
   const dialogs = page.locator('[role="dialog"]');
   const before = await dialogs.count();
@@ -610,7 +641,16 @@ async function pickHour(page, field, stepButton) {
   await eventually(async () => (await dialogs.count()) === before + 1, { message: "the picker open" });
   const picker = dialogs.nth(before);
   await picker.getByTestId("time-picker-hours").waitFor();
+  const save = async () => {
+    await picker.getByRole("button", { name: "Salvar" }).click();
+    await eventually(async () => (await dialogs.count()) === before, { message: "the picker closed" });
+  };
+  return { picker, save };
+}
+
+/** Opens a date-time picker, steps its time once and saves it. */
+async function pickHour(page, field, stepButton) {
+  const { picker, save } = await openPicker(page, field);
   await picker.getByRole("button", { name: stepButton, exact: true }).click();
-  await picker.getByRole("button", { name: "Salvar" }).click();
-  await eventually(async () => (await dialogs.count()) === before, { message: "the picker closed" });
+  await save();
 }

@@ -1,12 +1,12 @@
 // The batch inspection in a real browser: three kits read, loose items put into their kits,
 // code-less items ticked, one reason per incomplete kit, three labels and the final records.
 import { steppingClock, stopRunningClock } from "../harness/clock.mjs";
-import { assert, eventually } from "../harness/expect.mjs";
+import { afterRenders, assert, eventually } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openInspection, seedLookups } from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
-import { chooseOption, closeDialog, dialogWith, isFocused } from "../harness/screen.mjs";
+import { chooseOption, closeDialog, closeIcons, dialogWith, isFocused } from "../harness/screen.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
@@ -257,6 +257,59 @@ export default [
       assert.equal(await broken.isVisible(), true, "the open list is not closed by the first reason field's focus");
       await broken.click();
       assert.equal((await secondReason.textContent())?.trim(), "Item quebrado");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'batch inspection\'s last step: "Próximo" while the final record is sent stays there; a refused record draws no "×" over its retry, which records the kit again',
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      seedLookups(backend, MATERIALS);
+      backend.seed("InspectKit", [
+        { errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "ex-final", data: {} }], delayMs: 2500 },
+        { data: { inspectKit: { id: 13, name: "Kit Parto" } } },
+      ]);
+      const { page, bridge, pageErrors } = await openInspection(launch, backend, "/inspection-batch", { beforeOpen: (page) => page.clock.install() });
+      await page.getByText("Leia o código do Kit").waitFor();
+      await read(page, "KIT-C", async () => (await page.getByTestId("material-card").count()) === 1);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 1);
+      await read(page, "IT-C1", async () => (await sectionNames(page, "batch-conferred")).includes("Kit Parto"));
+      await page.clock.fastForward(2100);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 2);
+      await kitCard(page, "Kit Parto").click();
+      const list = page.getByRole("dialog").filter({ has: page.getByTestId("kit-items-dialog") });
+      await list.getByTestId("kit-dialog-item").filter({ hasText: "Campo fenestrado" }).click();
+      await list.getByRole("button", { name: "Confirmar" }).click();
+      await stepper.next(page);
+      await stepper.waitForStep(page, 3);
+      await stepper.next(page);
+      await stepper.waitForStep(page, 4);
+      await pickPrinter(page, "ZEBRA-CME");
+      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
+      await page.clock.fastForward(3100);
+      await stepper.waitForStep(page, 5);
+
+      // The record is on its way: the plain footer's next has nowhere to go.
+      await page.getByTestId("batch-final-recording").waitFor();
+      await stepper.next(page);
+      await afterRenders(page);
+      assert.equal(await stepper.index(page), 5, "the wizard stays on its last step");
+      await page.getByTestId("batch-final-recording").waitFor();
+
+      const refused = dialogWith(page, "Tente novamente");
+      await refused.getByTestId("exception-id").getByText("ex-final").waitFor();
+      assert.equal(await closeIcons(refused), 0, 'the failure draws no "×": behind it the step only waits for the record');
+      await refused.getByRole("button", { name: "Tentar novamente" }).click();
+      await page.getByText("Impressão Concluída").waitFor();
+      assert.deepEqual(
+        backend.requests("InspectKit").map((r) => r.variables.input),
+        [
+          { success: true, generateFlow: true, id: 13 },
+          { success: true, generateFlow: true, id: 13 },
+        ],
+      );
       assert.deepEqual(pageErrors, []);
     },
   },

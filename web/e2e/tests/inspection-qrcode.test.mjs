@@ -18,7 +18,7 @@ import {
   kitMaterial,
 } from "../harness/inspection.mjs";
 import { pickPrinter, printedLabels } from "../harness/printing.mjs";
-import { dialogWith, searchList } from "../harness/screen.mjs";
+import { closeIcons, dialogWith, searchList } from "../harness/screen.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
@@ -185,7 +185,7 @@ export default [
     },
   },
   {
-    name: "QR-code inspection: a refused record shows the failure and no success; the retry goes on",
+    name: 'QR-code inspection: a refused record shows the failure and no success, with no "×" that would leave the step waiting; the retry goes on',
     timeoutMs: 120_000,
     async run({ launch, backend }) {
       const emptyKit = kitMaterial({ barcode: "KIT-300", reference: { kitItems: [] } });
@@ -199,6 +199,7 @@ export default [
 
       const refused = dialogWith(page, "Tente novamente");
       await refused.getByTestId("exception-id").getByText("ex-77").waitFor();
+      assert.equal(await closeIcons(refused), 0, 'the failure draws no "×": behind it the step only waits for the record');
       assert.equal(await page.getByText("Inspeção Concluída com Sucesso!").count(), 0);
       assert.equal(await stepper.nextButton(page).isDisabled(), true);
       await refused.getByRole("button", { name: "Tentar novamente" }).click();

@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { fillField } from "../harness/registration.mjs";
-import { closeDialog, dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
+import { closeDialog, closeIcons, dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
 
 const pincas = Array.from({ length: 13 }, (_, index) => ({
   id: 410 + index,
@@ -178,6 +178,43 @@ export default [
       );
       await fillField(page, 'input[name="kitItems.2.name"]', "cesto");
       assert.equal(await field(page, "kitItems.2.name").inputValue(), "cesto");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'kit edit items: "Item Atualizado" closed by its "×" ends the edit as its OK does; the item\'s edit button opens it again, and UpdateKit sends the item once',
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      backend.seed("Kit", { data: { kit: EDITED_KIT } });
+      backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto" } } });
+      const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40");
+      await page.getByTestId("edit-kit-details").waitFor();
+      await openTab(page, "items");
+      const editButton = page.getByTestId("image-card").filter({ hasText: "caixa" }).getByTestId("image-card-edit");
+      const codeDialog = page.getByTestId("kit-item-code-dialog");
+      // The second round finds the edit button working after the first one's "×".
+      for (const round of ["first", "second"]) {
+        await editButton.click();
+        await codeDialog.getByTestId("continue-with-code").click();
+        await page.getByTestId("kit-item-edit-dialog").waitFor();
+        await page
+          .getByRole("dialog")
+          .filter({ has: page.getByTestId("kit-item-edit-dialog") })
+          .getByRole("button", { name: "Salvar" })
+          .click();
+        const updated = dialogWith(page, "Item Atualizado");
+        await updated.waitFor();
+        assert.equal(await closeIcons(updated), 1, `the ${round} "Item Atualizado" draws its "×"`);
+        await closeDialog(updated);
+        await updated.waitFor({ state: "detached" });
+      }
+      await tabsFooter(page).pressSave();
+      await page.getByRole("dialog").getByText("Kit Atualizado").waitFor();
+      const [sent] = backend.requests("UpdateKit").map((r) => r.variables.input.kitItems);
+      assert.deepEqual(
+        sent.filter((item) => item.name === "caixa").map((item) => item.barcode),
+        ["CME-41"],
+      );
       assert.deepEqual(pageErrors, []);
     },
   },

@@ -6,7 +6,9 @@ import {
   chooseSurgeryType,
   dischargeTermDialog,
   drawSignature,
+  openDischargeTerm,
   signDischargeTerm,
+  signaturePadButtons,
   medicalRecord,
   openPatients,
   pastSurgeries,
@@ -69,15 +71,28 @@ const finishedSurgery = () =>
     patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
   });
 
+/** A registration of a patient not known yet, whose creation succeeds. */
+function seedNewPatient(backend) {
+  backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+  backend.seed("Patient", { data: { patient: null } });
+  backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
+}
+
+/** A finished surgery of the patient, waiting for its discharge, on the patient's page. */
+function seedSurgeryToDischarge(backend) {
+  const started = finishedSurgery();
+  backend.seed("Patient", { data: { patient: patientRecord() } });
+  backend.seed("SurgeriesLight", { data: { surgeriesLight: [started] } });
+  backend.seed("Surgery", { data: { surgery: started } });
+}
+
 export default [
   {
     name: "a patient registered during a started marathon: exact CreatePatientWithSurgery, the wristband's exact params, the final step 300 ms later and the receipt printed",
     // The whole road of three steps and two prints.
     timeoutMs: 150_000,
     async run({ launch, backend }) {
-      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
-      backend.seed("Patient", { data: { patient: null } });
-      backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
+      seedNewPatient(backend);
       const { page, bridge, pageErrors } = await openPatients(launch, backend, "/patient/register", {
         prints: true,
 
@@ -615,28 +630,13 @@ export default [
     name: 'discharge term: "Liberar Alta" stands in the footer beside "Sair"; a failed DischargeSurgery offers its retry and a new ticket with the exception id; the success dialog\'s close ends the flow as its confirm does',
     timeoutMs: 150_000,
     async run({ launch, backend }) {
-      const started = finishedSurgery();
-      backend.seed("Patient", { data: { patient: patientRecord() } });
-      backend.seed("SurgeriesLight", { data: { surgeriesLight: [started] } });
-      backend.seed("Surgery", { data: { surgery: started } });
+      seedSurgeryToDischarge(backend);
       backend.seed("DischargeSurgery", [
         { errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "EXC-DISCHARGE" }] },
         { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } },
       ]);
       const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
-      await page.getByTestId("surgery-card").click();
-      await page.getByTestId("discharge-terms-button").click();
-      await page.getByTestId("discharge-form").waitFor();
-      await tapAt(page, page.locator('input[name="arterialPressure"]'));
-      await tapKeys(page, ["1", "2", "0", "8", "0"]);
-      await closeKeyboard(page);
-      await tapAt(page, page.locator('input[name="spo2Percent"]'));
-      await tapKeys(page, ["123", "9", "8"]);
-      await closeKeyboard(page);
-      await page.getByTestId("discharge-next").click();
-
-      const term = page.getByTestId("discharge-terms-dialog");
-      await term.getByTestId("discharge-term").waitFor();
+      const term = await openDischargeTerm(page);
       await assertSettled(() => footerButtons(dischargeTermDialog(page)), ["Sair", "Liberar Alta"], "the term's footer");
       assert.equal(await term.getByRole("button", { name: "Liberar Alta" }).count(), 0, "not in the term's body");
       await tapAt(page, term.locator('input[name="dischargeCompanion"]'));
@@ -663,6 +663,100 @@ export default [
       await success.getByRole("button", { name: "Sair" }).click();
       await page.getByTestId("surgery-dialog").waitFor({ state: "detached" });
       assert.equal(await success.count(), 0);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "discharge signature pad: a tap beside it loses nothing drawn; clear and confirm follow what the pad holds, reopened too; cancel keeps the signature confirmed before, which DischargeSurgery sends",
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      seedSurgeryToDischarge(backend);
+      backend.seed("DischargeSurgery", { data: { dischargeSurgery: { id: 30, patient: { id: 5, name: "José Conceição" } } } });
+      const { page, pageErrors } = await openPatients(launch, backend, "/patient/view/5", { code: "SURGERY" });
+      const term = await openDischargeTerm(page);
+      await tapAt(page, term.locator('input[name="dischargeCompanion"]'));
+      await typeOnKeyboard(page, "maria");
+      await closeKeyboard(page);
+
+      const pad = page.getByTestId("signature-pad-dialog");
+      const box = term.getByTestId("signature-box");
+      const empty = { cancel: "enabled", clear: "disabled", confirm: "disabled" };
+      const drawn = { cancel: "enabled", clear: "enabled", confirm: "enabled" };
+      await tapAt(page, box);
+      await assertSettled(() => signaturePadButtons(page), empty, "the pad's buttons as it first opens");
+      await drawSignature(page);
+      await assertSettled(() => signaturePadButtons(page), drawn, "the pad's buttons once drawn on");
+      await pad.getByRole("button", { name: "Cancelar", exact: true }).click();
+      await pad.waitFor({ state: "detached" });
+      await tapAt(page, box);
+      await assertSettled(() => signaturePadButtons(page), empty, "the pad's buttons reopened after a cancel, with nothing confirmed");
+
+      // A tap beside the pad, mid-signature.
+      await drawSignature(page, [0.1, 0.4], [0.5, 0.6]);
+      await page.mouse.click(8, 8);
+      await afterRenders(page);
+      assert.equal(await pad.count(), 1, "the pad stays open");
+      await assertSettled(() => signaturePadButtons(page), drawn, "the pad's buttons after the tap beside it");
+      await drawSignature(page, [0.5, 0.6], [0.9, 0.3]);
+      await pad.getByRole("button", { name: "Confirmar", exact: true }).click();
+      const image = term.getByTestId("signature-image");
+      await image.waitFor();
+      const confirmed = await image.getAttribute("src");
+
+      // Reopened: the drawing is back; new strokes cancelled leave the confirmed one.
+      await tapAt(page, box);
+      await assertSettled(() => signaturePadButtons(page), drawn, "the pad's buttons reopened over the confirmed drawing");
+      await drawSignature(page, [0.1, 0.9], [0.9, 0.9]);
+      await pad.getByRole("button", { name: "Cancelar", exact: true }).click();
+      await pad.waitFor({ state: "detached" });
+      assert.equal(await image.getAttribute("src"), confirmed, "the box shows the signature confirmed before");
+      assert.equal(await box.getAttribute("data-error"), null, "no error is marked");
+
+      await dischargeTermDialog(page).getByRole("button", { name: "Liberar Alta" }).click();
+      await page.getByText("Alta liberada com sucesso").waitFor();
+      const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables.input);
+      assert.equal(sent.signature, confirmed, "the signature sent is the one the box shows");
+      assert.equal(sent.dischargeCompanion, "maria");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'registration\'s wristband step: printers that cannot be listed show the failure and its retry, neither "Nenhuma impressora conectada" nor a finish; the retry lists them and the wristband prints',
+    timeoutMs: 150_000,
+    async run({ launch, backend }) {
+      seedNewPatient(backend);
+      const { page, bridge, pageErrors } = await openPatients(launch, backend, "/patient/register", {
+        localConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: PRINT_SERVER },
+        answers: { list_printers: { error: "print server unreachable" }, print_wristband: { value: null } },
+      });
+      await page.getByTestId("patient-information-step").waitFor();
+      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", eye: "OD" });
+      await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
+      await stepper.next(page);
+      await page.getByTestId("surgery-type-step").waitFor();
+      await page.getByTestId("surgery-type-option").first().waitFor();
+      await chooseSurgeryType(page, "Pterígio");
+      await stepper.next(page);
+
+      const failure = page.getByTestId("printer-listing-failure");
+      await failure.getByText("Erro ao listar impressoras").waitFor();
+      assert.equal(await page.getByText("Nenhuma impressora conectada").count(), 0, "a failed listing is no empty list");
+      assert.notEqual((await stepper.nextButton(page).innerText()).trim(), "Finalizar");
+      assert.equal(await stepper.nextButton(page).isDisabled(), true, "nothing to go on with before a wristband");
+      assert.equal(backend.requests("CreatePatientWithSurgery").length, 1);
+
+      bridge.answer("list_printers", { value: [ZEBRA] });
+      await failure.getByRole("button", { name: "Tentar novamente" }).click();
+      await pickPrinter(page, "ZEBRA-RECEPCAO");
+      await eventually(() => bridge.callsOf("print_wristband").length === 1, { message: "the wristband" });
+      assert.deepEqual(bridge.callsOf("print_wristband")[0].args.printer, ZEBRA);
+      await page.getByTestId("print-completed").waitFor();
+      assert.deepEqual(
+        bridge.callsOf("list_printers").map((call) => call.args),
+        [{ printServer: PRINT_SERVER }, { printServer: PRINT_SERVER }],
+        "listed once, then once on the retry",
+      );
+      assert.equal(backend.requests("CreatePatientWithSurgery").length, 1, "the patient is created once");
       assert.deepEqual(pageErrors, []);
     },
   },

@@ -6,7 +6,7 @@ import { imageSizes, typeCode, takePhoto } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeIntoField, waitForStep } from "../harness/registration.mjs";
-import { field, text } from "../harness/screen.mjs";
+import { closeIcons, field, text } from "../harness/screen.mjs";
 import { openPanelTop } from "../harness/keyboardReach.mjs";
 import { openRouteInPage } from "../harness/screenRoutes.mjs";
 import { assertPageFitsWindow, tapAt } from "../harness/placement.mjs";
@@ -184,7 +184,7 @@ export default [
     },
   },
   {
-    name: "kit registration: a foreign code is refused, two items through the editor (a package with a code, an instrument without), a code on the kit refused, the minimum blocks the review, CreateKit carries exact variables",
+    name: `kit registration: a foreign code is refused, two items through the editor (a package with a code, an instrument without) whose "Item Cadastrado" draws no "×", a code on the kit refused, the minimum blocks the review, CreateKit carries exact variables`,
     timeoutMs: 200_000,
     async run({ launch, backend }) {
       seedArsenal(backend);
@@ -236,6 +236,11 @@ export default [
       await takePhoto(page);
       await wizard.pressNext();
       await dialog(page).getByText("Item Cadastrado").waitFor();
+      assert.equal(
+        await closeIcons(dialog(page).filter({ hasText: "Item Cadastrado" })),
+        0,
+        '"Item Cadastrado" draws no "×": only its OK goes on to the next item',
+      );
       await dialog(page).getByRole("button", { name: "OK" }).click();
       await codeDialog.getByText("Adicione mais itens").waitFor();
       assert.equal(await text(codeDialog.getByTestId("kit-items-count")), "1 item adicionado de 2 mínimo obrigatório (1 caixa e 1 item)");

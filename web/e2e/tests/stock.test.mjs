@@ -3,7 +3,7 @@ import { isDeepStrictEqual } from "node:util";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
-import { chooseOption, chooseOrder, dialogWith, goToPage, removeByTag, searchList, text, texts } from "../harness/screen.mjs";
+import { chooseOption, chooseOrder, closeIcons, dialogWith, goToPage, removeByTag, searchList, text, texts } from "../harness/screen.mjs";
 import { assertTextWhole } from "../harness/drawn.mjs";
 import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
 
@@ -503,6 +503,34 @@ export default [
       await typeCode(page, "ZZ-1");
       await page.getByText("QR Code inexistente").first().waitFor();
       assert.equal(new URL(page.url()).pathname, "/stock-view");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: 'stock view by code: a failed look-up\'s "Tente novamente" draws no "×"; its OK turns the reader back on, and the next code is looked up',
+    async run(fixture) {
+      const { backend } = fixture;
+      const kit = kitRecord(2, "CAIXA 02");
+      seedKitDetails(backend, kit);
+      backend.seed("Material", ({ variables }) =>
+        variables.barcode === "CME-2"
+          ? { data: { material: { id: 12, referenceId: 2, name: "CAIXA 02", materialType: KIT_TYPE } } }
+          : { errors: [{ message: "db down", code: "INTERNAL_SERVER_ERROR", exceptionId: "e-down", data: null }] },
+      );
+      const { page, pageErrors } = await openStockPage(fixture, "/stock-view");
+      await page.getByTestId("qr-read-step").waitFor();
+      await typeCode(page, "CME-1");
+      const failure = dialogWith(page, "Tente novamente e se o erro persistir contate o suporte.");
+      await failure.waitFor();
+      assert.equal(await closeIcons(failure), 0, 'the failure draws no "×" that would leave the reader off');
+      await failure.getByRole("button", { name: "OK", exact: true }).click();
+      await failure.waitFor({ state: "detached" });
+      await typeCode(page, "CME-2");
+      await waitForPath(page, "/stock-view/kit/2/12");
+      assert.deepEqual(
+        backend.requests("Material").map((r) => r.variables.barcode),
+        ["CME-1", "CME-2"],
+      );
       assert.deepEqual(pageErrors, []);
     },
   },

@@ -9,8 +9,8 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
 import { dialogWith, fieldCaptions, messageOf, text, texts, typeMasked } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
-import { assertEqualHeights, assertInside, assertTextWhole } from "../harness/drawn.mjs";
-import { assertTouchArea } from "../harness/placement.mjs";
+import { assertEqualHeights, assertInside, assertTextWhole, assertUncovered } from "../harness/drawn.mjs";
+import { assertInWindow, assertTouchArea } from "../harness/placement.mjs";
 import {
   cancelSurgery,
   chooseTeam,
@@ -259,16 +259,23 @@ export default [
     },
   },
   {
-    name: "the triage's observations open from the dialog's record, and closing returns to the record before closing the dialog",
+    name: "the triage's observations open from the dialog's record, scrolled down to and tapped, in the window; closing returns to the record before closing the dialog",
     timeoutMs: 90_000,
     async run({ launch, backend }) {
       const { page } = await openSurgery(launch, backend);
       await readWristband(page, "PAT-000123");
       const dialog = surgeryDialog(page);
       await dialog.getByText("Prontuário").waitFor();
-      await dialog.getByTestId("observations-box").click();
-      await dialog.getByRole("heading", { name: "Observações", exact: true }).waitFor();
-      await dialog.getByTestId("saved-observation").filter({ hasText: "PACIENTE ANSIOSO" }).waitFor();
+      // Scrolled down to the box as a finger does, then tapped where it is drawn.
+      const observationsBox = dialog.getByTestId("observations-box");
+      await observationsBox.hover();
+      await page.mouse.wheel(0, 2000);
+      await tapAt(page, observationsBox);
+      const heading = dialog.getByRole("heading", { name: "Observações", exact: true });
+      const saved = dialog.getByTestId("saved-observation").filter({ hasText: "PACIENTE ANSIOSO" });
+      await saved.waitFor();
+      await assertUncovered(heading, "the observations' heading");
+      await assertInWindow(page, saved);
       assert.equal(await dialog.getByText("Prontuário").count(), 0, "the list takes the record's place");
       assert.equal(await dialog.getByTestId("save-observation").count(), 0, "the triage's list is read-only");
 

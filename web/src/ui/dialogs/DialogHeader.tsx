@@ -4,28 +4,21 @@ import { BackIconButton, CloseIconButton } from "../buttons/IconButtons";
 
 export interface DialogHeaderProps {
   noBackIcon?: boolean;
-  noCloseIcon?: boolean;
   disabledBackButton?: boolean;
   onBack?: () => void;
-  onClose?: () => void;
-  onCloseFromIcon?: () => void;
+  /**
+   * What the close icon runs; the icon is drawn only with it. A dialog closed without the
+   * handler its screen waits on would leave that screen stuck behind it.
+   */
+  onCloseIcon?: () => void;
   /** The close icon only runs its handler and leaves the dialog open (a dialog with inner views). */
   closeIconKeepsOpen?: boolean;
   hideHeader?: boolean;
 }
 
 /** Header row of a dialog: the back icon and the close icon; both close the dialog they sit in. */
-export function DialogHeader({
-  noBackIcon,
-  noCloseIcon,
-  disabledBackButton,
-  onBack,
-  onClose,
-  onCloseFromIcon,
-  closeIconKeepsOpen,
-  hideHeader,
-}: DialogHeaderProps) {
-  if (noCloseIcon && noBackIcon && !onBack) return null;
+export function DialogHeader({ noBackIcon, disabledBackButton, onBack, onCloseIcon, closeIconKeepsOpen, hideHeader }: DialogHeaderProps) {
+  if (!onCloseIcon && noBackIcon && !onBack) return null;
   const showBack = !!onBack && !noBackIcon;
   const band = hideHeader ? { position: "absolute" as const, left: "0.75rem", top: { base: "-14.65rem", xl: "-15.37rem" }, right: "0", zIndex: 10 } : {};
   return (
@@ -37,11 +30,11 @@ export function DialogHeader({
       ) : (
         <Box />
       )}
-      {noCloseIcon ? null : (
+      {onCloseIcon ? (
         <CloseIcon keepsOpen={closeIconKeepsOpen}>
-          <CloseIconButton size="sm" onClick={() => (onCloseFromIcon ?? onClose)?.()} />
+          <CloseIconButton size="sm" onClick={onCloseIcon} />
         </CloseIcon>
-      )}
+      ) : null}
     </Flex>
   );
 }

@@ -15,6 +15,7 @@ export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "c
   open?: boolean;
   onConfirm?: () => void;
   onClose?: () => void;
+  /** What the close icon runs, else `onClose`; without either the dialog draws no close icon. */
   onCloseFromIcon?: () => void;
   closeIconKeepsOpen?: boolean;
   onBack?: () => void;
@@ -92,9 +93,11 @@ export function FullScreenDialog({
   }, [isOpen]);
 
   const showConfirm = !!onConfirm && !noConfirmButton;
-  // Closed without its handler, a caller would be left waiting on it (a form behind a spinner, a
-  // picker that never reopens): Escape closes only what a tap could close without one.
-  const closesWithoutHandler = !onClose && !onCloseFromIcon && !(noCloseButton && noCloseIcon);
+  // The close icon is drawn only over a handler: without one the dialog's caller would be left
+  // waiting on it (a reader kept off, a form behind a spinner, a picker that never reopens).
+  const closeIconAction = noCloseIcon ? undefined : (onCloseFromIcon ?? onClose);
+  // Escape closes only what a tap could close without a handler: the close button without one.
+  const closesWithoutHandler = !onClose && !onCloseFromIcon && !noCloseButton;
   const showFooter = !(noCloseButton && noConfirmButton);
   const solid = visual === "solid";
   const body = withFooterSlots(children, setFooterLabel, setCustomFooter);
@@ -153,11 +156,9 @@ export function FullScreenDialog({
             >
               <DialogHeader
                 noBackIcon={noBackIcon}
-                noCloseIcon={noCloseIcon}
                 disabledBackButton={disabledBackButton}
                 onBack={onBack}
-                onClose={onClose}
-                onCloseFromIcon={onCloseFromIcon}
+                onCloseIcon={closeIconAction}
                 closeIconKeepsOpen={closeIconKeepsOpen}
                 hideHeader={hideHeader}
               />

@@ -141,10 +141,8 @@ export function DateTimeField({
             selected={pendingDate ?? committedDate ?? null}
             minDate={minDate}
             maxDate={maxDate}
-            onChange={(date) => {
-              setPendingDate(date ?? undefined);
-              if (hasText(timeValue)) setPendingTime(parseHourMinute(timeValue));
-            }}
+            // The time stays what the picker beside it shows, whether it was set before or after the day.
+            onChange={(date) => setPendingDate(date ?? undefined)}
           />
         ) : null}
         {showPicker ? <TimePicker initialTime={parseHourMinute(timeValue as string)} onChange={setPendingTime} /> : null}

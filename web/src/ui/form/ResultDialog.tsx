@@ -28,6 +28,8 @@ export interface ResultDialogProps extends Omit<MessageDialogProps, "onSubmit"> 
   onClose?: () => void;
   canOpenTicket?: boolean;
   showErrorOnly?: boolean;
+  /** The error dialog draws no close icon: the screen behind it waits on the retry and has nothing to go back to. */
+  noErrorCloseIcon?: boolean;
   [passThrough: string]: unknown;
 }
 
@@ -41,6 +43,7 @@ export function ResultDialog({
   onClose,
   canOpenTicket = true,
   showErrorOnly,
+  noErrorCloseIcon,
   ...successProps
 }: ResultDialogProps) {
   const { form, deleteDraftForm, submitForm } = useFormContext();
@@ -92,6 +95,7 @@ export function ResultDialog({
         confirmButtonLabel={canOpenTicket ? "action:openNewTicket" : "tryAgain"}
         onClose={canOpenTicket ? retry : () => setErrorOpen(false)}
         onCloseFromIcon={() => setErrorOpen(false)}
+        noCloseIcon={noErrorCloseIcon}
         onConfirm={canOpenTicket ? openTicket : retry}
       >
         {error?.exceptionId ? (

@@ -52,14 +52,15 @@ export function StepperProvider({ steps, setDraftStep, customFinalColor, default
 
   const setStep = useCallback(
     (index: number) => {
-      if (!Number.isInteger(index) || index < 0 || index > count) {
-        throw new Error(`Step ${index} is outside the wizard's 0 to ${count}`);
+      if (!Number.isInteger(index) || index < 0 || index >= count) {
+        throw new Error(`Step ${index} is outside the wizard's 0 to ${count - 1}`);
       }
       setValue(index);
     },
     [count],
   );
-  const goToNextStep = useCallback(() => setValue((current) => Math.min(current + 1, count)), [count]);
+  // The last step is as far as the wizard goes: past it there is no screen, only the header and footer.
+  const goToNextStep = useCallback(() => setValue((current) => Math.min(current + 1, count - 1)), [count]);
   const goToPrevStep = useCallback(() => setValue((current) => Math.max(current - 1, 0)), []);
   const resetStep = useCallback(() => setValue(0), []);
   const closePanelSteps = useCallback(() => void navigate(-1), [navigate]);

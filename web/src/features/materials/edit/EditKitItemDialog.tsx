@@ -82,6 +82,7 @@ export function EditKitItemDialog({ indexItem, open, onClose }: EditKitItemDialo
         title={t("success:entityUpdated:title", { entity: "item" })}
         message={t("success:entityUpdated:message", { entity: "item" })}
         onConfirm={onClose}
+        onClose={onClose}
       />
     </>
   );

@@ -44,6 +44,11 @@ export function SignaturePadDialog({ onConfirm, onClear, hasError }: SignaturePa
     }
   };
 
+  // The pad opens empty unless a confirmed drawing is put back on it, so its buttons start from that.
+  const openPad = () => {
+    setEmpty(!untrimmed);
+    setOpen(true);
+  };
   const clear = () => {
     pad.current?.clear();
     setShown(undefined);
@@ -66,8 +71,18 @@ export function SignaturePadDialog({ onConfirm, onClear, hasError }: SignaturePa
 
   return (
     <>
-      <SignatureBox hasError={error} signatureImage={shown} clickable onClick={() => setOpen(true)} />
-      <Dialog.Root open={open} onOpenChange={(details) => setOpen(details.open)} placement="center" size="xl" lazyMount unmountOnExit>
+      <SignatureBox hasError={error} signatureImage={shown} clickable onClick={openPad} />
+      {/* Only its buttons close it: a tap beside the pad would drop a signature half drawn. */}
+      <Dialog.Root
+        open={open}
+        onOpenChange={(details) => setOpen(details.open)}
+        closeOnInteractOutside={false}
+        closeOnEscape={false}
+        placement="center"
+        size="xl"
+        lazyMount
+        unmountOnExit
+      >
         <Portal>
           <Dialog.Backdrop zIndex={1400} />
           <Dialog.Positioner zIndex={1400}>

@@ -5,7 +5,8 @@ import { t } from "../../../app/i18n/t";
 import { PrintingAnimation } from "../../../ui/animations/animatedIcons";
 import type { Printer, WristBandParams } from "../../../ui/devices/printing/printer";
 import { PrintErrorDialog } from "../../../ui/devices/printing/PrintErrorDialog";
-import { PrinterPicker } from "../../../ui/devices/printing/PrinterPicker";
+import { PrinterListingFailure } from "../../../ui/devices/printing/PrinterListingFailure";
+import { PrinterButtons } from "../../../ui/devices/printing/PrinterPicker";
 import { usePrinters } from "../../../ui/devices/printing/usePrinters";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../ui/titles/TitleBlock";
@@ -20,6 +21,7 @@ export interface WristbandPrinterProps {
   surgery: Surgery;
   print: (printer: Printer, params: WristBandParams) => Promise<void>;
   onPrinted: () => void;
+  /** A failed listing as the picker's error dialog; without it, in the picker's place with its retry. */
   showListingError: boolean;
   printers: ReturnType<typeof usePrinters>;
 }
@@ -53,7 +55,11 @@ export function WristbandPrinter({ patient, surgery, print, onPrinted, showListi
       ) : (
         <>
           <FramedWristbandPreview patient={patient} surgery={surgery} />
-          <PrinterPicker sharedPrintersOnly showErrorDialog={showListingError} handlePrint={(printer) => void choose(printer)} />
+          {printers.fetchingError && !showListingError ? (
+            <PrinterListingFailure onRetry={printers.relist} />
+          ) : (
+            <PrinterButtons printers={printers} showErrorDialog={showListingError} handlePrint={(printer) => void choose(printer)} />
+          )}
         </>
       )}
       <PrintErrorDialog open={failed} onConfirm={() => setFailed(false)} />

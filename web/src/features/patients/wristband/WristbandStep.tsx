@@ -13,7 +13,8 @@ export function WristbandStep() {
   const { sharedData, setIsPrevButtonDisabled, setIsNextButtonDisabled, setNextLabel, setHandleNextAction, setStepperColor, goToNextStep, closePanelSteps } =
     useStepperContext<RegistrationShared>();
   const printers = usePrinters(true);
-  const noPrinter = printers.isFetched && printers.printersList.length === 0;
+  // A listing that failed is no empty list: the step shows the failure and offers no finish.
+  const noPrinter = printers.isFetched && !printers.isFetching && !printers.fetchingError && printers.printersList.length === 0;
 
   useEffect(() => {
     setIsPrevButtonDisabled(true);

@@ -2,25 +2,37 @@ import { Button, Grid, Text } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
 import { ErrorDialog } from "../../dialogs/StatusDialogs";
 import { printerCaption, type Printer } from "./printer";
-import { usePrinters } from "./usePrinters";
+import { LISTING_ERROR_MESSAGE, LISTING_ERROR_TITLE } from "./PrinterListingFailure";
+import { usePrinters, type PrintersState } from "./usePrinters";
 
-// Fixed texts of the picker: they do not follow the language.
+// A fixed text of the picker: it does not follow the language.
 const NO_PRINTER = "Nenhuma impressora conectada";
-const LISTING_ERROR_TITLE = "Erro ao listar impressoras";
-const LISTING_ERROR_MESSAGE = "Um erro ocorreu ao listar as impressoras, entre em contato com o suporte";
 const MAX_COLUMNS = 3;
 
-export interface PrinterPickerProps {
+export interface PrinterButtonsProps {
   handlePrint: (printer: Printer) => void;
-  sharedPrintersOnly?: boolean;
   showErrorDialog?: boolean;
   /** Keeps the buttons from being pressed until what they print is ready. */
   disabled?: boolean;
 }
 
-/** One button per printer; pressing one hands that printer to the screen. */
-export function PrinterPicker({ handlePrint, sharedPrintersOnly, showErrorDialog = true, disabled }: PrinterPickerProps) {
-  const { printersList, isFetching, fetchingError } = usePrinters(sharedPrintersOnly);
+export interface PrinterPickerProps extends PrinterButtonsProps {
+  sharedPrintersOnly?: boolean;
+}
+
+/** One button per printer, listed by the picker itself; pressing one hands that printer to the screen. */
+export function PrinterPicker({ sharedPrintersOnly, ...buttons }: PrinterPickerProps) {
+  const printers = usePrinters(sharedPrintersOnly);
+  return <PrinterButtons printers={printers} {...buttons} />;
+}
+
+/** One button per printer of a listing the screen holds. */
+export function PrinterButtons({
+  printers: { printersList, isFetching, fetchingError },
+  handlePrint,
+  showErrorDialog = true,
+  disabled,
+}: PrinterButtonsProps & { printers: Pick<PrintersState, "printersList" | "isFetching" | "fetchingError"> }) {
   if (isFetching) return null;
   const columns = Math.min(printersList.length, MAX_COLUMNS);
   return (

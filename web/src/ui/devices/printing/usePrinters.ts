@@ -10,22 +10,26 @@ export interface PrintersState {
   isFetching: boolean;
   isFetched: boolean;
   fetchingError?: string;
+  /** Lists the printers again (after a failure). */
+  relist: () => void;
   printElementAsZPL: (container: HTMLElement | null | undefined, printer: Printer) => Promise<void>;
   printWristband: (printer: Printer, params: WristBandParams) => Promise<void>;
   printWristbandAsZPL: (printer: Printer, params: WristBandParams) => Promise<void>;
 }
 
-/** The printers, listed once per mount (the simulated one in development mode), and the print calls. */
+/** The printers, listed once per mount and on request (the simulated one in development mode), and the print calls. */
 export function usePrinters(sharedPrintersOnly = false): PrintersState {
   const [printersList, setPrintersList] = useState<Printer[]>(SIMULATED ? [SIMULATED_PRINTER] : []);
   const [isFetching, setIsFetching] = useState(!SIMULATED);
   const [isFetched, setIsFetched] = useState(SIMULATED);
   const [fetchingError, setFetchingError] = useState<string | undefined>(undefined);
+  const [listing, setListing] = useState(0);
 
   useEffect(() => {
     if (SIMULATED) return;
     let live = true;
     setIsFetching(true);
+    setFetchingError(undefined);
     listPrinters()
       .then((printers) => {
         if (live) setPrintersList(sharedPrintersOnly ? printers.filter((printer) => printer.isShared === true) : printers);
@@ -42,15 +46,16 @@ export function usePrinters(sharedPrintersOnly = false): PrintersState {
     return () => {
       live = false;
     };
-    // Listed once when the component is first shown.
+    // Listed when the component is first shown, and again on request.
     // eslint-disable-next-line react-hooks/exhaustive-deps
-  }, []);
+  }, [listing]);
 
   return {
     printersList,
     isFetching,
     isFetched,
     fetchingError,
+    relist: useCallback(() => setListing((count) => count + 1), []),
     printElementAsZPL: useCallback((container, printer) => printElementAsZPL(container, printer, SIMULATED), []),
     printWristband: useCallback((printer, params) => printWristbandCommand(printer, params, SIMULATED, true), []),
     printWristbandAsZPL: useCallback((printer, params) => printWristbandCommand(printer, params, SIMULATED, false), []),
