@@ -7,6 +7,9 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { assertAboveKeyboard, closeKeyboard, keyboardKey, openPanelTop, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { openPatients, patientRecord } from "../harness/patients.mjs";
 import { tapAt } from "../harness/placement.mjs";
+import { hiddenParts } from "../harness/layout.mjs";
+import { openDeviceSettings } from "../harness/screen.mjs";
+import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
 import { openSurgery } from "../harness/surgery.mjs";
 import { waitingSurgery } from "../harness/surgeryBackend.mjs";
@@ -131,6 +134,28 @@ export default [
         await closeKeyboard(page);
         await page.close();
       }
+    },
+  },
+  {
+    name: "device settings: Salvar refused for a field low in the form brings its error into sight, and stores nothing",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", { data: { userProfiles: [{ id: 2, name: "CME", code: "CME" }, { id: 1, name: "Administrador", code: "ADMIN" }] } });
+      // No profile chosen yet: the lowest field of the form is refused.
+      const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
+      await page.goto("/login");
+      await openDeviceSettings(page);
+      await tapAt(page, page.getByTestId("device-settings").getByRole("button", { name: "Salvar" }));
+      const error = page.getByTestId("device-settings-form").getByText("Perfil de totem não pode ser vazio", { exact: true });
+      await error.waitFor();
+      await eventually(
+        async () => {
+          const hidden = await hiddenParts(error);
+          if (hidden.length === 0) return true;
+          throw new Error(hidden.join("; "));
+        },
+        { message: "the refused field's error in sight", timeoutMs: 5000 },
+      );
+      assert.equal(await page.getByText("Configurações Salvas").count(), 0, "nothing saved");
     },
   },
 ];
