@@ -214,34 +214,48 @@ export async function assertNoKeyboardRoom(page) {
   assert.deepEqual(room, { root: "0px", boxes: 0 }, "room for a keyboard that is not open");
 }
 
+/** Marks each input a person could type into on the screen as it stands, so it is found again as itself. */
+const PROBE_MARK = "data-keyboard-probe";
+
 /**
  * The text inputs and text areas a person could type into on the screen as it stands (drawn,
  * enabled, writable, and what lies at their centre once scrolled to), each tapped in turn: those
  * whose tap opens no keyboard on top, described for a failure line. Each keyboard opened is closed
- * again with its "Fechar".
+ * again with its "Fechar". Each input is marked before the first tap and found by its mark, so a
+ * screen that changes under the taps (an input added or removed) neither shifts the rest nor keeps
+ * the check waiting for an input that has gone: a gone or hidden input is passed over.
  * @param {Page} page
  * @returns {Promise<string[]>}
  */
 export async function inputsWithoutKeyboard(page) {
-  const inputs = page.locator("input, textarea");
-  const typable = await inputs.evaluateAll((elements) =>
-    elements.flatMap((element, index) => {
+  const marks = await page.locator("input, textarea").evaluateAll((elements, mark) => {
+    for (const marked of document.querySelectorAll(`[${mark}]`)) marked.removeAttribute(mark);
+    return elements.flatMap((element, index) => {
       const input = /** @type {HTMLInputElement} */ (element);
       const textLike = input.tagName === "TEXTAREA" || ["text", "search", "email", "tel", "url", "password", "number"].includes(input.type);
       const style = getComputedStyle(input);
       const drawn = input.getClientRects().length > 0 && style.visibility === "visible" && Number(style.opacity) > 0;
-      return textLike && drawn && !input.disabled && !input.readOnly ? [index] : [];
-    }),
-  );
+      if (!textLike || !drawn || input.disabled || input.readOnly) return [];
+      input.setAttribute(mark, String(index));
+      return [String(index)];
+    });
+  }, PROBE_MARK);
   const missing = [];
-  for (const index of typable) {
-    const input = inputs.nth(index);
-    const at = await whatIsAtCentre(input);
-    // What lies under a dialog or a list laid over it is not a person's to tap now.
-    if (!at.own) continue;
-    const name = await input.evaluate(
-      (element) => element.getAttribute("name") || element.id || element.getAttribute("placeholder") || element.tagName.toLowerCase(),
+  for (const mark of marks) {
+    const input = page.locator(`[${PROBE_MARK}="${mark}"]`);
+    const stillTypable = await input.evaluateAll(
+      (found) => found.length === 1 && found[0].getClientRects().length > 0 && !(/** @type {HTMLInputElement} */ (found[0]).disabled),
     );
+    if (!stillTypable) continue;
+    const at = await whatIsAtCentre(input, { timeout: scaled(5000) }).catch(() => undefined);
+    // Gone while scrolled to, or under a dialog or a list laid over it: not a person's to tap now.
+    if (!at?.own) continue;
+    const name = await input
+      .evaluate((element) => element.getAttribute("name") || element.id || element.getAttribute("placeholder") || element.tagName.toLowerCase(), undefined, {
+        timeout: scaled(5000),
+      })
+      .catch(() => undefined);
+    if (name === undefined) continue;
     await page.mouse.click(at.x, at.y);
     const opened = await openKeyboardPanel(page)
       .waitFor({ timeout: scaled(2000) })

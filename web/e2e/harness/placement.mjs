@@ -48,10 +48,10 @@ export async function tapAt(page, locator) {
 /**
  * The centre of `locator`, scrolled into view, and whether what is drawn there is its own (or
  * what holds it), with the start of what is there (for messages).
- * @param {Locator} locator
+ * @param {Locator} locator @param {{ timeout?: number }} [options] how long to wait for it to be scrollable to
  */
-export async function whatIsAtCentre(locator) {
-  await locator.scrollIntoViewIfNeeded();
+export async function whatIsAtCentre(locator, options) {
+  await locator.scrollIntoViewIfNeeded(options);
   return locator.evaluate((element) => {
     const box = element.getBoundingClientRect();
     const x = box.x + box.width / 2;

@@ -6,6 +6,7 @@
 import { unnamedButtonFailures } from "../harness/buttonNames.mjs";
 import { contrastFailures } from "../harness/contrast.mjs";
 import { selfUserSeed, signedInUser } from "../harness/fixture.mjs";
+import { patientRecord, STARTED_MARATHON } from "../harness/patients.mjs";
 import { inputsWithoutKeyboard } from "../harness/keyboardReach.mjs";
 import { layoutFailures } from "../harness/layoutGuard.mjs";
 import { LOGIN_AREA_SCREENS, SIGNED_IN_SCREENS, openRouteInPage, settled } from "../harness/screenRoutes.mjs";
@@ -21,6 +22,10 @@ const everyScreenIn = (lang) => ({
   async run({ launch, backend }) {
     backend.seed("Configs", { data: { configs: {} } });
     backend.seed("SelfUser", selfUserSeed());
+    // A marathon under way opens the patient's registration (none sends it home), and the patient
+    // being edited is there, so both show their forms, the birth date among their fields.
+    backend.seed("CurrentSurgeryMarathon", { data: { currentSurgeryMarathon: STARTED_MARATHON } });
+    backend.seed("Patient", { data: { patient: patientRecord() } });
     const failures = [];
     const check = async (page, path) => {
       await page.evaluate(openRouteInPage, path);

@@ -13,6 +13,9 @@ import { AddonButton } from "./AddonButton";
 import { DIGIT_REPLACEMENT } from "./maskedText";
 import { useMaskedTyping } from "./useMaskedTyping";
 import { LazyCalendar } from "./LazyCalendar";
+import { KeyboardPanel } from "../keyboard/KeyboardPanel";
+import { KeyboardLayout } from "../keyboard/layouts";
+import { useInputKeyboard } from "../keyboard/useInputKeyboard";
 
 export const BIRTH_DATE_MASK = "__/__/____";
 const TYPED_PATTERN = "dd/MM/yyyy";
@@ -75,21 +78,24 @@ export function BirthDateField({
   const [picked, setPicked] = useState<Date | null>(null);
   const typing = useMaskedTyping({ mask: BIRTH_DATE_MASK, replacement: DIGIT_REPLACEMENT });
   const { ref: fieldRef } = field;
+  const text = focused ? typed : shownBirthDate(field.value);
+  // The digits pad types into the input as keys do: the mask and the reading below hold for it.
+  const { keyboard, inputProps: keyboardProps, onEnter } = useInputKeyboard<HTMLInputElement>(text, KeyboardLayout.NUMBERS);
+  const keyboardRef = keyboardProps.ref;
   const setInput = useCallback(
     (input: HTMLInputElement | null) => {
       fieldRef(input);
+      keyboardRef.current = input;
       return typing(input);
     },
-    [fieldRef, typing],
+    [fieldRef, keyboardRef, typing],
   );
 
   const store = (date: Date | undefined) => {
     form.setValue(name, date ? isoDate(date) : "", DEFAULT_SET_VALUE_OPTIONS);
     setTyped(date ? shownBirthDate(isoDate(date)) : "");
   };
-  const read = (text: string) => store(parseBirthDate(text));
-
-  const text = focused ? typed : shownBirthDate(field.value);
+  const read = (typedText: string) => store(parseBirthDate(typedText));
 
   return (
     <>
@@ -118,6 +124,7 @@ export function BirthDateField({
               field.onBlur();
             }}
             ref={setInput}
+            onClick={disabled ? undefined : keyboardProps.onClick}
             aria-invalid={inError || undefined}
             className="kit-birth-date-input"
             style={{
@@ -144,6 +151,7 @@ export function BirthDateField({
           ) : null}
         </Flex>
       </FieldFrame>
+      <KeyboardPanel keyboard={keyboard} onEnter={onEnter} />
       <FullScreenDialog
         open={calendarOpen}
         confirmButtonLabel="confirm"

@@ -5,6 +5,7 @@ import { FieldErrorLine } from "../form/FieldErrorLine";
 import { errorText } from "../form/FormField";
 import { fieldLabelText } from "../form/FieldLabel";
 import { useFormContext } from "../form/formContext";
+import { SwitchTrack } from "./SwitchTrack";
 
 export interface SwitchFieldProps {
   name: string;
@@ -36,14 +37,7 @@ export function SwitchField({ name, label, checked, onCheckedChange, children }:
           gap="12px"
         >
           <Switch.HiddenInput onBlur={field.onBlur} />
-          <Switch.Control
-            w={{ base: "70px", lg: "100px", xl: "60px" }}
-            h={{ base: "37px", lg: "50px", xl: "30px" }}
-            bg="primary"
-            _checked={{ bg: "green.600" }}
-          >
-            <Switch.Thumb boxSize={{ base: "40px", xl: "32px" }} />
-          </Switch.Control>
+          <SwitchTrack />
           {label ? (
             <Switch.Label fontSize={{ base: "2xl", lg: "3xl", xl: "xl" }} fontWeight="normal">
               {fieldLabelText(label)}

@@ -17,6 +17,16 @@ const DraftDialogs = lazy(() => import("../drafts/DraftDialogs").then((module) =
 // Schema messages follow the language in force when the page loads.
 setupValidationMessages();
 
+/**
+ * Scrolls the first field drawn in error state into sight: in the form's element, else anywhere (a
+ * dialog of the form draws its fields in a layer of its own).
+ */
+function bringFirstErrorIntoSight(formElement: HTMLElement | null): void {
+  const refused = '[data-scope="field"][data-part="root"][data-invalid]';
+  const first = formElement?.querySelector<HTMLElement>(refused) ?? document.querySelector<HTMLElement>(refused);
+  first?.scrollIntoView({ behavior: "smooth", block: "center" });
+}
+
 export interface FormProviderProps<T extends FieldValues> extends DraftSettings<T>, Omit<HTMLChakraProps<"form">, "onSubmit" | "defaultValue" | "action"> {
   formSchema?: AnyObjectSchema;
   defaultValues?: DefaultValues<T>;
@@ -59,18 +69,22 @@ export function FormProvider<T extends FieldValues = FieldValues>({
   const keyboard = useOnScreenKeyboard(form);
 
   const submitForm = useMemo(() => {
-    const handle = form.handleSubmit(async (values) => {
-      try {
-        await onSubmit?.(values, form);
-      } finally {
-        keyboard.closeKeyboard();
-      }
-    });
+    const handle = form.handleSubmit(
+      async (values) => {
+        try {
+          await onSubmit?.(values, form);
+        } finally {
+          keyboard.closeKeyboard();
+        }
+      },
+      // A refused submit shows why: its first error, once drawn, is brought into sight.
+      () => requestAnimationFrame(() => bringFirstErrorIntoSight(document.getElementById(id))),
+    );
     // A submit that throws leaves the form as typed and not submitted successfully; the
     // failure is logged here rather than escaping as an unhandled rejection.
     return (event?: BaseSyntheticEvent) =>
       handle(event).catch((error: unknown) => console.error("Form submission failed:", error instanceof Error ? error.message : String(error)));
-  }, [form, onSubmit, keyboard.closeKeyboard]);
+  }, [form, onSubmit, keyboard.closeKeyboard, id]);
 
   const value: FormContextValue<T> = {
     form,

@@ -28,16 +28,19 @@ export function layerOf(element: Element | null): HTMLElement | null {
 }
 
 /**
- * The box that gives up the keyboard's room for a field of a dialog: the dialog's whole content, so
- * that its footer stands above the keyboard with the field; where there is none, the box that
- * scrolls the field.
+ * The box that gives up the keyboard's room for a field: a dialog's whole content, so that its
+ * footer stands above the keyboard with the field; none inside a window-sized frame that gives up
+ * the room itself (a wizard); else the box that scrolls the field (the routed page).
  */
 export function roomBoxOf(element: Element | null): HTMLElement | null {
-  return element?.closest<HTMLElement>('[data-scope="dialog"][data-part="content"]') ?? scrollBoxOf(element);
+  const dialog = element?.closest<HTMLElement>('[data-scope="dialog"][data-part="content"]');
+  if (dialog) return dialog;
+  if (element?.closest("[data-keyboard-room]")) return null;
+  return scrollBoxOf(element);
 }
 
-/** The nearest box that scrolls the element itself (a dialog's body), not the page. */
-function scrollBoxOf(element: Element | null): HTMLElement | null {
+/** The nearest box that scrolls the element itself (a dialog's body, a wizard's step), not the page. */
+export function scrollBoxOf(element: Element | null): HTMLElement | null {
   for (let box = element?.parentElement ?? null; box && box !== document.body && box !== document.documentElement; box = box.parentElement) {
     const { overflowY } = getComputedStyle(box);
     if (overflowY === "auto" || overflowY === "scroll") return box;
@@ -48,4 +51,31 @@ function scrollBoxOf(element: Element | null): HTMLElement | null {
 /** What scrolls into view for a field: its whole frame (label, input and error line) when it has one. */
 export function frameOf(element: HTMLElement): HTMLElement {
   return element.closest<HTMLElement>('[data-scope="field"][data-part="root"]') ?? element;
+}
+
+/** How long after the keyboard opens the field is kept in sight while the boxes around it settle. */
+const SETTLING_MS = 1500;
+
+/**
+ * Scrolls the field's frame into sight, and again whenever the box that scrolls it changes size
+ * in the moments after (a frame giving up the keyboard's room as it slides, a footer rising), so
+ * the field ends above the keyboard however the room arrives. Returns the stop of that watch.
+ */
+export function keepInSight(element: HTMLElement): () => void {
+  const frame = frameOf(element);
+  frame.scrollIntoView?.({ behavior: "smooth", block: "nearest" });
+  const box = scrollBoxOf(element);
+  if (!box || typeof ResizeObserver === "undefined") return () => {};
+  let first = true;
+  const watch = new ResizeObserver(() => {
+    // The observer reports the size it starts from at once: that needs no new scroll.
+    if (first) first = false;
+    else frame.scrollIntoView?.({ block: "nearest" });
+  });
+  watch.observe(box);
+  const timer = setTimeout(() => watch.disconnect(), SETTLING_MS);
+  return () => {
+    clearTimeout(timer);
+    watch.disconnect();
+  };
 }

@@ -1,4 +1,5 @@
 import { useMemo, useRef, useState, type RefObject } from "react";
+import { KeyboardLayout } from "./layouts";
 import { useKeyboardFor, type OnScreenKeyboardState } from "./useOnScreenKeyboard";
 
 type TypedElement = HTMLInputElement | HTMLTextAreaElement;
@@ -32,12 +33,12 @@ export interface InputKeyboard<E extends TypedElement> {
 }
 
 /**
- * The on-screen keyboard of one input outside any form (a list's search bar, a reply box), with
- * the letters layout, opened by a tap on the input. Its keys type into the input as keys do, so the screen sees what it sees
- * when someone types. `value`: the input's text where the screen holds it; else the keyboard
- * follows what it typed.
+ * The on-screen keyboard of one input that handles its own typing (a list's search bar, a reply
+ * box, a birth date), opened by a tap on the input with `layout` (letters by default). Its keys
+ * type into the input as keys do, so the screen sees what it sees when someone types. `value`: the
+ * input's text where the screen holds it; else the keyboard follows what it typed.
  */
-export function useInputKeyboard<E extends TypedElement>(value?: string): InputKeyboard<E> {
+export function useInputKeyboard<E extends TypedElement>(value?: string, layout: KeyboardLayout = KeyboardLayout.DEFAULT): InputKeyboard<E> {
   const ref = useRef<E | null>(null);
   const [typed, setTyped] = useState("");
   const text = value ?? typed;
@@ -57,7 +58,7 @@ export function useInputKeyboard<E extends TypedElement>(value?: string): InputK
   const open = () => {
     if (!ref.current || ref.current.readOnly || ref.current.disabled) return;
     setTyped(ref.current.value);
-    keyboard.focusField(INPUT_NAME);
+    keyboard.focusField(INPUT_NAME, layout);
   };
   const onEnter = () => {
     if (ref.current) pressEnter(ref.current, (next) => target.write(INPUT_NAME, next), ref.current.value);

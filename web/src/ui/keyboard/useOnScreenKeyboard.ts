@@ -1,6 +1,6 @@
 import { useCallback, useEffect, useMemo, useRef, useState } from "react";
 import type { FieldValues, UseFormReturn } from "react-hook-form";
-import { frameOf, layerOf, makeRoom, releaseRoom, roomBoxOf } from "./keyboardPlace";
+import { keepInSight, layerOf, makeRoom, releaseRoom, roomBoxOf } from "./keyboardPlace";
 import { KeyboardLayout } from "./layouts";
 
 export type KeyboardValueFunction = (text: string) => string;
@@ -65,6 +65,7 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const valueFunction = useRef<KeyboardValueFunction | undefined>(undefined);
   const holdsRootRoom = useRef(false);
   const roomBox = useRef<HTMLElement | null>(null);
+  const stopKeepingInSight = useRef<() => void>(() => {});
   const self = useRef({});
   // A target finds its element the same way for as long as it lives (a field by its name, an input by its ref).
   const elementOf = useRef(target.element);
@@ -72,6 +73,7 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const defaultValue = focusedFieldName ? target.text(focusedFieldName) : "";
 
   const giveRoomBack = useCallback(() => {
+    stopKeepingInSight.current();
     if (holdsRootRoom.current) rootElement()?.classList.remove(ROOT_PADDING_CLASS);
     holdsRootRoom.current = false;
     releaseRoom(roomBox.current);
@@ -89,12 +91,14 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     const element = elementOf.current(name);
     const fieldLayer = layerOf(element);
     setLayer(fieldLayer);
-    // A dialog lies over the page's root: the room under its fields comes from the dialog itself.
-    const box = fieldLayer ? roomBoxOf(element) : null;
+    // A dialog lies over the page's root: the room under its fields comes from the dialog itself; a
+    // field of the page gets it from the box that scrolls it.
+    const box = roomBoxOf(element);
     if (roomBox.current !== box) releaseRoom(roomBox.current);
     if (box) makeRoom(box);
     roomBox.current = box;
-    if (element) frameOf(element).scrollIntoView?.({ behavior: "smooth", block: "nearest" });
+    stopKeepingInSight.current();
+    stopKeepingInSight.current = element ? keepInSight(element) : () => {};
   }, []);
 
   const closeKeyboard = useCallback(() => {

@@ -20,7 +20,8 @@ export function AuthenticatedFrame() {
           </Flex>
           <HeaderUserInfo />
         </Flex>
-        <Flex as="main" direction="column" flex="1" minH="0" data-testid="layout-page">
+        {/* The routed page scrolls in its own box, which gives up the keyboard's room while one is open. */}
+        <Flex as="main" direction="column" flex="1" minH="0" overflowY="auto" data-testid="layout-page">
           <Outlet />
         </Flex>
       </Flex>

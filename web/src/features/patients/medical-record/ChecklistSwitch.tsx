@@ -1,11 +1,14 @@
 import { Flex, Switch, Text } from "@chakra-ui/react";
 import { t } from "../../../app/i18n/t";
+import { SwitchTrack } from "../../../ui/fields/SwitchTrack";
 import { useFormContext } from "../../../ui/form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../../../ui/form/setValueOptions";
 import { answerPath, type ChecklistRow } from "./checklist";
 
+/** A yes/no answer: the whole row, caption and helper line included, is the switch's target. */
 function YesNoSwitch({
   label,
+  helper,
   checked,
   disabled,
   small,
@@ -13,6 +16,7 @@ function YesNoSwitch({
   testId,
 }: {
   label: string;
+  helper?: string;
   checked: boolean;
   disabled?: boolean;
   small?: boolean;
@@ -20,20 +24,16 @@ function YesNoSwitch({
   testId: string;
 }) {
   return (
-    <Switch.Root
-      checked={checked}
-      disabled={disabled}
-      onCheckedChange={(details) => onChange(details.checked)}
-      size={small ? "md" : "lg"}
-      gap="3"
-      data-testid={testId}
-    >
+    <Switch.Root checked={checked} disabled={disabled} onCheckedChange={(details) => onChange(details.checked)} gap="3" alignItems="flex-start" data-testid={testId}>
       <Switch.HiddenInput />
-      <Switch.Control bg="primary" _checked={{ bg: "green.600" }}>
-        <Switch.Thumb />
-      </Switch.Control>
-      <Switch.Label fontSize={small ? "lg" : "xl"} fontWeight="normal">
-        {label}
+      <SwitchTrack />
+      <Switch.Label fontSize={small ? "lg" : "xl"} fontWeight="normal" minH="30px" display="flex" flexDirection="column" justifyContent="center">
+        <span>{label}</span>
+        {helper ? (
+          <Text as="span" color="gray.500" fontSize="md">
+            {helper}
+          </Text>
+        ) : null}
       </Switch.Label>
     </Switch.Root>
   );
@@ -49,16 +49,12 @@ export function ChecklistSwitch({ data, disabled }: { data: ChecklistRow; disabl
     <Flex direction="column" gap="2" py="2" data-testid={`checklist-${data.field}`}>
       <YesNoSwitch
         label={t(`${texts}.label`)}
+        helper={data.hasDescription ? t(`${texts}.description`) : undefined}
         checked={answer}
         disabled={disabled}
         onChange={(on) => form.setValue(answerPath(data), on, DEFAULT_SET_VALUE_OPTIONS)}
         testId="checklist-answer"
       />
-      {data.hasDescription ? (
-        <Text color="gray.500" fontSize="md" ml="16">
-          {t(`${texts}.description`)}
-        </Text>
-      ) : null}
       {data.detail && answer ? (
         <Flex ml="16">
           <YesNoSwitch
