@@ -34,8 +34,10 @@ import {
   assertAboveKeyboard,
   assertNoKeyboardRoom,
   assertOpenedUntyped,
+  BACKSPACE,
   closeKeyboard,
   openPanelTop,
+  shownLayout,
   tapKeys,
   typeOnKeyboard,
 } from "../harness/keyboardReach.mjs";
@@ -67,6 +69,15 @@ const finishedSurgery = () =>
     triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
     patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
   });
+
+/** The registration of a new patient, at its first step; no CPF typed belongs to anyone. */
+async function openNewPatient(launch, backend) {
+  backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+  backend.seed("Patient", { data: { patient: null } });
+  const opened = await openPatients(launch, backend, "/patient/register");
+  await opened.page.getByTestId("patient-information-step").waitFor();
+  return opened;
+}
 
 export default [
   {
@@ -183,13 +194,24 @@ export default [
     },
   },
   {
+    name: "the CPF's keys: the digits pad, a 12th digit dropped by the mask, and Backspace then takes the last digit shown",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openNewPatient(launch, backend);
+      const cpf = page.locator('input[name="cpf"]');
+      await tapAt(page, cpf);
+      assert.equal(await shownLayout(page), "numbers");
+      await typeOnKeyboard(page, "123456789012");
+      assert.equal(await cpf.inputValue(), "123.456.789-01");
+      await tapKeys(page, [BACKSPACE]);
+      assert.equal(await cpf.inputValue(), "123.456.789-0");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "the CPF and the birth date keep every key in order at a typist's pace: 0 ms and 5 ms apart, on a busy page, queued behind a long task",
     timeoutMs: 90_000,
     async run({ launch, backend }) {
-      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
-      backend.seed("Patient", { data: { patient: null } });
-      const { page, pageErrors } = await openPatients(launch, backend, "/patient/register");
-      await page.getByTestId("patient-information-step").waitFor();
+      const { page, pageErrors } = await openNewPatient(launch, backend);
       const cpf = page.locator('input[name="cpf"]');
       const birth = page.locator('input[name="birthDate"]');
       const typed = [];

@@ -57,7 +57,8 @@ export default [
       backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 91 } } });
       const { page, pageErrors } = await openSignedIn(launch, "/user-profile", { backend });
       await page.getByTestId("user-profile-screen").waitFor();
-      await page.locator('input[name="name"]').press("Enter");
+      await tapAt(page, page.locator('input[name="name"]'));
+      await tapKeys(page, ["Enter"]);
       await page.getByRole("button", { name: "Abrir novo chamado" }).click();
       await waitForPath(page, "/support/new-ticket");
       await page.getByTestId("new-ticket-screen").waitFor();
@@ -81,6 +82,26 @@ export default [
         source: KIOSK_NAME,
       });
       assert.doesNotMatch(variables.input.documents[0].content, /ana@example|1111-2222|ana\.souza/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a new ticket's keys stop at the subject's 50 characters and the description's 140; CreateTicket carries what the fields show",
+    async run({ launch, backend }) {
+      backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 92 } } });
+      const { page, pageErrors } = await openSignedIn(launch, "/support/new-ticket", { backend });
+      await page.getByTestId("new-ticket-screen").waitFor();
+      const subject = "impressora parada ".repeat(3);
+      const description = "nao imprime ".repeat(12);
+      await fillSupportForm(page, { subject, description });
+      assert.deepEqual(
+        [await page.locator('input[name="subject"]').inputValue(), await page.locator('textarea[name="description"]').inputValue()],
+        [subject.slice(0, 50), description.slice(0, 140)],
+      );
+      await saveSupportForm(page);
+      await page.getByText("Chamado enviado", { exact: false }).first().waitFor();
+      const { name, content } = sentTicket(backend).input;
+      assert.deepEqual({ name, content }, { name: subject.slice(0, 50).toUpperCase(), content: `${description.slice(0, 140).toUpperCase()}${FOOTER}` });
       assert.deepEqual(pageErrors, []);
     },
   },

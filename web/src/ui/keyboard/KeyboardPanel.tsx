@@ -40,10 +40,8 @@ export function KeyboardPanel({ keyboard, onEnter }: KeyboardPanelProps) {
       {opened && (
         <Suspense fallback={null}>
           <OnScreenKeyboard
-            inputName={keyboard.focusedFieldName}
             layout={keyboard.currentLayout}
-            defaultValue={keyboard.defaultValue}
-            handleChange={keyboard.handleChange}
+            handleKey={keyboard.handleKey}
             handleClose={keyboard.closeKeyboard}
             handleEnter={onEnter}
             handleKeyPress={keyboard.handleKeyPress}
