@@ -2,7 +2,7 @@
 import { signedInUser } from "./fixture.mjs";
 import { recordWebViewPrints } from "./printing.mjs";
 import { typeMasked } from "./screen.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { closeKeyboard, typeInField } from "./keyboardReach.mjs";
 
 export const STARTED_MARATHON = {
   id: 9,
@@ -127,10 +127,7 @@ export async function typePatient(page, { cpf, name, birth, eye, observation }, 
     await typeMasked(page.locator('input[name="birthDate"]'), birth);
     await page.locator('input[name="birthDate"]').blur();
   }
-  if (cpf !== undefined) {
-    await page.locator('input[name="cpf"]').focus();
-    await page.locator('input[name="cpf"]').pressSequentially(cpf);
-  }
+  if (cpf !== undefined) await typeInField(page, page.locator('input[name="cpf"]'), cpf);
   if (name !== undefined) await page.locator('input[name="name"]').fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
   if (!keepKeyboard) await closeKeyboard(page);

@@ -43,10 +43,10 @@ export async function conversation(page) {
   return shown;
 }
 
-/** Types a follow-up into the conversation's composer and presses send. */
+/** Types a follow-up into the conversation's composer on its keys, in place of what it held, and presses send. */
 export async function sendFollowup(page, message) {
-  await page.getByTestId("composer-text").fill(message);
-  await page.getByTestId("composer-send").click();
+  await typeInField(page, page.getByTestId("composer-text"), message, { clear: true, close: true });
+  await tapAt(page, page.getByTestId("composer-send"));
 }
 
 /** Waits until the conversation reads `expected`. */

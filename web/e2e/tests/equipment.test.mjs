@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, exactText, filterBy, text, texts } from "../harness/screen.mjs";
+import { chooseOrder, exactText, filterBy, searchList, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import { assertAboveKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
@@ -498,13 +498,13 @@ export default [
       assert.deepEqual(lastListVariables(backend, "EquipmentBatchesWithPagination"), { where: {}, orderBy: { createdAt: "desc" } });
 
       const search = page.locator("#search-input");
-      await search.pressSequentially("A12-3", { delay: 20 });
+      await searchList(page, "A12-3");
       assert.equal(await search.inputValue(), "123");
       await eventually(
         async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify({ batch: { contains: "123" } }),
         { message: "the batch search" },
       );
-      await search.fill("");
+      await searchList(page, "");
 
       const whereIs = (where) =>
         eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify(where), {

@@ -27,7 +27,6 @@ import {
   textLines,
   texts,
   typeAtPace,
-  typeMasked,
   TYPING_PACES,
 } from "../harness/screen.mjs";
 import {
@@ -39,6 +38,7 @@ import {
   openPanelTop,
   shownLayout,
   tapKeys,
+  typeInField,
   typeOnKeyboard,
 } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
@@ -298,7 +298,7 @@ export default [
       assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
       assert.equal(await page.getByTestId("eye-choices").locator('[data-state="checked"]').count(), 0, "the eye side goes back to none");
 
-      await page.locator('input[name="cpf"]').fill("");
+      await typeInField(page, page.locator('input[name="cpf"]'), "", { clear: true });
       await typePatient(page, { cpf: "98765432100" }, { keepKeyboard: true });
       const activeDialog = dialogWith(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
       await activeDialog.waitFor();
@@ -536,10 +536,9 @@ export default [
       await page.getByTestId("surgery-details-panel").waitFor();
       await page.getByTestId("discharge-terms-button").click();
       await page.getByTestId("discharge-form").waitFor();
-      await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
-      await page.locator('input[name="spo2Percent"]').fill("98");
-      await page.locator('textarea[name="observation"]').fill("Sem queixas");
-      await closeKeyboard(page);
+      await typeInField(page, page.locator('input[name="arterialPressure"]'), "12080");
+      await typeInField(page, page.locator('input[name="spo2Percent"]'), "98");
+      await typeInField(page, page.locator('textarea[name="observation"]'), "Sem queixas", { close: true });
       await page.getByTestId("discharge-next").click();
       const term = page.getByTestId("discharge-terms-dialog");
       await term.getByTestId("discharge-term").waitFor();

@@ -439,11 +439,13 @@ export default [
       await page.goto("/first-access");
       await page.getByTestId("first-access-screen").waitFor();
       assert.equal(await field(page, "email").inputValue(), "ana@example.test");
-      await field(page, "email").fill("nova@example.test");
-      // Typed key by key: the masked input loses keys typed faster than the on-screen keyboard follows.
-      await field(page, "phone").pressSequentially("11987654321", { delay: 100 });
-      await field(page, "password").fill("segredo1");
-      await field(page, "confirmPassword").fill("segredo2");
+      for (const [name, typed] of [
+        ["email", "nova@example.test"],
+        ["phone", "11987654321"],
+        ["password", "segredo1"],
+        ["confirmPassword", "segredo2"],
+      ])
+        await typeInField(page, field(page, name), typed, { clear: true });
       // The open keyboard lies over the footer: a person closes it to reach Continuar.
       await closeKeyboard(page);
       await page.getByRole("button", { name: "Continuar" }).click();
@@ -452,8 +454,7 @@ export default [
       });
       // Eleven digits show and are kept in the mask's form.
       assert.equal(await field(page, "phone").inputValue(), "(11) 9 8765-4321");
-      await field(page, "confirmPassword").fill("segredo1");
-      await closeKeyboard(page);
+      await typeInField(page, field(page, "confirmPassword"), "segredo1", { clear: true, close: true });
       await page.getByRole("button", { name: "Continuar" }).click();
       await waitForPath(page, "/first-access/face-scan-instructions");
       await page.getByTestId("face-scan-instructions").waitFor();
