@@ -585,12 +585,8 @@ export default [
       await page.getByTestId("surgery-card").click();
       await page.getByTestId("discharge-terms-button").click();
       await page.getByTestId("discharge-form").waitFor();
-      await tapAt(page, page.locator('input[name="arterialPressure"]'));
-      await tapKeys(page, ["1", "2", "0", "8", "0"]);
-      await closeKeyboard(page);
-      await tapAt(page, page.locator('input[name="spo2Percent"]'));
-      await tapKeys(page, ["123", "9", "8"]);
-      await closeKeyboard(page);
+      await typeInField(page, page.locator('input[name="arterialPressure"]'), "12080", { close: true });
+      await typeInField(page, page.locator('input[name="spo2Percent"]'), "98", { close: true });
       await page.getByTestId("discharge-next").click();
 
       const term = page.getByTestId("discharge-terms-dialog");

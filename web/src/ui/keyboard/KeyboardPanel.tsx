@@ -42,7 +42,7 @@ export function KeyboardPanel({ keyboard, onEnter }: KeyboardPanelProps) {
           <OnScreenKeyboard
             layout={keyboard.currentLayout}
             handleKey={keyboard.handleKey}
-            handleClose={keyboard.closeKeyboard}
+            handleClose={keyboard.handleCloseKey}
             handleEnter={onEnter}
             handleKeyPress={keyboard.handleKeyPress}
           />

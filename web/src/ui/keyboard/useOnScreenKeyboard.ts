@@ -11,6 +11,8 @@ export interface OnScreenKeyboardState {
   layer: HTMLElement | null;
   focusField: (name: string, layout?: KeyboardLayout) => void;
   closeKeyboard: () => void;
+  /** The keyboard's own "Fechar": the person is done with the field, which lets go of the focus (its list of suggestions closes with it). */
+  handleCloseKey: () => void;
   /** Types one key into the focused field, as typing does. */
   handleKey: (key: string) => void;
   handleKeyPress: () => void;
@@ -82,6 +84,12 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     giveRoomBack();
   }, [giveRoomBack]);
 
+  const handleCloseKey = useCallback(() => {
+    const element = focusedFieldName ? elementOf.current(focusedFieldName) : null;
+    if (element && element === document.activeElement) element.blur();
+    closeKeyboard();
+  }, [focusedFieldName, closeKeyboard]);
+
   useEffect(() => {
     const onOpens = (event: Event) => {
       if ((event as CustomEvent).detail !== self.current && holdsRootRoom.current) closeKeyboard();
@@ -121,5 +129,5 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     setTimeout(() => elementOf.current(name)?.focus(), REFOCUS_DELAY_MS);
   }, [focusedFieldName]);
 
-  return { isKeyboardOpen, focusedFieldName, currentLayout, layer, focusField, closeKeyboard, handleKey, handleKeyPress };
+  return { isKeyboardOpen, focusedFieldName, currentLayout, layer, focusField, closeKeyboard, handleCloseKey, handleKey, handleKeyPress };
 }
