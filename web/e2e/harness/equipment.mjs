@@ -1,6 +1,7 @@
 // A person's steps on the equipment and batch screens.
 import { eventually } from "./expect.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { closeKeyboard, shownLayout, typeInField } from "./keyboardReach.mjs";
+import { tapAt } from "./placement.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { installEquipmentBackend } from "./equipmentBackend.mjs";
 
@@ -20,10 +21,21 @@ export async function openEquipmentPage({ launch, backend }, path, { equipments,
   return { ...opened, state };
 }
 
-/** Fills form fields by name, then closes the on-screen keyboard that the focus opened. @param {Page} page @param {Record<string, string>} values */
+/**
+ * Types into form fields by name on the keys, each field tapped and cleared first, then closes the
+ * keyboard; answers the layout each field's keyboard opened with.
+ * @param {Page} page @param {Record<string, string>} values @returns {Promise<Record<string, string>>}
+ */
 export async function fillFields(page, values) {
-  for (const [name, value] of Object.entries(values)) await page.locator(`[name="${name}"]`).fill(value);
+  /** @type {Record<string, string>} */
+  const layouts = {};
+  for (const [name, value] of Object.entries(values)) {
+    await tapAt(page, page.locator(`[name="${name}"]`));
+    layouts[name] = await shownLayout(page);
+    await typeInField(page, page.locator(`[name="${name}"]`), value, { clear: true });
+  }
   await closeKeyboard(page);
+  return layouts;
 }
 
 /** Chooses an option of a select field by its label. @param {Page} page @param {string} name @param {string} label */

@@ -1,7 +1,8 @@
 // A person's steps on the external-material registration: its choice lists, its form and its photos;
 // and an external material as the stock list holds it.
 import { takePhoto } from "./devices.mjs";
-import { chooseOption, fillField, stepper, waitForStep } from "./registration.mjs";
+import { chooseOption, stepper, typeIntoField, waitForStep } from "./registration.mjs";
+import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -32,10 +33,15 @@ export function seedExternalMaterialLists(backend) {
 export async function fillExternalMaterial(page, { type, detail, name, sterilization, description }) {
   await page.getByTestId("form-fields-step").waitFor();
   await chooseOption(page, "externalMaterialType", type);
-  await fillField(page, 'input[name="materialTypeDetail"]', detail);
-  await fillField(page, 'input[name="name"]', name);
+  await typeIntoField(page, 'input[name="materialTypeDetail"]', detail);
+  await typeIntoField(page, 'input[name="name"]', name);
   await chooseOption(page, "sterilizationType", sterilization);
-  if (description !== undefined) await fillField(page, 'textarea[name="description"]', description);
+  if (description !== undefined) {
+    // A description of several lines: the form's keyboard has no key for a line break (its Enter submits).
+    const box = page.locator('textarea[name="description"]');
+    await box.fill(description);
+    await closeKeyboard(page);
+  }
   await stepper(page).pressNext();
   await waitForStep(page, 1);
 }

@@ -1,6 +1,6 @@
 // What a person reaches on the open on-screen keyboard, by where its keys are drawn.
 import { assert, eventually } from "./expect.mjs";
-import { whatIsAtCentre } from "./placement.mjs";
+import { tapAt, whatIsAtCentre } from "./placement.mjs";
 import { hiddenParts } from "./layout.mjs";
 import { scaled } from "./timeBudget.mjs";
 
@@ -31,6 +31,7 @@ export function openPanelTop(page) {
 export const SPACE = { icon: "lucide-space" };
 export const SHIFT = { icon: "lucide-arrow-big-up-dash" };
 export const UNSHIFT = { icon: "lucide-arrow-big-down-dash" };
+export const BACKSPACE = { icon: "lucide-delete" };
 
 const escapeRegExp = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 /** @param {KeyCaption} caption */
@@ -126,8 +127,11 @@ const KEY_CAPTIONS = { "{space}": SPACE, "{uppercase}": SHIFT, "{lowercase}": UN
  */
 export const captionsFor = (text, start) => keysFor(text, start).map((key) => KEY_CAPTIONS[key] ?? key);
 
-/** The layout the open keyboard shows, told by the layout keys it draws. @param {Page} page */
-async function shownLayout(page) {
+/**
+ * The layout the open keyboard shows ("default", "uppercase", "numchars", "chars" or the numbers
+ * pad "numbers"), told by the layout keys it draws. @param {Page} page
+ */
+export async function shownLayout(page) {
   await openPanelTop(page);
   // The keys are drawn once the keyboard's library has loaded.
   await openKeyboardPanel(page).locator(".hg-button").first().waitFor();
@@ -146,6 +150,34 @@ async function shownLayout(page) {
  * by the caption a person reads on it. @param {Page} page @param {string} text
  */
 export const typeOnKeyboard = async (page, text) => tapKeys(page, captionsFor(text, await shownLayout(page)));
+
+/**
+ * Taps a field where it is drawn and types `text` on the keyboard it opens, by the keys' captions:
+ * with `clear`, its "Limpar" first (on the digits pad, which has none, its backspace once per
+ * character the field shows); with `close`, its "Fechar" after.
+ * @param {Page} page @param {Locator} input @param {string} text @param {{ clear?: boolean, close?: boolean }} [options]
+ */
+export async function typeInField(page, input, text, { clear = false, close = false } = {}) {
+  await tapAt(page, input);
+  if (clear && (await shownLayout(page)) === "numbers") await tapKeys(page, Array((await input.inputValue()).length).fill(BACKSPACE));
+  else if (clear) await tapKeys(page, ["Limpar"]);
+  await typeOnKeyboard(page, text);
+  if (close) await closeKeyboard(page);
+}
+
+/**
+ * Holds a finger on a key of the open keyboard for `ms` of the page's faked clock, then lifts it.
+ * @param {Page} page @param {KeyCaption} caption @param {number} ms
+ */
+export async function holdKey(page, caption, ms) {
+  await openPanelTop(page);
+  const at = await whatIsAtKey(page, caption);
+  assert.ok(at.onKeyboard, `the key ${captionName(caption)} is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
+  await page.mouse.move(at.x, at.y);
+  await page.mouse.down();
+  await page.clock.runFor(ms);
+  await page.mouse.up();
+}
 
 /**
  * Waits until `locator` (and, when given, `below`, such as its error line) shows whole between the

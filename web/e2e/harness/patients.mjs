@@ -2,8 +2,7 @@
 import { signedInUser } from "./fixture.mjs";
 import { recordWebViewPrints } from "./printing.mjs";
 import { typeMasked } from "./screen.mjs";
-import { closeKeyboard, tapKeys } from "./keyboardReach.mjs";
-import { tapAt } from "./placement.mjs";
+import { closeKeyboard, typeInField } from "./keyboardReach.mjs";
 
 export const STARTED_MARATHON = {
   id: 9,
@@ -128,10 +127,7 @@ export async function typePatient(page, { cpf, name, birth, eye, observation }, 
     await typeMasked(page.locator('input[name="birthDate"]'), birth);
     await page.locator('input[name="birthDate"]').blur();
   }
-  if (cpf !== undefined) {
-    await page.locator('input[name="cpf"]').focus();
-    await page.locator('input[name="cpf"]').pressSequentially(cpf);
-  }
+  if (cpf !== undefined) await typeInField(page, page.locator('input[name="cpf"]'), cpf);
   if (name !== undefined) await page.locator('input[name="name"]').fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
   if (!keepKeyboard) await closeKeyboard(page);
@@ -167,12 +163,8 @@ export async function openDischargeTerm(page) {
   await page.getByTestId("surgery-card").click();
   await page.getByTestId("discharge-terms-button").click();
   await page.getByTestId("discharge-form").waitFor();
-  await tapAt(page, page.locator('input[name="arterialPressure"]'));
-  await tapKeys(page, ["1", "2", "0", "8", "0"]);
-  await closeKeyboard(page);
-  await tapAt(page, page.locator('input[name="spo2Percent"]'));
-  await tapKeys(page, ["123", "9", "8"]);
-  await closeKeyboard(page);
+  await typeInField(page, page.locator('input[name="arterialPressure"]'), "12080", { close: true });
+  await typeInField(page, page.locator('input[name="spo2Percent"]'), "98", { close: true });
   await page.getByTestId("discharge-next").click();
   const term = page.getByTestId("discharge-terms-dialog");
   await term.getByTestId("discharge-term").waitFor();

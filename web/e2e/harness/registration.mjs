@@ -2,7 +2,7 @@
 // on-screen keyboard, the wizard's footer and the lists the forms read.
 import { eventually } from "./expect.mjs";
 import { stepper as stepperSteps } from "./stepper.mjs";
-import { closeKeyboard, typeOnKeyboard } from "./keyboardReach.mjs";
+import { closeKeyboard, typeInField } from "./keyboardReach.mjs";
 import { tapAt } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -29,29 +29,17 @@ export async function chooseOption(page, name, label) {
 
 /**
  * Taps the field and types the text on its on-screen keyboard (letters, digits and blanks) by the
- * keys' captions, switching to digits and back; the keyboard is closed afterwards unless told not to.
+ * keys' captions, in place of what it held; the keyboard is closed afterwards unless told not to.
  * @param {Page} page @param {string} selector @param {string} text @param {{ close?: boolean }} [options]
  */
 export async function typeIntoField(page, selector, text, { close = true } = {}) {
-  await tapAt(page, page.locator(selector));
-  await typeOnKeyboard(page, text.toLowerCase());
-  if (close) await closeKeyboard(page);
+  await typeInField(page, page.locator(selector), text.toLowerCase(), { clear: true, close });
 }
 
 /** Taps an autocomplete field and one of the suggestions it opens with. @param {Page} page @param {string} selector @param {string} label */
 export async function pickSuggestion(page, selector, label) {
   await page.locator(selector).click();
   await page.getByText(label, { exact: true }).click();
-  await closeKeyboard(page);
-}
-
-/**
- * Types into a field as a hardware keyboard would, then closes the suggestions (Escape) and the
- * on-screen keyboard. @param {Page} page @param {string} selector @param {string} text
- */
-export async function fillField(page, selector, text) {
-  await page.locator(selector).fill(text);
-  await page.locator(selector).press("Escape");
   await closeKeyboard(page);
 }
 

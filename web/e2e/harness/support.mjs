@@ -2,6 +2,8 @@
 import { signedInUser } from "./fixture.mjs";
 import { eventually } from "./expect.mjs";
 import { takePhoto } from "./devices.mjs";
+import { tapKeys, typeInField } from "./keyboardReach.mjs";
+import { tapAt } from "./placement.mjs";
 
 /**
  * Opens a signed-in page of a CME kiosk at `path`; `serverConfig` is what `Configs` answers
@@ -17,15 +19,16 @@ export async function openSignedIn(launch, path, { backend, serverConfig = {}, .
   return opened;
 }
 
-/** Types the subject and the description of a new ticket or suggestion. */
+/** Types the subject and the description of a new ticket or suggestion on the keys, each field tapped first. */
 export async function fillSupportForm(page, { subject, description }) {
-  await page.locator('input[name="subject"]').fill(subject);
-  await page.locator('textarea[name="description"]').fill(description);
+  await typeInField(page, page.locator('input[name="subject"]'), subject, { clear: true });
+  await typeInField(page, page.locator('textarea[name="description"]'), description, { clear: true });
 }
 
-/** Submits the support form as the subject field's Enter does (the on-screen keyboard covers the footer). */
+/** Submits the support form by the Enter of the subject's keyboard (the keyboard covers the footer). */
 export async function saveSupportForm(page) {
-  await page.locator('input[name="subject"]').press("Enter");
+  await tapAt(page, page.locator('input[name="subject"]'));
+  await tapKeys(page, ["Enter"]);
 }
 
 /** The conversation's messages, each its side and its text. */
@@ -40,10 +43,10 @@ export async function conversation(page) {
   return shown;
 }
 
-/** Types a follow-up into the conversation's composer and presses send. */
+/** Types a follow-up into the conversation's composer on its keys, in place of what it held, and presses send. */
 export async function sendFollowup(page, message) {
-  await page.getByTestId("composer-text").fill(message);
-  await page.getByTestId("composer-send").click();
+  await typeInField(page, page.getByTestId("composer-text"), message, { clear: true, close: true });
+  await tapAt(page, page.getByTestId("composer-send"));
 }
 
 /** Waits until the conversation reads `expected`. */

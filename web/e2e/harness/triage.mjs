@@ -2,8 +2,8 @@
 import { medicalRecord, patientRecord, surgeryRecord } from "./patients.mjs";
 import { takePhoto } from "./devices.mjs";
 import { assert } from "./expect.mjs";
-import { dialogWith, messageOf, typeMasked } from "./screen.mjs";
-import { assertAboveKeyboard, assertOpenedUntyped, closeKeyboard, tapKeys, typeOnKeyboard } from "./keyboardReach.mjs";
+import { dialogWith, messageOf } from "./screen.mjs";
+import { assertAboveKeyboard, assertOpenedUntyped, closeKeyboard, tapKeys, typeInField, typeOnKeyboard } from "./keyboardReach.mjs";
 import { tapAt } from "./placement.mjs";
 
 /** A triage as `TriageFields` answers it, waiting and not yet started unless `extra` says so. */
@@ -50,10 +50,17 @@ export async function answerYes(page, field) {
   await page.getByTestId(`checklist-${field}`).getByTestId("checklist-answer").click();
 }
 
-/** Types the vital signs given. @param {import("playwright-core").Page} page @param {{ pressure?: string, spo2?: string }} signs */
-export async function typeVitalSigns(page, { pressure, spo2 }) {
-  if (pressure !== undefined) await typeMasked(page.locator('input[name="arterialPressure"]'), pressure);
-  if (spo2 !== undefined) await page.locator('input[name="spo2Percent"]').fill(spo2);
+/**
+ * Types the vital signs given on the keys, each field tapped and cleared first.
+ * @param {import("playwright-core").Page} page @param {{ pressure?: string, spo2?: string, hgt?: string }} signs
+ */
+export async function typeVitalSigns(page, { pressure, spo2, hgt }) {
+  for (const [name, typed] of [
+    ["arterialPressure", pressure],
+    ["spo2Percent", spo2],
+    ["hgt", hgt],
+  ])
+    if (typed !== undefined) await typeInField(page, page.locator(`input[name="${name}"]`), typed, { clear: true });
   await closeKeyboard(page);
 }
 
@@ -67,8 +74,7 @@ export async function takeObservationPhoto(page) {
 
 /** Types an observation's text in the open editor. */
 export async function typeObservation(page, text) {
-  await page.locator('textarea[name="currentObservationText"]').fill(text);
-  await closeKeyboard(page);
+  await typeInField(page, page.locator('textarea[name="currentObservationText"]'), text, { clear: true, close: true });
 }
 
 /** What the result dialogs of triage and surgery say when they tell what happened, whole. */

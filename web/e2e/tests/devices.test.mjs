@@ -10,6 +10,9 @@ import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { isFocused } from "../harness/screen.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
+import { holdClock } from "../harness/clock.mjs";
+import { typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { tapAt } from "../harness/placement.mjs";
 
 const { at } = await testPageSite("devices-page");
 
@@ -45,6 +48,32 @@ async function openCodeReading(launch, query = "", { beforeOpen = async () => {}
 }
 
 export default [
+  {
+    name: "manual labels: with 31 names, the suggestions never lie over the keys; four letters tapped within 300 ms send one ManualLabelNames request whose search holds all four",
+    async run({ launch, backend }) {
+      const names = Array.from({ length: 31 }, (_, index) => ({ id: index + 1, name: `Pinça ${String(index + 1).padStart(2, "0")}` }));
+      backend.seed("ManualLabelNames", { data: { manualLabelNames: names } });
+      const user = signedInUser();
+      user.user.currentProfile.modules.push({ name: "Etiqueta", path: "/manual-label" });
+      const { page, pageErrors } = await launch({ authUser: user });
+      await page.goto("/manual-label");
+      const name = page.locator('input[name="name"]');
+      await tapAt(page, name);
+      await page.getByText("Pinça 01", { exact: true }).waitFor();
+      const searches = () => backend.requests("ManualLabelNames").map((r) => r.variables.search);
+      await eventually(() => searches().length > 0, { message: "the first ManualLabelNames request" });
+      const before = searches().length;
+      // Each key is tapped where it is drawn only when it, not a suggestion, lies there.
+      const resume = await holdClock(page);
+      await typeOnKeyboard(page, "tyop");
+      await page.clock.runFor(300);
+      await resume();
+      await eventually(() => searches().length > before, { message: "the search request" });
+      assert.deepEqual(searches().slice(before), ["tyop"]);
+      assert.equal(await name.inputValue(), "tyop");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
   {
     name: "scale: a zero reading passes the sensor check without a dialog",
     async run({ launch }) {

@@ -7,7 +7,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "../harness/equipmentBackend.mjs";
-import { chooseOrder, exactText, filterBy, text, texts } from "../harness/screen.mjs";
+import { chooseOrder, exactText, filterBy, searchList, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
 import { assertAboveKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
@@ -33,7 +33,9 @@ export default [
     async run(fixture) {
       const { backend } = fixture;
       const { page, pageErrors, state } = await openEquipmentPage(fixture, "/equipment/register", { camera: faceVideo("good") });
-      await fillFields(page, { name: "Autoclave Nova", license: "9876", lastBatch: "12" });
+      // The number fields open the digits pad.
+      const layouts = await fillFields(page, { name: "Autoclave Nova", license: "9876", lastBatch: "12" });
+      assert.deepEqual(layouts, { name: "default", license: "numbers", lastBatch: "numbers" });
       await choose(page, "sterilizationType", "Plasma");
       await stepperNext(page);
       // The default photo stands taken; redo starts the camera.
@@ -53,13 +55,13 @@ export default [
       await page.goto(`/edit/equipment/${created.id}`);
       await page.getByTestId("tabbed-page").waitFor();
       assert.equal(await page.locator('[name="lastBatch"]').isDisabled(), false, "no batch yet: the last batch may change");
-      await fillFields(page, { name: "Autoclave Renomeada" });
+      assert.deepEqual(await fillFields(page, { name: "Autoclave Renomeada", license: "55512" }), { name: "default", license: "numbers" });
       await page.getByTestId("tabs-next").click();
       await topDialog(page).getByText("Equipamento Atualizado").waitFor();
       assert.deepEqual(sentOnce(backend, "UpdateEquipment").input, {
         id: created.id,
         name: "Autoclave Renomeada",
-        license: "9876",
+        license: "55512",
         lastBatch: 12,
         sterilizationTypeId: 2,
       });
@@ -175,7 +177,7 @@ export default [
       await eventually(async () => (await page.getByTestId("select-value-equipment").innerText()) === "AUTOCLAVE B", { message: "the preset equipment" });
       await page.getByTestId("equipment-last-batch").getByText("Último lote: 10").waitFor();
       assert.equal(await page.locator('[name="sterilizationType"]').inputValue(), "Plasma");
-      await fillFields(page, { batch: "11" });
+      assert.deepEqual(await fillFields(page, { batch: "11" }), { batch: "numbers" });
       await stepperNext(page);
       await page.getByTestId("batch-first-read").waitFor();
       await typeCode(page, "kit-1");
@@ -470,7 +472,7 @@ export default [
       await waitForPath(page, `/equipment/success-flow/${AUTOCLAVE_A.id}/31`);
       await choose(page, "testType", "Químico");
       await choose(page, "testResult", "Aprovado");
-      await fillFields(page, { reason: "Sem ocorrências" });
+      await fillFields(page, { reason: "Sem ocorrencias" });
       await stepperNext(page);
       await page.getByTestId("photo-step").waitFor();
       await stepperNext(page);
@@ -480,7 +482,7 @@ export default [
       assert.deepEqual(sentOnce(backend, "UpdateBatchStatus").input, {
         id: 31,
         isSuccess: true,
-        reason: "Sem ocorrências",
+        reason: "Sem ocorrencias",
         testTypeId: 2,
         testResultId: 21,
         photos: [],
@@ -499,7 +501,7 @@ export default [
       backend.seed("UpdateBatchStatus", () => answers.shift());
       await choose(page, "testType", "Químico");
       await choose(page, "testResult", "Aprovado");
-      await fillFields(page, { reason: "Sem ocorrências" });
+      await fillFields(page, { reason: "Sem ocorrencias" });
       await stepperNext(page);
       await stepperNext(page);
       await stepperNext(page);
@@ -527,13 +529,13 @@ export default [
       assert.deepEqual(lastListVariables(backend, "EquipmentBatchesWithPagination"), { where: {}, orderBy: { createdAt: "desc" } });
 
       const search = page.locator("#search-input");
-      await search.pressSequentially("A12-3", { delay: 20 });
+      await searchList(page, "A12-3");
       assert.equal(await search.inputValue(), "123");
       await eventually(
         async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify({ batch: { contains: "123" } }),
         { message: "the batch search" },
       );
-      await search.fill("");
+      await searchList(page, "");
 
       const whereIs = (where) =>
         eventually(async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify(where), {

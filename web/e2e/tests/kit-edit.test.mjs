@@ -6,7 +6,7 @@ import { assert, eventually } from "../harness/expect.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
-import { fillField } from "../harness/registration.mjs";
+import { typeIntoField } from "../harness/registration.mjs";
 import { closeDialog, closeIcons, dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
 
 const pincas = Array.from({ length: 13 }, (_, index) => ({
@@ -146,7 +146,7 @@ export default [
       backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto novo" } } });
       const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40");
       await page.getByTestId("edit-kit-details").waitFor();
-      await fillField(page, 'input[name="name"]', "kit parto novo");
+      await typeIntoField(page, 'input[name="name"]', "kit parto novo");
       await page.evaluate(() => Object.assign(window, { __sameDocument: true }));
       const sameDocument = () => page.evaluate(() => "__sameDocument" in window);
       await openTab(page, "items");
@@ -176,7 +176,7 @@ export default [
         backend.requests("Material").map((request) => request.variables.barcode),
         ["CME-USED", "CME-USED", "CME-42"],
       );
-      await fillField(page, 'input[name="kitItems.2.name"]', "cesto");
+      await typeIntoField(page, 'input[name="kitItems.2.name"]', "cesto");
       assert.equal(await field(page, "kitItems.2.name").inputValue(), "cesto");
       assert.deepEqual(pageErrors, []);
     },

@@ -6,7 +6,7 @@ import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_ITEM as ITEM, EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
-import { chooseOption, fillField, stepper } from "../harness/registration.mjs";
+import { chooseOption, stepper, typeIntoField } from "../harness/registration.mjs";
 import { assertInWindow } from "../harness/placement.mjs";
 import { field, text } from "../harness/screen.mjs";
 
@@ -40,7 +40,7 @@ export default [
       assert.equal(await field(page, "name").inputValue(), "pinca");
       assert.equal(await page.getByTestId("select-value-itemType").innerText(), "PINÇA");
 
-      await fillField(page, 'input[name="name"]', "pinca curva");
+      await typeIntoField(page, 'input[name="name"]', "pinca curva");
       await page.waitForTimeout(300);
       await page.reload();
       await dialog(page).getByRole("button", { name: "Continuar Edição" }).click();
@@ -135,7 +135,7 @@ export default [
       await page.getByTestId("registration-qr-read").waitFor();
       await typeCode(page, "cme-42");
       await page.getByTestId("kit-item-fields").waitFor();
-      await fillField(page, 'input[name="kitItems.2.name"]', "cesto");
+      await typeIntoField(page, 'input[name="kitItems.2.name"]', "cesto");
       await page.getByText("Este item é uma caixa?").click();
       await chooseOption(page, "kitItems.2.packageType", "Cesto");
       await wizard.pressNext();

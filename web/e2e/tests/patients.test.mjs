@@ -30,16 +30,18 @@ import {
   textLines,
   texts,
   typeAtPace,
-  typeMasked,
   TYPING_PACES,
 } from "../harness/screen.mjs";
 import {
   assertAboveKeyboard,
   assertNoKeyboardRoom,
   assertOpenedUntyped,
+  BACKSPACE,
   closeKeyboard,
   openPanelTop,
+  shownLayout,
   tapKeys,
+  typeInField,
   typeOnKeyboard,
 } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
@@ -84,6 +86,15 @@ function seedSurgeryToDischarge(backend) {
   backend.seed("Patient", { data: { patient: patientRecord() } });
   backend.seed("SurgeriesLight", { data: { surgeriesLight: [started] } });
   backend.seed("Surgery", { data: { surgery: started } });
+}
+
+/** The registration of a new patient, at its first step; no CPF typed belongs to anyone. */
+async function openNewPatient(launch, backend) {
+  backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+  backend.seed("Patient", { data: { patient: null } });
+  const opened = await openPatients(launch, backend, "/patient/register");
+  await opened.page.getByTestId("patient-information-step").waitFor();
+  return opened;
 }
 
 export default [
@@ -199,13 +210,24 @@ export default [
     },
   },
   {
+    name: "the CPF's keys: the digits pad, a 12th digit dropped by the mask, and Backspace then takes the last digit shown",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openNewPatient(launch, backend);
+      const cpf = page.locator('input[name="cpf"]');
+      await tapAt(page, cpf);
+      assert.equal(await shownLayout(page), "numbers");
+      await typeOnKeyboard(page, "123456789012");
+      assert.equal(await cpf.inputValue(), "123.456.789-01");
+      await tapKeys(page, [BACKSPACE]);
+      assert.equal(await cpf.inputValue(), "123.456.789-0");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "the CPF and the birth date keep every key in order at a typist's pace: 0 ms and 5 ms apart, on a busy page, queued behind a long task",
     timeoutMs: 90_000,
     async run({ launch, backend }) {
-      backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
-      backend.seed("Patient", { data: { patient: null } });
-      const { page, pageErrors } = await openPatients(launch, backend, "/patient/register");
-      await page.getByTestId("patient-information-step").waitFor();
+      const { page, pageErrors } = await openNewPatient(launch, backend);
       const cpf = page.locator('input[name="cpf"]');
       const birth = page.locator('input[name="birthDate"]');
       const typed = [];
@@ -240,8 +262,7 @@ export default [
       await tapAt(page, page.locator('input[name="cpf"]'));
       await typeOnKeyboard(page, "12345678901");
       await closeKeyboard(page);
-      // The birth date draws no keys of its own: its digits come from the system's keyboard.
-      await typeMasked(page.locator('input[name="birthDate"]'), "10051980");
+      await typeInField(page, page.locator('input[name="birthDate"]'), "10051980", { close: true });
       await tapAt(page, page.getByTestId("eye-choices").getByText("OD", { exact: true }));
       await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
       // The name typed, then cleared with the keyboard's own key.
@@ -331,7 +352,7 @@ export default [
       assert.equal(await page.locator('input[name="birthDate"]').inputValue(), "10/05/1980");
       assert.equal(await page.getByTestId("eye-choices").locator('[data-state="checked"]').count(), 0, "the eye side goes back to none");
 
-      await page.locator('input[name="cpf"]').fill("");
+      await typeInField(page, page.locator('input[name="cpf"]'), "", { clear: true });
       await typePatient(page, { cpf: "98765432100" }, { keepKeyboard: true });
       const activeDialog = dialogWith(page, "Já existe um paciente com cirurgia ativa vinculado à este CPF.");
       await activeDialog.waitFor();
@@ -592,10 +613,9 @@ export default [
       await page.getByTestId("surgery-details-panel").waitFor();
       await page.getByTestId("discharge-terms-button").click();
       await page.getByTestId("discharge-form").waitFor();
-      await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
-      await page.locator('input[name="spo2Percent"]').fill("98");
-      await page.locator('textarea[name="observation"]').fill("Sem queixas");
-      await closeKeyboard(page);
+      await typeInField(page, page.locator('input[name="arterialPressure"]'), "12080");
+      await typeInField(page, page.locator('input[name="spo2Percent"]'), "98");
+      await typeInField(page, page.locator('textarea[name="observation"]'), "Sem queixas", { close: true });
       await page.getByTestId("discharge-next").click();
       const term = page.getByTestId("discharge-terms-dialog");
       await term.getByTestId("discharge-term").waitFor();

@@ -5,7 +5,7 @@ import { assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { imageSizes, typeCode, takePhoto } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
-import { chooseOption, chooseOptions, fillField, pickSuggestion, seedChoiceLists, stepper, typeIntoField, waitForStep } from "../harness/registration.mjs";
+import { chooseOption, chooseOptions, pickSuggestion, seedChoiceLists, stepper, typeIntoField, waitForStep } from "../harness/registration.mjs";
 import { closeIcons, field, text } from "../harness/screen.mjs";
 import { openPanelTop } from "../harness/keyboardReach.mjs";
 import { openRouteInPage } from "../harness/screenRoutes.mjs";
@@ -204,7 +204,7 @@ export default [
 
       await typeCode(page, "cme-500");
       await waitForStep(page, 1);
-      await fillField(page, 'input[name="name"]', "kit parto");
+      await typeIntoField(page, 'input[name="name"]', "kit parto");
       await pickSuggestion(page, 'input[name="supplier"]', "ACME");
       await chooseOption(page, "sterilizationType", "Vapor");
       await chooseOption(page, "arsenalType", "Cirúrgico");
@@ -229,7 +229,7 @@ export default [
       // A package with its code.
       await typeCode(page, "cme-501");
       await page.getByTestId("kit-item-fields").waitFor();
-      await fillField(page, 'input[name="kitItems.0.name"]', "caixa");
+      await typeIntoField(page, 'input[name="kitItems.0.name"]', "caixa");
       await page.getByText("Este item é uma caixa?").click();
       await chooseOption(page, "kitItems.0.packageType", "Caixa metálica");
       await wizard.pressNext();
@@ -254,7 +254,7 @@ export default [
       // An instrument without code.
       await codeDialog.getByRole("button", { name: "Cadastrar item sem QR Code" }).click();
       await page.getByTestId("kit-item-fields").waitFor();
-      await fillField(page, 'input[name="kitItems.1.name"]', "tesoura");
+      await typeIntoField(page, 'input[name="kitItems.1.name"]', "tesoura");
       await chooseOption(page, "kitItems.1.itemType", "Tesoura");
       await wizard.pressNext();
       await takePhoto(page);

@@ -5,7 +5,7 @@ import { afterRenders, assert, eventually, waitForPath } from "../harness/expect
 import { dialogFooter, hiddenParts, overlap, pictureDrawing } from "../harness/layout.mjs";
 import { closeDialog, dialogWith, errorTexts, field, menuCardTitles, signIn, texts, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, holdKey, tapKeys, typeInField, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { openStockPage } from "../harness/stock.mjs";
 import { STARTED_MARATHON } from "../harness/patients.mjs";
@@ -439,11 +439,13 @@ export default [
       await page.goto("/first-access");
       await page.getByTestId("first-access-screen").waitFor();
       assert.equal(await field(page, "email").inputValue(), "ana@example.test");
-      await field(page, "email").fill("nova@example.test");
-      // Typed key by key: the masked input loses keys typed faster than the on-screen keyboard follows.
-      await field(page, "phone").pressSequentially("11987654321", { delay: 100 });
-      await field(page, "password").fill("segredo1");
-      await field(page, "confirmPassword").fill("segredo2");
+      for (const [name, typed] of [
+        ["email", "nova@example.test"],
+        ["phone", "11987654321"],
+        ["password", "segredo1"],
+        ["confirmPassword", "segredo2"],
+      ])
+        await typeInField(page, field(page, name), typed, { clear: true });
       // The open keyboard lies over the footer: a person closes it to reach Continuar.
       await closeKeyboard(page);
       await page.getByRole("button", { name: "Continuar" }).click();
@@ -452,8 +454,7 @@ export default [
       });
       // Eleven digits show and are kept in the mask's form.
       assert.equal(await field(page, "phone").inputValue(), "(11) 9 8765-4321");
-      await field(page, "confirmPassword").fill("segredo1");
-      await closeKeyboard(page);
+      await typeInField(page, field(page, "confirmPassword"), "segredo1", { clear: true, close: true });
       await page.getByRole("button", { name: "Continuar" }).click();
       await waitForPath(page, "/first-access/face-scan-instructions");
       await page.getByTestId("face-scan-instructions").waitFor();
@@ -569,7 +570,7 @@ export default [
     },
   },
   {
-    name: "own profile: start values from SelfUser, the update shows the new name in the header at once",
+    name: "own profile: start values from SelfUser, the name stops at 25 characters on the keys, the update shows the new name in the header at once",
     async run({ launch, backend }) {
       backend.seed("SelfUser", selfUserSeed());
       backend.seed("SelfUpdateUserProfile", { data: { selfUpdateUserProfile: { name: "Ana Lima", email: "ana@example.test", phone: "(11) 9 1111-2222" } } });
@@ -578,23 +579,37 @@ export default [
       await page.getByTestId("user-profile-screen").waitFor();
       assert.equal(await field(page, "username").inputValue(), "ana.souza");
       assert.equal(await field(page, "username").isDisabled(), true);
-      // A name is cut at 25 characters as it is typed; an empty one is refused.
-      await field(page, "name").fill("");
-      await field(page, "name").pressSequentially("A".repeat(26));
-      assert.equal((await field(page, "name").inputValue()).length, 25);
-      await field(page, "name").fill("");
-      await field(page, "name").press("Enter");
+      // An empty name is refused; one stops at 25 characters as its keys are tapped, and the form holds what the field shows.
+      const name = field(page, "name");
+      await typeInField(page, name, "", { clear: true });
+      await tapKeys(page, ["Enter"]);
       await page.getByText("Campo obrigatório").waitFor();
-      await field(page, "name").fill("Ana Lima");
-      // The on-screen keyboard covers the footer now; Enter submits as its own key does.
-      await field(page, "name").press("Enter");
+      await typeOnKeyboard(page, "abcdefghijklmnopqrstuvwxyz");
+      assert.equal(await name.inputValue(), "abcdefghijklmnopqrstuvwxy");
+      await tapKeys(page, ["Enter"]);
       await page.getByText("Dados atualizados com sucesso!").first().waitFor();
       assert.deepEqual(backend.requests("SelfUpdateUserProfile")[0].variables.input, {
-        name: "Ana Lima",
+        name: "abcdefghijklmnopqrstuvwxy",
         email: "ana@example.test",
         phone: "(11) 9 1111-2222",
       });
       await eventually(async () => (await page.getByTestId("header-user-info").innerText()).includes("Ana Lima"), { message: "new name in the header" });
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "own profile: a letter key held down types its letter once, however long the finger stays",
+    async run({ launch, backend }) {
+      backend.seed("SelfUser", selfUserSeed());
+      const { page, pageErrors } = await launch({ authUser: signedInUser() });
+      await page.clock.install();
+      await page.goto("/user-profile");
+      await page.getByTestId("user-profile-screen").waitFor();
+      const name = field(page, "name");
+      await typeInField(page, name, "a", { clear: true });
+      await holdKey(page, "b", 800);
+      await typeOnKeyboard(page, "c");
+      assert.equal(await name.inputValue(), "abc");
       assert.deepEqual(pageErrors, []);
     },
   },

@@ -5,7 +5,7 @@ import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { imageSizes } from "../harness/devices.mjs";
 import { hiddenParts } from "../harness/layout.mjs";
-import { dialogWith, errorTexts, exactText } from "../harness/screen.mjs";
+import { dialogWith, errorTexts, exactText, searchList } from "../harness/screen.mjs";
 import {
   addSupportPhoto,
   conversation,
@@ -18,7 +18,7 @@ import {
   waitForConversation,
 } from "../harness/support.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
-import { closeKeyboard, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, tapKeys, typeInField, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 
 const FOOTER = `\n\nVERSÃO: 0.1.0\nTOTEM: ${KIOSK_NAME}\nMARATHON ID: N/A\nLOCATION ID: N/A\nLOCATION: N/A\nPROFILE ID: N/A\nPROFILE: CME`;
@@ -57,7 +57,8 @@ export default [
       backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 91 } } });
       const { page, pageErrors } = await openSignedIn(launch, "/user-profile", { backend });
       await page.getByTestId("user-profile-screen").waitFor();
-      await page.locator('input[name="name"]').press("Enter");
+      await tapAt(page, page.locator('input[name="name"]'));
+      await tapKeys(page, ["Enter"]);
       await page.getByRole("button", { name: "Abrir novo chamado" }).click();
       await waitForPath(page, "/support/new-ticket");
       await page.getByTestId("new-ticket-screen").waitFor();
@@ -81,6 +82,26 @@ export default [
         source: KIOSK_NAME,
       });
       assert.doesNotMatch(variables.input.documents[0].content, /ana@example|1111-2222|ana\.souza/);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "a new ticket's keys stop at the subject's 50 characters and the description's 140; CreateTicket carries what the fields show",
+    async run({ launch, backend }) {
+      backend.seed("CreateTicket", { data: { createGlpiTicket: { id: 92 } } });
+      const { page, pageErrors } = await openSignedIn(launch, "/support/new-ticket", { backend });
+      await page.getByTestId("new-ticket-screen").waitFor();
+      const subject = "impressora parada ".repeat(3);
+      const description = "nao imprime ".repeat(12);
+      await fillSupportForm(page, { subject, description });
+      assert.deepEqual(
+        [await page.locator('input[name="subject"]').inputValue(), await page.locator('textarea[name="description"]').inputValue()],
+        [subject.slice(0, 50), description.slice(0, 140)],
+      );
+      await saveSupportForm(page);
+      await page.getByText("Chamado enviado", { exact: false }).first().waitFor();
+      const { name, content } = sentTicket(backend).input;
+      assert.deepEqual({ name, content }, { name: subject.slice(0, 50).toUpperCase(), content: `${description.slice(0, 140).toUpperCase()}${FOOTER}` });
       assert.deepEqual(pageErrors, []);
     },
   },
@@ -192,7 +213,7 @@ export default [
       assert.equal(await page.locator("[data-testid=message-area] img").count(), 0);
 
       // Blanks only cannot be sent; a real text goes trimmed and upper-cased.
-      await page.getByTestId("composer-text").fill("   ");
+      await typeInField(page, page.getByTestId("composer-text"), "   ", { clear: true, close: true });
       assert.equal(await page.getByTestId("composer-send").isDisabled(), true);
       await sendFollowup(page, "  obrigada, aguardo  ");
       await eventually(async () => (await page.getByTestId("composer-text").inputValue()) === "", { message: "the composer emptied" });
@@ -254,7 +275,7 @@ export default [
       await page.getByTestId("status-tab-open").click();
       await page.getByText("Nenhum", { exact: false }).first().waitFor();
       assert.equal(await page.getByTestId("ticket-card").count(), 0);
-      await page.locator("#search-input").fill("impressora");
+      await searchList(page, "impressora");
       await eventually(() => backend.requests("GlpiTickets").some((r) => r.variables.searchInput.criteria === "impressora"), { message: "the search" });
       const last = backend.requests("GlpiTickets").at(-1).variables;
       assert.deepEqual(last, { searchInput: { skip: 0, take: 9, criteria: "impressora", category: 1 }, source: KIOSK_NAME });

@@ -7,7 +7,7 @@ import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signDischargeTerm } from "../harness/patients.mjs";
-import { dialogWith, fieldCaptions, messageOf, text, texts, typeMasked } from "../harness/screen.mjs";
+import { dialogWith, fieldCaptions, messageOf, text, texts } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertEqualHeights, assertInside, assertTextWhole, assertUncovered } from "../harness/drawn.mjs";
 import { assertInWindow, assertTouchArea } from "../harness/placement.mjs";
@@ -27,7 +27,7 @@ import {
 } from "../harness/surgery.mjs";
 import { OTHER_PATIENT, triageOf, waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { answerYes, confirmCancellation, expectOutcome, FLAGS_OFF, OUTCOMES } from "../harness/triage.mjs";
-import { assertAboveKeyboard, closeKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, typeInField, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { atSideEdges, FORM_CONTROLS } from "../harness/layout.mjs";
 import { tapAt } from "../harness/placement.mjs";
 
@@ -104,15 +104,21 @@ async function enterTeam(page) {
   await page.getByTestId("surgery-checklist-step").waitFor();
 }
 
-/** Unlocks the record, answers fasting yes and changes the pressure, then locks it again. */
+/**
+ * Changes the pressure and cancels, which puts back the pressure shown; then unlocks the record,
+ * answers fasting yes and changes the pressure, and locks it again.
+ */
 async function editRecord(page) {
   const finish = page.getByTestId("finish-surgery");
+  const pressure = page.locator('input[name="arterialPressure"]');
+  await unlockMedicalRecord(page);
+  await typeInField(page, pressure, "13085", { clear: true, close: true });
+  assert.equal(await pressure.inputValue(), "130/85");
+  await page.getByTestId("medical-record-panel").getByRole("button", { name: "Cancelar" }).click();
+  assert.equal(await pressure.inputValue(), "120/80", "Cancelar puts back the pressure shown");
   await unlockMedicalRecord(page);
   await answerYes(page, "isFasting");
-  const pressure = page.locator('input[name="arterialPressure"]');
-  await pressure.fill("");
-  await typeMasked(pressure, "13085");
-  await closeKeyboard(page);
+  await typeInField(page, pressure, "13085", { clear: true, close: true });
   assert.equal(await finish.isDisabled(), true, "no finish while the record is unlocked");
   await confirmMedicalRecord(page);
 }
@@ -233,7 +239,7 @@ export default [
       await surgeryDialog(page).getByTestId("surgery-details-panel").waitFor();
       await surgeryDialog(page).getByTestId("discharge-button").click();
       await page.getByTestId("discharge-form").waitFor();
-      await typeMasked(page.locator('input[name="arterialPressure"]'), "12080");
+      await typeInField(page, page.locator('input[name="arterialPressure"]'), "12080");
       // Tapped and typed on the keyboard, the SpO2 stands above it, and so does the button that goes on.
       const spo2 = page.locator('input[name="spo2Percent"]');
       const next = surgeryDialog(page).getByTestId("discharge-next");

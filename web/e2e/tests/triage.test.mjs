@@ -9,7 +9,7 @@ import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
 import { openPatients, SURGERY_TYPES, surgeryRecord } from "../harness/patients.mjs";
-import { assertAboveKeyboard, closeKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, openKeyboardPanel, shownLayout, typeInField, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { assertAtWindowBottom, tapAt } from "../harness/placement.mjs";
 import { chooseOrder, dialogWith, errorTexts, fieldCaptions, filterBy, footerButtons, searchList, typeAtPace, TYPING_PACES } from "../harness/screen.mjs";
 import {
@@ -94,6 +94,14 @@ function seedRoad(backend) {
   backend.seed("InitTriage", { data: { initTriage: { ...waiting, startedAt: "2026-12-15T09:10:00.000Z" } } });
 }
 
+/** The waiting patient's triage, opened by the read of the wristband. */
+async function openRoadTriage(launch, backend, options = {}) {
+  seedRoad(backend);
+  const opened = await openPatients(launch, backend, "/triage", options);
+  await readWristband(opened.page, backend);
+  return opened;
+}
+
 /** A finished triage whose surgery has not started, in the done section. */
 function seedFinishedOnly(backend) {
   const done = finishedTriage();
@@ -109,9 +117,7 @@ export default [
   {
     name: "the vital signs are captioned without a required star, in a triage being filled and in a finished one opened read-only",
     async run({ launch, backend }) {
-      seedRoad(backend);
-      const { page } = await openPatients(launch, backend, "/triage");
-      await readWristband(page, backend);
+      const { page } = await openRoadTriage(launch, backend);
       const vitalSigns = triageDialog(page).getByTestId("vital-signs");
       assert.deepEqual(await fieldCaptions(vitalSigns), VITAL_SIGN_CAPTIONS, "editable");
 
@@ -127,9 +133,7 @@ export default [
     name: "the triage road: a wristband read starts it, all twelve questions with their details, vital signs out of range refused, an observation with a photo, FinishTriage with exact variables, the patient in the done section",
     timeoutMs: 180_000,
     async run({ launch, backend }) {
-      seedRoad(backend);
-      const { page, pageErrors } = await openPatients(launch, backend, "/triage", { camera: faceVideo("good") });
-      await readWristband(page, backend);
+      const { page, pageErrors } = await openRoadTriage(launch, backend, { camera: faceVideo("good") });
 
       const noAnswer = page.getByTestId("medical-record-panel");
       await typeVitalSigns(page, { pressure: "12080", spo2: "97" });
@@ -137,10 +141,9 @@ export default [
       await answerEveryQuestionYes(page);
       assert.equal(await noAnswer.getByTestId("checklist-detail").count(), 3, "diabetes, heart attack and stroke ask their detail");
       assert.equal(await finishTriageButton(page).isDisabled(), true, "insulin asks for the HGT");
-      await page.locator('input[name="hgt"]').fill("110");
-      await typeVitalSigns(page, { spo2: "101" });
+      await typeVitalSigns(page, { hgt: "110", spo2: "101" });
       assert.equal(await finishTriageButton(page).isDisabled(), true, "an SpO2 over 100 is refused");
-      await typeVitalSigns(page, { spo2: " 97" });
+      await typeVitalSigns(page, { spo2: "97" });
       await eventually(async () => !(await finishTriageButton(page).isDisabled()), { message: "finish enabled" });
 
       await addObservation(page, "  paciente ansioso  ", { photo: true });
@@ -171,12 +174,43 @@ export default [
     },
   },
   {
+    name: "the vital signs' keys: SpO2 opens the digits pad and stops at 3 digits, HGT at 10 characters",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openRoadTriage(launch, backend);
+      const spo2 = page.locator('input[name="spo2Percent"]');
+      const hgt = page.locator('input[name="hgt"]');
+      await tapAt(page, spo2);
+      assert.equal(await shownLayout(page), "numbers", "SpO2's keyboard");
+      await typeOnKeyboard(page, "1000");
+      await typeInField(page, hgt, "123456789012");
+      assert.deepEqual([await spo2.inputValue(), await hgt.inputValue()], ["100", "1234567890"]);
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "the keyboard types only into the field on screen: it closes as Adicionar Observação takes SpO2 off the screen, and SpO2 keeps what it showed",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openRoadTriage(launch, backend);
+      const spo2 = page.locator('input[name="spo2Percent"]');
+      await typeInField(page, spo2, "95");
+      await tapAt(page, page.getByTestId("open-observations"));
+      const text = page.locator('textarea[name="currentObservationText"]');
+      await text.waitFor();
+      await eventually(async () => (await openKeyboardPanel(page).count()) === 0, { message: "the keyboard closed with SpO2 off the screen" });
+      await typeInField(page, text, "ok");
+      assert.equal(await text.inputValue(), "ok");
+      await typeInField(page, text, "", { clear: true, close: true });
+      await tapAt(page, page.getByTestId("observation-close"));
+      await spo2.waitFor();
+      assert.equal(await spo2.inputValue(), "95");
+      assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
     name: "the arterial pressure keeps every key in order at a typist's pace: 0 ms and 5 ms apart, on a busy page, queued behind a long task; FinishTriage carries it",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
-      seedRoad(backend);
-      const { page, pageErrors } = await openPatients(launch, backend, "/triage");
-      await readWristband(page, backend);
+      const { page, pageErrors } = await openRoadTriage(launch, backend);
       const pressure = page.locator('input[name="arterialPressure"]');
       const typed = [];
       for (const pace of TYPING_PACES) {
@@ -214,9 +248,7 @@ export default [
   {
     name: "at 1280x800: each vital sign tapped and typed on the keyboard stands with its error clear of the footer and the keyboard, the footer's buttons in sight; each view's buttons sit in the footer at the window's bottom",
     async run({ launch, backend }) {
-      seedRoad(backend);
-      const { page } = await openPatients(launch, backend, "/triage");
-      await readWristband(page, backend);
+      const { page } = await openRoadTriage(launch, backend);
       for (const { name, typed, error } of [
         { name: "spo2Percent", typed: "150", error: "O valor deve estar entre 0 e 100%" },
         { name: "arterialPressure", typed: "12080" },
@@ -250,9 +282,7 @@ export default [
   {
     name: "at 1280x800: an observation tapped and typed on the keyboard stands with its length note and its buttons clear of the footer; Adicionar Observação tapped where it stands saves it",
     async run({ launch, backend }) {
-      seedRoad(backend);
-      const { page } = await openPatients(launch, backend, "/triage");
-      await readWristband(page, backend);
+      const { page } = await openRoadTriage(launch, backend);
       await openObservations(page);
       const text = page.locator('textarea[name="currentObservationText"]');
       await tapAt(page, text);

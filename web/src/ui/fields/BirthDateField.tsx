@@ -80,7 +80,7 @@ export function BirthDateField({
   const { ref: fieldRef } = field;
   const text = focused ? typed : shownBirthDate(field.value);
   // The digits pad types into the input as keys do: the mask and the reading below hold for it.
-  const { keyboard, inputProps: keyboardProps, onEnter } = useInputKeyboard<HTMLInputElement>(text, KeyboardLayout.NUMBERS);
+  const { keyboard, inputProps: keyboardProps, onEnter } = useInputKeyboard<HTMLInputElement>(KeyboardLayout.NUMBERS);
   const keyboardRef = keyboardProps.ref;
   const setInput = useCallback(
     (input: HTMLInputElement | null) => {

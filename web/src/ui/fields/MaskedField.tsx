@@ -1,6 +1,6 @@
 import { Box } from "@chakra-ui/react";
 import type { Replacement } from "@react-input/mask";
-import { useCallback, useRef, useState, type FocusEvent } from "react";
+import { useCallback, useEffect, useRef, useState, type FocusEvent } from "react";
 import { t } from "../../app/i18n/t";
 import { FormField, useFieldError, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
@@ -38,7 +38,8 @@ export function MaskedField({
   const { inError } = useFieldError(name);
   const inputId = `masked.${name}`;
   const digitsOnly = Object.values(replacement).every((pattern) => pattern.source === "\\d");
-  const [initialText] = useState(() => (form.getValues(name) as string | undefined) ?? "");
+  const formText = (form.watch(name) as string | undefined | null) ?? "";
+  const [initialText] = useState(formText);
   const inputRef = useRef<HTMLInputElement>(null);
   const typing = useMaskedTyping({ mask, replacement });
   const setInput = useCallback(
@@ -48,12 +49,12 @@ export function MaskedField({
     },
     [typing],
   );
-  // The input keeps its own text (it follows the form only at mount); the on-screen keyboard writes its masked text in.
-  const fromKeyboard = (text: string) => {
-    const masked = applyMask(text, mask, replacement);
-    if (inputRef.current) inputRef.current.value = masked;
-    return masked;
-  };
+  // The input keeps its own text as it is typed, and takes the form's whenever the form changes it
+  // (a cancelled edit put back, a draft restored).
+  useEffect(() => {
+    const input = inputRef.current;
+    if (input && input.value !== formText) input.value = applyMask(formText, mask, replacement);
+  }, [formText, mask, replacement]);
 
   const checkFormat = (event: FocusEvent<HTMLInputElement>) => {
     const text = event.target.value;
@@ -71,7 +72,6 @@ export function MaskedField({
       noStyle
       labelProps={{ htmlFor: inputId, ...labelProps }}
       keyboardLayout={digitsOnly ? KeyboardLayout.NUMBERS : undefined}
-      handleValue={fromKeyboard}
       {...frameProps}
     >
       <Box

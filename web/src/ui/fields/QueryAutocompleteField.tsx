@@ -1,13 +1,14 @@
 import { Box, Spinner, Text } from "@chakra-ui/react";
 import { AutoComplete, AutoCompleteInput, AutoCompleteItem, AutoCompleteList } from "@choc-ui/chakra-autocomplete";
 import type { DocumentNode } from "graphql";
-import { useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useMemo, useRef, useState, type SyntheticEvent } from "react";
 import { useGqlQuery, type Variables } from "../../api/client";
 import { t } from "../../app/i18n/t";
 import { FieldFrame, FIELD_INPUT_STYLE, splitFrameProps, useFieldError, useKeyboardOpener, type FieldFrameProps } from "../form/FormField";
 import { useFormContext } from "../form/formContext";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../form/setValueOptions";
 import { DEFAULT_MAX_LENGTH } from "../form/TextField";
+import { listPlaceBeside, type ListPlace } from "../keyboard/keyboardPlace";
 import { filterByName, grownWindowEnd, SUGGESTION_WINDOW } from "./autocompleteWindow";
 
 export interface QueryAutocompleteFieldProps extends FieldFrameProps {
@@ -22,6 +23,38 @@ export interface QueryAutocompleteFieldProps extends FieldFrameProps {
 }
 
 type Named = { id?: unknown; name: string };
+
+const LIST_MAX_HEIGHT = 300;
+/** Room for three suggestions: less below the field, and the list opens above it. */
+const LIST_LEAST_HEIGHT = 150;
+
+/**
+ * Where the field's list fits clear of the keyboard, worked out when the field is tapped and again
+ * as the page scrolls under it while it holds the focus.
+ */
+function useListPlace(withKeyboard: boolean) {
+  const input = useRef<HTMLElement | null>(null);
+  const [focused, setFocused] = useState(false);
+  const [place, setPlace] = useState<ListPlace>({ placement: "bottom", maxHeight: LIST_MAX_HEIGHT });
+  const measure = useCallback(() => {
+    if (input.current) setPlace(listPlaceBeside(input.current, withKeyboard, LIST_MAX_HEIGHT, LIST_LEAST_HEIGHT));
+  }, [withKeyboard]);
+  useEffect(() => {
+    if (!focused) return;
+    window.addEventListener("scroll", measure, { capture: true, passive: true });
+    window.addEventListener("resize", measure);
+    return () => {
+      window.removeEventListener("scroll", measure, { capture: true });
+      window.removeEventListener("resize", measure);
+    };
+  }, [focused, measure]);
+  const onOpen = (event: SyntheticEvent<HTMLElement>) => {
+    input.current = event.currentTarget;
+    setFocused(true);
+    measure();
+  };
+  return { place, onOpen, onLeave: () => setFocused(false) };
+}
 
 /** Free text with suggestions from a back-end list; the form takes every keystroke at once. */
 export function QueryAutocompleteField({
@@ -38,6 +71,11 @@ export function QueryAutocompleteField({
   const { inError, message } = useFieldError(name, others.shouldFocusError);
   const { frame, input } = splitFrameProps({ name, ...others }, inError, message);
   const openKeyboard = useKeyboardOpener(name, others.noKeyboard, others.keyboardLayout);
+  const list = useListPlace(!others.noKeyboard);
+  const open = (event: SyntheticEvent<HTMLElement>) => {
+    list.onOpen(event);
+    openKeyboard(event);
+  };
   const formValue = form.watch(name) as unknown;
   const [text, setText] = useState(typeof formValue === "string" ? formValue : "");
   const [search, setSearch] = useState("");
@@ -73,6 +111,7 @@ export function QueryAutocompleteField({
         <AutoComplete
           openOnFocus
           freeSolo
+          placement={list.place.placement}
           isLoading={request.isFetching}
           onSelectOption={({ item }) => change(String(item.value))}
           emptyState={
@@ -92,14 +131,17 @@ export function QueryAutocompleteField({
             py={{ base: 8, md: 10, lg: 12, xl: 8 }}
             {...input}
             onChange={(event) => change(event.target.value)}
-            onFocus={openKeyboard}
-            onClick={openKeyboard}
-            onBlur={() => form.trigger(name)}
+            onFocus={open}
+            onClick={open}
+            onBlur={() => {
+              list.onLeave();
+              void form.trigger(name);
+            }}
             loadingIcon={<Spinner size="sm" />}
           />
           <AutoCompleteList
             bg="white"
-            maxH="300px"
+            maxH={`${list.place.maxHeight}px`}
             overflowY="auto"
             onScroll={(event) => setWindowEnd((end) => grownWindowEnd(end, suggestions.length, event.currentTarget))}
           >

@@ -2,14 +2,16 @@ import { Field, type FieldRootProps } from "@chakra-ui/react";
 import { cloneElement, isValidElement, type FocusEvent, type MouseEvent, type ReactElement, type ReactNode, type SyntheticEvent } from "react";
 import { useController, type FieldError } from "react-hook-form";
 import { isAndroidPlatform } from "../../app/native";
-import type { KeyboardLayout } from "../keyboard/layouts";
-import type { KeyboardValueFunction } from "../keyboard/useOnScreenKeyboard";
+import { KeyboardLayout } from "../keyboard/layouts";
 import { FieldErrorLine } from "./FieldErrorLine";
 import { FieldLabel } from "./FieldLabel";
 import { isEditableElement } from "./inputHelpers";
 import { useFormContext } from "./formContext";
 
 type StyleProps = Record<string, unknown>;
+
+/** A field's value function: what the form keeps of the text its input shows after a change. */
+export type FieldValueFunction = (text: string) => string;
 
 /** The frame's own settings (field types pass them on). */
 export interface FieldFrameProps {
@@ -25,7 +27,7 @@ export interface FieldFrameProps {
   height?: FieldRootProps["height"];
   noKeyboard?: boolean;
   keyboardLayout?: KeyboardLayout;
-  handleValue?: KeyboardValueFunction;
+  handleValue?: FieldValueFunction;
 }
 
 export interface FormFieldProps extends FieldFrameProps {
@@ -65,17 +67,27 @@ export function useFieldError(name: string, fieldSwitch = true): { message?: str
 }
 
 /**
- * Opens the on-screen keyboard when the field's input gets the focus or a tap, unless it opts out:
- * a tap after the keyboard's "Fechar" finds the focus still in the field, and opens it again.
+ * The layout a field's keyboard opens with: the one the field asks for, else the digits pad for an
+ * input of numbers or digits, else the letters.
  */
-export function useKeyboardOpener(name: string, noKeyboard?: boolean, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) {
+export function layoutForInput(asked: KeyboardLayout | undefined, type: unknown, inputMode: unknown): KeyboardLayout {
+  if (asked) return asked;
+  return type === "number" || inputMode === "numeric" ? KeyboardLayout.NUMBERS : KeyboardLayout.DEFAULT;
+}
+
+/**
+ * Opens the on-screen keyboard when the field's input gets the focus or a tap, unless it opts out:
+ * a tap after the keyboard's "Fechar" finds the focus still in the field, and opens it again. The
+ * layout is the field's own, else the one its input's content needs.
+ */
+export function useKeyboardOpener(name: string, noKeyboard?: boolean, layout?: KeyboardLayout) {
   const { focusField } = useFormContext();
   return (event: SyntheticEvent<HTMLElement>) => {
     const target = event.target as HTMLInputElement;
     if (noKeyboard || target.readOnly || target.disabled) return;
     // A tap on a button beside the input (a password's eye) is not a tap on the input.
     if (event.type === "click" && !isEditableElement(target)) return;
-    focusField(name, layout, handleValue);
+    focusField(name, layoutForInput(layout, target.type, target.inputMode));
   };
 }
 
@@ -100,22 +112,24 @@ export function FormField({
   const { form } = useFormContext();
   const { field } = useController({ name, control: form.control, defaultValue: "" as never });
   const { message, inError } = useFieldError(name, fieldSwitch);
-  const openKeyboard = useKeyboardOpener(name, noKeyboard, keyboardLayout, handleValue);
+  const openKeyboard = useKeyboardOpener(name, noKeyboard, keyboardLayout);
   const maxLength = typeof rest.maxLength === "number" ? rest.maxLength : undefined;
 
   let input: ReactElement | null = children;
   if (!noRender && isValidElement(children)) {
     const childProps = children.props;
+    // Whatever types the text (a key of either keyboard, a paste), the form keeps it through the field's value function.
+    const valueOf = (event: { target: { value: string } }) => (handleValue ? handleValue(String(event.target.value ?? "")) : event);
     const onAndroidCut =
       isAndroidPlatform() && maxLength !== undefined
-        ? { onChange: (event: { target: { value: string } }) => field.onChange(String(event.target.value ?? "").slice(0, maxLength)) }
+        ? { onChange: (event: { target: { value: string } }) => field.onChange(valueOf({ target: { value: String(event.target.value ?? "").slice(0, maxLength) } })) }
         : {};
     const childOnFocus = childProps.onFocus as ((event: FocusEvent<HTMLElement>) => void) | undefined;
     const childOnClick = childProps.onClick as ((event: MouseEvent<HTMLElement>) => void) | undefined;
     input = cloneElement(children, {
       ...(noStyle ? {} : FIELD_INPUT_STYLE),
       value: field.value ?? "",
-      onChange: field.onChange,
+      onChange: (event: { target: { value: string } }) => field.onChange(valueOf(event)),
       onBlur: field.onBlur,
       name: field.name,
       ref: field.ref,

@@ -66,7 +66,7 @@ export function FormProvider<T extends FieldValues = FieldValues>({
   const [visible, setVisible] = useState(!indexDBStore);
   const reportHasDraft = useCallback((hasDraft: boolean) => setVisible(!hasDraft), []);
   const draftForm = useDraftForm(form, { action, indexDBStore, draftId, getDraftFormValues, onCloseRedirectUrl, onDeleteDraft }, reportHasDraft);
-  const keyboard = useOnScreenKeyboard(form);
+  const keyboard = useOnScreenKeyboard();
 
   const submitForm = useMemo(() => {
     const handle = form.handleSubmit(

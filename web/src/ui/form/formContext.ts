@@ -1,7 +1,6 @@
 import { createContext, useContext } from "react";
 import type { FieldValues, UseFormReturn } from "react-hook-form";
 import type { KeyboardLayout } from "../keyboard/layouts";
-import type { KeyboardValueFunction } from "../keyboard/useOnScreenKeyboard";
 import type { DraftFormState } from "../drafts/useDraftForm";
 
 export type FormSubmitAction<T extends FieldValues = FieldValues> = (values: T, form: UseFormReturn<T>) => unknown;
@@ -16,7 +15,7 @@ export interface FormContextValue<T extends FieldValues = FieldValues> {
   deleteDraftForm: () => Promise<void>;
   handleCloseForm: () => void;
   setSkipSaveDraftDialog: (skip: boolean) => void;
-  focusField: (name: string, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) => void;
+  focusField: (name: string, layout?: KeyboardLayout) => void;
   closeKeyboard: () => void;
   /** Validates and submits the form, as its submit event does. */
   submitForm: () => Promise<void>;

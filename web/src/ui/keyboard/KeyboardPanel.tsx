@@ -40,11 +40,9 @@ export function KeyboardPanel({ keyboard, onEnter }: KeyboardPanelProps) {
       {opened && (
         <Suspense fallback={null}>
           <OnScreenKeyboard
-            inputName={keyboard.focusedFieldName}
             layout={keyboard.currentLayout}
-            defaultValue={keyboard.defaultValue}
-            handleChange={keyboard.handleChange}
-            handleClose={keyboard.closeKeyboard}
+            handleKey={keyboard.handleKey}
+            handleClose={keyboard.handleCloseKey}
             handleEnter={onEnter}
             handleKeyPress={keyboard.handleKeyPress}
           />

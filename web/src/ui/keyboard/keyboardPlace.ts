@@ -79,3 +79,26 @@ export function keepInSight(element: HTMLElement): () => void {
     watch.disconnect();
   };
 }
+
+/** Where a field's list of suggestions opens, and how high it may grow. */
+export interface ListPlace {
+  placement: "bottom" | "top";
+  maxHeight: number;
+}
+
+const LIST_GAP_PX = 8;
+
+/**
+ * The place of a field's list clear of the keyboard the field opens: below the field while there is
+ * room there for `leastHeight`, else above it; never higher than `fullHeight` or the room it has,
+ * so no suggestion is drawn over a key.
+ */
+export function listPlaceBeside(element: Element, withKeyboard: boolean, fullHeight: number, leastHeight: number): ListPlace {
+  const rem = parseFloat(getComputedStyle(document.documentElement).fontSize) || 16;
+  const bottomEdge = window.innerHeight - (withKeyboard ? parseFloat(KEYBOARD_ROOM) * rem : 0);
+  const box = element.getBoundingClientRect();
+  const below = bottomEdge - box.bottom - LIST_GAP_PX;
+  const above = box.top - LIST_GAP_PX;
+  const placement = below >= leastHeight || below >= above ? "bottom" : "top";
+  return { placement, maxHeight: Math.max(0, Math.min(fullHeight, placement === "bottom" ? below : above)) };
+}

@@ -1,29 +1,25 @@
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
-import type { FieldValues, UseFormReturn } from "react-hook-form";
+import { useCallback, useEffect, useRef, useState } from "react";
 import { keepInSight, layerOf, makeRoom, releaseRoom, roomBoxOf } from "./keyboardPlace";
 import { KeyboardLayout } from "./layouts";
-
-export type KeyboardValueFunction = (text: string) => string;
+import { isOnScreen, isTypable, typeKey } from "./typeKey";
 
 export interface OnScreenKeyboardState {
   isKeyboardOpen: boolean;
   focusedFieldName?: string;
   currentLayout: KeyboardLayout;
-  defaultValue: string;
   /** The dialog layer of the focused field, which the panel is drawn in; none for the page's own fields. */
   layer: HTMLElement | null;
-  focusField: (name: string, layout?: KeyboardLayout, handleValue?: KeyboardValueFunction) => void;
+  focusField: (name: string, layout?: KeyboardLayout) => void;
   closeKeyboard: () => void;
-  handleChange: (text: string) => void;
+  /** The keyboard's own "Fechar": the person is done with the field, which lets go of the focus (its list of suggestions closes with it). */
+  handleCloseKey: () => void;
+  /** Types one key into the focused field, as typing does. */
+  handleKey: (key: string) => void;
   handleKeyPress: () => void;
 }
 
-/** What a keyboard types into: the element of a field by its name, the field's text now, and how a new text reaches it. */
-export interface KeyboardTarget {
-  element: (name: string) => HTMLElement | null;
-  text: (name: string) => string;
-  write: (name: string, text: string) => void;
-}
+/** What a keyboard types into: the element of a field, by its name. */
+export type KeyboardTarget = (name: string) => HTMLElement | null;
 
 const ROOT_PADDING_CLASS = "pb-72";
 const REFOCUS_DELAY_MS = 10;
@@ -40,20 +36,9 @@ function fieldElement(name: string): HTMLElement | null {
   return named.find((element) => element.matches("input, textarea, select")) ?? named[0] ?? null;
 }
 
-/** Connects the on-screen keyboard to one form: which field it types into, and how. */
-export function useOnScreenKeyboard<T extends FieldValues>(form: UseFormReturn<T>): OnScreenKeyboardState {
-  const target = useMemo<KeyboardTarget>(
-    () => ({
-      element: fieldElement,
-      text: (name) => {
-        const watched = form.watch(name as never) as unknown;
-        return watched === undefined || watched === null ? "" : String(watched);
-      },
-      write: (name, text) => form.setValue(name as never, text as never, { shouldValidate: true, shouldDirty: true }),
-    }),
-    [form],
-  );
-  return useKeyboardFor(target);
+/** The on-screen keyboard of one form: it types into the form's fields, each found by its name. */
+export function useOnScreenKeyboard(): OnScreenKeyboardState {
+  return useKeyboardFor(fieldElement);
 }
 
 /** The keyboard's state for a target: open or closed, the field it types into, and the room it makes. */
@@ -62,15 +47,12 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const [focusedFieldName, setFocusedFieldName] = useState<string>();
   const [currentLayout, setCurrentLayout] = useState<KeyboardLayout>(KeyboardLayout.DEFAULT);
   const [layer, setLayer] = useState<HTMLElement | null>(null);
-  const valueFunction = useRef<KeyboardValueFunction | undefined>(undefined);
   const holdsRootRoom = useRef(false);
   const roomBox = useRef<HTMLElement | null>(null);
   const stopKeepingInSight = useRef<() => void>(() => {});
   const self = useRef({});
   // A target finds its element the same way for as long as it lives (a field by its name, an input by its ref).
-  const elementOf = useRef(target.element);
-
-  const defaultValue = focusedFieldName ? target.text(focusedFieldName) : "";
+  const elementOf = useRef(target);
 
   const giveRoomBack = useCallback(() => {
     stopKeepingInSight.current();
@@ -80,12 +62,11 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     roomBox.current = null;
   }, []);
 
-  const focusField = useCallback((name: string, layout: KeyboardLayout = KeyboardLayout.DEFAULT, handleValue?: KeyboardValueFunction) => {
+  const focusField = useCallback((name: string, layout: KeyboardLayout = KeyboardLayout.DEFAULT) => {
     document.dispatchEvent(new CustomEvent(KEYBOARD_OPENS, { detail: self.current }));
     setIsKeyboardOpen(true);
     setFocusedFieldName(name);
     setCurrentLayout(layout);
-    valueFunction.current = handleValue;
     rootElement()?.classList.add(ROOT_PADDING_CLASS);
     holdsRootRoom.current = true;
     const element = elementOf.current(name);
@@ -107,6 +88,12 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     giveRoomBack();
   }, [giveRoomBack]);
 
+  const handleCloseKey = useCallback(() => {
+    const element = focusedFieldName ? elementOf.current(focusedFieldName) : null;
+    if (element && element === document.activeElement) element.blur();
+    closeKeyboard();
+  }, [focusedFieldName, closeKeyboard]);
+
   useEffect(() => {
     const onOpens = (event: Event) => {
       if ((event as CustomEvent).detail !== self.current && holdsRootRoom.current) closeKeyboard();
@@ -117,12 +104,27 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   // A form that ends while its keyboard is open (left by a route, a dialog closed) takes the room with it.
   useEffect(() => giveRoomBack, [giveRoomBack]);
 
-  const handleChange = useCallback(
-    (text: string) => {
+  // The keys type only into the field on screen: once it leaves (its view replaced, its dialog
+  // closed), the keyboard closes with it.
+  useEffect(() => {
+    if (!isKeyboardOpen || !focusedFieldName) return;
+    const check = () => {
+      if (!isOnScreen(elementOf.current(focusedFieldName))) closeKeyboard();
+    };
+    const observer = new MutationObserver(check);
+    observer.observe(document.body, { childList: true, subtree: true, attributes: true, attributeFilter: ["style", "class", "hidden"] });
+    check();
+    return () => observer.disconnect();
+  }, [isKeyboardOpen, focusedFieldName, closeKeyboard]);
+
+  const handleKey = useCallback(
+    (key: string) => {
       if (!focusedFieldName) return;
-      target.write(focusedFieldName, valueFunction.current ? valueFunction.current(text) : text);
+      const element = elementOf.current(focusedFieldName);
+      if (!isOnScreen(element)) return closeKeyboard();
+      if (isTypable(element)) typeKey(element, key);
     },
-    [focusedFieldName, target],
+    [focusedFieldName, closeKeyboard],
   );
 
   const handleKeyPress = useCallback(() => {
@@ -131,5 +133,5 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     setTimeout(() => elementOf.current(name)?.focus(), REFOCUS_DELAY_MS);
   }, [focusedFieldName]);
 
-  return { isKeyboardOpen, focusedFieldName, currentLayout, defaultValue, layer, focusField, closeKeyboard, handleChange, handleKeyPress };
+  return { isKeyboardOpen, focusedFieldName, currentLayout, layer, focusField, closeKeyboard, handleCloseKey, handleKey, handleKeyPress };
 }

@@ -20,7 +20,7 @@ export interface SettingsPasswordDialogProps {
 export function SettingsPasswordDialog({ open, hash, onGranted, onClose }: SettingsPasswordDialogProps) {
   const [password, setPassword] = useState("");
   const [error, setError] = useState<string>();
-  const passwordKeyboard = useInputKeyboard<HTMLInputElement>(password);
+  const passwordKeyboard = useInputKeyboard<HTMLInputElement>();
   const close = () => {
     setPassword("");
     setError(undefined);

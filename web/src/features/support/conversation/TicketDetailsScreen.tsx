@@ -25,7 +25,7 @@ export function TicketDetailsScreen() {
   const { authUser } = useSessionContext();
   const [ownIds, setOwnIds] = useState<Set<number>>(() => (idText ? readOwnFollowups(idText) : new Set()));
   const [text, setText] = useState("");
-  const composerKeyboard = useInputKeyboard<HTMLTextAreaElement>(text);
+  const composerKeyboard = useInputKeyboard<HTMLTextAreaElement>();
   useEffect(() => {
     setOwnIds(idText ? readOwnFollowups(idText) : new Set());
   }, [idText]);
