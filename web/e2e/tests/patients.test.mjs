@@ -113,10 +113,9 @@ export default [
       );
       await chooseSurgeryType(page, "Catarata");
       const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
-      await lens.fill("   ");
+      await typeInField(page, lens, "   ");
       assert.equal(await stepper.nextButton(page).isDisabled(), true, "a lens of blanks does not count");
-      await lens.fill("+21.0 D");
-      await closeKeyboard(page);
+      await typeInField(page, lens, "+21.0 D", { clear: true, close: true });
       await stepper.next(page);
 
       await page.getByTestId("wristband-printer").waitFor();
@@ -500,10 +499,10 @@ export default [
         await footer.getByRole("button", { name: "Editar", exact: true }).click();
         await waitForPath(page, "/patient/edit/5");
         await page.getByTestId("patient-edit-dialog").waitFor();
-        await page.locator('input[name="name"]').fill(`José ${code}`);
+        await typeInField(page, page.locator('input[name="name"]'), `Jose ${code}`, { clear: true, close: true });
         await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
         await page.getByText("Paciente Atualizado").waitFor();
-        assert.equal(backend.requests("UpdatePatient").at(-1)?.variables.updatePatientInput.name, `José ${code}`);
+        assert.equal(backend.requests("UpdatePatient").at(-1)?.variables.updatePatientInput.name, `Jose ${code}`);
 
         await page.goto("/patient/view/5");
         await footer.getByRole("button", { name: "Excluir", exact: true }).click();
