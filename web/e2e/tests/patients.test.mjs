@@ -23,6 +23,7 @@ import {
   fieldCaptions,
   filterBy,
   footerButtons,
+  searchList,
   text,
   textLines,
   texts,
@@ -322,8 +323,8 @@ export default [
       const { page } = await openPatients(launch, backend, "/patient/list");
       await page.getByTestId("patient-list-card").waitFor();
       assert.deepEqual(backend.requests("Patients")[0].variables, { where: {}, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
-      await page.getByPlaceholder("Pesquisar").first().fill("José");
-      await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" } })), {
+      await searchList(page, "Jose");
+      await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "Jose" } })), {
         message: "the name search",
       });
       await filterBy(page, "surgeryTypeId", ["Catarata", "Pterígio"]);
@@ -333,7 +334,7 @@ export default [
             .requests("Patients")
             .some(
               (r) =>
-                JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } }),
+                JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "Jose" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } }),
             ),
         { message: "the surgery type filter beside the name" },
       );
