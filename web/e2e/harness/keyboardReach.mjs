@@ -90,7 +90,7 @@ export async function tapKeys(page, captions) {
 /**
  * The keys a person taps to type `text` from the keyboard's layout `start` ("default", "uppercase",
  * "numchars", "chars" or the numbers pad "numbers"): small and capital letters, digits, the signs
- * of the digits layout, spaces, "." and ",", each layout reached by its own key.
+ * of the digits and symbols layouts, spaces, "." and ",", each layout reached by its own key.
  * @param {string} text @param {string} [start]
  */
 function keysFor(text, start = "default") {
@@ -99,7 +99,11 @@ function keysFor(text, start = "default") {
   let layout = start;
   const to = (/** @type {string} */ wanted) => {
     if (layout === wanted || layout === "numbers") return;
-    if (wanted === "numchars") keys.push("{numchars}");
+    if (wanted === "chars") {
+      // The symbols are reached from the digits layout only.
+      to("numchars");
+      keys.push("{chars}");
+    } else if (wanted === "numchars") keys.push("{numchars}");
     else {
       if (layout === "numchars" || layout === "chars") keys.push("{abc}");
       else if (layout === "uppercase") keys.push("{lowercase}");
@@ -112,6 +116,7 @@ function keysFor(text, start = "default") {
     if (/^[a-zç]$/.test(char)) to("default");
     else if (/^[A-ZÇ]$/.test(char)) to("uppercase");
     else if (/^[0-9/:;()$&@?!"'-]$/.test(char)) to("numchars");
+    else if (/^[[\]{}#%^*+=_|~<>€£¥•]$/.test(char)) to("chars");
     else if (!/^[ .,]$/.test(char)) throw new Error(`"${char}" has no key on the keyboard's layouts`);
     keys.push(char === " " ? "{space}" : char);
   }

@@ -1,6 +1,6 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
 import { assert, eventually } from "./expect.mjs";
-import { closeKeyboard, tapKeys, typeOnKeyboard } from "./keyboardReach.mjs";
+import { closeKeyboard, tapKeys, typeInField, typeOnKeyboard } from "./keyboardReach.mjs";
 import { tapAt, tapTouchAreaEdge } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -109,12 +109,14 @@ export const footerButtons = (dialog) => texts(dialog.locator(".chakra-dialog__f
 /** The titles of the menu cards a screen offers. @param {Page} page */
 export const menuCardTitles = (page) => texts(page.locator('[data-testid="menu-card"] p:first-child'));
 
-/** Types the user name and password and sends them. @param {Page} page @param {string} username @param {string} password */
+/**
+ * Types the user name and password on the keys, in place of what the fields held, and sends them
+ * by the keyboard's Enter (the keyboard covers the button). @param {Page} page @param {string} username @param {string} password
+ */
 export async function signIn(page, username, password) {
-  await field(page, "username").fill(username);
-  await field(page, "password").fill(password);
-  // The on-screen keyboard covers the button now; Enter submits as its own key does.
-  await field(page, "password").press("Enter");
+  await typeInField(page, field(page, "username"), username, { clear: true });
+  await typeInField(page, field(page, "password"), password, { clear: true });
+  await tapKeys(page, ["Enter"]);
 }
 
 /** Opens the device settings from the kiosk footer. @param {Page} page */

@@ -26,6 +26,7 @@ import {
   filterBy,
   goToPage,
   footerButtons,
+  searchList,
   text,
   textLines,
   texts,
@@ -129,10 +130,9 @@ export default [
       );
       await chooseSurgeryType(page, "Catarata");
       const lens = page.locator('input[name="surgicalRecord.surgeryTypeObservation"]');
-      await lens.fill("   ");
+      await typeInField(page, lens, "   ");
       assert.equal(await stepper.nextButton(page).isDisabled(), true, "a lens of blanks does not count");
-      await lens.fill("+21.0 D");
-      await closeKeyboard(page);
+      await typeInField(page, lens, "+21.0 D", { clear: true, close: true });
       await stepper.next(page);
 
       await page.getByTestId("wristband-printer").waitFor();
@@ -377,8 +377,8 @@ export default [
       const { page } = await openPatients(launch, backend, "/patient/list");
       await page.getByTestId("patient-list-card").waitFor();
       assert.deepEqual(backend.requests("Patients")[0].variables, { where: {}, orderBy: { name: "asc" }, take: 12, skip: 0, source: KIOSK_NAME });
-      await page.getByPlaceholder("Pesquisar").first().fill("José");
-      await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" } })), {
+      await searchList(page, "Jose");
+      await eventually(() => backend.requests("Patients").some((r) => JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "Jose" } })), {
         message: "the name search",
       });
       await filterBy(page, "surgeryTypeId", ["Catarata", "Pterígio"]);
@@ -388,7 +388,7 @@ export default [
             .requests("Patients")
             .some(
               (r) =>
-                JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "José" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } }),
+                JSON.stringify(r.variables.where) === JSON.stringify({ name: { contains: "Jose" }, surgeries: { some: { surgeryTypeId: { in: [2, 3] } } } }),
             ),
         { message: "the surgery type filter beside the name" },
       );
@@ -577,10 +577,10 @@ export default [
         await footer.getByRole("button", { name: "Editar", exact: true }).click();
         await waitForPath(page, "/patient/edit/5");
         await page.getByTestId("patient-edit-dialog").waitFor();
-        await page.locator('input[name="name"]').fill(`José ${code}`);
+        await typeInField(page, page.locator('input[name="name"]'), `Jose ${code}`, { clear: true, close: true });
         await page.getByRole("button", { name: "Salvar" }).dispatchEvent("click");
         await page.getByText("Paciente Atualizado").waitFor();
-        assert.equal(backend.requests("UpdatePatient").at(-1)?.variables.updatePatientInput.name, `José ${code}`);
+        assert.equal(backend.requests("UpdatePatient").at(-1)?.variables.updatePatientInput.name, `Jose ${code}`);
 
         await page.goto("/patient/view/5");
         await footer.getByRole("button", { name: "Excluir", exact: true }).click();

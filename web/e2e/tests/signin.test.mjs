@@ -9,7 +9,7 @@ import { closeKeyboard, holdKey, tapKeys, typeInField, typeOnKeyboard } from "..
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { openStockPage } from "../harness/stock.mjs";
 import { STARTED_MARATHON } from "../harness/patients.mjs";
-import { watchBoxes, watchedBoxes } from "../harness/placement.mjs";
+import { tapAt, watchBoxes, watchedBoxes } from "../harness/placement.mjs";
 
 const FACE_TEST_TIMEOUT_MS = 300_000;
 const FACE_WAIT = { timeoutMs: 240_000, intervalMs: 200 };
@@ -121,7 +121,8 @@ export default [
       for (const answer of [{ data: { totemLogin: null } }, { status: 500, body: "down" }]) {
         const before = backend.requests("TotemLogin").length;
         backend.seed("TotemLogin", answer);
-        await field(page, "password").press("Enter");
+        await tapAt(page, field(page, "password"));
+        await tapKeys(page, ["Enter"]);
         await eventually(() => backend.requests("TotemLogin").length === before + 1, { message: "one more TotemLogin" });
         await eventually(
           async () => {
@@ -563,7 +564,8 @@ export default [
         TYPING_PACES.map((pace) => [pace, "(21) 9 1111-2222"]),
         `typed at each pace: ${JSON.stringify(typed)}`,
       );
-      await field(page, "name").press("Enter");
+      await tapAt(page, field(page, "name"));
+      await tapKeys(page, ["Enter"]);
       await page.getByText("Dados atualizados com sucesso!").first().waitFor();
       assert.equal(backend.requests("SelfUpdateUserProfile")[0].variables.input.phone, "(21) 9 1111-2222");
       assert.deepEqual(pageErrors, []);
