@@ -1,7 +1,6 @@
 // A person's steps on the patient screens, and the records the fake back-end answers with.
 import { signedInUser } from "./fixture.mjs";
 import { recordWebViewPrints } from "./printing.mjs";
-import { typeMasked } from "./screen.mjs";
 import { closeKeyboard, typeInField } from "./keyboardReach.mjs";
 
 export const STARTED_MARATHON = {
@@ -123,10 +122,7 @@ export async function openPatients(launch, backend, path, { code = "ADMIN", mara
  */
 export async function typePatient(page, { cpf, name, birth, eye, observation }, { keepKeyboard = false } = {}) {
   // Each field is focused first, so its keys arrive once the field holds the focus.
-  if (birth !== undefined) {
-    await typeMasked(page.locator('input[name="birthDate"]'), birth);
-    await page.locator('input[name="birthDate"]').blur();
-  }
+  if (birth !== undefined) await typeInField(page, page.locator('input[name="birthDate"]'), birth, { close: true });
   if (cpf !== undefined) await typeInField(page, page.locator('input[name="cpf"]'), cpf);
   if (name !== undefined) await page.locator('input[name="name"]').fill(name);
   if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
