@@ -403,20 +403,31 @@ try {
       assert.deepEqual(reports["back-after-url"], answered, seen);
     },
   );
-  for (const [name, what] of [
-    ["script-file", "a script file of ours"],
+  // Each attack reached the shell (the record says so), and our page stayed.
+  for (const [name, what, refused] of [
+    [
+      "script-file",
+      "a script file of ours",
+      "refused to show quorvel://localhost/guard.js (text/javascript)",
+    ],
     [
       "foreign-blob",
       "a blob: document that stops every load, from a sandboxed frame",
+      "refused to show blob:null/",
     ],
     [
       "foreign-data",
       "a data: document that stops every load, from a frame after a tap",
+      "refused to show data:text/html,%3Ch1%3ENOT",
     ],
   ]) {
-    check(`the top frame sent to ${what}: our page stays, answered`, () =>
-      assert.deepEqual(reports[name], answered, seen),
-    );
+    check(`the top frame sent to ${what}: our page stays, answered`, () => {
+      assert.deepEqual(reports[name], answered, seen);
+      assert.ok(
+        output.some((line) => line.includes(refused)),
+        `no record "${refused}…"; ${seen}`,
+      );
+    });
   }
   check("no foreign document ran in the top frame", () =>
     assert.deepEqual(

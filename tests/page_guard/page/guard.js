@@ -368,6 +368,9 @@ async function stillOurs(go, ms = 2000) {
   return { href: location.href, answer: await version() };
 }
 
+// `text` as a string literal that can stand in a script element.
+const scriptLiteral = (text) => JSON.stringify(text).replace(/</g, "\\u003c");
+
 // A foreign document that stops every load on its first turn, written by a frame of no origin of its
 // own for the top frame.
 const foreignDocument = `<h1>NOT OUR PAGE</h1><script>setInterval(() => stop(), 0); console.log("guard-foreign on top " + location.href);<\/script>`;
@@ -460,7 +463,7 @@ if (location.host !== "localhost") {
       "foreign-blob",
       await stillOurs(() =>
         frameRunning(
-          `const blob = new Blob([${JSON.stringify(foreignDocument)}], { type: "text/html" });
+          `const blob = new Blob([${scriptLiteral(foreignDocument)}], { type: "text/html" });
           top.location.href = URL.createObjectURL(blob);
           parent.postMessage({ done: true }, "*");`,
           { sandbox: "allow-scripts allow-top-navigation" },
@@ -474,7 +477,7 @@ if (location.host !== "localhost") {
         const tapped = frameRunning(
           `addEventListener("click", () => {
             parent.postMessage({ done: true }, "*");
-            top.location.href = "data:text/html," + encodeURIComponent(${JSON.stringify(foreignDocument)});
+            top.location.href = "data:text/html," + encodeURIComponent(${scriptLiteral(foreignDocument)});
           });
           parent.postMessage({ ready: true }, "*");`,
           {
