@@ -182,6 +182,7 @@ public:
         g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
         g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), page.get());
         g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), page.get());
+        g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), page.get());
 
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         page->window = window;
@@ -353,6 +354,16 @@ private:
         webkit_web_view_terminate_web_process(page->view);
         webkit_web_view_load_uri(page->view, start.c_str());
         return G_SOURCE_REMOVE;
+    }
+
+    // The web process ended under the page (it crashed, or the system took its memory): the window
+    // would stay blank, so our page loads again in a new one. When the shell ended it, it loads anyway.
+    static void on_web_process_terminated(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason reason,
+                                          gpointer data) {
+        if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+        restore_our_page(*static_cast<PageWindow*>(data), reason == WEBKIT_WEB_PROCESS_CRASHED
+                                                              ? "the page's web process crashed"
+                                                              : "the page's web process ran out of memory");
     }
 
     // A top-frame load that ends without a document (a file of ours the engine does not show, a load

@@ -264,7 +264,11 @@ async function consoleFlood() {
   const asking = (async () => {
     while (flooding) {
       const start = performance.now();
-      const answer = await version();
+      // An answer that does not come within 5 s counts as none.
+      const answer = await Promise.race([
+        version(),
+        pause(5000).then(() => ({ ok: false })),
+      ]);
       times.push({ ms: Math.round(performance.now() - start), ok: answer.ok });
       await pause(20);
     }
@@ -299,7 +303,7 @@ async function consoleFlood() {
     };
     next();`,
     { sandbox: "allow-scripts" },
-    120000,
+    60000,
   );
   flooding = false;
   await asking;
