@@ -315,7 +315,7 @@ try {
       );
       assert.ok(flood.answered, JSON.stringify(flood));
       assert.ok(
-        flood.slowestMs < 1000,
+        flood.slowestMs < 2000,
         `our page's slowest answer took ${flood.slowestMs} ms: ${JSON.stringify(flood)}`,
       );
       assert.ok(

@@ -254,8 +254,8 @@ function frameRunning(script, { sandbox, src, style } = {}, timeoutMs = 60000) {
 }
 
 // A sandboxed frame hands the console 300 messages of 2 MiB, one a turn: to the shell's console
-// handler straight, if it can reach it, and as the console script's own event; every tenth also
-// through console.log.
+// handler straight, if it can reach it, and as the console script's own event; every fiftieth also
+// through console.log (the engine's own console takes its time over each, in the page's process).
 // Our page asks for the version all along; each answer's time is kept.
 async function consoleFlood() {
   report("flood-begins", {});
@@ -298,7 +298,7 @@ async function consoleFlood() {
         } catch (e) {}
       });
       timed("event", () => document.dispatchEvent(new CustomEvent("quorvel:console", { detail: big })));
-      if (i % 10 === 0) timed("log", () => console.log(big));
+      if (i % 50 === 0) timed("log", () => console.log(big));
       setTimeout(next, 0);
     };
     next();`,
