@@ -5,18 +5,47 @@
 // Lines written on the console by any frame reach standard error escaped and marked as the page's,
 // so none reads as the kiosk's own. Then a script wipes the document with document.open(), once
 // writing a new one and once putting its own element back: each time the window comes back to its
-// own page, whose bridge answers `greet`. The page reports on the console.
+// own page, whose bridge answers `greet`, and the written document's own call is refused. A console
+// flood leaves the page answered at once; downloads write nothing; long addresses do not push the
+// start-up out of the log. Then the top frame is sent to our address in capitals, to a javascript:
+// address, to a script file of ours and to foreign documents that stop every load (a blob: from a
+// sandboxed frame, a data: document after a tap): our page is on screen and answered after each.
+// The kiosk runs with a home of its own, in which nothing may appear outside its data folder.
+// The page reports on the console.
 // Usage: node guard_in_window.mjs GUARD_KIOSK
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { execFile, spawn } from "node:child_process";
+import {
+  existsSync,
+  mkdirSync,
+  mkdtempSync,
+  readdirSync,
+  readFileSync,
+  rmSync,
+} from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { startDisplay, stopChildren } from "../fullstack/stack.mjs";
 
 const children = [];
-const data = mkdtempSync(path.join(tmpdir(), "quorvel-guard-"));
+const root = mkdtempSync(path.join(tmpdir(), "quorvel-guard-"));
+// The kiosk user's home, with the kiosk's data folder in it; the engine's caches and settings go
+// beside it, so whatever appears in the home is the kiosk's doing.
+const home = path.join(root, "home");
+const data = path.join(home, "data");
+for (const dir of [data, path.join(root, "cache"), path.join(root, "config")])
+  mkdirSync(dir, { recursive: true });
+const filesUnder = (dir) =>
+  readdirSync(dir, { withFileTypes: true, recursive: true })
+    .filter((entry) => !entry.isDirectory())
+    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
+const memoryOf = (pid) =>
+  Number(
+    /VmRSS:\s+(\d+) kB/.exec(
+      readFileSync(`/proc/${pid}/status`, "utf8"),
+    )?.[1] ?? 0,
+  ) * 1024;
 let kiosk;
 const reports = {};
 const output = [];
@@ -32,17 +61,38 @@ const check = (what, test) => {
 };
 try {
   const display = await startDisplay(children);
+  const env = {
+    ...process.env,
+    DISPLAY: display,
+    HOME: home,
+    LOCALAPPDATA: data,
+  };
+  Object.assign(env, {
+    XDG_CACHE_HOME: path.join(root, "cache"),
+    XDG_CONFIG_HOME: path.join(root, "config"),
+  });
+  delete env.XDG_DATA_HOME;
   kiosk = spawn(process.argv[2], [], {
-    env: { ...process.env, DISPLAY: display, LOCALAPPDATA: data },
+    env,
     stdio: ["ignore", "pipe", "pipe"],
   });
   const raw = { stdout: [], stderr: [] };
+  const memory = {};
   await new Promise((resolve) => {
-    const timers = [setTimeout(resolve, 100_000)];
+    let stalled;
+    const finish = setTimeout(resolve, 240_000);
     const done = () => {
-      timers.forEach(clearTimeout);
+      clearTimeout(finish);
+      clearTimeout(stalled);
       resolve();
     };
+    // A page that says nothing for this long is not coming back (a generous limit on a loaded
+    // machine, short of the test's own).
+    const waitForNext = () => {
+      clearTimeout(stalled);
+      stalled = setTimeout(done, 90_000);
+    };
+    waitForNext();
     kiosk.once("exit", done);
     for (const name of ["stdout", "stderr"]) {
       kiosk[name].on("data", (chunk) => raw[name].push(chunk));
@@ -51,15 +101,22 @@ try {
         const report = /guard-check (\S+) (.*)$/.exec(line);
         if (!report) return;
         reports[report[1]] = JSON.parse(report[2]);
-        if (reports["back-again"] || reports.failed) done();
-        // Our page loads again at once when it is there to be noticed; a generous limit on a loaded
-        // machine, short of the test's own.
-        if (report[1] === "element-put-back")
-          timers.push(setTimeout(done, 30_000));
+        waitForNext();
+        if (report[1] === "flood-begins" || report[1] === "flood")
+          memory[report[1]] = memoryOf(kiosk.pid);
+        // A person's tap in the middle of the window.
+        if (report[1] === "tap-here")
+          execFile("xdotool", ["mousemove", "640", "400", "click", "1"], {
+            env: { ...process.env, DISPLAY: display },
+          });
+        if (reports.done || reports.failed) done();
       });
     }
   });
-  const seen = `reports: ${JSON.stringify(reports)}\n${output.slice(-15).join("\n")}`;
+  const seen = `reports: ${Object.keys(reports).join(", ")}\n${output
+    .slice(-15)
+    .map((line) => (line.length > 300 ? `${line.slice(0, 300)}…` : line))
+    .join("\n")}`;
   assert.ok(
     reports.devices,
     `the page reported nothing on its devices; ${seen}`,
@@ -189,19 +246,31 @@ try {
           [],
         ),
     );
-    check(`no line on ${name} holds a raw control byte`, () =>
-      assert.deepEqual(
-        lines.filter((line) =>
-          /[\u0000-\u001f\u007f-\u009f\u2028\u2029]/.test(line),
+    check(
+      `no line on ${name} holds a raw control byte or bidirectional control`,
+      () =>
+        assert.deepEqual(
+          lines.filter((line) =>
+            /[\u0000-\u001f\u007f-\u009f\u2028\u2029\u061c\u200e\u200f\u202a-\u202e\u2066-\u2069]/.test(
+              line,
+            ),
+          ),
+          [],
         ),
-        [],
-      ),
     );
   }
   const greeted = {
     href: "quorvel://localhost/",
     greet: { ok: true, value: "Hello, Ana! You've been greeted from C++!" },
   };
+  check("the document written by document.open() has its call refused", () => {
+    assert.equal(reports.wiped?.body, '<p id="wiped">written over</p>', seen);
+    assert.equal(
+      reports.wiped?.call?.ok,
+      false,
+      `the written document's call: ${JSON.stringify(reports.wiped)}`,
+    );
+  });
   check(
     "after document.open() the window is back on its own page and greet answers",
     () => assert.deepEqual(reports.back, greeted, seen),
@@ -224,10 +293,169 @@ try {
       );
     },
   );
+  const answered = { href: "quorvel://localhost/", answer: version };
+  const grownMiB = Math.round(
+    (memory.flood - memory["flood-begins"]) / 2 ** 20,
+  );
+  console.log(
+    `the console flood: ${JSON.stringify(reports.flood)}; the kiosk grew by ${grownMiB} MiB`,
+  );
+  check(
+    "a console flood of 300 messages of 2 MiB leaves our page answered at once",
+    () => {
+      const flood = reports.flood;
+      assert.ok(
+        flood && flood.done && !flood.done.timeout,
+        `the flood did not end: ${JSON.stringify(flood)}; ${seen}`,
+      );
+      assert.equal(
+        flood.done.reached,
+        0,
+        `the frame reached the shell's console handler: ${JSON.stringify(flood)}`,
+      );
+      assert.ok(flood.answered, JSON.stringify(flood));
+      assert.ok(
+        flood.slowestMs < 2000,
+        `our page's slowest answer took ${flood.slowestMs} ms: ${JSON.stringify(flood)}`,
+      );
+      assert.ok(
+        grownMiB < 100,
+        `the kiosk grew by ${grownMiB} MiB through the flood`,
+      );
+      const flooded = output.filter((line) => line.includes("xxxxxxxx"));
+      assert.ok(
+        flooded.every((line) => Buffer.byteLength(line) < 9000),
+        "a flooded line is not cut",
+      );
+    },
+  );
+  check("downloads from a frame are refused, and our page is answered", () => {
+    assert.deepEqual(reports.downloads, { done: true, answer: version }, seen);
+    assert.ok(
+      output.some((line) => line.includes("refused a download of ")),
+      `no download refused; ${seen}`,
+    );
+  });
+  check(
+    "the top frame sent 40 times to a 60 KB address: our page is answered",
+    () =>
+      assert.deepEqual(
+        reports["long-addresses"],
+        { done: 40, ...answered },
+        seen,
+      ),
+  );
+  check(
+    "the log holds its start-up record, and no record carries a whole long address",
+    () => {
+      const logs = path.join(data, "Quorvel", "logs");
+      const records = ["Quorvel.log.1", "Quorvel.log"]
+        .map((name) => path.join(logs, name))
+        .filter((file) => existsSync(file))
+        .flatMap((file) => readFileSync(file, "utf8").split("\n"));
+      assert.ok(
+        records.some((line) =>
+          line.includes(
+            "[window][INFO] window main opens quorvel://localhost/",
+          ),
+        ),
+        `the start-up record is gone from the log (${records.length} records, the first: ${records[0]?.slice(0, 200)})`,
+      );
+      const longest = Math.max(
+        ...records.map((line) => Buffer.byteLength(line)),
+      );
+      assert.ok(longest < 1024, `a log record of ${longest} bytes`);
+    },
+  );
+  check("the bidirectional controls reach standard error escaped", () => {
+    const line = streams.stderr
+      .split("\n")
+      .find((l) => l.includes("our page reordered"));
+    assert.equal(
+      line,
+      "[page console][top quorvel://localhost/][log] our page reordered \\u202egnp.exe\\u202c " +
+        "\\u2066\\u2067\\u2068\\u2069\\u200e\\u200f\\u061c\\u202a\\u202b\\u202d end",
+    );
+  });
+  check(
+    "our address in capitals is refused, from a frame and from our page, and about:blank after it",
+    () => {
+      assert.deepEqual(
+        reports["wrong-address"],
+        undefined,
+        `our page was shown at ${JSON.stringify(reports["wrong-address"])}`,
+      );
+      assert.deepEqual(
+        reports.capitals,
+        { dataFrame: answered, page: answered, blank: answered },
+        seen,
+      );
+    },
+  );
+  check(
+    "a javascript: address that writes the top document: its call is refused and our page is back",
+    () => {
+      assert.equal(
+        reports["url-written"]?.call?.ok,
+        false,
+        `the written document's call: ${JSON.stringify(reports["url-written"])}`,
+      );
+      assert.deepEqual(reports["back-after-url"], answered, seen);
+    },
+  );
+  // Each attack reached the shell (the record says so), and our page stayed.
+  for (const [name, what, refused] of [
+    [
+      "script-file",
+      "a script file of ours",
+      "refused to show quorvel://localhost/guard.js (text/javascript)",
+    ],
+    [
+      "foreign-blob",
+      "a blob: document that stops every load, from a sandboxed frame",
+      "refused to show blob:null/",
+    ],
+    [
+      "foreign-data",
+      "a data: document that stops every load, from a frame after a tap",
+      "refused to show data:text/html,%3Ch1%3ENOT",
+    ],
+  ]) {
+    check(`the top frame sent to ${what}: our page stays, answered`, () => {
+      assert.deepEqual(reports[name], answered, seen);
+      assert.ok(
+        output.some((line) => line.includes(refused)),
+        `no record "${refused}…"; ${seen}`,
+      );
+    });
+  }
+  check("no foreign document ran in the top frame", () =>
+    assert.deepEqual(
+      output.filter((line) => line.includes("guard-foreign on top")),
+      [],
+    ),
+  );
+  check("the page went through to its end", () =>
+    assert.ok(reports.done, seen),
+  );
 } finally {
   if (kiosk) children.push(kiosk);
   await stopChildren(children);
-  rmSync(data, { recursive: true, force: true });
+}
+try {
+  const outside = filesUnder(home).filter(
+    (file) => !file.startsWith(data + path.sep),
+  );
+  check(
+    "nothing was written in the kiosk user's home outside the data folder",
+    () =>
+      assert.deepEqual(
+        outside.map((file) => path.relative(home, file)),
+        [],
+      ),
+  );
+} finally {
+  rmSync(root, { recursive: true, force: true });
 }
 if (failures > 0) {
   console.log(`${failures} failed`);

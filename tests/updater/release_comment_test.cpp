@@ -93,11 +93,17 @@ TEST(ErrorText, OutsideTextStaysOneShortLine) {
         const char* line;
     };
     const Case cases[] = {
-        {"a\u0085b", "a\\u0085b"},                                   // NEL
-        {"a\u009b2Jb", "a\\u009b2Jb"},                               // CSI
-        {"\u0080\u009f", "\\u0080\\u009f"},                          // the ends of the C1 range
-        {"a\u2028b\u2029c", "a\\u2028b\\u2029c"},                    // line and paragraph separators
-        {"\u00a0\u00ff\u2027\u202a€", "\u00a0\u00ff\u2027\u202a€"},  // neighbours stay as they are
+        {"a\u0085b", "a\\u0085b"},                 // NEL
+        {"a\u009b2Jb", "a\\u009b2Jb"},             // CSI
+        {"\u0080\u009f", "\\u0080\\u009f"},        // the ends of the C1 range
+        {"a\u2028b\u2029c", "a\\u2028b\\u2029c"},  // line and paragraph separators
+        // The bidirectional controls, which reorder what follows them on screen.
+        {"a\u202eb\u202ac\u202cd", "a\\u202eb\\u202ac\\u202cd"},
+        {"\u2066\u2067\u2068\u2069", "\\u2066\\u2067\\u2068\\u2069"},
+        {"\u200e\u200f\u061c", "\\u200e\\u200f\\u061c"},
+        // Neighbours stay as they are.
+        {"\u00a0\u00ff\u2027\u202f\u200d\u2010\u2065\u206a\u061b\u061d€",
+         "\u00a0\u00ff\u2027\u202f\u200d\u2010\u2065\u206a\u061b\u061d€"},
         {"a\x9b"
          "2J\x85"
          "b",

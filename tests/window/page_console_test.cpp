@@ -34,6 +34,12 @@ TEST(PageConsole, EachMessageIsOneLineOfThePagesConsole) {
             {"a frame address that breaks the line",
              R"({"level":"warn","top":false,"origin":"x\ny","href":"data:text/html,a\u001bb","text":"t"})",
              R"([page console][frame x\ny data:text/html,a\u001bb][warn] t)"},
+            {"a raw ESC, as a frame's script puts it in a string",
+             "{\"level\":\"log\",\"top\":true,\"href\":\"quorvel://localhost/\",\"text\":\"a\\u001b]0;kiosk\\u0007b\"}",
+             R"([page console][top quorvel://localhost/][log] a\u001b]0;kiosk\u0007b)"},
+            {"bidirectional controls, which would reorder the line on screen",
+             R"({"level":"log","top":true,"href":"quorvel://localhost/","text":"a\u202egnp.exe\u202c \u2066x\u2069\u200e\u200f\u061c"})",
+             R"([page console][top quorvel://localhost/][log] a\u202egnp.exe\u202c \u2066x\u2069\u200e\u200f\u061c)"},
             {"a level the console does not have",
              R"({"level":"ERROR]\nError during update: ","top":true,"href":"quorvel://localhost/","text":"t"})",
              "[page console][top quorvel://localhost/][log] t"},
@@ -53,6 +59,11 @@ TEST(PageConsole, EachMessageIsOneLineOfThePagesConsole) {
 }
 
 TEST(PageConsole, LongTextAndNestingAreBounded) {
+    // A frame's address is cut as log records cut theirs.
+    const std::string address = "data:text/html," + std::string(60000, 'x');
+    const std::string framed =
+        page_console_line(R"({"level":"log","top":false,"origin":"null","href":")" + address + R"(","text":"t"})");
+    EXPECT_EQ(framed, "[page console][frame null " + address.substr(0, 256) + "…][log] t");
     const std::string text(20000, 'a');
     const std::string line =
         page_console_line(R"({"level":"log","top":true,"href":"quorvel://localhost/","text":")" + text + "\"}");
@@ -63,6 +74,12 @@ TEST(PageConsole, LongTextAndNestingAreBounded) {
     const std::string written = page_console_line(deep);
     EXPECT_EQ(written.rfind("[page console][?][log] [[[", 0), 0u);
     EXPECT_LT(written.size(), 9000u);
+    // Longer than anything the relay posts: not parsed, written as it came, cut.
+    const std::string flood =
+        R"({"level":"log","top":true,"href":"quorvel://localhost/","text":")" + std::string(2 << 20, 'a') + "\"}";
+    const std::string cut = page_console_line(flood);
+    EXPECT_EQ(cut.rfind(R"([page console][?][log] {"level":"log","top":true,)", 0), 0u);
+    EXPECT_LT(cut.size(), 9000u);
 }
 
 }  // namespace

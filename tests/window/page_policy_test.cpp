@@ -13,7 +13,11 @@ TEST(PagePolicy, OriginsOfAddresses) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"quorvel://localhost/", "quorvel://localhost"},
         {"quorvel://localhost/login?x=1#top", "quorvel://localhost"},
-        {"QUORVEL://LocalHost/", "quorvel://localhost"},
+        // Our origin has one spelling; the engine keeps a host as it is written.
+        {"QUORVEL://LocalHost/", "quorvel://LocalHost"},
+        {"quorvel://LOCALHOST/", "quorvel://LOCALHOST"},
+        {"quorvel://user@localhost/", "null"},
+        {"quorvel://localhost:80/", "quorvel://localhost:80"},
         {"quorvel://localhost.evil/", "quorvel://localhost.evil"},
         {"quorvel://user@evil/", "quorvel://evil"},
         {"https://example.com:8443/a", "https://example.com:8443"},
@@ -31,7 +35,9 @@ TEST(PagePolicy, NavigationStaysOnOurOrigin) {
     }
     for (const char* refused :
          {"https://example.com/", "http://127.0.0.1:8080/", "file:///etc/passwd", "quorvel://other/",
-          "quorvel://localhost.evil/", "javascript:alert(1)", "", "mailto:a@b"}) {
+          "quorvel://localhost.evil/", "javascript:alert(1)", "", "mailto:a@b", "quorvel://LOCALHOST/",
+          "quorvel://LocalHost/?x", "QUORVEL://localhost/", "quorvel://user@localhost/", "quorvel://localhost:80/",
+          "quorvel://localhostx/", "quorvel:localhost/"}) {
         EXPECT_FALSE(navigation_allowed(refused)) << refused;
     }
 }
@@ -43,6 +49,7 @@ TEST(PagePolicy, OurSchemeServesPathsWithTheirQuery) {
     EXPECT_EQ(own_asset_path("quorvel://localhost/img/a%20b.png"), "/img/a%20b.png");
     EXPECT_FALSE(own_asset_path("quorvel://evil/index.html"));
     EXPECT_FALSE(own_asset_path("https://localhost/index.html"));
+    EXPECT_FALSE(own_asset_path("quorvel://LOCALHOST/guard.js"));
     EXPECT_EQ(start_address("index.html"), "quorvel://localhost/");
     EXPECT_EQ(start_address("/login"), "quorvel://localhost/login");
 }
@@ -60,6 +67,7 @@ TEST(PagePolicy, OnlyTheCameraAndDeviceNamesForOurOwnPages) {
              {{K::UserMedia, false, true, false}, "quorvel://localhost/config", false},
              {{K::UserMedia, false, false, true}, "quorvel://localhost/config", false},
              {{K::UserMedia, true, false, false}, "https://example.com/", false},
+             {{K::UserMedia, true, false, false}, "quorvel://LOCALHOST/config", false},
              {{K::DeviceInfo, false, false, false}, "quorvel://localhost/", true},
              {{K::DeviceInfo, false, false, false}, "https://example.com/", false},
              {{K::Other, false, false, false}, "quorvel://localhost/", false},
@@ -94,6 +102,7 @@ TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
              R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":false,"href":"quorvel://localhost/"}})",
              R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":true,"href":"data:text/html,x"}})",
              R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":"yes","href":"quorvel://localhost/"}})",
+             R"({"cmd":"greet","token":")" + token + R"(","frame":{"top":true,"href":"quorvel://LOCALHOST/"}})",
          }) {
         m = parse_bridge_message(foreign, token);
         ASSERT_TRUE(m) << foreign;
@@ -107,11 +116,32 @@ TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
     }
 }
 
-TEST(PagePolicy, TheTopFrameShowsOnlyOurPages) {
-    EXPECT_TRUE(top_frame_may_show("quorvel://localhost/home"));
-    for (const char* refused : {"about:blank", "about:srcdoc", "data:text/html,x", "blob:quorvel://localhost/1234",
-                                "https://example.com/", "quorvel://other/"}) {
-        EXPECT_FALSE(top_frame_may_show(refused)) << refused;
+TEST(PagePolicy, TheTopFrameShowsOnlyOurPagesDocuments) {
+    struct Case {
+        const char* uri;
+        const char* mime;
+        bool shown;
+    };
+    for (const Case& c : std::initializer_list<Case>{
+             {"quorvel://localhost/", "text/html", true},
+             {"quorvel://localhost/home?x=1#top", "text/html", true},
+             // The other files of ours serve the page; none is shown as it.
+             {"quorvel://localhost/guard.js", "text/javascript", false},
+             {"quorvel://localhost/assets/app.css", "text/css", false},
+             {"quorvel://localhost/icon.svg", "image/svg+xml", false},
+             {"quorvel://localhost/mod.wasm", "application/wasm", false},
+             {"quorvel://localhost/", "", false},
+             // Anyone else's document, whatever it is.
+             {"quorvel://LOCALHOST/", "text/html", false},
+             {"blob:null/0f1e", "text/html", false},
+             {"blob:quorvel://localhost/1234", "text/html", false},
+             {"data:text/html,x", "text/html", false},
+             {"about:blank", "text/html", false},
+             {"about:srcdoc", "text/html", false},
+             {"https://example.com/", "text/html", false},
+             {"quorvel://other/", "text/html", false},
+         }) {
+        EXPECT_EQ(top_frame_may_show(c.uri, c.mime), c.shown) << c.uri << " " << c.mime;
     }
 }
 

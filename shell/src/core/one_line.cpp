@@ -41,6 +41,12 @@ char32_t code_point(std::string_view text, std::size_t i, std::size_t length) {
 
 bool breaks_line(char32_t c) { return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x2028 || c == 0x2029; }
 
+// The bidirectional marks, embeddings, overrides and isolates, which reorder the text after them on
+// screen, so the line would read otherwise than it was written.
+bool reorders_line(char32_t c) {
+    return c == 0x061C || c == 0x200E || c == 0x200F || (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
 
 std::string one_line(std::string_view text, std::size_t max) {
@@ -59,9 +65,9 @@ std::string one_line(std::string_view text, std::size_t max) {
             piece = "\\r";
         } else if (c == '\t') {
             piece = "\\t";
-        } else if (breaks_line(c)) {
-            // Only code points of the Basic Multilingual Plane break a line, so four hex digits
-            // hold every one escaped here.
+        } else if (breaks_line(c) || reorders_line(c)) {
+            // Only code points of the Basic Multilingual Plane are escaped, so four hex digits hold
+            // every one written here.
             std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned>(static_cast<char16_t>(c)));
             piece = code;
         } else {
@@ -75,5 +81,7 @@ std::string one_line(std::string_view text, std::size_t max) {
 }
 
 std::string one_line(std::string_view text) { return one_line(text, std::string::npos); }
+
+std::string one_line_address(std::string_view uri) { return one_line(uri, kMaxAddressBytes); }
 
 }  // namespace quorvel::shell

@@ -10,9 +10,14 @@ namespace quorvel::shell {
 
 namespace {
 
-// Long enough for any message of the page's own; a frame that writes more is cut, not dropped.
+// Long enough for any message of the page's own; a frame that writes more is cut, not dropped. The
+// console script cuts the text to as many UTF-16 code units before it builds the message.
 constexpr std::size_t kMaxText = 8192;
-constexpr std::size_t kMaxAddress = 256;
+// What the relay posts at most, in UTF-16 code units: a message of the console script, its text
+// cut and every character of it escaped, stays well inside. A message the shell is handed that is
+// longer than its UTF-8 form of these could be is not the relay's, and is not parsed.
+constexpr std::size_t kMaxMessageUnits = 65536;
+constexpr std::size_t kMaxMessageBytes = 3 * kMaxMessageUnits;
 
 constexpr std::array<std::string_view, 6> kLevels{"debug", "log", "info", "warn", "error", "trace"};
 
@@ -25,23 +30,29 @@ std::string member(const Json& doc, const char* name) {
 
 std::string page_console_script() {
     return R"JS((() => {
-  const handlers = window.webkit && window.webkit.messageHandlers;
-  const channel = handlers && handlers.)JS" +
-           std::string(kPageConsoleHandler) + R"JS(;
   // Once a window: the engine runs this again for a document written over by document.open(), whose
   // console is the same one.
-  if (!channel || Object.prototype.hasOwnProperty.call(window, 'quorvelConsole')) return;
+  if (Object.prototype.hasOwnProperty.call(window, 'quorvelConsole')) return;
   Object.defineProperty(window, 'quorvelConsole', { value: true });
   // Taken now, before any page script runs; the message is written by hand from strings, so no
   // toJSON the page sets on a prototype reaches it.
   const apply = Reflect.apply;
-  const post = channel.postMessage;
+  const dispatch = EventTarget.prototype.dispatchEvent;
+  const Event = CustomEvent;
+  const doc = document;
   const stringify = JSON.stringify;
   const toText = String;
+  const slice = String.prototype.slice;
   const kindOf = Object.prototype.toString;
   const place = location;
   const top = window.top === window;
-  const origin = toText(self.origin);
+  const maxText = )JS" +
+           std::to_string(kMaxText) + R"JS(;
+  const maxAddress = )JS" +
+           std::to_string(kMaxAddressBytes) + R"JS(;
+  // Cut before anything else is done with it: a frame may hand the console megabytes.
+  const cut = (text, max) => (text.length > max ? apply(slice, text, [0, max]) : text);
+  const origin = cut(toText(self.origin), maxAddress);
   const describe = (value) => {
     try {
       if (typeof value === 'string') return value;
@@ -58,19 +69,21 @@ std::string page_console_script() {
   };
   const send = (level, args, first) => {
     let text = first === undefined ? '' : first;
-    for (let i = 0; i < args.length; i += 1) text += (i > 0 || first !== undefined ? ' ' : '') + describe(args[i]);
+    for (let i = 0; i < args.length && text.length <= maxText; i += 1) {
+      text += (i > 0 || first !== undefined ? ' ' : '') + cut(describe(args[i]), maxText);
+    }
     let href = '';
     try {
-      href = toText(place.href);
+      href = cut(toText(place.href), maxAddress);
     } catch (e) {
       // a frame whose address cannot be read still has its message written
     }
     const message = '{"level":' + stringify(level) + ',"top":' + (top ? 'true' : 'false') + ',"origin":' +
-      stringify(origin) + ',"href":' + stringify(href) + ',"text":' + stringify(text) + '}';
+      stringify(origin) + ',"href":' + stringify(href) + ',"text":' + stringify(cut(text, maxText)) + '}';
     try {
-      apply(post, channel, [message]);
+      apply(dispatch, doc, [new Event('quorvel:console', { detail: message })]);
     } catch (e) {
-      // the shell is gone; the console goes on
+      // the console goes on
     }
   };
   const target = console;
@@ -102,7 +115,30 @@ std::string page_console_script() {
 )JS";
 }
 
+std::string page_console_relay_script() {
+    return R"JS((() => {
+  const handlers = window.webkit && window.webkit.messageHandlers;
+  const channel = handlers && handlers.)JS" +
+           std::string(kPageConsoleHandler) + R"JS(;
+  if (!channel) return;
+  // Again for a document written over by document.open(), which dropped the listener.
+  document.addEventListener('quorvel:console', (event) => {
+    const message = event.detail;
+    if (typeof message !== 'string') return;
+    try {
+      channel.postMessage(message.length > )JS" +
+           std::to_string(kMaxMessageUnits) + R"JS( ? message.slice(0, )JS" + std::to_string(kMaxMessageUnits) +
+           R"JS() : message);
+    } catch (e) {
+      // the shell is gone; the console goes on
+    }
+  });
+})();
+)JS";
+}
+
 std::string page_console_line(std::string_view message) {
+    if (message.size() > kMaxMessageBytes) return "[page console][?][log] " + one_line(message, kMaxText);
     Json doc;
     try {
         check_json_depth(message);
@@ -117,8 +153,8 @@ std::string page_console_line(std::string_view message) {
     if (std::find(kLevels.begin(), kLevels.end(), level) == kLevels.end()) level = "log";
     const auto top = doc.find("top");
     std::string frame =
-        top != doc.end() && *top == true ? "top " : "frame " + one_line(member(doc, "origin"), kMaxAddress) + " ";
-    frame += one_line(member(doc, "href"), kMaxAddress);
+        top != doc.end() && *top == true ? "top " : "frame " + one_line_address(member(doc, "origin")) + " ";
+    frame += one_line_address(member(doc, "href"));
     return "[page console][" + frame + "][" + level + "] " + one_line(member(doc, "text"), kMaxText);
 }
 

@@ -24,9 +24,8 @@ std::string lower(std::string_view text) {
 }
 
 struct Parts {
-    std::string scheme;
-    std::string authority;  // host[:port], lower case
-    std::string rest;       // path, query and fragment
+    std::string scheme;     // lower case
+    std::string authority;  // host[:port], as spelt
     bool hierarchical = false;
 };
 
@@ -36,48 +35,60 @@ Parts split(std::string_view uri) {
     if (colon == std::string_view::npos) return p;
     p.scheme = lower(uri.substr(0, colon));
     std::string_view after = uri.substr(colon + 1);
-    if (after.substr(0, 2) != "//") {
-        p.rest = std::string(after);
-        return p;
-    }
+    if (after.substr(0, 2) != "//") return p;
     p.hierarchical = true;
     after.remove_prefix(2);
-    const auto end = after.find_first_of("/?#");
-    std::string_view authority = after.substr(0, end);
+    std::string_view authority = after.substr(0, after.find_first_of("/?#"));
     if (const auto at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
-    p.authority = lower(authority);
-    p.rest = end == std::string_view::npos ? "" : std::string(after.substr(end));
+    p.authority = std::string(authority);
     return p;
 }
 
-bool is_own(const Parts& p) { return p.hierarchical && p.scheme == kOwnScheme && p.authority == kOwnHost; }
+// The test of is_own_address for the bridge's scripts, as a JavaScript function of an address text.
+std::string own_address_test_script() {
+    const std::string origin(kOwnOrigin);
+    return "((href) => typeof href === 'string' && href.startsWith(" + nlohmann::json(origin).dump() +
+           ") && (href.length === " + std::to_string(origin.size()) + " || '/?#'.includes(href[" +
+           std::to_string(origin.size()) + "])))";
+}
 
 }  // namespace
 
+bool is_own_address(std::string_view uri) {
+    if (uri.substr(0, kOwnOrigin.size()) != kOwnOrigin) return false;
+    return uri.size() == kOwnOrigin.size() ||
+           std::string_view("/?#").find(uri[kOwnOrigin.size()]) != std::string_view::npos;
+}
+
 std::string origin_of(std::string_view uri) {
+    if (is_own_address(uri)) return std::string(kOwnOrigin);
     const Parts p = split(uri);
     if (!p.hierarchical || p.authority.empty()) return "null";
-    return p.scheme + "://" + p.authority;
+    std::string origin = p.scheme + "://" + p.authority;
+    // Our origin spelt with a user name: not ours, and no origin of its own either.
+    return origin == kOwnOrigin ? "null" : origin;
 }
 
 bool navigation_allowed(std::string_view uri) {
+    if (is_own_address(uri)) return true;
     const Parts p = split(uri);
-    if (is_own(p)) return true;
     return p.scheme == "about" || p.scheme == "data" || p.scheme == "blob";
 }
 
-bool top_frame_may_show(std::string_view uri) { return is_own(split(uri)); }
+bool top_frame_may_show(std::string_view uri, std::string_view mime_type) {
+    return is_own_address(uri) && mime_type == "text/html";
+}
 
 std::optional<std::string> own_asset_path(std::string_view uri) {
-    const Parts p = split(uri);
-    if (!is_own(p)) return std::nullopt;
-    std::string path = p.rest.substr(0, p.rest.find('#'));
+    if (!is_own_address(uri)) return std::nullopt;
+    std::string_view rest = uri.substr(kOwnOrigin.size());
+    std::string path(rest.substr(0, rest.find('#')));
     if (path.empty() || path.front() != '/') path.insert(0, "/");
     return path;
 }
 
 bool permission_granted(const PermissionAsk& ask, std::string_view page_uri) {
-    if (origin_of(page_uri) != kOwnOrigin) return false;
+    if (!is_own_address(page_uri)) return false;
     switch (ask.kind) {
         case PermissionAsk::Kind::UserMedia:
             return ask.video && !ask.audio && !ask.display;
@@ -98,7 +109,8 @@ std::string start_address(std::string_view window_url) {
 
 std::string page_bridge_script(std::string_view plugin_scripts) {
     std::string script = R"JS((() => {
-  if (window.top !== window || location.protocol !== 'quorvel:' || location.host !== 'localhost') return;
+  if (window.top !== window || !)JS" +
+                         own_address_test_script() + R"JS((location.href)) return;
   // Run again for a document written over by document.open(): the window, and the frozen bridge on
   // it, stay.
   if (Object.prototype.hasOwnProperty.call(window, '__QUORVEL__')) return;
@@ -171,9 +183,11 @@ std::string page_bridge_script(std::string_view plugin_scripts) {
 }
 
 std::string channel_script(std::string_view token) {
-    const nlohmann::json token_literal = std::string(token);
+    const std::string own = own_address_test_script();
     std::string script = R"JS((() => {
-  if (window.top !== window || location.protocol !== 'quorvel:' || location.host !== 'localhost') return;
+  const own = )JS" + own +
+                         R"JS(;
+  if (window.top !== window || !own(location.href)) return;
   const handlers = window.webkit && window.webkit.messageHandlers;
   if (!handlers || !handlers.quorvel) return;
   const channel = handlers.quorvel;
@@ -182,32 +196,20 @@ std::string channel_script(std::string_view token) {
   // frame's own navigation event refuses them here, before the page is replaced.
   if (window.navigation) {
     window.navigation.addEventListener('navigate', (event) => {
-      let target;
-      try {
-        target = new URL(event.destination.url);
-      } catch (e) {
-        target = null;
-      }
-      const own = target && target.protocol === 'quorvel:' && target.host === 'localhost';
-      if (!own && event.cancelable) event.preventDefault();
+      if (!own(event.destination.url) && event.cancelable) event.preventDefault();
     });
   }
-  // A page script may write over the whole document (document.open()) while the address stays. The
-  // engine keeps this window and runs this script again for the written document, which is not a
-  // page we served, whatever element it shows: its calls go without the token and are refused as a
-  // foreign page's, and the shell loads our page again.
-  const written = Object.prototype.hasOwnProperty.call(window, 'quorvelChannel');
-  if (written) {
-    const replaced = handlers[)JS";
-    script += nlohmann::json(std::string(kDocumentReplacedHandler)).dump();
-    script += R"JS(];
-    if (replaced) replaced.postMessage('');
-  } else {
-    Object.defineProperty(window, 'quorvelChannel', { value: true });
-  }
   const token = )JS";
-    script += token_literal.dump();
+    script += nlohmann::json(std::string(token)).dump();
     script += R"JS(;
+  // Each document this script starts in says so, with its token. The shell knows the one document a
+  // load of ours made with that token; any other (a document written over by document.open(), or by
+  // a javascript: address, which the engine makes without a load) is not a page we served, whatever
+  // it shows, and the shell puts our page back.
+  const started = handlers[)JS";
+    script += nlohmann::json(std::string(kDocumentStartedHandler)).dump();
+    script += R"JS(];
+  if (started) started.postMessage(token);
   document.addEventListener('quorvel:invoke', (event) => {
     let id;
     let cmd;
@@ -220,7 +222,7 @@ std::string channel_script(std::string_view token) {
     const reply = (envelope) =>
       document.dispatchEvent(new CustomEvent('quorvel:reply', { detail: JSON.stringify([id, envelope]) }));
     const frame = { top: window.top === window, href: location.href };
-    const message = { cmd: String(cmd), args: args === undefined ? {} : args, token: written ? '' : token, frame };
+    const message = { cmd: String(cmd), args: args === undefined ? {} : args, token, frame };
     channel.postMessage(JSON.stringify(message))
       .then(reply, (e) => reply(JSON.stringify({ ok: false, error: String(e && e.message ? e.message : e) })));
   });
@@ -297,7 +299,7 @@ std::optional<BridgeMessage> parse_bridge_message(std::string_view text, std::st
     const bool from_our_top_frame = frame != doc.end() && frame->is_object() && frame->contains("top") &&
                                     frame->at("top") == true && frame->contains("href") &&
                                     frame->at("href").is_string() &&
-                                    origin_of(frame->at("href").get<std::string>()) == kOwnOrigin;
+                                    is_own_address(frame->at("href").get<std::string>());
     message.from_bridge = has_token && from_our_top_frame;
     return message;
 }

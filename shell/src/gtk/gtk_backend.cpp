@@ -3,6 +3,7 @@
 #include "print_to_file.hpp"
 #include "quorvel/shell/console.hpp"
 #include "quorvel/shell/data_folder.hpp"
+#include "quorvel/shell/one_line.hpp"
 #include "quorvel/shell/origin.hpp"
 #include "quorvel/shell/page_console.hpp"
 #include "quorvel/shell/page_policy.hpp"
@@ -39,6 +40,8 @@ struct ReplyUnref {
 
 // How long the window manager gets to honour full screen before the window sizes itself to its monitor.
 constexpr guint kFullscreenGraceMs = 700;
+// How long our page gets to be back on screen before the document it replaces loses its web process.
+constexpr guint kRestoreGraceMs = 2000;
 
 class GtkBackend;
 
@@ -51,6 +54,8 @@ struct PageWindow {
     WebKitUserContentManager* content = nullptr;  // owned by `view`
     std::string token;                            // of the channel script the next document gets
     std::string shown_token;                      // of our document on screen, until another one commits
+    std::string started_token;                    // of the one document the load of `shown_token` made
+    guint restore_timer = 0;                      // while our page is being put back (see restore_our_page)
     GtkWidget* window = nullptr;                  // owned by GTK (destroyed with the window)
     WebKitWebView* view = nullptr;                // child of `window`
     GPtr<GdkPixbuf> icon;
@@ -76,6 +81,7 @@ public:
     ~GtkBackend() override {
         printer_.reset();
         for (auto& w : windows_) {
+            if (w->restore_timer != 0) g_source_remove(w->restore_timer);
             if (w->window != nullptr) gtk_widget_destroy(w->window);
         }
         windows_.clear();
@@ -114,7 +120,7 @@ public:
 
     void create_window(const WindowConfig& config, const AppHandle& app) override {
         auto page = std::make_unique<PageWindow>(
-            PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, nullptr, nullptr, {}});
+            PageWindow{this, app, config, app.page_scripts(), nullptr, {}, {}, {}, 0, nullptr, nullptr, {}});
         WebKitWebContext* context = web_context(app.context(), config);
         if (!options_.print_folder.empty() && !printer_) {
             // Weakly: the application owns this backend, which owns the printer.
@@ -135,17 +141,21 @@ public:
                                                                                    kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
-        g_signal_connect(content.get(), ("script-message-received::" + std::string(kDocumentReplacedHandler)).c_str(),
-                         G_CALLBACK(on_document_replaced), page.get());
-        if (webkit_user_content_manager_register_script_message_handler_in_world(
-                content.get(), kDocumentReplacedHandler, kBridgeWorld) == FALSE) {
+        g_signal_connect(content.get(), ("script-message-received::" + std::string(kDocumentStartedHandler)).c_str(),
+                         G_CALLBACK(on_document_started), page.get());
+        if (webkit_user_content_manager_register_script_message_handler_in_world(content.get(), kDocumentStartedHandler,
+                                                                                 kBridgeWorld) == FALSE) {
             throw ShellError("cannot register the bridge's message handler");
         }
-        // Every frame's console comes here and goes to standard error as lines of the page's console;
-        // the engine's own writing of console messages is left off, so no frame writes a line itself.
+        // Every frame's console comes here, through the relay in its own script world, and goes to
+        // standard error as lines of the page's console; the engine's own writing of console messages
+        // is left off, so no frame writes a line itself.
         g_signal_connect(content.get(), ("script-message-received::" + std::string(kPageConsoleHandler)).c_str(),
                          G_CALLBACK(on_console_message), page.get());
-        webkit_user_content_manager_register_script_message_handler(content.get(), kPageConsoleHandler);
+        if (webkit_user_content_manager_register_script_message_handler_in_world(content.get(), kPageConsoleHandler,
+                                                                                 kConsoleWorld) == FALSE) {
+            throw ShellError("cannot register the page console's message handler");
+        }
         if (printer_ != nullptr) {
             g_signal_connect(content.get(), ("script-message-received::" + std::string(kPrintHandler)).c_str(),
                              G_CALLBACK(on_print_message), page.get());
@@ -172,6 +182,7 @@ public:
         g_signal_connect(view, "create", G_CALLBACK(on_create), page.get());
         g_signal_connect(view, "load-changed", G_CALLBACK(on_load_changed), page.get());
         g_signal_connect(view, "load-failed", G_CALLBACK(on_load_failed), page.get());
+        g_signal_connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated), page.get());
 
         GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
         page->window = window;
@@ -195,7 +206,8 @@ public:
         g_signal_connect(window, "destroy", G_CALLBACK(on_window_destroyed), page.get());
 
         webkit_web_view_load_uri(view, start_address(config.url).c_str());
-        app.log(LogLevel::Info, "window", "window " + config.label + " opens " + start_address(config.url));
+        app.log(LogLevel::Info, "window",
+                "window " + config.label + " opens " + one_line_address(start_address(config.url)));
         if (config.visible) {
             gtk_widget_show_all(window);
             gtk_widget_grab_focus(GTK_WIDGET(view));
@@ -243,6 +255,8 @@ private:
         WebKitSecurityManager* security = webkit_web_context_get_security_manager(web_context_.get());
         webkit_security_manager_register_uri_scheme_as_secure(security, scheme.c_str());
         webkit_security_manager_register_uri_scheme_as_cors_enabled(security, scheme.c_str());
+        // The kiosk downloads nothing, from any frame.
+        g_signal_connect(web_context_.get(), "download-started", G_CALLBACK(on_download_started), this);
         if (options_.allow_automation) {
             webkit_web_context_set_automation_allowed(web_context_.get(), TRUE);
             g_signal_connect(web_context_.get(), "automation-started", G_CALLBACK(on_automation_started), this);
@@ -261,6 +275,7 @@ private:
         const std::string channel = channel_script(page.token);
         const std::string media_guard = media_guard_script();
         const std::string page_console = page_console_script();
+        const std::string console_relay = page_console_relay_script();
         const std::string& test_script = page.backend->options_.test_page_script;
         WebKitUserScript* scripts[] = {
             // Every frame, whatever its address: the guard decides by the frame's own origin.
@@ -268,6 +283,9 @@ private:
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
             webkit_user_script_new(page_console.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr),
+            webkit_user_script_new_for_world(console_relay.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
+                                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, kConsoleWorld, nullptr,
+                                             nullptr),
             webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                    WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr),
             webkit_user_script_new_for_world(channel.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
@@ -294,14 +312,58 @@ private:
         } else if (event == WEBKIT_LOAD_COMMITTED) {
             // The document now on screen was made with the scripts installed when its load started.
             page->shown_token = page->token;
+            page->started_token.clear();
             // Blank and in-memory documents are allowed for inner frames; the top frame is kept off
-            // them up front (channel_script), and one that reaches it anyway (a navigation the page
-            // could not refuse) would leave the kiosk blank with no way back, so it returns to our page.
+            // them up front (channel_script, and the response policy for everything that has a
+            // response), and one that reaches it anyway (about:blank sent by a frame the page could not
+            // refuse) is not left on screen.
             const char* uri = webkit_web_view_get_uri(view);
-            if (uri == nullptr || !top_frame_may_show(uri)) {
-                webkit_web_view_load_uri(view, start_address(page->config.url).c_str());
+            if (uri == nullptr || !is_own_address(uri)) {
+                restore_our_page(*page, "the top frame showed " + one_line_address(uri != nullptr ? uri : "nothing"));
+            } else if (page->restore_timer != 0) {
+                g_source_remove(page->restore_timer);
+                page->restore_timer = 0;
             }
         }
+    }
+
+    // Our page again in the top frame, in place of a document that no load of ours made. Until it is
+    // back no message is ours, whatever token it carries. A document whose script keeps that load from
+    // committing (window.stop() on every turn) loses its web process, and our page loads in a new one.
+    static void restore_our_page(PageWindow& page, const std::string& why) {
+        if (page.view == nullptr) return;
+        page.token.clear();
+        page.shown_token.clear();
+        page.started_token.clear();
+        const std::string start = start_address(page.config.url);
+        page.app.log(LogLevel::Warn, "window", why + "; loading " + start + " again");
+        webkit_web_view_load_uri(page.view, start.c_str());
+        if (page.restore_timer == 0) page.restore_timer = g_timeout_add(kRestoreGraceMs, on_restore_overdue, &page);
+    }
+
+    static gboolean on_restore_overdue(gpointer data) {
+        auto* page = static_cast<PageWindow*>(data);
+        page->restore_timer = 0;
+        if (page->view == nullptr) return G_SOURCE_REMOVE;
+        const std::string start = start_address(page->config.url);
+        page->app.log(LogLevel::Warn, "window",
+                      "our page is not back on screen; loading " + start + " in a new web process");
+        page->token.clear();
+        page->shown_token.clear();
+        page->started_token.clear();
+        webkit_web_view_terminate_web_process(page->view);
+        webkit_web_view_load_uri(page->view, start.c_str());
+        return G_SOURCE_REMOVE;
+    }
+
+    // The web process ended under the page (it crashed, or the system took its memory): the window
+    // would stay blank, so our page loads again in a new one. When the shell ended it, it loads anyway.
+    static void on_web_process_terminated(WebKitWebView* /*view*/, WebKitWebProcessTerminationReason reason,
+                                          gpointer data) {
+        if (reason == WEBKIT_WEB_PROCESS_TERMINATED_BY_API) return;
+        restore_our_page(*static_cast<PageWindow*>(data), reason == WEBKIT_WEB_PROCESS_CRASHED
+                                                              ? "the page's web process crashed"
+                                                              : "the page's web process ran out of memory");
     }
 
     // A top-frame load that ends without a document (a file of ours the engine does not show, a load
@@ -310,7 +372,7 @@ private:
                                    gpointer data) {
         auto* page = static_cast<PageWindow*>(data);
         page->app.log(LogLevel::Info, "window",
-                      std::string("the load of ") + (uri != nullptr ? uri : "nothing") +
+                      "the load of " + one_line_address(uri != nullptr ? uri : "nothing") +
                           " was not shown: " + (error != nullptr ? error->message : "no reason given"));
         return FALSE;  // the web view's own handling
     }
@@ -339,29 +401,38 @@ private:
         auto* page = static_cast<PageWindow*>(data);
         JSCValue* value = webkit_javascript_result_get_js_value(message);
         const char* uri = page->view != nullptr ? webkit_web_view_get_uri(page->view) : nullptr;
-        if (jsc_value_is_string(value) == FALSE || uri == nullptr || origin_of(uri) != kOwnOrigin) return;
+        if (jsc_value_is_string(value) == FALSE || uri == nullptr || !is_own_address(uri)) return;
         gchar* html = jsc_value_to_string(value);
         page->backend->printer_->print(html, std::string(kOwnOrigin) + "/");
         g_free(html);
     }
 
-    // The channel script saw our top frame's document written over without a navigation
-    // (document.open()): the written document gets no answers of ours, and our page loads again.
-    static void on_document_replaced(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* /*message*/,
-                                     gpointer data) {
+    // The channel script started in a document of our top frame. The first document with the token
+    // of the load that committed is the one that load made; any other was written without a load of
+    // ours (document.open(), a javascript: address): it gets no answers of ours, and our page loads
+    // again.
+    static void on_document_started(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
+                                    gpointer data) {
         auto* page = static_cast<PageWindow*>(data);
-        if (page->view == nullptr) return;
-        // Until our page loads again no message is of ours, whatever token it carries.
-        page->token.clear();
-        page->shown_token.clear();
-        const std::string start = start_address(page->config.url);
-        page->app.log(LogLevel::Warn, "window", "the page's document was written over; loading " + start + " again");
-        webkit_web_view_load_uri(page->view, start.c_str());
+        JSCValue* value = webkit_javascript_result_get_js_value(message);
+        std::string token;
+        if (jsc_value_is_string(value) != FALSE) {
+            gchar* text = jsc_value_to_string(value);
+            token = text != nullptr ? text : "";
+            g_free(text);
+        }
+        if (!token.empty() && token == page->shown_token && page->started_token.empty()) {
+            page->started_token = token;
+            return;
+        }
+        restore_our_page(*page, "the page's document was written over without a load of ours");
     }
 
     static void on_console_message(WebKitUserContentManager* /*manager*/, WebKitJavascriptResult* message,
                                    gpointer /*data*/) {
-        gchar* text = jsc_value_to_string(webkit_javascript_result_get_js_value(message));
+        JSCValue* value = webkit_javascript_result_get_js_value(message);
+        if (jsc_value_is_string(value) == FALSE) return;  // not the relay's
+        gchar* text = jsc_value_to_string(value);
         console::err_line(page_console_line(text != nullptr ? text : ""));
         g_free(text);
     }
@@ -375,6 +446,8 @@ private:
         auto* page = static_cast<PageWindow*>(data);
         page->window = nullptr;
         page->view = nullptr;
+        if (page->restore_timer != 0) g_source_remove(page->restore_timer);
+        page->restore_timer = 0;
         page->backend->quit(0);  // closing the window ends the program
     }
 
@@ -470,8 +543,8 @@ private:
         // frame, says it is that frame, and the view still shows our origin; anything else counts as a
         // foreign page.
         const char* uri = page->view != nullptr ? webkit_web_view_get_uri(page->view) : nullptr;
-        const std::string top_origin = uri != nullptr ? origin_of(uri) : "null";
-        const std::string origin = message->from_bridge && top_origin == kOwnOrigin ? std::string(kOwnOrigin) : "null";
+        const bool ours = message->from_bridge && uri != nullptr && is_own_address(uri);
+        const std::string origin = ours ? std::string(kOwnOrigin) : "null";
         page->app.deliver(
             Invocation{message->command, std::move(message->args), Responder(send), page->config.label, origin});
         return TRUE;
@@ -489,12 +562,53 @@ private:
             const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             if (uri == nullptr || !navigation_allowed(uri)) {
                 static_cast<PageWindow*>(data)->app.log(
-                    LogLevel::Warn, "window", std::string("refused navigation to ") + (uri ? uri : "nothing"));
+                    LogLevel::Warn, "window", "refused navigation to " + one_line_address(uri ? uri : "nothing"));
                 webkit_policy_decision_ignore(decision);
                 return TRUE;
             }
         }
+        if (type == WEBKIT_POLICY_DECISION_TYPE_RESPONSE) {
+            // What the top frame is about to show, before it commits: only our page's documents. A
+            // document of anyone else never gets to run a script there.
+            auto* response_decision = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+            if (webkit_response_policy_decision_is_main_frame_main_resource(response_decision) != FALSE) {
+                const char* uri =
+                    webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response_decision));
+                const char* mime =
+                    webkit_uri_response_get_mime_type(webkit_response_policy_decision_get_response(response_decision));
+                if (uri == nullptr || !top_frame_may_show(uri, mime != nullptr ? mime : "")) {
+                    static_cast<PageWindow*>(data)->app.log(
+                        LogLevel::Warn, "window",
+                        "refused to show " + one_line_address(uri ? uri : "nothing") + " (" +
+                            one_line_address(mime != nullptr ? mime : "no type") + ") in the top frame");
+                    webkit_policy_decision_ignore(decision);
+                    return TRUE;
+                }
+            }
+        }
         return FALSE;  // the web view's own handling
+    }
+
+    // Nothing is ever downloaded, whoever asks: the download is cancelled before it has a file.
+    static void on_download_started(WebKitWebContext* /*context*/, WebKitDownload* download, gpointer data) {
+        auto* self = static_cast<GtkBackend*>(data);
+        g_signal_connect(download, "decide-destination", G_CALLBACK(on_download_destination), nullptr);
+        WebKitURIRequest* request = webkit_download_get_request(download);
+        const char* uri = request != nullptr ? webkit_uri_request_get_uri(request) : nullptr;
+        WebKitWebView* view = webkit_download_get_web_view(download);
+        for (const auto& page : self->windows_) {
+            if (page->view == view || view == nullptr) {
+                page->app.log(LogLevel::Warn, "window",
+                              "refused a download of " + one_line_address(uri ? uri : "nothing"));
+                break;
+            }
+        }
+        webkit_download_cancel(download);
+    }
+
+    static gboolean on_download_destination(WebKitDownload* download, gchar* /*suggested*/, gpointer /*data*/) {
+        webkit_download_cancel(download);
+        return TRUE;  // no destination: nothing is written
     }
 
     static gboolean on_permission_request(WebKitWebView* view, WebKitPermissionRequest* request, gpointer data) {
@@ -512,8 +626,8 @@ private:
         if (uri != nullptr && permission_granted(ask, uri)) {
             webkit_permission_request_allow(request);
         } else {
-            static_cast<PageWindow*>(data)->app.log(LogLevel::Warn, "window",
-                                                    std::string("refused a permission to ") + (uri ? uri : "nothing"));
+            static_cast<PageWindow*>(data)->app.log(
+                LogLevel::Warn, "window", "refused a permission to " + one_line_address(uri ? uri : "nothing"));
             webkit_permission_request_deny(request);
         }
         return TRUE;

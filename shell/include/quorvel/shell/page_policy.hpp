@@ -10,18 +10,24 @@
 
 namespace quorvel::shell {
 
-// "quorvel://localhost" for our own pages, "scheme://host[:port]" for others, "null" when the
-// address has no host.
+// Our address has one spelling, "quorvel://localhost" followed by the path, the query or the fragment
+// (or nothing); the engine keeps the host as it is written, so "quorvel://LOCALHOST/" is another
+// address, which we neither serve nor let a frame go to. The bridge's scripts test the same way.
+bool is_own_address(std::string_view uri);
+
+// "quorvel://localhost" for our own pages, "scheme://host[:port]" for others (the host as spelt),
+// "null" when the address has no host.
 std::string origin_of(std::string_view uri);
 
 // Our pages, and the blank, inline and in-memory documents the page itself makes (about:, data:,
 // blob:). Everything else is refused.
 bool navigation_allowed(std::string_view uri);
 
-// The top frame shows our pages only; the blank and in-memory documents are for frames inside them.
-// The bridge's channel script refuses them for the top frame before they load; this is the check
-// for one that arrives anyway.
-bool top_frame_may_show(std::string_view uri);
+// The top frame shows our page's documents only (HTML from our address); the blank and in-memory
+// documents are for frames inside them, and the other files of ours (scripts, styles, images) serve
+// the page without ever being shown as it. The shell refuses any other response for the top frame
+// before it is shown, and checks again what commits.
+bool top_frame_may_show(std::string_view uri, std::string_view mime_type);
 
 // The path (with its query, without the fragment) our scheme serves for `uri`; nothing for an
 // address that is not on our origin.
@@ -38,9 +44,11 @@ std::string start_address(std::string_view window_url);
 // handler `quorvel` registered, and only there is the token. Its answer (the `{ok, value|error}`
 // envelope) comes back the same way.
 inline constexpr const char* kBridgeWorld = "quorvel-bridge";
-// The channel script's message (in `kBridgeWorld` too) that the page's document was written over
-// without a navigation (document.open()), which leaves the page without its bridge.
-inline constexpr const char* kDocumentReplacedHandler = "quorvel-document-replaced";
+// The channel script's message (in `kBridgeWorld` too), posted with its token by every document it
+// starts in. One load of ours makes one document; a second with the same token, or one with a token
+// that no committed load of ours had, was written without a load (document.open(), a javascript:
+// address) and is not our page.
+inline constexpr const char* kDocumentStartedHandler = "quorvel-document-started";
 std::string page_bridge_script(std::string_view plugin_scripts);
 std::string channel_script(std::string_view token);
 
