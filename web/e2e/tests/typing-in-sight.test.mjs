@@ -11,6 +11,7 @@ import { hiddenParts } from "../harness/layout.mjs";
 import { openDeviceSettings } from "../harness/screen.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
+import { materialCards, openStockPage, seedKits } from "../harness/stock.mjs";
 import { openSurgery } from "../harness/surgery.mjs";
 import { waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { openSignedIn } from "../harness/support.mjs";
@@ -114,6 +115,14 @@ export default [
             const { page } = await openSurgery(launch, backend, { surgeries });
             const list = page.getByTestId("patient-section-Pending");
             return { page, list, rows: list.getByTestId("person-card") };
+          },
+        ],
+        [
+          "/stock-list/kits",
+          async () => {
+            seedKits(backend);
+            const { page } = await openStockPage({ launch, backend }, "/stock-list/kits");
+            return { page, list: page.getByTestId("material-grid").first(), rows: materialCards(page) };
           },
         ],
       ];
