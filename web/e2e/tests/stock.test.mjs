@@ -8,7 +8,6 @@ import { assertTextWhole } from "../harness/drawn.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
 import { detailsFooter, filterBy, kitRecord, materialCards, openMaterial, openStockPage, seedKits, waitForListRequest } from "../harness/stock.mjs";
 
-
 /** Fourteen records of a list, served page by page as the request asks. */
 function seedPagedList(backend, operation, field, records) {
   backend.seed(operation, ({ variables }) => {

@@ -110,7 +110,11 @@ export default [
           "/surgery",
           async () => {
             const surgeries = Array.from({ length: 9 }, (_, index) =>
-              waitingSurgery({ id: 300 + index, patientId: 500 + index, patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, pendingSurgery: undefined, lastSurgery: undefined }) }),
+              waitingSurgery({
+                id: 300 + index,
+                patientId: 500 + index,
+                patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, pendingSurgery: undefined, lastSurgery: undefined }),
+              }),
             );
             const { page } = await openSurgery(launch, backend, { surgeries });
             const list = page.getByTestId("patient-section-Pending");
@@ -148,7 +152,14 @@ export default [
   {
     name: "device settings: Salvar refused for a field low in the form brings its error into sight, and stores nothing",
     async run({ launch, backend }) {
-      backend.seed("UserProfiles", { data: { userProfiles: [{ id: 2, name: "CME", code: "CME" }, { id: 1, name: "Administrador", code: "ADMIN" }] } });
+      backend.seed("UserProfiles", {
+        data: {
+          userProfiles: [
+            { id: 2, name: "CME", code: "CME" },
+            { id: 1, name: "Administrador", code: "ADMIN" },
+          ],
+        },
+      });
       // No profile chosen yet: the lowest field of the form is refused.
       const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
       await page.goto("/login");
@@ -168,4 +179,3 @@ export default [
     },
   },
 ];
-
