@@ -36,13 +36,16 @@ export async function closeKeyboard(s) {
 }
 
 /**
- * Types `text` on the open on-screen keyboard, from the letters layout it opens with, each key
- * tapped where it is drawn and found by the caption a person reads on it (its text, or its icon).
+ * Types `text` on the open on-screen keyboard, from the layout it opens with (the letters, or the
+ * digits pad of a digits or number field), each key tapped where it is drawn and found by the
+ * caption a person reads on it (its text, or its icon).
  * @param {Session} s
  */
 export async function typeOnKeyboard(s, text) {
   await s.find(`${OPEN_PANEL} .hg-button`, { timeoutMs: 10_000 });
-  for (const caption of captionsFor(text)) {
+  // The letters layouts have a "123" key to the digits; the digits pad has none.
+  const letters = await s.execute(`return [...document.querySelectorAll(arguments[0])].some((key) => key.textContent === "123")`, [`${OPEN_PANEL} .hg-button`]);
+  for (const caption of captionsFor(text, letters ? "default" : "numbers")) {
     if (typeof caption === "string") await s.click(`${OPEN_PANEL} .hg-button`, { text: caption, exact: true });
     else await s.click(`${OPEN_PANEL} .hg-button:has(svg.${caption.icon})`);
   }

@@ -1,7 +1,9 @@
 // Dialogs typed into on the on-screen keyboard in the real window at 1280x800: the triage's SpO2
 // tapped and typed stands with its error above the dialog's footer and the keyboard, the footer's
-// buttons in sight; the marathon's lost-material reason, typed the same way, is confirmed by tapping
-// Confirmar where it stands above the keyboard.
+// buttons in sight; a batch failure's "Observações", typed the same way, stands with the line under
+// it above the wizard's risen footer and the keyboard; the marathon's lost-material reason is
+// confirmed by tapping Confirmar where it stands above the keyboard.
+import { AUTOCLAVE_A, batchRecord, installEquipmentBackend } from "../../../web/e2e/harness/equipmentBackend.mjs";
 import { MARATHON_MATERIALS, installMarathonBackend, marathonEntry, marathonRecord } from "../../../web/e2e/harness/marathonBackend.mjs";
 import { openRouteInPage } from "../../../web/e2e/harness/screenRoutes.mjs";
 import { seedTriageSections, triageRecord } from "../../../web/e2e/harness/triage.mjs";
@@ -15,16 +17,21 @@ const SPO2 = 'input[name="spo2Percent"]';
 const SPO2_ERROR = `${byTestId("triage-dialog")} [data-part="error-text"]`;
 const REASON = `${byTestId("lost-material-dialog")} textarea[name="description"]`;
 const LOST_REASON = "Ficou retido na unidade";
+const FAILED_BATCH = batchRecord({ id: 30, batch: 40, status: "CLEANING", isCycleFinished: true, materialIds: [101, 102] });
+const OBSERVATIONS = `${byTestId("batch-outcome-details")} textarea[name="reason"]`;
+const FAILURE_REASON = "Indicador biologico positivo";
 
 export default {
-  name: "dialogs typed into on the on-screen keyboard: the triage's SpO2 and its error above the footer, the marathon's lost reason confirmed on screen",
+  name: "dialogs typed into on the on-screen keyboard: the triage's SpO2 and its error above the footer, a batch failure's observations above the wizard's footer, the marathon's lost reason confirmed on screen",
   screenshot: "fullstack-dialogs-with-keyboard.png",
   async run({ mark, kiosk, stack, assert, layout }) {
     const { backend } = stack;
     seedSignIn(backend, [
       { name: "Triagem", path: "/triage" },
       { name: "Mutirão", path: "/surgery-marathon" },
+      { name: "Equipamentos", path: "/equipment" },
     ]);
+    installEquipmentBackend(backend, { batches: [FAILED_BATCH] });
     const waiting = triageRecord();
     seedTriageSections(backend, { pending: [waiting] });
     backend.seed("InitTriage", {
@@ -54,6 +61,21 @@ export default {
     assert.equal(await session.execute(`return document.querySelector(arguments[0]).value`, [SPO2]), "150");
     await layout.check(session, "triage › SpO2 typed on the keyboard");
     mark("triage typed");
+
+    await session.execute(OPEN_ROUTE, [`/equipment/failure-flow/${AUTOCLAVE_A.id}/${FAILED_BATCH.id}`]);
+    await session.find(OBSERVATIONS, { timeoutMs: 30_000 });
+    await session.click(OBSERVATIONS);
+    await typeOnKeyboard(session, FAILURE_REASON);
+    await assertAboveKeyboard(session, [
+      [`${byTestId("batch-outcome-details")} label`, "Observações"],
+      OBSERVATIONS,
+      [`${byTestId("batch-outcome-details")} p`, "Máximo de 400 caracteres"],
+      byTestId("stepper-prev"),
+      byTestId("stepper-next"),
+    ]);
+    assert.equal(await session.execute(`return document.querySelector(arguments[0]).value`, [OBSERVATIONS]), FAILURE_REASON);
+    await layout.check(session, "batch failure › observations typed on the keyboard");
+    mark("batch failure typed");
 
     await session.execute(OPEN_ROUTE, ["/surgery-marathon/start"]);
     await session.find(byTestId("marathon-info"), { timeoutMs: 30_000 });

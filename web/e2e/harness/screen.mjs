@@ -10,12 +10,13 @@ import { tapAt, tapTouchAreaEdge } from "./placement.mjs";
 export const field = (scope, name) => scope.locator(`input[name="${name}"]`);
 
 /**
- * Types the start of a name into a suggestion field and picks one of the names it offers.
+ * Types the start of a name on the keys of a suggestion field, in place of what it held, and taps
+ * one of the names it offers.
  * @param {Page} page @param {string} name the field's name @param {string} typed @param {string} choice
  */
 export async function pickSuggestion(page, name, typed, choice) {
-  await field(page, name).fill(typed);
-  await page.locator(".chakra-popover__body").getByText(choice, { exact: true }).click();
+  await typeInField(page, field(page, name), typed, { clear: true });
+  await tapAt(page, page.locator(".chakra-popover__body").getByText(choice, { exact: true }));
 }
 
 // Masked fields typed at a person's pace; the faster paces and a busy page have their own

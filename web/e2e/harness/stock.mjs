@@ -2,10 +2,39 @@
 import { eventually } from "./expect.mjs";
 import { signedInUser } from "./fixture.mjs";
 import { recordWebViewPrints } from "./printing.mjs";
+import { KIT_TYPE } from "./inspection.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
 const list = (...names) => names.map((name, index) => ({ id: index + 1, name }));
+
+const AVAILABLE = { id: 1, name: "Disponível", code: "AVAILABLE", variant: "SUCCESS" };
+
+/** A kit of the stock lists, available in the arsenal with one item. @param {number} id @param {string} name @param {Record<string, unknown>} [extra] */
+export const kitRecord = (id, name, extra = {}) => ({
+  id,
+  materialId: 100 + id,
+  name,
+  photo: null,
+  barcode: `QV-${id}`,
+  materialType: KIT_TYPE,
+  status: AVAILABLE,
+  location: { id: 1, name: "Arsenal" },
+  kitItems: [{ id: id * 10, name: "PINÇA", photo: null }],
+  ...extra,
+});
+
+/** Fourteen kits (or `count`), "CAIXA 01" on, served page by page as the request asks. @param {any} backend */
+export function seedKits(backend, count = 14) {
+  const kits = Array.from({ length: count }, (_, index) => kitRecord(index + 1, `CAIXA ${String(index + 1).padStart(2, "0")}`));
+  const state = { kits };
+  backend.seed("KitsWithPagination", ({ variables }) => {
+    const skip = variables.skip ?? 0;
+    const take = variables.take ?? 12;
+    return { data: { kitsWithPagination: { total: state.kits.length, list: state.kits.slice(skip, skip + take) } } };
+  });
+  return state;
+}
 
 /** The choice lists of the stock filters. @param {any} backend */
 export function seedStockChoices(backend) {

@@ -1,9 +1,10 @@
 // The interaction kit in a real browser: its test page (e2e/kit-page) mounts each fixture.
 import { readFileSync } from "node:fs";
 import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { field, HUMAN_KEY_DELAY_MS, openKeyboardTop } from "../harness/screen.mjs";
-import { assertTouchArea, tapTouchAreaEdge } from "../harness/placement.mjs";
-import { keyboardKey, SHIFT, SPACE, tapKeys } from "../harness/keyboardReach.mjs";
+import { field, openKeyboardTop } from "../harness/screen.mjs";
+import { assertTouchArea, tapAt, tapTouchAreaEdge } from "../harness/placement.mjs";
+import { keyboardKey, openKeyboardPanel, SHIFT, SPACE, tapKeys, typeInField, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { typeCode } from "../harness/devices.mjs";
 import { testPageSite } from "../harness/testPages.mjs";
 
 const kitSite = await testPageSite("kit-page");
@@ -158,10 +159,8 @@ export default [
       const { page, pageErrors } = await launch();
       await page.goto(at("/kit/throwing"));
       const panel = page.getByTestId("keyboard-panel");
-      await field(page, "name").click();
-      await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
-      await field(page, "name").fill("Kit 9");
-      await field(page, "name").press("Enter");
+      await typeInField(page, field(page, "name"), "Kit 9");
+      await tapKeys(page, ["Enter"]);
       await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
       await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
       assert.equal(await field(page, "name").inputValue(), "Kit 9");
@@ -173,10 +172,12 @@ export default [
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/fields"));
-      const panel = page.getByTestId("keyboard-panel");
-      assert.equal(await panel.getAttribute("data-open"), "false");
-      await field(page, "observation").click();
-      await eventually(async () => (await panel.getAttribute("data-open")) === "true", { message: "the keyboard open" });
+      // The birth-date field has its own keyboard beside the form's: the one open is the one that counts.
+      const panel = openKeyboardPanel(page);
+      await field(page, "observation").waitFor();
+      assert.equal(await panel.count(), 0, "no keyboard open before a tap");
+      await tapAt(page, field(page, "observation"));
+      await panel.waitFor();
       assert.ok(await page.evaluate(() => document.getElementById("root").classList.contains("pb-72")));
       await tapKeys(page, ["x", "y", "Limpar", "o", SHIFT, "K", SPACE, "123", "1"]);
       assert.equal(await field(page, "observation").inputValue(), "oK 1");
@@ -184,11 +185,11 @@ export default [
       await tapKeys(page, ["Enter"]);
       await eventually(async () => (await kit(page, "submits")) === 1, { message: "the submission" });
       assert.equal((await kit(page, "submitted"))[0].observation, "oK 1");
-      await eventually(async () => (await panel.getAttribute("data-open")) === "false", { message: "the keyboard closed" });
+      await panel.waitFor({ state: "detached" });
     },
   },
   {
-    name: "on-screen keyboard: keys typed into a field before, while and after the keyboard loads are all kept, and its keys go on from them",
+    name: "on-screen keyboard: what the code scanner types into a field before and while the keyboard loads is kept, and its keys go on from it",
     async run({ launch }) {
       const { page } = await launch();
       // The keyboard's code loads on the first focus; here it waits until the test lets it through.
@@ -202,17 +203,18 @@ export default [
       await page.goto(at("/kit/reason"));
       const reason = page.locator('textarea[name="reason"]');
       const keys = page.getByTestId("keyboard-panel").locator(".hg-button");
-      await reason.click();
-      await page.keyboard.type("faltou a", { delay: 15 });
+      await tapAt(page, reason);
+      // The scanner is a keyboard: it types into the field a person has tapped, keys drawn or not.
+      await typeCode(page, "KIT-301", { enter: false });
       assert.equal(await keys.count(), 0, "typed before the keyboard's keys are there");
       letThrough();
-      await page.keyboard.type(" pinça", { delay: 15 });
+      await typeCode(page, " CX-12", { enter: false });
       await keys.first().waitFor();
-      await page.keyboard.type(" kelly", { delay: 15 });
-      assert.equal(await reason.inputValue(), "faltou a pinça kelly");
-      assert.equal((await formValues(page)).reason, "faltou a pinça kelly");
-      await tapKeys(page, ["s"]);
-      assert.equal(await reason.inputValue(), "faltou a pinça kellys");
+      assert.equal(await reason.inputValue(), "KIT-301 CX-12");
+      assert.equal((await formValues(page)).reason, "KIT-301 CX-12");
+      await typeOnKeyboard(page, " pinça");
+      assert.equal(await reason.inputValue(), "KIT-301 CX-12 pinça");
+      assert.equal((await formValues(page)).reason, "KIT-301 CX-12 pinça");
     },
   },
   {
@@ -256,24 +258,23 @@ export default [
     },
   },
   {
-    name: "masked phone (typed and from the keyboard) and birth-date field",
+    name: "masked phone and birth-date field, typed on their digits pad",
     async run({ launch }) {
       const { page } = await launch();
       await page.goto(at("/kit/fields"));
       const phone = page.locator("#masked\\.phone");
-      await phone.pressSequentially("119", { delay: HUMAN_KEY_DELAY_MS });
-      await field(page, "name").click();
+      // Tapping another field leaves the one typed into.
+      const leave = () => tapAt(page, field(page, "name"));
+      await typeInField(page, phone, "119");
+      assert.equal(await keyboardKey(page, "q").count(), 0, "the digits pad, not the letters");
+      await leave();
       await page.getByText("Formato inválido").waitFor();
-      await phone.fill("");
-      await phone.pressSequentially("11987654321", { delay: HUMAN_KEY_DELAY_MS });
-      await field(page, "name").click();
+      await typeInField(page, phone, "11987654321", { clear: true });
+      await leave();
       assert.equal((await formValues(page)).phone, "(11) 98765-4321");
       assert.equal(await page.getByText("Formato inválido").count(), 0);
 
-      await phone.fill("");
-      await phone.click();
-      await tapKeys(page, ["2", "1"]);
-      assert.equal(await keyboardKey(page, "q").count(), 0);
+      await typeInField(page, phone, "21", { clear: true });
       await eventually(async () => (await formValues(page)).phone === "(21", {
         message: `the masked keyboard text (${JSON.stringify(await formValues(page))} ${await phone.inputValue()})`,
       });
@@ -281,15 +282,14 @@ export default [
       const birth = field(page, "birthDate");
       // Props the field does not use reach its input.
       assert.equal(await birth.getAttribute("data-testid"), "birth-date-input");
-      await birth.pressSequentially("2503199", { delay: HUMAN_KEY_DELAY_MS });
+      await typeInField(page, birth, "2503199");
       assert.equal((await formValues(page)).birthDate, "");
-      await birth.pressSequentially("0");
+      await typeOnKeyboard(page, "0");
       await eventually(async () => (await formValues(page)).birthDate === "1990-03-25", { message: `the birth date (${await birth.inputValue()})` });
-      await field(page, "name").click();
+      await leave();
       assert.equal(await birth.inputValue(), "25/03/1990");
-      await birth.fill("");
-      await birth.pressSequentially("31021990", { delay: HUMAN_KEY_DELAY_MS });
-      await field(page, "name").click();
+      await typeInField(page, birth, "31021990", { clear: true });
+      await leave();
       assert.equal((await formValues(page)).birthDate, "");
       assert.equal(await birth.inputValue(), "");
     },
@@ -345,9 +345,9 @@ export default [
       await page.clock.install();
       await page.goto(at("/kit/draft"));
       const name = field(page, "name");
-      await name.pressSequentially("k");
+      await typeInField(page, name, "k");
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "k", { message: "the first save" });
-      await name.pressSequentially("it");
+      await typeOnKeyboard(page, "it");
       await page.clock.runFor(5000);
       await eventually(async () => (await page.evaluate(() => window.__kit.readDraft("creation")))?.name === "kit", { message: "the periodic save" });
       // A step change keeps the values the form holds, never an older stored record's.

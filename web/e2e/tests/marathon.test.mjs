@@ -24,7 +24,7 @@ import { assertFooter, unreachableFooterButtons } from "../harness/stepper.mjs";
 import { closeDialog, errorTexts, menuCardTitles, text, textLines, texts } from "../harness/screen.mjs";
 import { errorEntry } from "../fake-backend/server.mjs";
 import { scaled } from "../harness/timeBudget.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, typeInField } from "../harness/keyboardReach.mjs";
 import { holdClock } from "../harness/clock.mjs";
 
 const POLL = 5100;
@@ -44,6 +44,8 @@ const shownDateTime = (iso) => {
 };
 // A material card is never drawn narrower than 16rem at the kiosk's width.
 const CARD_LEAST_WIDTH = 256;
+// A reason as the keys type it: the keyboard has "ç" but no accented vowels.
+const LOST_REASON = "Peça extraviada na unidade";
 const listFailure = { errors: [errorEntry("list down", "INTERNAL_SERVER_ERROR", "EXC-LIST")] };
 
 /** A marathon on its way to Hospital Central: kits 301 to 303; the one before dispatched 301 and 302, not 303. */
@@ -215,8 +217,7 @@ export default [
       await settlePending(page, "Kit Vitrectomia", "curto");
       await eventually(async () => (await errorTexts(topDialog(page))).some((message) => message.includes("12")), { message: "the length message" });
       assert.equal(await page.locator('textarea[name="description"]').count(), 1, "a reason under 12 characters keeps the dialog open");
-      await page.locator('textarea[name="description"]').fill("Caixa não chegou à unidade");
-      await closeKeyboard(page);
+      await typeInField(page, page.locator('textarea[name="description"]'), LOST_REASON, { clear: true, close: true });
       await topDialog(page)
         .getByRole("button", { name: /^Confirmar/ })
         .click();
@@ -249,7 +250,7 @@ export default [
             { materialId: 301, isReceived: true },
             { materialId: 304, isReceived: true },
             { materialId: 302, isReceived: true },
-            { materialId: 303, isReceived: false, nonReceivedReason: "Caixa não chegou à unidade" },
+            { materialId: 303, isReceived: false, nonReceivedReason: LOST_REASON },
           ],
         },
         source: KIOSK_NAME,
@@ -263,7 +264,7 @@ export default [
         ...["KIT CATARATA", "KIT AVULSO", "KIT PTERÍGIO"].flatMap((name) => [name, "HOSPITAL CENTRAL"]),
         "Material não recebido",
         "Kit Vitrectomia",
-        "Caixa não chegou à unidade",
+        LOST_REASON,
         "Assinaturas",
         `Data de Entrada: ${shownDateTime(state.current.startedAt)}`,
         "AS",

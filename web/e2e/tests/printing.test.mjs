@@ -12,7 +12,7 @@ import { holdDataImages, pickPrinter, printedDocuments, printedFonts, printedLab
 import { field, pickSuggestion } from "../harness/screen.mjs";
 import { shellPageAt } from "../harness/shellSite.mjs";
 import { materialCards, openStockPage } from "../harness/stock.mjs";
-import { closeKeyboard } from "../harness/keyboardReach.mjs";
+import { closeKeyboard, typeInField } from "../harness/keyboardReach.mjs";
 
 const ARTIFACTS = fileURLToPath(new URL("../../../build/artifacts/", import.meta.url));
 mkdirSync(ARTIFACTS, { recursive: true });
@@ -57,7 +57,8 @@ async function openManualLabelsFromHome(page) {
 }
 
 /**
- * Types a name, or the start of one and picks the suggestion, and an observation.
+ * Types a name, or the start of one and picks the suggestion, and an observation, on the keys,
+ * each in place of what the field held.
  * @param {import("playwright-core").Page} page
  * @param {string} name
  * @param {string} [observation]
@@ -65,8 +66,8 @@ async function openManualLabelsFromHome(page) {
  */
 async function typeEntry(page, name, observation, { pick } = {}) {
   if (pick) await pickSuggestion(page, "name", name, pick);
-  else await field(page, "name").fill(name);
-  if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
+  else await typeInField(page, field(page, "name"), name, { clear: true });
+  if (observation !== undefined) await typeInField(page, page.locator('textarea[name="observation"]'), observation, { clear: true });
   await closeKeyboard(page);
 }
 

@@ -4,7 +4,7 @@
 import { mkdirSync } from "node:fs";
 import { fileURLToPath } from "node:url";
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
-import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, text, texts } from "../harness/screen.mjs";
+import { chooseOrder, closeDialog, errorTexts, field, openDeviceSettings, searchList, text, texts } from "../harness/screen.mjs";
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import {
   assertAboveKeyboard,
@@ -13,6 +13,7 @@ import {
   SHIFT,
   SPACE,
   tapKeys,
+  typeInField,
   typeOnKeyboard,
   UNSHIFT,
   whatIsAtKey,
@@ -204,8 +205,8 @@ export default [
       await page.getByTestId("paginator-page").filter({ hasText: "3" }).click();
       await eventually(() => last().skip === 24, { message: "page 3" });
       assert.deepEqual(last(), { where: {}, orderBy: { createdAt: "desc" }, skip: 24, take: 12, source: KIOSK_NAME });
-      await page.locator("#search-input").fill("  serra ");
-      await eventually(() => last().where.name, { message: "the search" });
+      await searchList(page, "  serra ");
+      await eventually(() => last().where.name?.contains === "serra", { message: "the search" });
       assert.deepEqual(last(), { where: { name: { contains: "serra" } }, orderBy: { createdAt: "desc" }, skip: 0, take: 12, source: KIOSK_NAME });
       await page.getByTestId("filter-button").click();
       await page.getByTestId("filter-option-locationId").click();
@@ -323,15 +324,12 @@ export default [
         await eventually(async () => (await text(page.getByTestId("select-value-profile"))) === "CME", { message: "CME chosen" });
       };
       await chooseCme();
-      await field(form, "serverAddress").fill("ftp://elsewhere");
-      await closeKeyboard(page);
+      await typeSetting(page, form, "serverAddress", "ftp://elsewhere");
       await page.getByRole("button", { name: "Salvar" }).click();
       await form.getByText("Formato inválido").waitFor();
       assert.equal((await storedCopy(page)).serverAddress, backend.url, "nothing stored");
       // Leaving the server field empties the choice and asks the new address for the list.
-      await field(form, "serverAddress").fill(`${backend.url}/`);
-      await closeKeyboard(page);
-      await field(form, "serverAddress").blur();
+      await typeSetting(page, form, "serverAddress", `${backend.url}/`);
       await eventually(() => backend.requests("UserProfiles").length >= 2, { message: "the list asked anew" });
       await eventually(async () => (await text(page.getByTestId("select-value-profile"))) !== "CME", { message: "the choice emptied" });
       await chooseCme();
@@ -403,8 +401,8 @@ export default [
       await dialog.waitFor({ state: "detached" });
       await page.getByTestId("kiosk-footer").click();
       await dialog.waitFor();
-      await dialog.locator('input[type="password"]').fill("wrong");
-      await page.getByRole("button", { name: "Confirmar" }).click();
+      await typeInField(page, dialog.locator('input[type="password"]'), "wrong", { close: true });
+      await tapAt(page, page.getByRole("button", { name: "Confirmar" }));
       await dialog.getByText("Credenciais inválidas").waitFor();
       assert.equal(await page.getByTestId("device-settings-form").count(), 0);
       // Typed on its keyboard, whose Enter confirms as the form's own Enter does.

@@ -5,23 +5,8 @@ import { typeCode } from "../harness/devices.mjs";
 import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
 import { chooseOption, chooseOrder, closeIcons, dialogWith, goToPage, removeByTag, searchList, text, texts } from "../harness/screen.mjs";
 import { assertTextWhole } from "../harness/drawn.mjs";
-import { detailsFooter, filterBy, materialCards, openMaterial, openStockPage, waitForListRequest } from "../harness/stock.mjs";
-
-const KIT_TYPE = { id: 1, name: "Kit", code: "KIT" };
-const AVAILABLE = { id: 1, name: "Disponível", code: "AVAILABLE", variant: "SUCCESS" };
-
-const kitRecord = (id, name, extra = {}) => ({
-  id,
-  materialId: 100 + id,
-  name,
-  photo: null,
-  barcode: `QV-${id}`,
-  materialType: KIT_TYPE,
-  status: AVAILABLE,
-  location: { id: 1, name: "Arsenal" },
-  kitItems: [{ id: id * 10, name: "PINÇA", photo: null }],
-  ...extra,
-});
+import { KIT_TYPE } from "../harness/inspection.mjs";
+import { detailsFooter, filterBy, kitRecord, materialCards, openMaterial, openStockPage, seedKits, waitForListRequest } from "../harness/stock.mjs";
 
 /** Fourteen records of a list, served page by page as the request asks. */
 function seedPagedList(backend, operation, field, records) {
@@ -30,18 +15,6 @@ function seedPagedList(backend, operation, field, records) {
     const take = variables.take ?? 12;
     return { data: { [field]: { total: records.length, list: records.slice(skip, skip + take) } } };
   });
-}
-
-/** Fourteen kits, served page by page as the request asks. */
-function seedKits(backend, count = 14) {
-  const kits = Array.from({ length: count }, (_, index) => kitRecord(index + 1, `CAIXA ${String(index + 1).padStart(2, "0")}`));
-  const state = { kits };
-  backend.seed("KitsWithPagination", ({ variables }) => {
-    const skip = variables.skip ?? 0;
-    const take = variables.take ?? 12;
-    return { data: { kitsWithPagination: { total: state.kits.length, list: state.kits.slice(skip, skip + take) } } };
-  });
-  return state;
 }
 
 const HISTORY_TYPES = {

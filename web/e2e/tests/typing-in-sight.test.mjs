@@ -11,6 +11,7 @@ import { hiddenParts } from "../harness/layout.mjs";
 import { openDeviceSettings } from "../harness/screen.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
+import { materialCards, openStockPage, seedKits } from "../harness/stock.mjs";
 import { openSurgery } from "../harness/surgery.mjs";
 import { waitingSurgery } from "../harness/surgeryBackend.mjs";
 import { openSignedIn } from "../harness/support.mjs";
@@ -109,11 +110,23 @@ export default [
           "/surgery",
           async () => {
             const surgeries = Array.from({ length: 9 }, (_, index) =>
-              waitingSurgery({ id: 300 + index, patientId: 500 + index, patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, pendingSurgery: undefined, lastSurgery: undefined }) }),
+              waitingSurgery({
+                id: 300 + index,
+                patientId: 500 + index,
+                patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, pendingSurgery: undefined, lastSurgery: undefined }),
+              }),
             );
             const { page } = await openSurgery(launch, backend, { surgeries });
             const list = page.getByTestId("patient-section-Pending");
             return { page, list, rows: list.getByTestId("person-card") };
+          },
+        ],
+        [
+          "/stock-list/kits",
+          async () => {
+            seedKits(backend);
+            const { page } = await openStockPage({ launch, backend }, "/stock-list/kits");
+            return { page, list: page.getByTestId("material-grid").first(), rows: materialCards(page) };
           },
         ],
       ];
@@ -139,7 +152,14 @@ export default [
   {
     name: "device settings: Salvar refused for a field low in the form brings its error into sight, and stores nothing",
     async run({ launch, backend }) {
-      backend.seed("UserProfiles", { data: { userProfiles: [{ id: 2, name: "CME", code: "CME" }, { id: 1, name: "Administrador", code: "ADMIN" }] } });
+      backend.seed("UserProfiles", {
+        data: {
+          userProfiles: [
+            { id: 2, name: "CME", code: "CME" },
+            { id: 1, name: "Administrador", code: "ADMIN" },
+          ],
+        },
+      });
       // No profile chosen yet: the lowest field of the form is refused.
       const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, printServerAddress: "http://print.local" } });
       await page.goto("/login");
@@ -159,4 +179,3 @@ export default [
     },
   },
 ];
-
