@@ -8,6 +8,7 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_ITEM as ITEM, EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { chooseOption, stepper, typeIntoField } from "../harness/registration.mjs";
 import { assertInWindow } from "../harness/placement.mjs";
+import { storedDraft } from "../harness/marathon.mjs";
 import { field, text } from "../harness/screen.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
@@ -41,7 +42,12 @@ export default [
       assert.equal(await page.getByTestId("select-value-itemType").innerText(), "PINÇA");
 
       await typeIntoField(page, 'input[name="name"]', "pinca curva");
-      await page.waitForTimeout(300);
+      // Key by key, the draft holds the whole name from its next save on (the one at the first change
+      // held what the field showed then): the reload comes after that save, as a person's would.
+      await eventually(async () => (await storedDraft(page, "items", "edition.12"))?.name === "pinca curva", {
+        message: "the typed name stored as a draft",
+        timeoutMs: 20_000,
+      });
       await page.reload();
       await dialog(page).getByRole("button", { name: "Continuar Edição" }).click();
       await eventually(async () => (await field(page, "name").inputValue()) === "pinca curva", { message: "the draft restored" });
