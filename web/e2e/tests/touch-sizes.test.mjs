@@ -36,7 +36,10 @@ const deadPoints = (page) =>
     for (let y = box.top + 1; y < box.bottom - 1; y += 6)
       for (let x = box.left + 1; x < box.right - 1; x += 6) {
         const hit = document.elementFromPoint(x, y);
-        if (!hit?.closest(".hg-button")) dead.push(`(${Math.round(x)}, ${Math.round(y - box.top)} below the top): ${hit ? `${hit.tagName.toLowerCase()}.${String(hit.className).trim().split(/\s+/).join(".")}` : "nothing"}`);
+        if (!hit?.closest(".hg-button"))
+          dead.push(
+            `(${Math.round(x)}, ${Math.round(y - box.top)} below the top): ${hit ? `${hit.tagName.toLowerCase()}.${String(hit.className).trim().split(/\s+/).join(".")}` : "nothing"}`,
+          );
       }
     return dead;
   });
@@ -53,7 +56,9 @@ export default [
       await readWristband(page);
       const panel = triageDialog(page).getByTestId("medical-record-panel");
       const tracks = panel.locator('[data-testid="checklist-answer"] [data-part="control"]');
-      const sizes = await tracks.evaluateAll((controls) => controls.map((control) => `${control.getBoundingClientRect().width}x${control.getBoundingClientRect().height}`));
+      const sizes = await tracks.evaluateAll((controls) =>
+        controls.map((control) => `${control.getBoundingClientRect().width}x${control.getBoundingClientRect().height}`),
+      );
       assert.ok(sizes.length >= 12, `the checklist's switches: ${sizes.length}`);
       assert.deepEqual([...new Set(sizes)], ["60x30"], "the tracks of the checklist's switches");
       await answerYes(page, "hasDiabetes");

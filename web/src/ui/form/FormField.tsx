@@ -122,7 +122,10 @@ export function FormField({
     const valueOf = (event: { target: { value: string } }) => (handleValue ? handleValue(String(event.target.value ?? "")) : event);
     const onAndroidCut =
       isAndroidPlatform() && maxLength !== undefined
-        ? { onChange: (event: { target: { value: string } }) => field.onChange(valueOf({ target: { value: String(event.target.value ?? "").slice(0, maxLength) } })) }
+        ? {
+            onChange: (event: { target: { value: string } }) =>
+              field.onChange(valueOf({ target: { value: String(event.target.value ?? "").slice(0, maxLength) } })),
+          }
         : {};
     const childOnFocus = childProps.onFocus as ((event: FocusEvent<HTMLElement>) => void) | undefined;
     const childOnClick = childProps.onClick as ((event: MouseEvent<HTMLElement>) => void) | undefined;

@@ -5,7 +5,19 @@ import { typeKey } from "./typeKey";
 type Setup = (element: HTMLInputElement | HTMLTextAreaElement) => void;
 
 /** An element as a field draws it: its kind, its text, and the handlers the field gives it. */
-function element({ tag = "input", type = "text", value = "", maxLength, setup }: { tag?: string; type?: string; value?: string; maxLength?: number; setup?: Setup }) {
+function element({
+  tag = "input",
+  type = "text",
+  value = "",
+  maxLength,
+  setup,
+}: {
+  tag?: string;
+  type?: string;
+  value?: string;
+  maxLength?: number;
+  setup?: Setup;
+}) {
   const created = document.createElement(tag) as HTMLInputElement | HTMLTextAreaElement;
   if (created instanceof HTMLInputElement) created.type = type;
   if (maxLength !== undefined) created.maxLength = maxLength;

@@ -24,7 +24,14 @@ function YesNoSwitch({
   testId: string;
 }) {
   return (
-    <Switch.Root checked={checked} disabled={disabled} onCheckedChange={(details) => onChange(details.checked)} gap="3" alignItems="flex-start" data-testid={testId}>
+    <Switch.Root
+      checked={checked}
+      disabled={disabled}
+      onCheckedChange={(details) => onChange(details.checked)}
+      gap="3"
+      alignItems="flex-start"
+      data-testid={testId}
+    >
       <Switch.HiddenInput />
       <SwitchTrack />
       <Switch.Label fontSize={small ? "lg" : "xl"} fontWeight="normal" minH="30px" display="flex" flexDirection="column" justifyContent="center">
