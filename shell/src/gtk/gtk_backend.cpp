@@ -330,11 +330,16 @@ private:
     // Our page again in the top frame, in place of a document that no load of ours made. Until it is
     // back no message is ours, whatever token it carries. A document whose script keeps that load from
     // committing (window.stop() on every turn) loses its web process, and our page loads in a new one.
-    static void restore_our_page(PageWindow& page, const std::string& why) {
-        if (page.view == nullptr) return;
+    // Until our page is back, no document's message is ours, whatever token it carries.
+    static void forget_documents(PageWindow& page) {
         page.token.clear();
         page.shown_token.clear();
         page.started_token.clear();
+    }
+
+    static void restore_our_page(PageWindow& page, const std::string& why) {
+        if (page.view == nullptr) return;
+        forget_documents(page);
         const std::string start = start_address(page.config.url);
         page.app.log(LogLevel::Warn, "window", why + "; loading " + start + " again");
         webkit_web_view_load_uri(page.view, start.c_str());
@@ -348,9 +353,7 @@ private:
         const std::string start = start_address(page->config.url);
         page->app.log(LogLevel::Warn, "window",
                       "our page is not back on screen; loading " + start + " in a new web process");
-        page->token.clear();
-        page->shown_token.clear();
-        page->started_token.clear();
+        forget_documents(*page);
         webkit_web_view_terminate_web_process(page->view);
         webkit_web_view_load_uri(page->view, start.c_str());
         return G_SOURCE_REMOVE;
