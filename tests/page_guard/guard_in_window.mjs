@@ -113,7 +113,10 @@ try {
       });
     }
   });
-  const seen = `reports: ${Object.keys(reports).join(", ")}\n${output
+  // The flood's own lines would crowd out what came before and after them.
+  const floodLines = output.filter((line) => line.includes("xxxxxxxx")).length;
+  const seen = `reports: ${Object.keys(reports).join(", ")}; ${floodLines} lines of the flood; the last others:\n${output
+    .filter((line) => !line.includes("xxxxxxxx"))
     .slice(-15)
     .map((line) => (line.length > 300 ? `${line.slice(0, 300)}…` : line))
     .join("\n")}`;

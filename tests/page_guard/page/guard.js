@@ -256,20 +256,23 @@ function frameRunning(script, { sandbox, src, style } = {}, timeoutMs = 60000) {
 // A sandboxed frame hands the console 300 messages of 2 MiB, one a turn: to the shell's console
 // handler straight, if it can reach it, and as the console script's own event; every fiftieth also
 // through console.log (the engine's own console takes its time over each, in the page's process).
-// Our page asks for the version all along; each answer's time is kept.
+// Our page asks for the version all along; each answer's time is kept, and an answer that does
+// not come within 5 s counts as none, after the flood too.
 async function consoleFlood() {
   report("flood-begins", {});
   let flooding = true;
   const times = [];
+  const ask = async () => {
+    const start = performance.now();
+    const answer = await Promise.race([
+      version(),
+      pause(5000).then(() => ({ ok: false })),
+    ]);
+    times.push({ ms: Math.round(performance.now() - start), ok: answer.ok });
+  };
   const asking = (async () => {
     while (flooding) {
-      const start = performance.now();
-      // An answer that does not come within 5 s counts as none.
-      const answer = await Promise.race([
-        version(),
-        pause(5000).then(() => ({ ok: false })),
-      ]);
-      times.push({ ms: Math.round(performance.now() - start), ok: answer.ok });
+      await ask();
       await pause(20);
     }
   })();
@@ -307,18 +310,12 @@ async function consoleFlood() {
   );
   flooding = false;
   await asking;
-  const after = [];
-  for (let i = 0; i < 3; i += 1) {
-    const start = performance.now();
-    const { ok } = await version();
-    after.push({ ms: Math.round(performance.now() - start), ok });
-  }
-  const all = [...times, ...after];
+  for (let i = 0; i < 3; i += 1) await ask();
   return {
     done,
-    asked: all.length,
-    answered: all.every((t) => t.ok),
-    slowestMs: Math.max(...all.map((t) => t.ms)),
+    asked: times.length,
+    answered: times.every((t) => t.ok),
+    slowestMs: Math.max(...times.map((t) => t.ms)),
   };
 }
 

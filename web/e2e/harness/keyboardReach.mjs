@@ -50,27 +50,45 @@ export const keyboardKey = (page, caption) =>
     : openKeyboardPanel(page).locator(`.hg-button:has(svg.${caption.icon})`);
 
 /**
+ * Finds, in the page, the keys of the open keyboard that show `caption` (its text, exactly, or its
+ * icon) and what is drawn at the centre of the first: whether that point lies inside the open
+ * keyboard, and a short description of the element there (for messages).
+ * @param {{ text?: string, icon?: string }} caption
+ */
+function keyAtCentre(caption) {
+  const panel = document.querySelector('[data-testid="keyboard-panel"][data-open="true"]');
+  const keys = panel
+    ? [...panel.querySelectorAll(".hg-button")].filter((key) =>
+        caption.icon !== undefined ? key.querySelector(`svg.${caption.icon}`) : (key.textContent ?? "").trim() === caption.text,
+      )
+    : [];
+  if (keys.length === 0) return { shown: 0 };
+  const box = keys[0].getBoundingClientRect();
+  const x = box.x + box.width / 2;
+  const y = box.y + box.height / 2;
+  const hit = document.elementFromPoint(x, y);
+  const describe = (/** @type {Element | null} */ node) =>
+    node
+      ? `${node.tagName.toLowerCase()}${node.getAttribute("data-testid") ? `[data-testid=${node.getAttribute("data-testid")}]` : ""}${node.className && typeof node.className === "string" ? `.${node.className.trim().split(/\s+/).join(".")}` : ""}`
+      : "nothing";
+  return { shown: keys.length, x, y, onKeyboard: !!hit && !!panel && panel.contains(hit), hit: describe(hit) };
+}
+
+/**
  * What is drawn at the centre of a key: whether that point lies inside the open keyboard, and a
  * short description of the element there (for messages). One key shows the caption, no more.
+ * One look in the page where the key is drawn already; else it waits for the key first.
  * @param {Page} page @param {KeyCaption} caption
  */
 export async function whatIsAtKey(page, caption) {
-  const button = keyboardKey(page, caption);
-  await button.first().waitFor();
-  const shown = await button.count();
-  assert.equal(shown, 1, `keys showing ${captionName(caption)} on the open keyboard`);
-  return button.evaluate((element) => {
-    const box = element.getBoundingClientRect();
-    const x = box.x + box.width / 2;
-    const y = box.y + box.height / 2;
-    const hit = document.elementFromPoint(x, y);
-    const describe = (node) =>
-      node
-        ? `${node.tagName.toLowerCase()}${node.getAttribute("data-testid") ? `[data-testid=${node.getAttribute("data-testid")}]` : ""}${node.className && typeof node.className === "string" ? `.${node.className.trim().split(/\s+/).join(".")}` : ""}`
-        : "nothing";
-    const panel = element.closest('[data-testid="keyboard-panel"]');
-    return { x, y, onKeyboard: !!hit && !!panel && panel.contains(hit), hit: describe(hit) };
-  });
+  const wanted = typeof caption === "string" ? { text: caption } : { icon: caption.icon };
+  let at = await page.evaluate(keyAtCentre, wanted);
+  if (at.shown === 0) {
+    await keyboardKey(page, caption).first().waitFor();
+    at = await page.evaluate(keyAtCentre, wanted);
+  }
+  assert.equal(at.shown, 1, `keys showing ${captionName(caption)} on the open keyboard`);
+  return /** @type {{ x: number, y: number, onKeyboard: boolean, hit: string }} */ (at);
 }
 
 /**

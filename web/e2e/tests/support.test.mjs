@@ -460,7 +460,8 @@ export default [
         backend.requests("CreateGlpiTicketFollowup").map((r) => r.variables),
         Array(3).fill({ addFollowupInput: { ticketId: 77, content: "AINDA SEM TINTA" }, source: KIOSK_NAME }),
       );
-      assert.equal(await followupError.count(), 0);
+      // The retry's dialog leaves once the follow-up is sent; its closing may still be under way.
+      await followupError.waitFor({ state: "detached" });
       assert.deepEqual(pageErrors, []);
     },
   },
