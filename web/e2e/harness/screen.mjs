@@ -15,8 +15,20 @@ export const field = (scope, name) => scope.locator(`input[name="${name}"]`);
  * @param {Page} page @param {string} name the field's name @param {string} typed @param {string} choice
  */
 export async function pickSuggestion(page, name, typed, choice) {
-  await typeInField(page, field(page, name), typed, { clear: true });
-  await tapAt(page, page.locator(".chakra-popover__body").getByText(choice, { exact: true }));
+  const input = field(page, name);
+  await typeInField(page, input, typed, { clear: true });
+  const offered = page.locator(".chakra-popover__body").getByText(choice, { exact: true });
+  const picked = async () => (await input.inputValue()).trim().toLowerCase() === choice.toLowerCase();
+  // The list can still move under the finger as the answer to the last key arrives: a tap that
+  // met it elsewhere is made again where the name is drawn now, as a person does.
+  await eventually(
+    async () => {
+      if (await picked()) return true;
+      if ((await offered.count()) > 0) await tapAt(page, offered);
+      return picked();
+    },
+    { message: `"${choice}" picked in ${name}` },
+  );
 }
 
 // Masked fields typed at a person's pace; the faster paces and a busy page have their own
