@@ -1,17 +1,21 @@
 // A person's steps in the kiosk window, through WebDriver: the same steps as the browser tests'
 // helpers in web/e2e/harness/, on the real page in the real window.
 import { captionsFor } from "../../web/e2e/harness/keyboardReach.mjs";
-import { KEYS, until } from "./webdriver.mjs";
+import { until } from "./webdriver.mjs";
 
 /** @typedef {Awaited<ReturnType<Awaited<ReturnType<import("./webdriver.mjs").startDriver>>["newSession"]>>} Session */
 
 export const byTestId = (id) => `[data-testid="${id}"]`;
 
-/** Types the user name and password and sends them with Enter, as the on-screen keyboard does. @param {Session} s */
+/**
+ * Types the user name and password on the keys and sends them with the keyboard's own Enter (the
+ * open keyboard covers the form's button). @param {Session} s
+ */
 export async function signIn(s, username, password) {
   await s.waitForPath("/login");
-  await (await s.find('input[name="username"]')).type(username);
-  await (await s.find('input[name="password"]')).type(password + KEYS.enter);
+  await fillField(s, 'input[name="username"]', username);
+  await fillField(s, 'input[name="password"]', password);
+  await s.click(`${OPEN_PANEL} .hg-button`, { text: "Enter", exact: true });
 }
 
 // A dialog's form has a keyboard of its own beside the page's closed one: the open panel is the one typed on.
@@ -81,20 +85,21 @@ export async function assertAboveKeyboard(s, elements) {
 }
 
 /**
- * Types into a field as a person does: taps it, lets the on-screen keyboard open, types, and checks
- * that the field holds the text (compared without case: fields may upper-case it).
- * @param {Session} s
+ * Types into a field as a person does: taps it where it is drawn, lets the on-screen keyboard open,
+ * types on its keys, and checks that the field holds the text, or what its mask `shows` for it
+ * (compared without case: fields may upper-case it), so a lost key fails here.
+ * @param {Session} s @param {string} css @param {string} text @param {{ shows?: string }} [options]
  */
-export async function fillField(s, css, text) {
+export async function fillField(s, css, text, { shows = text } = {}) {
   await s.click(css);
-  await s.find(`${byTestId("keyboard-panel")}[data-open="true"] .hg-button`, { timeoutMs: 5000 }).catch(() => {});
-  await (await s.find(css)).type(text);
+  await typeOnKeyboard(s, text);
   await until(
     async () => {
       const value = String(await s.execute("return document.querySelector(arguments[0])?.value ?? ''", [css]));
-      return value.toLowerCase() === text.toLowerCase() && "held";
+      if (value.toLowerCase() === shows.toLowerCase()) return "held";
+      throw new Error(`it holds "${value}"`);
     },
-    { timeoutMs: 5000, message: `${css} holding "${text}"` },
+    { timeoutMs: 5000, message: `${css} holding "${shows}"` },
   );
 }
 
