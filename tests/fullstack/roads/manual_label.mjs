@@ -1,6 +1,6 @@
 // Password sign-in, then a manual label from the side menu printed on the listed Zebra: the job
 // lands in the share as ZPL, which renders back to a label whose QR code is the label's code.
-import { byTestId, closeKeyboard, openSideMenuEntry, pickPrinter, signIn } from "../screen.mjs";
+import { byTestId, closeKeyboard, fillField, openSideMenuEntry, pickPrinter, signIn } from "../screen.mjs";
 import { readPrintedJob } from "../labels.mjs";
 import { KIOSK_NAME, PRINTER } from "../stack.mjs";
 import { PASSWORD, SIGN_IN_VARIABLES, USERNAME, seedSignIn } from "../seeds.mjs";
@@ -35,7 +35,7 @@ export default {
     await session.waitForPath("/manual-label");
     await session.find(byTestId("manual-label-register"));
     await layout.check(session, "manual label › register step");
-    await (await session.find('input[name="name"]')).type("Gaze");
+    await fillField(session, 'input[name="name"]', LABEL.name);
     await closeKeyboard(session);
     await session.click(byTestId("stepper-next"));
     await session.find(byTestId("manual-label-print"), { timeoutMs: 30_000 });

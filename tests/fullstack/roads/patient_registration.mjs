@@ -1,14 +1,15 @@
-// Password sign-in at reception while the marathon has started, a patient with an accented name
-// registered with a surgery, and the wristband printed to the share: its ZPL selects UTF-8 and
-// carries the name upper-cased and the birth date; rendered back, its QR code is the patient's code.
+// Password sign-in at reception while the marathon has started, a patient registered with a surgery,
+// every field typed on the on-screen keys, and the wristband printed to the share: its ZPL selects
+// UTF-8 and carries the name upper-cased and the birth date; rendered back, its QR code is the
+// patient's code. The name holds a "ç", the one letter beyond ASCII that the keyboard offers.
 import { STARTED_MARATHON, SURGERY_TYPES, patientRecord, surgeryRecord } from "../../../web/e2e/harness/patients.mjs";
 import { printedJobs, readLabel, renderZpl } from "../labels.mjs";
-import { byTestId, closeKeyboard, pickPrinter, signIn, stepperNext } from "../screen.mjs";
+import { byTestId, closeKeyboard, fillField, pickPrinter, signIn, stepperNext } from "../screen.mjs";
 import { PASSWORD, USERNAME, seedSignIn, signInVariables } from "../seeds.mjs";
 import { KIOSK_NAME, PRINTER } from "../stack.mjs";
 
 const PROFILE = "SURGERY";
-const NAME = "José Conceição";
+const NAME = "Maria da Graça";
 const LENS = "+21.0 D";
 // The records of the browser tests: a surgery for the right eye with its lens, and no observation.
 const SURGERY = surgeryRecord({ eye: "RIGHT_SIDE", surgeryTypeObservation: LENS });
@@ -40,9 +41,9 @@ export default {
 
     await session.find(byTestId("patient-information-step"), { timeoutMs: 30_000 });
     await layout.check(session, "patient registration › patient step");
-    await (await session.find('input[name="birthDate"]')).type("10051980");
-    await (await session.find('input[name="cpf"]')).type(PATIENT.cpf);
-    await (await session.find('input[name="name"]')).type(NAME);
+    await fillField(session, 'input[name="birthDate"]', "10051980", { shows: "10/05/1980" });
+    await fillField(session, 'input[name="cpf"]', PATIENT.cpf, { shows: "123.456.789-01" });
+    await fillField(session, 'input[name="name"]', NAME);
     await closeKeyboard(session);
     await session.click(`${byTestId("eye-choices")} label`, { text: "OD" });
     await stepperNext(session);
@@ -54,7 +55,7 @@ export default {
     await session.find(byTestId("surgery-type-step"));
     await layout.check(session, "patient registration › surgery step");
     await session.click(`${byTestId("surgery-type-option")} label`, { text: "Catarata" });
-    await (await session.find('input[name="surgicalRecord.surgeryTypeObservation"]')).type(LENS);
+    await fillField(session, 'input[name="surgicalRecord.surgeryTypeObservation"]', LENS);
     await closeKeyboard(session);
     await stepperNext(session);
     await session.find(byTestId("wristband-printer"), { timeoutMs: 30_000 });
@@ -79,7 +80,7 @@ export default {
     assert.equal(jobs.length, 1, "one job");
     const zpl = jobs[0].bytes.toString("utf8");
     assert.match(zpl, /^\^XA\^CI28\r\n/, "UTF-8 selected right after the label's start");
-    assert.ok(zpl.includes("^FDNOME: JOSÉ CONCEIÇÃO^FS"), "the name upper-cased, accents kept");
+    assert.ok(zpl.includes("^FDNOME: MARIA DA GRAÇA^FS"), "the name upper-cased, its Ç kept");
     assert.ok(zpl.includes("^FDNASC:  10/05/1980^FS"), "the birth date");
     assert.ok(!zpl.includes("OBS.:"), "no observation line without an observation");
     assert.ok(zpl.includes("^FDLENTE INTRA OCULAR: +21.0 D^FS"), "the lens line");
