@@ -34,7 +34,6 @@ const CENTRE_COVERED = `const [e, done] = arguments;
       done(hit.closest("[data-testid]")?.getAttribute("data-testid") ?? hit.tagName.toLowerCase());
     }),
   );`;
-export const KEYS = { enter: "\uE007" };
 
 /**
  * Polls `probe` until it gives a truthy value (or stops throwing); returns that value. The wait is
@@ -254,14 +253,5 @@ class Element {
     const covered = await this.session.executeAsync(CENTRE_COVERED, [this.ref()], 10_000);
     if (covered) throw new Error(`the click would land on ${covered}`);
     return this.call("POST", "/click", {});
-  }
-
-  /** Focuses the element and types into it. */
-  type(text) {
-    return this.call("POST", "/value", { text });
-  }
-
-  clear() {
-    return this.call("POST", "/clear", {});
   }
 }
