@@ -191,16 +191,6 @@ class Session {
     );
   }
 
-  /** Types keys into whatever has the focus, one key at a time, as a keyboard or scanner does. */
-  async typeKeys(text) {
-    const actions = [...text].flatMap((key) => [
-      { type: "keyDown", value: key },
-      { type: "keyUp", value: key },
-    ]);
-    await this.call("POST", "/actions", { actions: [{ type: "key", id: "keyboard", actions }] });
-    await this.call("DELETE", "/actions");
-  }
-
   /** The window's picture, a PNG. */
   async screenshot() {
     return Buffer.from(await this.call("GET", "/screenshot"), "base64");
