@@ -2,7 +2,6 @@
 // and an external material as the stock list holds it.
 import { takePhoto } from "./devices.mjs";
 import { chooseOption, stepper, typeIntoField, waitForStep } from "./registration.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 
@@ -36,12 +35,7 @@ export async function fillExternalMaterial(page, { type, detail, name, steriliza
   await typeIntoField(page, 'input[name="materialTypeDetail"]', detail);
   await typeIntoField(page, 'input[name="name"]', name);
   await chooseOption(page, "sterilizationType", sterilization);
-  if (description !== undefined) {
-    // A description of several lines: the form's keyboard has no key for a line break (its Enter submits).
-    const box = page.locator('textarea[name="description"]');
-    await box.fill(description);
-    await closeKeyboard(page);
-  }
+  if (description !== undefined) await typeIntoField(page, 'textarea[name="description"]', description);
   await stepper(page).pressNext();
   await waitForStep(page, 1);
 }

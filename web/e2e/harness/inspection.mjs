@@ -5,7 +5,7 @@ import { typeCode, scriptedScale } from "./devices.mjs";
 import { KIOSK_NAME, signedInUser } from "./fixture.mjs";
 import { printerRecord } from "./printing.mjs";
 import { chooseOption, dialogWith } from "./screen.mjs";
-import { closeKeyboard } from "./keyboardReach.mjs";
+import { typeInField } from "./keyboardReach.mjs";
 
 export const ZEBRA = printerRecord("ZEBRA-CME");
 export const KIT_TYPE = { id: 1, code: "KIT", name: "Kit" };
@@ -141,9 +141,6 @@ export async function giveDivergenceReason(page, reason, description) {
   const dialog = dialogWith(page, "Continuar com Divergência?");
   await dialog.getByText("Se for mesmo continuar com a divergência, informe o motivo.").waitFor();
   await chooseOption(page, "inspectionDivergenceReason", reason);
-  if (description !== undefined) {
-    await page.locator('textarea[name="divergenceReasonDescription"]').fill(description);
-    await closeKeyboard(page);
-  }
+  if (description !== undefined) await typeInField(page, page.locator('textarea[name="divergenceReasonDescription"]'), description, { close: true });
   return dialog;
 }

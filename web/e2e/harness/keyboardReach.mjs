@@ -92,6 +92,16 @@ export async function whatIsAtKey(page, caption) {
 }
 
 /**
+ * The centre of a key of the open keyboard, after checking that the key is what lies at that point.
+ * @param {Page} page @param {KeyCaption} caption
+ */
+async function reachableKey(page, caption) {
+  const at = await whatIsAtKey(page, caption);
+  assert.ok(at.onKeyboard, `the key ${captionName(caption)} is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
+  return at;
+}
+
+/**
  * Taps keys of the open keyboard one by one where they are drawn, by what they show, as a finger
  * does (a mouse press at the key's centre), after checking that the key is what lies at that point.
  * @param {Page} page @param {KeyCaption[]} captions
@@ -99,10 +109,22 @@ export async function whatIsAtKey(page, caption) {
 export async function tapKeys(page, captions) {
   await openPanelTop(page);
   for (const caption of captions) {
-    const at = await whatIsAtKey(page, caption);
-    assert.ok(at.onKeyboard, `the key ${captionName(caption)} is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
+    const at = await reachableKey(page, caption);
     await page.mouse.click(at.x, at.y);
   }
+}
+
+/**
+ * The centres of the keys showing `captions` on the layout the open keyboard shows now, each found
+ * and checked once, in the order of `captions`: for taps sent faster than a look at the page takes.
+ * @param {Page} page @param {KeyCaption[]} captions @returns {Promise<{ x: number, y: number }[]>}
+ */
+export async function keyCentres(page, captions) {
+  await openPanelTop(page);
+  /** @type {Map<KeyCaption, { x: number, y: number }>} */
+  const found = new Map();
+  for (const caption of captions) if (!found.has(caption)) found.set(caption, await reachableKey(page, caption));
+  return captions.map((caption) => /** @type {{ x: number, y: number }} */ (found.get(caption)));
 }
 
 /**
@@ -144,6 +166,8 @@ function keysFor(text, start = "default") {
 // The caption a person reads on each layout or blank key (`keysFor` names keys by their value).
 /** @type {Record<string, KeyCaption>} */
 const KEY_CAPTIONS = { "{space}": SPACE, "{uppercase}": SHIFT, "{lowercase}": UNSHIFT, "{numchars}": "123", "{abc}": "ABC", "{chars}": "#+=" };
+/** Whether a key only changes the layout shown (it types nothing). @param {KeyCaption} caption */
+export const isLayoutKey = (caption) => caption !== SPACE && Object.values(KEY_CAPTIONS).includes(caption);
 /**
  * The captions a person reads on the keys that type `text` from the layout `start` (see `keysFor`).
  * @param {string} text @param {string} [start] @returns {KeyCaption[]}
@@ -182,10 +206,19 @@ export const typeOnKeyboard = async (page, text) => tapKeys(page, captionsFor(te
  */
 export async function typeInField(page, input, text, { clear = false, close = false } = {}) {
   await tapAt(page, input);
-  if (clear && (await shownLayout(page)) === "numbers") await tapKeys(page, Array((await input.inputValue()).length).fill(BACKSPACE));
-  else if (clear) await tapKeys(page, ["Limpar"]);
+  if (clear) await clearOnKeyboard(page, input);
   await typeOnKeyboard(page, text);
   if (close) await closeKeyboard(page);
+}
+
+/**
+ * Empties the field the open keyboard types into with the keys a person has: its "Limpar", or on
+ * the digits pad, which has none, its backspace once per character the field shows.
+ * @param {Page} page @param {Locator} input
+ */
+export async function clearOnKeyboard(page, input) {
+  if ((await shownLayout(page)) === "numbers") await tapKeys(page, Array((await input.inputValue()).length).fill(BACKSPACE));
+  else await tapKeys(page, ["Limpar"]);
 }
 
 /**
@@ -194,8 +227,7 @@ export async function typeInField(page, input, text, { clear = false, close = fa
  */
 export async function holdKey(page, caption, ms) {
   await openPanelTop(page);
-  const at = await whatIsAtKey(page, caption);
-  assert.ok(at.onKeyboard, `the key ${captionName(caption)} is drawn at (${at.x}, ${at.y}); found there: ${at.hit}`);
+  const at = await reachableKey(page, caption);
   await page.mouse.move(at.x, at.y);
   await page.mouse.down();
   await page.clock.runFor(ms);

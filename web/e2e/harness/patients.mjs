@@ -124,8 +124,8 @@ export async function typePatient(page, { cpf, name, birth, eye, observation }, 
   // Each field is focused first, so its keys arrive once the field holds the focus.
   if (birth !== undefined) await typeInField(page, page.locator('input[name="birthDate"]'), birth, { close: true });
   if (cpf !== undefined) await typeInField(page, page.locator('input[name="cpf"]'), cpf);
-  if (name !== undefined) await page.locator('input[name="name"]').fill(name);
-  if (observation !== undefined) await page.locator('textarea[name="observation"]').fill(observation);
+  if (name !== undefined) await typeInField(page, page.locator('input[name="name"]'), name, { clear: true });
+  if (observation !== undefined) await typeInField(page, page.locator('textarea[name="observation"]'), observation, { clear: true });
   if (!keepKeyboard) await closeKeyboard(page);
   if (eye !== undefined) await page.getByTestId("eye-choices").getByText(eye, { exact: true }).click();
 }
@@ -173,7 +173,7 @@ export const dischargeTermDialog = (page) => page.getByRole("dialog").filter({ h
 /** Types the companion's name in the discharge term, signs it on the pad and submits it. @param {import("playwright-core").Page} page @param {string} companion */
 export async function signDischargeTerm(page, companion) {
   const term = page.getByTestId("discharge-terms-dialog");
-  await term.locator('input[name="dischargeCompanion"]').fill(companion);
+  await typeInField(page, term.locator('input[name="dischargeCompanion"]'), companion, { clear: true, close: true });
   await term.getByTestId("signature-box").click();
   await drawSignature(page);
   await page.getByTestId("signature-pad-dialog").getByRole("button", { name: "Confirmar" }).click();

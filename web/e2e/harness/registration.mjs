@@ -20,12 +20,8 @@ export function seedChoiceLists(backend) {
   backend.seed("MedicalSpecialties", { data: { medicalSpecialties: list("Obstetrícia", "Pediatria").map((s) => ({ ...s, color: null })) } });
 }
 
-/** Opens a select by its field name and picks the option with that label. @param {Page} page @param {string} name @param {string} label */
-export async function chooseOption(page, name, label) {
-  await page.getByTestId(`select-trigger-${name}`).click();
-  await page.getByRole("option", { name: label, exact: true }).click();
-  await page.keyboard.press("Escape").catch(() => {});
-}
+// A single select closes its list on the option picked.
+export { chooseOption } from "./screen.mjs";
 
 /**
  * Taps the field and types the text on its on-screen keyboard (letters, digits and blanks) by the
@@ -43,11 +39,16 @@ export async function pickSuggestion(page, selector, label) {
   await closeKeyboard(page);
 }
 
-/** Picks several options of a multiple select. @param {Page} page @param {string} name @param {string[]} labels */
+/**
+ * Picks several options of a multiple select, whose list stays open for more, and closes the list
+ * with a tap on its trigger. @param {Page} page @param {string} name @param {string[]} labels
+ */
 export async function chooseOptions(page, name, labels) {
-  await page.getByTestId(`select-trigger-${name}`).click();
+  const trigger = page.getByTestId(`select-trigger-${name}`);
+  await trigger.click();
   for (const label of labels) await page.getByRole("option", { name: label, exact: true }).click();
-  await page.keyboard.press("Escape");
+  await tapAt(page, trigger);
+  await page.getByRole("option", { name: labels[0], exact: true }).waitFor({ state: "hidden" });
 }
 
 /** The wizard's footer buttons. @param {Page} page */

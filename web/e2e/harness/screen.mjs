@@ -1,6 +1,6 @@
 // A person's steps and what they read on the screen, shared by the browser tests.
 import { assert, eventually } from "./expect.mjs";
-import { closeKeyboard, tapKeys, typeInField, typeOnKeyboard } from "./keyboardReach.mjs";
+import { captionsFor, clearOnKeyboard, closeKeyboard, isLayoutKey, keyCentres, shownLayout, tapKeys, typeInField, typeOnKeyboard } from "./keyboardReach.mjs";
 import { tapAt, tapTouchAreaEdge } from "./placement.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
@@ -35,10 +35,37 @@ export async function pickSuggestion(page, name, typed, choice) {
 // tests through `typeAtPace`.
 export const HUMAN_KEY_DELAY_MS = 120;
 
-/** Types into a masked field at a person's pace. @param {Locator} input @param {string} keys */
-export async function typeMasked(input, keys) {
-  await input.focus();
-  await input.pressSequentially(keys, { delay: HUMAN_KEY_DELAY_MS });
+const sleep = (/** @type {number} */ ms) => new Promise((resolve) => setTimeout(resolve, ms));
+
+/**
+ * Taps a field where it is drawn and, on the keyboard it opens, empties it first when asked; then
+ * taps the layout keys that lead to the first character's layout. Gives the centres of the keys
+ * that type `keys` from there, each found once: the taps that follow do not wait on the page to
+ * look again, so they keep the pace. Those keys lie on one layout.
+ * @param {Locator} input @param {string} keys @param {{ clear?: boolean }} options
+ */
+async function keysOfField(input, keys, { clear = false }) {
+  const page = input.page();
+  await tapAt(page, input);
+  if (clear) await clearOnKeyboard(page, input);
+  const captions = captionsFor(keys, await shownLayout(page));
+  const first = captions.findIndex((caption) => !isLayoutKey(caption));
+  const typed = first < 0 ? [] : captions.slice(first);
+  if (first > 0) await tapKeys(page, captions.slice(0, first));
+  if (typed.some(isLayoutKey)) throw new Error(`"${keys}" changes layout midway: typed at a pace, its keys lie on one layout`);
+  return keyCentres(page, typed);
+}
+
+/**
+ * Taps the keys of a masked field at a person's pace (with `clear`, its text emptied first).
+ * @param {Locator} input @param {string} keys @param {{ clear?: boolean }} [options]
+ */
+export async function typeMasked(input, keys, options = {}) {
+  const page = input.page();
+  for (const key of await keysOfField(input, keys, options)) {
+    await page.mouse.click(key.x, key.y);
+    await sleep(HUMAN_KEY_DELAY_MS);
+  }
 }
 
 /**
@@ -48,14 +75,19 @@ export async function typeMasked(input, keys) {
 export const TYPING_PACES = /** @type {const} */ (["0 ms apart", "5 ms apart", "while the page is busy", "queued behind a long task"]);
 
 /**
- * Focuses a field and types keys into it at one of the `TYPING_PACES`.
- * @param {Locator} input @param {string} keys @param {(typeof TYPING_PACES)[number]} pace
+ * Taps a field and the keys of the keyboard it opens at one of the `TYPING_PACES` (with `clear`,
+ * its text emptied first with the keyboard's own keys).
+ * @param {Locator} input @param {string} keys @param {(typeof TYPING_PACES)[number]} pace @param {{ clear?: boolean }} [options]
  */
-export async function typeAtPace(input, keys, pace) {
+export async function typeAtPace(input, keys, pace, options = {}) {
   const page = input.page();
-  await input.focus();
+  const centres = await keysOfField(input, keys, options);
+  const tap = (/** @type {{ x: number, y: number }} */ key) => page.mouse.click(key.x, key.y);
   if (pace === "0 ms apart" || pace === "5 ms apart") {
-    await input.pressSequentially(keys, { delay: pace === "5 ms apart" ? 5 : 0 });
+    for (const key of centres) {
+      await tap(key);
+      if (pace === "5 ms apart") await sleep(5);
+    }
   } else if (pace === "while the page is busy") {
     const busy = await page.evaluate(() =>
       setInterval(() => {
@@ -63,7 +95,7 @@ export async function typeAtPace(input, keys, pace) {
         while (performance.now() < end);
       }, 0),
     );
-    await input.pressSequentially(keys, { delay: 0 });
+    for (const key of centres) await tap(key);
     await page.evaluate((id) => clearInterval(id), busy);
   } else {
     await page.evaluate(() =>
@@ -73,7 +105,7 @@ export async function typeAtPace(input, keys, pace) {
       }, 0),
     );
     // Sent without waiting for one another, so they reach the page while the task still runs.
-    await Promise.all(keys.split("").map((key) => page.keyboard.press(key)));
+    await Promise.all(centres.map(tap));
   }
 }
 

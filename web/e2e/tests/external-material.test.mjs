@@ -25,7 +25,7 @@ const createdRecord = {
   materialId: 55,
   createdAt: "2026-12-15T14:30:00.000Z",
   materialTypeDetail: "ortomed",
-  description: "duas placas\numa caixa",
+  description: "duas placas uma caixa",
   photo: null,
   externalMaterialType: { id: 1, name: "Fornecedor", code: "SUPPLIER" },
   sterilizationType: { id: 1, name: "Vapor" },
@@ -56,7 +56,7 @@ export default [
       const { page, pageErrors } = await openWizard(launch, backend, scale);
       const wizard = stepper(page);
 
-      await fillExternalMaterial(page, { ...MATERIAL, description: "duas placas\numa caixa" });
+      await fillExternalMaterial(page, { ...MATERIAL, description: "duas placas uma caixa" });
       await takeExternalMaterialPhotos(page, 3);
       assert.equal(await wizard.prev.isDisabled(), true, "no way back from the weighing");
 
@@ -84,7 +84,7 @@ export default [
           externalMaterialTypeId: 1,
           materialTypeDetail: "ortomed",
           sterilizationTypeId: 1,
-          description: "duas placas\numa caixa",
+          description: "duas placas uma caixa",
           photos,
         },
         source: KIOSK_NAME,
@@ -122,7 +122,7 @@ export default [
         "TIPO: FORNECEDOR",
         "DETALHE: ORTOMED",
         "ESTERILIZAÇÃO: VAPOR",
-        "DUAS PLACAS\nUMA CAIXA",
+        "DUAS PLACAS UMA CAIXA",
         "ASSINATURAS",
         "Ana Souza",
       ]) {

@@ -29,7 +29,7 @@ import { holdDataImages, pickPrinter, printedDocuments, printedLabels, recordWeb
 import { chooseOption, dialogWith, isFocused, searchList } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { assertApart, assertInside, assertTextCutOnlyAtEnd, assertUncovered } from "../harness/drawn.mjs";
-import { assertAboveKeyboard, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, shownLayout, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 
 /** At the kit's items: everything confirmed but the Pinça, then the divergence with a described reason. */
@@ -283,13 +283,15 @@ export default [
       const spentMs = await steppingClock(page, async () => {
         await dialog.getByText("Se for mesmo continuar com a divergência, informe o motivo.").waitFor();
         await chooseOption(page, "inspectionDivergenceReason", "Outro motivo");
-        await page.locator('textarea[name="divergenceReasonDescription"]').click();
+        await tapAt(page, page.locator('textarea[name="divergenceReasonDescription"]'));
       });
       assert.ok(spentMs < 500, `the description reached ${spentMs} ms after the opening, before the reason field's focus`);
+      // The first keyboard of the page draws its keys once its code has loaded, in the page's time.
+      await steppingClock(page, () => shownLayout(page));
       const description = page.locator('textarea[name="divergenceReasonDescription"]');
-      await page.keyboard.type("fa", { delay: 15 });
+      await typeOnKeyboard(page, "fa");
       await page.clock.runFor(600);
-      await page.keyboard.type("ltou a pinça kelly", { delay: 15 });
+      await typeOnKeyboard(page, "ltou a pinça kelly");
       await page.clock.resume();
       assert.equal(await description.inputValue(), "faltou a pinça kelly");
       assert.equal(await isFocused(description), true);

@@ -109,6 +109,7 @@ export default [
       await page.reload();
       const offer = dialog(page);
       await offer.getByText("Cadastro já iniciado!").waitFor();
+      // The plugged-in keyboard's own Escape is what this test is about, not a key a person taps.
       await page.keyboard.press("Escape");
       await afterRenders(page);
       assert.equal(await offer.getByText("Cadastro já iniciado!").count(), 1, "the offer stays");

@@ -75,10 +75,13 @@ const finishedSurgery = () =>
   });
 
 /** A registration of a patient not known yet, whose creation succeeds. */
+/** The new patient's name and observation as typed on the keys (the layouts have "ç" but no accented vowel). */
+const NEW_PATIENT = { name: "Maria da Graça", observation: "Alergia a dipirona" };
+
 function seedNewPatient(backend) {
   backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
   backend.seed("Patient", { data: { patient: null } });
-  backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord() } });
+  backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord(NEW_PATIENT) } });
 }
 
 /** A finished surgery of the patient, waiting for its discharge, on the patient's page. */
@@ -114,7 +117,7 @@ export default [
         answers: { list_printers: { value: [ZEBRA] }, print_wristband: { value: null } },
       });
       await page.getByTestId("patient-information-step").waitFor();
-      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", observation: "Alérgico a dipirona", eye: "OD" });
+      await typePatient(page, { cpf: "12345678901", birth: "10051980", ...NEW_PATIENT, eye: "OD" });
       await page.getByTestId("eye-choices").getByText("OE", { exact: true }).click();
       assert.equal(await page.locator('input[name="cpf"]').inputValue(), "123.456.789-01");
       await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
@@ -141,7 +144,7 @@ export default [
         [
           {
             createPatientWithSurgeryInput: {
-              patient: { cpf: "12345678901", name: "José Conceição", birthDate: "1980-05-10", hasPlan: false, plan: null, observation: "Alérgico a dipirona" },
+              patient: { cpf: "12345678901", birthDate: "1980-05-10", hasPlan: false, plan: null, ...NEW_PATIENT },
               surgery: { surgeryTypeId: 2, surgeryTypeObservation: "+21.0 D", eye: "LEFT_SIDE" },
             },
             source: KIOSK_NAME,
@@ -157,13 +160,13 @@ export default [
       assert.deepEqual(bridge.callsOf("print_wristband")[0].args, {
         printer: ZEBRA,
         params: {
-          name: "José Conceição",
+          name: "Maria da Graça",
           eye: "Olho esquerdo",
           surgeryTypeName: "Catarata",
           surgeryTypeObsLabel: "Lente intra ocular",
           surgeryTypeObsValue: "+21.0 D",
           birth: "10/05/1980",
-          observation: "Alérgico a dipirona",
+          observation: "Alergia a dipirona",
           qrCode: "PAT-000123",
         },
         printServer: PRINT_SERVER,
@@ -192,12 +195,12 @@ export default [
       // date and time (09:00 UTC in São Paulo) included; then the user's initials and name.
       assert.deepEqual(textLines(printed), [
         "COMPROVANTE DE PACIENTE CADASTRADO",
-        "NOME COMPLETO: JOSÉ CONCEIÇÃO",
+        "NOME COMPLETO: MARIA DA GRAÇA",
         "CPF: 123.456.789-01",
         "DATA DE NASCIMENTO: 10/05/1980",
         "TIPO: OLHO ESQUERDO",
         "OBSERVAÇÕES",
-        "ALÉRGICO A DIPIRONA",
+        "ALERGIA A DIPIRONA",
         "INFORMAÇÕES DA CIRURGIA",
         "TIPO DE CIRURGIA: CATARATA",
         "LENTE INTRA OCULAR: +21.0 D",
@@ -232,13 +235,11 @@ export default [
       const birth = page.locator('input[name="birthDate"]');
       const typed = [];
       for (const pace of TYPING_PACES) {
-        await cpf.fill("");
-        await typeAtPace(cpf, "12345678901", pace);
-        await birth.fill("");
-        await typeAtPace(birth, "10051980", pace);
+        await typeAtPace(cpf, "12345678901", pace, { clear: true });
+        await typeAtPace(birth, "10051980", pace, { clear: true });
         const typedDate = await birth.inputValue();
         // Once the field is left, the text shown is the stored date's.
-        await page.locator('input[name="name"]').focus();
+        await tapAt(page, page.locator('input[name="name"]'));
         typed.push([pace, await cpf.inputValue(), typedDate, await birth.inputValue()]);
       }
       assert.deepEqual(
@@ -625,11 +626,11 @@ export default [
       await eventually(async () => (await term.getByTestId("signature-box").getAttribute("data-error")) === "true", { message: "the missing signature" });
       assert.equal(backend.requests("DischargeSurgery").length, 0);
 
-      await signDischargeTerm(page, "Maria Conceição");
+      await signDischargeTerm(page, "Maria da Graça");
       await page.getByText("Alta liberada com sucesso").waitFor();
       const [sent] = backend.requests("DischargeSurgery").map((r) => r.variables);
       const { signature, ...rest } = sent.input;
-      assert.deepEqual(rest, { dischargeCompanion: "Maria Conceição", arterialPressure: "120/80", spo2Percent: 98, observation: "Sem queixas", id: 30 });
+      assert.deepEqual(rest, { dischargeCompanion: "Maria da Graça", arterialPressure: "120/80", spo2Percent: 98, observation: "Sem queixas", id: 30 });
       assert.match(signature, /^data:image\/png;base64,/);
       assert.equal(sent.source, KIOSK_NAME);
 
@@ -750,7 +751,7 @@ export default [
         answers: { list_printers: { error: "print server unreachable" }, print_wristband: { value: null } },
       });
       await page.getByTestId("patient-information-step").waitFor();
-      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: "José Conceição", eye: "OD" });
+      await typePatient(page, { cpf: "12345678901", birth: "10051980", name: NEW_PATIENT.name, eye: "OD" });
       await eventually(() => backend.requests("Patient").length === 1, { message: "the CPF look-up" });
       await stepper.next(page);
       await page.getByTestId("surgery-type-step").waitFor();

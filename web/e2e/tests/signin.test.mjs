@@ -534,6 +534,7 @@ export default [
       const { page } = await launch({ authUser: user });
       await page.goto("/first-access");
       await page.getByTestId("first-access-screen").waitFor();
+      // The plugged-in keyboard's own Escape is what this test is about, not a key a person taps.
       await page.keyboard.press("Escape");
       await afterRenders(page);
       assert.equal(await page.getByTestId("first-access-screen").count(), 1, "the form stays");
@@ -555,8 +556,7 @@ export default [
       const phone = field(page, "phone");
       const typed = [];
       for (const pace of TYPING_PACES) {
-        await phone.fill("");
-        await typeAtPace(phone, "21911112222", pace);
+        await typeAtPace(phone, "21911112222", pace, { clear: true });
         typed.push([pace, await phone.inputValue()]);
       }
       assert.deepEqual(

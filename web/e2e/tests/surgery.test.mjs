@@ -248,12 +248,12 @@ export default [
       await assertAboveKeyboard(page, spo2);
       await assertAboveKeyboard(page, next);
       await tapAt(page, next);
-      await signDischargeTerm(page, "Maria Conceição");
+      await signDischargeTerm(page, "Maria da Graça");
       (await expectOutcome(page, OUTCOMES.dischargeReleased)).getByRole("button", { name: "OK" }).click();
       await surgeryDialog(page).waitFor({ state: "detached" });
       const [discharge] = backend.requests("DischargeSurgery").map((r) => r.variables.input);
       assert.equal(discharge.id, 30);
-      assert.equal(discharge.dischargeCompanion, "Maria Conceição");
+      assert.equal(discharge.dischargeCompanion, "Maria da Graça");
       // Discharged, the patient leaves the waiting section and shows the signed term.
       await eventually(async () => (await surgerySection(page, "Pending").getByText("José Conceição").count()) === 0, {
         message: "the patient left the waiting section",

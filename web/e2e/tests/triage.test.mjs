@@ -215,8 +215,7 @@ export default [
       const typed = [];
       for (const pace of TYPING_PACES) {
         for (const keys of ["12080", "120100"]) {
-          await pressure.fill("");
-          await typeAtPace(pressure, keys, pace);
+          await typeAtPace(pressure, keys, pace, { clear: true });
           typed.push([pace, keys, await pressure.inputValue()]);
         }
       }
@@ -228,8 +227,7 @@ export default [
         ]),
         `typed at each pace: ${JSON.stringify(typed)}`,
       );
-      await pressure.fill("");
-      await typeAtPace(pressure, "12080", "queued behind a long task");
+      await typeAtPace(pressure, "12080", "queued behind a long task", { clear: true });
       await answerYes(page, "hasHypertension");
       await typeVitalSigns(page, { spo2: "97" });
       assert.deepEqual(await errorTexts(triageDialog(page)), []);
