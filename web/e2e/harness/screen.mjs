@@ -31,10 +31,6 @@ export async function pickSuggestion(page, name, typed, choice) {
   );
 }
 
-// Masked fields typed at a person's pace; the faster paces and a busy page have their own
-// tests through `typeAtPace`.
-export const HUMAN_KEY_DELAY_MS = 120;
-
 const sleep = (/** @type {number} */ ms) => new Promise((resolve) => setTimeout(resolve, ms));
 
 /**
@@ -54,18 +50,6 @@ async function keysOfField(input, keys, { clear = false }) {
   if (first > 0) await tapKeys(page, captions.slice(0, first));
   if (typed.some(isLayoutKey)) throw new Error(`"${keys}" changes layout midway: typed at a pace, its keys lie on one layout`);
   return keyCentres(page, typed);
-}
-
-/**
- * Taps the keys of a masked field at a person's pace (with `clear`, its text emptied first).
- * @param {Locator} input @param {string} keys @param {{ clear?: boolean }} [options]
- */
-export async function typeMasked(input, keys, options = {}) {
-  const page = input.page();
-  for (const key of await keysOfField(input, keys, options)) {
-    await page.mouse.click(key.x, key.y);
-    await sleep(HUMAN_KEY_DELAY_MS);
-  }
 }
 
 /**
