@@ -1,7 +1,8 @@
 // A person's steps on the external-material registration: its choice lists, its form and its photos;
 // and an external material as the stock list holds it.
 import { takePhoto } from "./devices.mjs";
-import { chooseOption, stepper, typeIntoField, waitForStep } from "./registration.mjs";
+import { stepper, typeIntoField, waitForStep } from "./registration.mjs";
+import { chooseOption } from "./screen.mjs";
 
 /** @typedef {import("playwright-core").Page} Page */
 

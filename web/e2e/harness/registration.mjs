@@ -20,9 +20,6 @@ export function seedChoiceLists(backend) {
   backend.seed("MedicalSpecialties", { data: { medicalSpecialties: list("Obstetrícia", "Pediatria").map((s) => ({ ...s, color: null })) } });
 }
 
-// A single select closes its list on the option picked.
-export { chooseOption } from "./screen.mjs";
-
 /**
  * Taps the field and types the text on its on-screen keyboard (letters, digits and blanks) by the
  * keys' captions, in place of what it held; the keyboard is closed afterwards unless told not to.

@@ -6,7 +6,7 @@ import { assert, eventually } from "../harness/expect.mjs";
 import { seedExternalMaterialLists } from "../harness/externalMaterial.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { expectLayoutSound, layoutFindings } from "../harness/layoutGuard.mjs";
-import { chooseOption } from "../harness/registration.mjs";
+import { chooseOption } from "../harness/screen.mjs";
 import { field, openDeviceSettings, openKeyboardTop, text } from "../harness/screen.mjs";
 
 // Each small screen is read in the default face and in one whose line is exactly its size

@@ -6,10 +6,10 @@ import { takePhoto, typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_ITEM as ITEM, EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
-import { chooseOption, stepper, typeIntoField } from "../harness/registration.mjs";
+import { stepper, typeIntoField } from "../harness/registration.mjs";
 import { assertInWindow } from "../harness/placement.mjs";
 import { storedDraft } from "../harness/marathon.mjs";
-import { field, text } from "../harness/screen.mjs";
+import { chooseOption, field, text } from "../harness/screen.mjs";
 
 const dialog = (page) => page.getByRole("dialog");
 const failure = (exceptionId) => ({ errors: [{ message: "database down", code: "INTERNAL_SERVER_ERROR", exceptionId, data: {} }] });
