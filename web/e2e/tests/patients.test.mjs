@@ -74,10 +74,10 @@ const finishedSurgery = () =>
     patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
   });
 
-/** A registration of a patient not known yet, whose creation succeeds. */
 /** The new patient's name and observation as typed on the keys (the layouts have "ç" but no accented vowel). */
 const NEW_PATIENT = { name: "Maria da Graça", observation: "Alergia a dipirona" };
 
+/** A registration of a patient not known yet, whose creation succeeds. */
 function seedNewPatient(backend) {
   backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
   backend.seed("Patient", { data: { patient: null } });
