@@ -56,14 +56,23 @@ startTimeBudget();
 console.log(`time budget: ${budgetReading()}`);
 const started = Date.now();
 const logLines = [];
-const log = (line) => (options.verbose ? console.log(line) : logLines.push(line));
+// The kiosk's own record of a web process that ended under the page.
+const WEB_PROCESS_CRASHED = "the page's web process crashed";
+let webProcessCrashed = false;
+const log = (line) => {
+  if (line.includes(WEB_PROCESS_CRASHED)) webProcessCrashed = true;
+  return options.verbose ? console.log(line) : logLines.push(line);
+};
 const stack = await startStack({ kiosk: options.kiosk, scaleBinary: options.scale, log });
 const figures = {};
 let passed = 0;
 let failed = 0;
+let secondRuns = 0;
 
-for (const road of ROADS.filter((r) => r.name.includes(filter))) {
+/** One run of a road from a cold start of the kiosk; prints its line and says whether it passed. */
+async function attempt(road) {
   const begun = Date.now();
+  webProcessCrashed = false;
   stack.backend.reset();
   stack.clearJobs();
   await stack.scale.set("S 0000.000 kg");
@@ -92,12 +101,10 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
       new Promise((_, reject) => setTimeout(() => reject(new Error(`road took over ${timeoutMs} ms`)), timeoutMs).unref()),
     ]);
     layout.assertNone();
-    passed += 1;
   } catch (error) {
     outcome = `FAIL: ${error.layoutFindings ? error.message : (error.stack ?? error)}`;
     // A road that broke off still lists what its layout checks found up to then.
     if (!error.layoutFindings && layout.found().length > 0) outcome += `\n  ${layout.report()}`;
-    failed += 1;
   }
   // The last screen of the road, whether it passed or not.
   const last = opened.at(-1)?.session;
@@ -138,6 +145,21 @@ for (const road of ROADS.filter((r) => r.name.includes(filter))) {
     console.log(outcome);
     console.log(logLines.slice(-40).join("\n"));
   }
+  return outcome === "ok";
+}
+
+for (const road of ROADS.filter((r) => r.name.includes(filter))) {
+  let ok = await attempt(road);
+  // The virtual display's software rasterizer (Mesa's swrast, in WebKit's compositor thread) now and
+  // then crashes the web process: the kiosk loads its page again, but the WebDriver session is gone
+  // with the old one. Such a road runs once more from a cold start, and says so.
+  if (!ok && webProcessCrashed) {
+    console.log("  the web process crashed under the road: it runs once more");
+    ok = await attempt(road);
+    if (ok) secondRuns += 1;
+  }
+  if (ok) passed += 1;
+  else failed += 1;
 }
 await stack.stop();
 stopTimeBudget();
@@ -151,5 +173,6 @@ if (figures.bridge) {
   console.log(`  kiosk greet ${line(k)}; bare handler ${line(b)}`);
   writeFileSync(path.join(options.artifacts, "bridge-roundtrip.json"), JSON.stringify(figures.bridge, null, 2));
 }
+console.log(`${secondRuns} passed only on a second run, after a crash of the web process`);
 console.log(`${passed} passed, ${failed} failed in ${((Date.now() - started) / 1000).toFixed(1)} s`);
 process.exit(failed ? 1 : 0);
