@@ -41,6 +41,7 @@ export function KeyboardPanel({ keyboard, onEnter }: KeyboardPanelProps) {
         <Suspense fallback={null}>
           <OnScreenKeyboard
             layout={keyboard.currentLayout}
+            opening={keyboard.opening}
             handleKey={keyboard.handleKey}
             handleClose={keyboard.handleCloseKey}
             handleEnter={onEnter}

@@ -7,6 +7,8 @@ import { KEYBOARD_LAYOUTS, KeyboardLayout, layoutAfterKey } from "./layouts";
 
 export interface OnScreenKeyboardProps {
   layout?: KeyboardLayout;
+  /** Changes at each opening of a field, which shows `layout` again whatever layout the last field was left on. */
+  opening?: number;
   /** A key that types or edits text ("{backspace}", "{clear}", "{space}" or a caption). */
   handleKey?: (key: string) => void;
   handleClose?: () => void;
@@ -18,9 +20,16 @@ export interface OnScreenKeyboardProps {
  * The touch keyboard. It keeps no text of its own: each key is handed on to type into the field,
  * so the field's text is always what the next key starts from.
  */
-export default function OnScreenKeyboard({ layout = KeyboardLayout.DEFAULT, handleKey, handleClose, handleEnter, handleKeyPress }: OnScreenKeyboardProps) {
+export default function OnScreenKeyboard({
+  layout = KeyboardLayout.DEFAULT,
+  opening,
+  handleKey,
+  handleClose,
+  handleEnter,
+  handleKeyPress,
+}: OnScreenKeyboardProps) {
   const [layoutName, setLayoutName] = useState<KeyboardLayout>(layout);
-  useEffect(() => setLayoutName(layout), [layout]);
+  useEffect(() => setLayoutName(layout), [layout, opening]);
 
   const onKeyPress = (key: string) => {
     if (key === "{close}") return handleClose?.();

@@ -7,6 +7,8 @@ export interface OnScreenKeyboardState {
   isKeyboardOpen: boolean;
   focusedFieldName?: string;
   currentLayout: KeyboardLayout;
+  /** Counts the taps that opened a field: each one shows that field's own layout again. */
+  opening: number;
   /** The dialog layer of the focused field, which the panel is drawn in; none for the page's own fields. */
   layer: HTMLElement | null;
   focusField: (name: string, layout?: KeyboardLayout) => void;
@@ -46,6 +48,7 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
   const [isKeyboardOpen, setIsKeyboardOpen] = useState(false);
   const [focusedFieldName, setFocusedFieldName] = useState<string>();
   const [currentLayout, setCurrentLayout] = useState<KeyboardLayout>(KeyboardLayout.DEFAULT);
+  const [opening, setOpening] = useState(0);
   const [layer, setLayer] = useState<HTMLElement | null>(null);
   const holdsRootRoom = useRef(false);
   const roomBox = useRef<HTMLElement | null>(null);
@@ -67,6 +70,7 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     setIsKeyboardOpen(true);
     setFocusedFieldName(name);
     setCurrentLayout(layout);
+    setOpening((count) => count + 1);
     rootElement()?.classList.add(ROOT_PADDING_CLASS);
     holdsRootRoom.current = true;
     const element = elementOf.current(name);
@@ -133,5 +137,5 @@ export function useKeyboardFor(target: KeyboardTarget): OnScreenKeyboardState {
     setTimeout(() => elementOf.current(name)?.focus(), REFOCUS_DELAY_MS);
   }, [focusedFieldName]);
 
-  return { isKeyboardOpen, focusedFieldName, currentLayout, layer, focusField, closeKeyboard, handleCloseKey, handleKey, handleKeyPress };
+  return { isKeyboardOpen, focusedFieldName, currentLayout, opening, layer, focusField, closeKeyboard, handleCloseKey, handleKey, handleKeyPress };
 }
