@@ -211,8 +211,9 @@ export async function messageOf(scope) {
  * @param {Page} page @param {string} text
  */
 export async function searchList(page, text) {
-  await tapAt(page, page.locator("#search-input").first());
-  await tapKeys(page, ["Limpar"]);
+  const search = page.locator("#search-input").first();
+  await tapAt(page, search);
+  await clearOnKeyboard(page, search);
   await typeOnKeyboard(page, text);
   await closeKeyboard(page);
 }

@@ -10,7 +10,7 @@ import { AUTOCLAVE_A, AUTOCLAVE_B, batchRecord, installEquipmentBackend } from "
 import { chooseOrder, exactText, filterBy, searchList, text, texts } from "../harness/screen.mjs";
 import { openTab, tabsFooter } from "../harness/materialEdit.mjs";
 import { unreachableFooterButtons } from "../harness/stepper.mjs";
-import { assertAboveKeyboard, typeOnKeyboard } from "../harness/keyboardReach.mjs";
+import { assertAboveKeyboard, closeKeyboard, shownLayout, tapKeys, typeOnKeyboard } from "../harness/keyboardReach.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { assertApart, assertTextWhole, assertUncovered } from "../harness/drawn.mjs";
 import {
@@ -529,7 +529,10 @@ export default [
       assert.deepEqual(lastListVariables(backend, "EquipmentBatchesWithPagination"), { where: {}, orderBy: { createdAt: "desc" } });
 
       const search = page.locator("#search-input");
-      await searchList(page, "A12-3");
+      // Its keys are digits alone; a code reader types letters and signs too, of which only the digits stay.
+      await tapAt(page, search);
+      await typeCode(page, "A12-3", { enter: false });
+      await closeKeyboard(page);
       assert.equal(await search.inputValue(), "123");
       await eventually(
         async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify({ batch: { contains: "123" } }),
@@ -630,6 +633,27 @@ export default [
       await assertUncovered(count, "the read count");
       await assertUncovered(buttons, "the read dialog's buttons");
       await assertApart(count, buttons, "the read count and the buttons");
+    },
+  },
+  {
+    name: "batch history: the search opens the digits pad, whose keys search at once, and the first row stays in sight above the keyboard",
+    async run(fixture) {
+      const { backend } = fixture;
+      const batches = Array.from({ length: 30 }, (_, index) => batchRecord({ id: index + 1, batch: 401 + index }));
+      const { page } = await openEquipmentPage(fixture, "/equipment/history", { batches });
+      const rows = page.getByTestId("batch-row");
+      await eventually(async () => (await rows.count()) === 12, { message: "a first page of rows" });
+      await tapAt(page, page.locator("#search-input"));
+      assert.equal(await shownLayout(page), "numbers", "the layout the batch search opens on");
+      await tapKeys(page, ["4", "1"]);
+      assert.equal(await page.locator("#search-input").inputValue(), "41");
+      await eventually(
+        async () => JSON.stringify(lastListVariables(backend, "EquipmentBatchesWithPagination").where) === JSON.stringify({ batch: { contains: "41" } }),
+        { message: "the batch search" },
+      );
+      await eventually(async () => (await rows.count()) === 10, { message: "the ten batches from 410 to 419" });
+      // The keyboard stays open over the list: the first row is read above it, under the table's header.
+      await assertAboveKeyboard(page, rows.nth(0));
     },
   },
 ];

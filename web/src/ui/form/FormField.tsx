@@ -2,7 +2,7 @@ import { Field, type FieldRootProps } from "@chakra-ui/react";
 import { cloneElement, isValidElement, type FocusEvent, type MouseEvent, type ReactElement, type ReactNode, type SyntheticEvent } from "react";
 import { useController, type FieldError } from "react-hook-form";
 import { isAndroidPlatform } from "../../app/native";
-import { KeyboardLayout } from "../keyboard/layouts";
+import { layoutForInput, type KeyboardLayout } from "../keyboard/layouts";
 import { FieldErrorLine } from "./FieldErrorLine";
 import { FieldLabel } from "./FieldLabel";
 import { isEditableElement } from "./inputHelpers";
@@ -64,15 +64,6 @@ export function useFieldError(name: string, fieldSwitch = true): { message?: str
   const error = state.error ?? (form.formState.errors[name] as FieldError | undefined);
   const message = errorText(error);
   return { message, inError: !!error && shouldFocusError && fieldSwitch };
-}
-
-/**
- * The layout a field's keyboard opens with: the one the field asks for, else the digits pad for an
- * input of numbers or digits, else the letters.
- */
-export function layoutForInput(asked: KeyboardLayout | undefined, type: unknown, inputMode: unknown): KeyboardLayout {
-  if (asked) return asked;
-  return type === "number" || inputMode === "numeric" ? KeyboardLayout.NUMBERS : KeyboardLayout.DEFAULT;
 }
 
 /**

@@ -20,6 +20,15 @@ export const KEYBOARD_LAYOUTS: Record<KeyboardLayout, string[]> = {
   numbers: ["1 2 3", "4 5 6", "7 8 9", "{close} 0 {backspace}", "{ent}"],
 };
 
+/**
+ * The layout a field's keyboard opens with: the one the field asks for, else the digits pad for an
+ * input of numbers or digits, else the letters.
+ */
+export function layoutForInput(asked: KeyboardLayout | undefined, type: unknown, inputMode: unknown): KeyboardLayout {
+  if (asked) return asked;
+  return type === "number" || inputMode === "numeric" ? KeyboardLayout.NUMBERS : KeyboardLayout.DEFAULT;
+}
+
 /** The layout a layout key leads to; nothing for keys that type or act. */
 export function layoutAfterKey(key: string): KeyboardLayout | undefined {
   switch (key) {

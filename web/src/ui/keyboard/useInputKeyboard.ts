@@ -1,5 +1,5 @@
 import { useRef, type RefObject } from "react";
-import { KeyboardLayout } from "./layouts";
+import { layoutForInput, type KeyboardLayout } from "./layouts";
 import { insertText, type TypedElement } from "./typeKey";
 import { useKeyboardFor, type OnScreenKeyboardState } from "./useOnScreenKeyboard";
 
@@ -27,15 +27,16 @@ export interface InputKeyboard<E extends TypedElement> {
 
 /**
  * The on-screen keyboard of one input that handles its own typing (a list's search bar, a reply
- * box, a birth date), opened by a tap on the input with `layout` (letters by default). Its keys
+ * box, a birth date), opened by a tap on the input with `layout`, else the one its input's content
+ * needs (the digits pad for digits, else the letters). Its keys
  * type into the input as keys do, so the screen sees what it sees when someone types.
  */
-export function useInputKeyboard<E extends TypedElement>(layout: KeyboardLayout = KeyboardLayout.DEFAULT): InputKeyboard<E> {
+export function useInputKeyboard<E extends TypedElement>(layout?: KeyboardLayout): InputKeyboard<E> {
   const ref = useRef<E | null>(null);
   const keyboard = useKeyboardFor(() => ref.current);
   const open = () => {
     if (!ref.current || ref.current.readOnly || ref.current.disabled) return;
-    keyboard.focusField(INPUT_NAME, layout);
+    keyboard.focusField(INPUT_NAME, layoutForInput(layout, ref.current.type, ref.current.inputMode));
   };
   const onEnter = () => {
     if (ref.current) pressEnter(ref.current);

@@ -25,7 +25,8 @@ export function BatchHistoryTable({ equipmentBatch: rows, equipment, onClick }: 
   }
   return (
     <>
-      <DataTable>
+      {/* The header and two rows stay drawn when the screen gives up the keyboard's room, so a search typed shows its rows. */}
+      <DataTable scrollAreaProps={{ minH: "12rem" }}>
         <DataTableHeader>
           <Table.ColumnHeader w="15%">{t("label:dateAndHour")}</Table.ColumnHeader>
           <Table.ColumnHeader w="50%">{t("label:batch")}</Table.ColumnHeader>

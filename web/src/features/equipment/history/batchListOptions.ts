@@ -24,5 +24,5 @@ export const BATCH_ORDER_OPTIONS: OrderOptions = {
 
 export const BATCH_SEARCH_FIELDS: SearchField[] = [{ fieldName: "batch", filterType: "contains" }];
 
-/** The search bar of a batch list: its placeholder, and digits only. */
-export const BATCH_SEARCH_BAR_PROPS = { placeholder: t("action:searchBatch"), onInput: digitsOnlyInput };
+/** The search bar of a batch list: its placeholder, and digits only, typed on the digits pad. */
+export const BATCH_SEARCH_BAR_PROPS = { placeholder: t("action:searchBatch"), inputMode: "numeric", onInput: digitsOnlyInput } as const;
