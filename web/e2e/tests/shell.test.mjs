@@ -664,4 +664,27 @@ export default [
       assert.deepEqual(pageErrors, []);
     },
   },
+  {
+    name: "device settings' password at 1280x800: as tall as the settings' own fields, and a wrong one confirmed with the keyboard open shows its error above the raised footer",
+    async run({ launch, backend }) {
+      backend.seed("UserProfiles", PROFILES);
+      const { page } = await launch({ fileConfig: { serverAddress: backend.url, name: KIOSK_NAME, settingsPasswordHash: SECRET_HASH } });
+      await page.goto("/login");
+      await page.getByTestId("kiosk-footer").click();
+      const dialog = page.getByTestId("settings-password-dialog");
+      const input = dialog.locator('input[type="password"]');
+      await typeInField(page, input, "wrong");
+      await tapAt(page, page.getByRole("button", { name: "Confirmar" }));
+      const error = dialog.getByText("Credenciais inválidas");
+      await error.waitFor();
+      await assertAboveKeyboard(page, input, error);
+      const passwordHeight = (await input.boundingBox())?.height;
+      await tapAt(page, input);
+      await typeOnKeyboard(page, "secret");
+      await tapKeys(page, ["Enter"]);
+      const form = page.getByTestId("device-settings-form");
+      await form.waitFor();
+      assert.equal(passwordHeight, (await field(form, "name").boundingBox())?.height, "the password input's height, to the settings' name field's");
+    },
+  },
 ];

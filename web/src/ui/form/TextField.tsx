@@ -18,6 +18,9 @@ export interface TextFieldProps extends FrameProps {
   onInput?: InputProps["onInput"];
 }
 
+/** The height of a framed text input, the same on every screen. */
+export const TEXT_INPUT_SIZE = { py: { base: 8, md: 10, lg: 12, xl: 8 }, h: "auto" } as const;
+
 function MaxLengthNote({ length }: { length: number }) {
   return (
     <Text textAlign="right" fontSize="sm" color="gray.500" mt="-3" mb="3">
@@ -31,7 +34,7 @@ export function TextField({ type = "text", maxLength = DEFAULT_MAX_LENGTH, showM
   return (
     <Box w={width ?? "full"}>
       <FormField maxLength={maxLength} {...props}>
-        <Input type={type} textTransform="uppercase" py={{ base: 8, md: 10, lg: 12, xl: 8 }} h="auto" />
+        <Input type={type} textTransform="uppercase" {...TEXT_INPUT_SIZE} />
       </FormField>
       {showMaxLengthInfo && maxLength && !props.readOnly ? <MaxLengthNote length={maxLength} /> : null}
     </Box>

@@ -1,9 +1,10 @@
-import { Box, Field, Input } from "@chakra-ui/react";
+import { Box, Input } from "@chakra-ui/react";
 import { LockKeyhole } from "lucide-react";
 import { useState } from "react";
 import { t } from "../../app/i18n/t";
 import { FullScreenDialog } from "../dialogs/FullScreenDialog";
-import { FIELD_INPUT_STYLE } from "../form/FormField";
+import { FIELD_INPUT_STYLE, FieldFrame } from "../form/FormField";
+import { TEXT_INPUT_SIZE } from "../form/TextField";
 import { KeyboardPanel } from "../keyboard/KeyboardPanel";
 import { useInputKeyboard } from "../keyboard/useInputKeyboard";
 import { TitleBlock } from "../titles/TitleBlock";
@@ -52,10 +53,11 @@ export function SettingsPasswordDialog({ open, hash, onGranted, onClose }: Setti
             void check();
           }}
         >
-          <Field.Root invalid={!!error}>
-            <Field.Label fontSize={{ base: "2xl", xl: "xl" }}>{t("label:password")}:</Field.Label>
+          {/* The kit's frame keeps room for the error under the input, which the keyboard's opening scrolls into sight with it. */}
+          <FieldFrame label="password" required={false} inError={!!error} message={error}>
             <Input
               {...FIELD_INPUT_STYLE}
+              {...TEXT_INPUT_SIZE}
               type="password"
               autoComplete="off"
               name="settings-password"
@@ -64,8 +66,7 @@ export function SettingsPasswordDialog({ open, hash, onGranted, onClose }: Setti
               onChange={(event) => setPassword(event.target.value)}
               {...passwordKeyboard.inputProps}
             />
-            {error ? <Field.ErrorText fontSize={{ base: "md", lg: "xl" }}>{error}</Field.ErrorText> : null}
-          </Field.Root>
+          </FieldFrame>
         </form>
         <KeyboardPanel keyboard={passwordKeyboard.keyboard} onEnter={passwordKeyboard.onEnter} />
       </Box>
