@@ -107,8 +107,11 @@ export const pressAreas = (locator) =>
       const area = { left: cx - reach(-1, 0), top: cy - reach(0, -1), right: cx + reach(1, 0), bottom: cy + reach(0, 1) };
       // A corner is read inside a rounded control's arc: a press beyond the arc lands beneath on purpose.
       const s = getComputedStyle(element);
-      const radius = Math.max(
-        ...[s.borderTopLeftRadius, s.borderTopRightRadius, s.borderBottomLeftRadius, s.borderBottomRightRadius].map((r) => parseFloat(r) || 0),
+      // A radius past half the box (a round control's 9999px) is drawn as half the box.
+      const radius = Math.min(
+        box.width / 2,
+        box.height / 2,
+        Math.max(...[s.borderTopLeftRadius, s.borderTopRightRadius, s.borderBottomLeftRadius, s.borderBottomRightRadius].map((r) => parseFloat(r) || 0)),
       );
       const inset = 0.3 * radius;
       const cornersOwn = [area.left + inset, area.right - inset].every((x) => [area.top + inset, area.bottom - inset].every((y) => own(x, y)));

@@ -18,7 +18,7 @@ import {
   UNSHIFT,
   whatIsAtKey,
 } from "../harness/keyboardReach.mjs";
-import { assertInWindow, assertPageFitsWindow, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
+import { assertInWindow, assertPageFitsWindow, assertTouchArea, coveredShareOfTop, tapAt } from "../harness/placement.mjs";
 import { shellPageAt as at } from "../harness/shellSite.mjs";
 import { stepper } from "../harness/stepper.mjs";
 
@@ -685,6 +685,43 @@ export default [
       const form = page.getByTestId("device-settings-form");
       await form.waitFor();
       assert.equal(passwordHeight, (await field(form, "name").boundingBox())?.height, "the password input's height, to the settings' name field's");
+    },
+  },
+  {
+    name: "a material card's eye is pressed a little beside where it is drawn, over a finger's area the card does not take",
+    async run({ launch }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.goto(at("/__shell/cards"));
+      const card = page.getByTestId("material-card");
+      const eye = card.getByTestId("image-preview-button");
+      await eye.waitFor();
+      // Swiped up to the card, below the table.
+      await page.mouse.move(640, 400);
+      await page.mouse.wheel(0, 2000);
+      await eventually(async () => ((await eye.boundingBox())?.y ?? 800) + 60 < 800, { message: "the card in sight" });
+      await assertTouchArea(eye, "the card's eye");
+      const drawn = await eye.boundingBox();
+      assert.ok(drawn, "the eye is drawn");
+      const { x, y, width, height } = drawn;
+      // Beside its left, its bottom and its bottom left corner: where a finger aiming at it lands.
+      for (const [where, at] of /** @type {const} */ ([
+        ["left", { x: x - 3, y: y + height / 2 }],
+        ["bottom", { x: x + width / 2, y: y + height + 3 }],
+        ["bottom left", { x: x - 2, y: y + height + 2 }],
+      ])) {
+        await page.mouse.click(at.x, at.y);
+        await eventually(async () => (await page.getByTestId("image-viewer").count()) === 1, { message: `a tap beside its ${where} opens the viewer` });
+        await page.getByTestId("image-viewer").getByRole("button", { name: "Sair" }).click();
+        await eventually(async () => (await page.getByTestId("image-viewer").count()) === 0, { message: "the viewer closes" });
+      }
+      assert.equal(
+        await page
+          .getByTestId("cards-event")
+          .innerText()
+          .then((shown) => shown.trim()),
+        "",
+        "no tap reached the card",
+      );
     },
   },
 ];

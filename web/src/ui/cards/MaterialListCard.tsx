@@ -4,6 +4,7 @@ import type { ReactNode } from "react";
 import { imageOrPlaceholder } from "../helpers/images";
 import { t } from "../../app/i18n/t";
 import { ImageViewer } from "../images/ImageViewer";
+import { pressArea } from "../buttons/touchArea";
 import { PreviewButton } from "../images/PreviewButton";
 import { useMaterialPreview } from "../images/useMaterialPreview";
 import { ClampedText } from "../layout/ClampedText";
@@ -19,6 +20,9 @@ export interface MaterialListCardProps extends Omit<CardRootProps, "onClick" | "
   photoCorner?: ReactNode;
   children?: ReactNode;
 }
+
+// The 40 px eye lies on the photo, which opens the material's details: a tap just beside it still opens the photo.
+const EYE_PRESS_AREA = pressArea(48);
 
 /** A material as a card: photo, name, legend and the screen's own lines, with preview and delete buttons. */
 export function MaterialListCard({ data, onClick, onDelete, expandableName, photoCorner, children, ...cardProps }: MaterialListCardProps) {
@@ -94,7 +98,7 @@ export function MaterialListCard({ data, onClick, onDelete, expandableName, phot
             <Trash2 />
           </IconButton>
         ) : null}
-        <PreviewButton onClick={handlePreviewClick} />
+        <PreviewButton onClick={handlePreviewClick} {...EYE_PRESS_AREA} />
       </Flex>
       {selectedItem ? <ImageViewer images={selectedItem.images} initialIndex={selectedItem.initialIndex} onClose={closePreview} /> : null}
     </Card.Root>
