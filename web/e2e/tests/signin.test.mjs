@@ -9,7 +9,7 @@ import { closeKeyboard, holdKey, tapKeys, typeInField, typeOnKeyboard } from "..
 import { KIOSK_NAME, selfUserSeed, signedInUser } from "../harness/fixture.mjs";
 import { openStockPage } from "../harness/stock.mjs";
 import { STARTED_MARATHON } from "../harness/patients.mjs";
-import { tapAt, watchBoxes, watchedBoxes } from "../harness/placement.mjs";
+import { assertTouchArea, tapAt, watchBoxes, watchedBoxes } from "../harness/placement.mjs";
 
 const FACE_TEST_TIMEOUT_MS = 300_000;
 const FACE_WAIT = { timeoutMs: 240_000, intervalMs: 200 };
@@ -613,6 +613,17 @@ export default [
       await typeOnKeyboard(page, "c");
       assert.equal(await name.inputValue(), "abc");
       assert.deepEqual(pageErrors, []);
+    },
+  },
+  {
+    name: "the language menu's three choices are each pressed over a finger's area",
+    async run({ launch }) {
+      const { page } = await launch();
+      await page.goto("/login");
+      await tapAt(page, page.getByTestId("language-selector"));
+      const choices = page.getByTestId("language-menu").getByRole("menuitemradio");
+      await eventually(async () => (await choices.count()) === 3, { message: "the menu's three languages" });
+      await assertTouchArea(choices, "the language menu's choices");
     },
   },
 ];

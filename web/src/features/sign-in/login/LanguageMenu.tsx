@@ -2,6 +2,7 @@ import { Menu, Portal } from "@chakra-ui/react";
 import i18next from "i18next";
 import type { ReactElement } from "react";
 import { t } from "../../../app/i18n/t";
+import { TOUCH_SIZE } from "../../../ui/buttons/touchArea";
 import { LANGUAGE_CHOICES, storeLanguage } from "./languages";
 
 function choose(code: string) {
@@ -21,7 +22,7 @@ export function LanguageMenu({ language, trigger }: { language: string; trigger:
           <Menu.Content minW="12rem" data-testid="language-menu">
             <Menu.RadioItemGroup value={language}>
               {LANGUAGE_CHOICES.map(({ code, labelKey }) => (
-                <Menu.RadioItem key={code} value={code} fontSize="lg" data-testid={`language-${code}`}>
+                <Menu.RadioItem key={code} value={code} fontSize="lg" minH={`${TOUCH_SIZE}px`} data-testid={`language-${code}`}>
                   {t(labelKey)}
                   <Menu.ItemIndicator />
                 </Menu.RadioItem>
