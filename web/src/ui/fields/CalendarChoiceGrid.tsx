@@ -12,6 +12,8 @@ export interface CalendarChoiceGridProps {
   chosen: number;
   columns: number;
   onChoose: (value: number) => void;
+  /** What the grid chooses, read by assistive technology. */
+  label: string;
   "data-testid"?: string;
 }
 
@@ -19,7 +21,7 @@ export interface CalendarChoiceGridProps {
  * The months or the years a calendar moves to, as finger-sized buttons laid over the whole
  * calendar; a long list (the years from 1900) scrolls and opens at the one chosen.
  */
-export function CalendarChoiceGrid({ choices, chosen, columns, onChoose, "data-testid": testId }: CalendarChoiceGridProps) {
+export function CalendarChoiceGrid({ choices, chosen, columns, onChoose, label, "data-testid": testId }: CalendarChoiceGridProps) {
   const panel = useRef<HTMLDivElement>(null);
   const current = useRef<HTMLButtonElement>(null);
   useEffect(() => {
@@ -31,6 +33,7 @@ export function CalendarChoiceGrid({ choices, chosen, columns, onChoose, "data-t
     <SimpleGrid
       ref={panel}
       role="listbox"
+      aria-label={label}
       columns={columns}
       gap="2"
       p="2"

@@ -39,9 +39,9 @@ export function CalendarHeader({
   const years = calendarYears(minDate, maxDate).map((value) => ({ value, caption: String(value) }));
   const grid =
     chooser === "month"
-      ? { choices: months, chosen: month, columns: 3, choose: changeMonth }
+      ? { choices: months, chosen: month, columns: 3, choose: changeMonth, label: t("label:month") }
       : chooser === "year"
-        ? { choices: years, chosen: year, columns: 4, choose: changeYear }
+        ? { choices: years, chosen: year, columns: 4, choose: changeYear, label: t("label:year") }
         : null;
   return (
     <Flex align="center" justify="space-between" gap="2" px="2" pb="2">
@@ -65,6 +65,7 @@ export function CalendarHeader({
           choices={grid.choices}
           chosen={grid.chosen}
           columns={grid.columns}
+          label={grid.label}
           onChoose={(value) => {
             grid.choose(value);
             setChooser(null);

@@ -69,6 +69,7 @@ function PaginatorBody({
         ) : (
           <NativeSelect.Root size="md" w="auto">
             <NativeSelect.Field
+              aria-label={t("label:itemsPerPage")}
               data-testid="paginator-size"
               value={String(itemsPerPage)}
               onChange={(event) => {
