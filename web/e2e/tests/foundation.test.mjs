@@ -1,4 +1,5 @@
 import { assert, eventually, waitForPath } from "../harness/expect.mjs";
+import { steppingClock } from "../harness/clock.mjs";
 import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { keyboardKey, openKeyboardPanel } from "../harness/keyboardReach.mjs";
 
@@ -227,6 +228,48 @@ export default [
       assert.equal(new URL(page.url()).pathname, "/", "not before the default ten minutes");
       await page.clock.fastForward("00:20");
       await waitForPath(page, "/login");
+    },
+  },
+  {
+    name: "the server's values lie beneath the kiosk's stored copy: a name both hold stays the kiosk's, in the copy and as every request's source",
+    async run({ launch, backend }) {
+      backend.seed("Configs", { data: { configs: { name: "SERVER-NAME", inactivityMinutes: 7 } } });
+      const { page } = await launch({ authUser: signedInUser(), localConfig: { serverAddress: backend.url, name: KIOSK_NAME } });
+      await page.clock.install();
+      await page.goto("/");
+      await page.getByTestId("authenticated-layout").waitFor({ state: "attached" });
+      await eventually(async () => JSON.parse((await storage(page, "localStorage", "totem_config")) ?? "{}").inactivityMinutes === 7, {
+        message: "the server's values merged",
+      });
+      const stored = JSON.parse(await storage(page, "localStorage", "totem_config"));
+      assert.deepEqual(stored, { serverAddress: backend.url, name: KIOSK_NAME, inactivityMinutes: 7 });
+      const polled = backend.requests("CurrentSurgeryMarathon").length;
+      await page.clock.runFor(5100);
+      await eventually(() => backend.requests("CurrentSurgeryMarathon").length > polled, { message: "the next marathon poll" });
+      assert.deepEqual(backend.requests("CurrentSurgeryMarathon").slice(polled)[0].variables, { source: KIOSK_NAME });
+    },
+  },
+  {
+    name: "the marathon is asked again every 5 s of the page's clock, not before",
+    async run({ launch, backend }) {
+      const { page } = await launch({ authUser: signedInUser() });
+      await page.clock.install();
+      const asked = () => backend.requests("CurrentSurgeryMarathon").length;
+      // The page's time moves only with real time while it loads, and stands still once the first request is in.
+      await page.clock.pauseAt(Date.now() + 500);
+      await steppingClock(page, async () => {
+        await page.goto("/");
+        await page.getByTestId("authenticated-layout").waitFor({ state: "attached" });
+        await eventually(() => asked() === 1, { message: "the first marathon request" });
+      });
+      await page.clock.runFor(4000);
+      // A request the clock set off is sent at once: a short look finds it.
+      await page.waitForTimeout(200);
+      assert.equal(asked(), 1, "no second request 4 s after the first");
+      await page.clock.runFor(1500);
+      await eventually(() => asked() === 2, { message: "the second request just after 5 s", timeoutMs: 3000 });
+      await page.clock.runFor(5000);
+      await eventually(() => asked() === 3, { message: "the third request 5 s later", timeoutMs: 3000 });
     },
   },
 ];
