@@ -18,8 +18,9 @@ import patientRegistration from "./roads/patient_registration.mjs";
 import externalMaterial from "./roads/external_material.mjs";
 import routeTour from "./roads/route_tour.mjs";
 import dialogsWithKeyboard from "./roads/dialogs_with_keyboard.mjs";
+import swipedBoxes from "./roads/swiped_boxes.mjs";
 
-const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration, externalMaterial, dialogsWithKeyboard, routeTour];
+const ROADS = [shippedRefuses, bridgeRoundTrip, manualLabel, kitInspection, patientRegistration, externalMaterial, dialogsWithKeyboard, swipedBoxes, routeTour];
 const ROAD_TIMEOUT_MS = 150_000;
 
 const { values: options, positionals } = parseArgs({

@@ -85,6 +85,85 @@ export async function assertAboveKeyboard(s, elements) {
 }
 
 /**
+ * Taps an element (the first matching one that holds the text, when given) where it is drawn,
+ * once it shows whole in the window with nothing over its centre: nothing is scrolled for it, so
+ * what a person could not reach fails here. @param {Session} s @param {string} css @param {string} [text]
+ */
+export async function tapInSight(s, css, text) {
+  await assertAboveKeyboard(s, [text === undefined ? css : [css, text]]);
+  const [x, y] = await s.execute(
+    `const box = [...document.querySelectorAll(arguments[0])].find((e) => arguments[1] === null || e.textContent.includes(arguments[1])).getBoundingClientRect();
+    return [box.left + box.width / 2, box.top + box.height / 2]`,
+    [css, text ?? null],
+  );
+  await s.tapPoint(x, y);
+}
+
+// Where a scrolling box stands: its offset and the most it can scroll, and the middle of the part
+// of it that the window shows, where a finger would swipe it.
+const SCROLL_STATE = `const box = document.querySelector(arguments[0]);
+  const r = box.getBoundingClientRect();
+  const top = Math.max(r.top, 0), bottom = Math.min(r.bottom, innerHeight);
+  return { offset: box.scrollTop, most: box.scrollHeight - box.clientHeight, x: r.left + r.width / 2, y: (top + bottom) / 2 };`;
+
+/**
+ * Swipes the box up, a finger's length at a time, until `reached` answers true (at most eight
+ * swipes); fails when a swipe leaves the box where it was. @param {Session} s @param {string} box
+ * @param {() => Promise<boolean>} reached
+ */
+export async function swipeUntil(s, box, reached, { what = "the end" } = {}) {
+  for (let swipes = 0; !(await reached()); swipes += 1) {
+    const before = await s.execute(SCROLL_STATE, [box]);
+    if (swipes === 8) throw new Error(`${box} swiped eight times without showing ${what} (scrolled ${before.offset} of ${before.most})`);
+    await s.swipe(before.x, before.y, 300);
+    await until(async () => (await s.execute(SCROLL_STATE, [box])).offset !== before.offset, {
+      timeoutMs: 3000,
+      message: `${box} scrolled by a swipe from ${before.offset} (of ${before.most})`,
+    });
+  }
+}
+
+/** Swipes the box up to its end. @param {Session} s @param {string} box */
+export async function swipeToEnd(s, box) {
+  await swipeUntil(
+    s,
+    box,
+    async () => {
+      const { offset, most } = await s.execute(SCROLL_STATE, [box]);
+      return offset >= most - 1;
+    },
+    { what: "its end" },
+  );
+}
+
+// What keeps an element's top from showing in the box that scrolls it: the box scrolled past the
+// most its content lets it, or the element's top above or below the box's part of the window.
+const OUT_OF_BOX = `const [box, element] = [document.querySelector(arguments[0]), document.querySelector(arguments[1])];
+  if (!element) return "not drawn";
+  const most = box.scrollHeight - box.clientHeight;
+  if (box.scrollTop > most + 1) return "the box scrolled to " + Math.round(box.scrollTop) + " while its content lets it scroll " + most;
+  const outer = box.getBoundingClientRect(), r = element.getBoundingClientRect();
+  const top = Math.max(outer.top, 0), bottom = Math.min(outer.bottom, innerHeight);
+  if (r.top < top - 0.5 || r.top >= bottom) return "at y " + Math.round(r.top) + "–" + Math.round(r.bottom) + ", the box showing " + Math.round(top) + "–" + Math.round(bottom);
+  return "";`;
+
+/**
+ * Waits until the element's top shows inside the part of the window where the box that scrolls it
+ * stands, the box scrolled no further than its content lets it.
+ * @param {Session} s @param {string} box @param {string} element
+ */
+export async function assertShownInBox(s, box, element) {
+  await until(
+    async () => {
+      const problem = await s.execute(OUT_OF_BOX, [box, element]);
+      if (problem) throw new Error(problem);
+      return true;
+    },
+    { timeoutMs: 5000, message: `${element} shown in ${box}` },
+  );
+}
+
+/**
  * Types into a field as a person does: taps it where it is drawn, lets the on-screen keyboard open,
  * types on its keys, and checks that the field holds the text, or what its mask `shows` for it
  * (compared without case: fields may upper-case it), so a lost key fails here.

@@ -128,6 +128,7 @@ export async function startDriver({ env, log }) {
 class Session {
   constructor(call, prefix) {
     this.call = (method, path, body, options) => call(method, prefix + path, body, options);
+    this.swipes = 0;
   }
 
   url() {
@@ -189,6 +190,26 @@ class Session {
     return this.call("POST", "/timeouts", { script: scaled(timeoutMs) }).then(() =>
       this.call("POST", "/execute/async", { script, args }, { timeoutMs: timeoutMs + 5_000 }),
     );
+  }
+
+  /**
+   * A swipe over the point (x, y) of the window, as the touch screen hands a finger's swipe to the
+   * engine: wheel ticks that scroll whatever box lies under the point by `deltaY` pixels in all.
+   * The driver reads a tick's delta as the wheel's offset since its source began, and a release of
+   * the actions scrolls every source back: each swipe is a source of its own, never released.
+   */
+  async swipe(x, y, deltaY, { ticks = 5 } = {}) {
+    this.swipes += 1;
+    const at = { type: "scroll", x: Math.round(x), y: Math.round(y), deltaX: 0, duration: 0 };
+    const actions = Array.from({ length: ticks }, (_, tick) => ({ ...at, deltaY: Math.round((deltaY * (tick + 1)) / ticks) }));
+    await this.call("POST", "/actions", { actions: [{ type: "wheel", id: `swipe-${this.swipes}`, actions }] });
+  }
+
+  /** A tap at the point (x, y) of the window, where nothing is scrolled first (released no more than a swipe). */
+  async tapPoint(x, y) {
+    const at = { type: "pointerMove", x: Math.round(x), y: Math.round(y), duration: 0 };
+    const actions = [at, { type: "pointerDown", button: 0 }, { type: "pointerUp", button: 0 }];
+    await this.call("POST", "/actions", { actions: [{ type: "pointer", id: "finger", parameters: { pointerType: "mouse" }, actions }] });
   }
 
   /** The window's picture, a PNG. */

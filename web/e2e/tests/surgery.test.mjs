@@ -293,6 +293,39 @@ export default [
     },
   },
   {
+    name: "a triage's long list of observations swiped to its end: Voltar brings the record back at its top, its heading in sight",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const observations = Array.from({ length: 12 }, (_, index) => ({
+        id: 200 + index,
+        observation: `Observação ${index + 1}`,
+        photo: null,
+        triageId: 12,
+        createdAt: "2026-12-15T09:15:00.000Z",
+      }));
+      const { page } = await openSurgery(launch, backend, { surgeries: [waitingSurgery({ triage: triageOf({ observations }) })] });
+      await readWristband(page, "PAT-000123");
+      const dialog = surgeryDialog(page);
+      const body = dialog.locator(".chakra-dialog__body");
+      const observationsBox = dialog.getByTestId("observations-box");
+      await observationsBox.hover();
+      await page.mouse.wheel(0, 2000);
+      await tapAt(page, observationsBox);
+      const rows = dialog.getByTestId("saved-observation");
+      await eventually(async () => (await rows.count()) === 12, { message: "the twelve observations" });
+      // Swiped to the end of the list, as a person reads the oldest one.
+      await rows.last().hover();
+      await page.mouse.wheel(0, 3000);
+      await eventually(async () => (await body.evaluate((box) => box.scrollTop)) > 0, { message: "the list swiped down" });
+      await tapAt(page, dialog.getByTestId("surgery-dialog-back"));
+      const heading = dialog.getByRole("heading", { name: "Detalhes da Triagem", exact: true });
+      await heading.waitFor();
+      await assertInWindow(page, heading);
+      await assertUncovered(heading, "the record's heading");
+      assert.equal(await body.evaluate((box) => box.scrollTop), 0, "the record starts at the body's top");
+    },
+  },
+  {
     name: "a surgery continued from the wristband opens the wizard with the materials attached before, without starting it again; one of them read again is told already read",
     timeoutMs: 90_000,
     async run({ launch, backend }) {

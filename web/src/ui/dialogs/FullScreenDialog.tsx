@@ -5,6 +5,7 @@ import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar, FooterBarLayer, FooterCaption } from "../buttons/FooterBar";
 import { OutlineButton } from "../buttons/OutlineButton";
 import { LoadingSpinner } from "../LoadingSpinner";
+import { useViewStartsAtTop } from "../layout/useViewStartsAtTop";
 import { Logo } from "../Logo";
 import { DialogHeader } from "./DialogHeader";
 import { withFooterSlots } from "./footerSlots";
@@ -35,6 +36,8 @@ export interface FullScreenDialogProps extends Omit<DialogRootProps, "open" | "c
   /** "solid" paints the content in its palette. */
   visual?: "default" | "solid";
   contentProps?: StyleProps;
+  /** Which view the body shows, for a dialog that swaps them: each new one starts at the body's top. */
+  view?: unknown;
   /** Names the dialog's own box (the root renders no element of its own). */
   "data-testid"?: string;
   children?: ReactNode;
@@ -79,6 +82,7 @@ export function FullScreenDialog({
   colorPalette,
   visual = "default",
   contentProps,
+  view,
   "data-testid": testId,
   children,
   ...rootProps
@@ -87,6 +91,7 @@ export function FullScreenDialog({
   const [footerLabel, setFooterLabel] = useState<ReactNode>(null);
   const [customFooter, setCustomFooter] = useState<ReactNode>(null);
   const contentRef = useRef<HTMLDivElement>(null);
+  const bodyRef = useViewStartsAtTop<HTMLDivElement>(view);
   useEffect(() => setIsOpen(open), [open]);
   useEffect(() => {
     if (isOpen) window.scrollTo(0, 0);
@@ -163,6 +168,7 @@ export function FullScreenDialog({
                 hideHeader={hideHeader}
               />
               <Dialog.Body
+                ref={bodyRef}
                 px="0"
                 pb={{ base: 5, xl: 0 }}
                 w="full"

@@ -94,6 +94,7 @@ export function FilterDialog({ entityLabel, children }: { entityLabel?: string; 
       onClose={closeDialog}
       onCloseFromIcon={() => (editing ? setEditing(undefined) : closeDialog())}
       closeIconKeepsOpen={!!editing}
+      view={editing?.name}
       data-testid="filter-dialog"
     >
       <Flex direction="column" gap="5" w="full" maxW="900px" px="6" data-testid="filter-dialog-body">

@@ -58,7 +58,14 @@ export function SurgeryDialog({
   const discharged = !!surgery?.dischargedAt;
   const onDetails = mode === "SURGERY" && surgeryView === "DETAILS";
   return (
-    <FullScreenDialog open onClose={onClose} onCloseFromIcon={onClose} closeIconKeepsOpen data-testid="surgery-dialog">
+    <FullScreenDialog
+      open
+      onClose={onClose}
+      onCloseFromIcon={onClose}
+      closeIconKeepsOpen
+      view={`${mode}:${mode === "TRIAGE" ? detailsView : surgeryView}`}
+      data-testid="surgery-dialog"
+    >
       <Flex direction="column" gap="6" w="full" px={{ base: 6, xl: 10 }}>
         {mode === "TRIAGE" ? (
           <FormProvider

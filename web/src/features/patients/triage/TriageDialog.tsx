@@ -9,6 +9,7 @@ import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { useFormContext } from "../../../ui/form/formContext";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
+import { useViewStartsAtTop } from "../../../ui/layout/useViewStartsAtTop";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
 import type { MedicalRecordFormValues } from "../../../ui/patients/medicalRecordForm";
 import type { PatientSurgerySummary } from "../../../ui/patients/patientSummary";
@@ -92,6 +93,7 @@ function TriageFooter({ readOnly, view, setView, cancelAllowed, onCancelSurgery,
 export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; onClose: () => void; onFinished: () => void }) {
   const finish = useFinishTriage();
   const [view, setView] = useState<TriageView>("DETAILS");
+  const recordBox = useViewStartsAtTop<HTMLDivElement>(view);
   const [cancelOpen, setCancelOpen] = useState(false);
   const readOnly = !!item.triageId && item.summaryData.triageStatus === "DONE";
   const surgery = item.summaryData.surgery;
@@ -138,7 +140,7 @@ export function TriageDialog({ item, onClose, onFinished }: { item: OpenTriage; 
           flex="1"
           minH="0"
         >
-          <Flex direction="column" flex="1" minH="0" overflowY="auto" data-testid="triage-record">
+          <Flex ref={recordBox} direction="column" flex="1" minH="0" overflowY="auto" data-testid="triage-record">
             {finish.isPending ? (
               <LoadingSpinner full h="full" />
             ) : (

@@ -15,7 +15,7 @@ export function SurgeryDialog({ summary, onClose }: { summary: PatientSurgerySum
   const { surgery } = summary;
   const canSubmitForm = discharging && !surgery.dischargedAt && !!surgery.startedAt;
   return (
-    <FullScreenDialog open onClose={onClose} onCloseFromIcon={onClose} contentProps={{ "data-testid": "surgery-dialog" }}>
+    <FullScreenDialog open onClose={onClose} onCloseFromIcon={onClose} view={discharging} contentProps={{ "data-testid": "surgery-dialog" }}>
       {discharging ? (
         <DischargeFlow
           selectedItem={{ patientId: summary.patientId, triageId: summary.triageId, summaryData: summary }}
