@@ -1,0 +1,122 @@
+// The screens at a hospital's sizes: every list a screen reads from the back-end seeded with more
+// rows than the screen holds, swiped to its end by a finger, its last row reached and pressable.
+import { afterRenders, assert, eventually } from "../harness/expect.mjs";
+import { typeCode } from "../harness/devices.mjs";
+import { faceVideo } from "../harness/fakeCamera.mjs";
+import { closeKeyboard, openKeyboardPanel, typeInField } from "../harness/keyboardReach.mjs";
+import { EDITED_ITEM, EDITED_KIT, openEdit, openTab } from "../harness/materialEdit.mjs";
+import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
+import { tapAt } from "../harness/placement.mjs";
+import { field } from "../harness/screen.mjs";
+import { catalogueNames, drawnFieldEdges, shownSuggestions, suggestionList, swipeSuggestionsToEnd } from "../harness/suggestions.mjs";
+import { openSignedIn } from "../harness/support.mjs";
+
+const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
+
+/** Item registration at its form, with a catalogue of 45 pinças and 15 tesouras. */
+async function openItemForm(launch, backend) {
+  seedChoiceLists(backend);
+  backend.seed("ItemNames", { data: { itemNames: [...catalogueNames("Pinça", 45), ...catalogueNames("Tesoura", 15, 46)] } });
+  backend.seed("Material", notFound);
+  const opened = await openSignedIn(launch, "/register/item", { backend, camera: faceVideo("good") });
+  await opened.page.getByTestId("registration-qr-read").waitFor();
+  await typeCode(opened.page, "cme-100");
+  await waitForStep(opened.page, 1);
+  return opened;
+}
+
+const errorPageShown = async (page) => (await page.getByText("Ops, um erro ocorreu!").count()) > 0;
+
+/** The route's error page has not taken the screen's place. */
+async function assertScreenStands(page) {
+  await afterRenders(page);
+  assert.equal(await errorPageShown(page), false, "the error page in place of the screen");
+}
+
+/** Taps a name drawn in the open list and checks the field took it, with no error page over the screen. */
+async function tapSuggestion(page, name, choice) {
+  await tapAt(page, suggestionList(page).getByText(choice, { exact: true }));
+  await eventually(async () => (await field(page, name).inputValue()) === choice, { message: `"${choice}" in the field` });
+}
+
+export default [
+  {
+    name: "item name with a real catalogue: the names typed on the keys narrow it to 45, swiped they show 20, 40 and then 45, and the last one tapped fills the field",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openItemForm(launch, backend);
+      await typeInField(page, field(page, "name"), "pin");
+      const searched = () => backend.requests("ItemNames").some((r) => r.variables.search === "pin");
+      const answered = async () => searched() && (await shownSuggestions(page)) > 0;
+      await eventually(async () => (await errorPageShown(page)) || answered(), { message: "the names found for the typed ones" });
+      await assertScreenStands(page);
+      assert.deepEqual(await swipeSuggestionsToEnd(page, "Pinça 45"), [20, 40, 45]);
+      await tapSuggestion(page, "name", "Pinça 45");
+      await assertScreenStands(page);
+      assert.deepEqual(pageErrors.map(String), []);
+    },
+  },
+  {
+    name: "item name with a real catalogue: with no key typed, the whole list swiped to its end grows by twenty and a name tapped there fills the field",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openItemForm(launch, backend);
+      await tapAt(page, field(page, "name"));
+      await openKeyboardPanel(page).waitFor();
+      assert.deepEqual(await swipeSuggestionsToEnd(page, "Tesoura 15"), [20, 40, 60]);
+      await tapSuggestion(page, "name", "Tesoura 15");
+      assert.deepEqual(pageErrors.map(String), []);
+    },
+  },
+  {
+    name: "suggestion fields on the edit screens: a tap anywhere on what is drawn as the field opens its keyboard and its names",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      backend.seed("Item", { data: { item: EDITED_ITEM } });
+      backend.seed("Kit", { data: { kit: EDITED_KIT } });
+      const { page } = await openEdit(launch, backend, "/edit/item/12");
+      const kitItemDialog = page.getByTestId("kit-item-edit-dialog");
+      /** @type {[string, () => Promise<unknown>, import("playwright-core").Locator[]][]} */
+      const screens = [
+        ["the item's edit screen", () => page.getByTestId("edit-item-details").waitFor(), ["name", "supplier", "doctor"].map((name) => field(page, name))],
+        [
+          "the kit's edit screen",
+          async () => {
+            await page.goto("/edit/kit/40");
+            await page.getByTestId("edit-kit-details").waitFor();
+          },
+          ["supplier", "doctor"].map((name) => field(page, name)),
+        ],
+        [
+          "the kit item's editor",
+          async () => {
+            await closeKeyboard(page);
+            await openTab(page, "items");
+            await page.getByTestId("image-card").filter({ hasText: "caixa" }).getByTestId("image-card-edit").click();
+            await page.getByTestId("kit-item-code-dialog").getByTestId("continue-with-code").click();
+            await kitItemDialog.waitFor();
+          },
+          [kitItemDialog.locator('input[name$=".name"]')],
+        ],
+      ];
+      for (const [screen, open, inputs] of screens) {
+        await open();
+        for (const input of inputs) {
+          const edges = (await drawnFieldEdges(input)).length;
+          for (let edge = 0; edge < edges; edge += 1) {
+            if ((await openKeyboardPanel(page).count()) > 0) await closeKeyboard(page);
+            await page.evaluate(() => /** @type {HTMLElement | null} */ (document.activeElement)?.blur());
+            // Where the field is drawn now: the last tap's keyboard moved the page, and its close moves it back.
+            const point = (await drawnFieldEdges(input))[edge];
+            await page.mouse.click(point.x, point.y);
+            const where = `${screen}, "${await input.getAttribute("name")}" tapped at (${point.x}, ${point.y}) on ${point.what}`;
+            await eventually(() => input.evaluate((element) => element === document.activeElement), {
+              message: `${where}: the field typed into`,
+              timeoutMs: 3000,
+            });
+            await openKeyboardPanel(page).waitFor();
+            await suggestionList(page).waitFor();
+          }
+        }
+      }
+    },
+  },
+];
