@@ -12,23 +12,25 @@ export async function screenText(page) {
 }
 
 /**
- * Where a finger can start a swipe on `locator`: on the part of it drawn in the window and not
- * covered (by the keyboard, a footer), with that part's height.
+ * Where a finger can start a swipe on `locator`: a point of the window where it (or what it holds,
+ * drawn past its own box) lies uncovered by the keyboard or a footer, with the height of that stretch.
  * @param {Locator} locator
  */
 async function swipeStart(locator) {
   return locator.evaluate((element) => {
     const box = element.getBoundingClientRect();
-    const top = Math.max(box.top, 0);
-    const bottom = Math.min(box.bottom, window.innerHeight);
     const x = box.left + box.width / 2;
     const own = (/** @type {number} */ y) => {
       const hit = document.elementFromPoint(x, y);
       return !!hit && element.contains(hit);
     };
-    // From the bottom of what is drawn, up to the first point the list itself is under.
-    for (let y = bottom - 8; y > top; y -= 8) if (own(y)) return { x, y, height: y - top };
-    return { x, y: -1, height: 0, hit: document.elementFromPoint(x, (top + bottom) / 2)?.outerHTML.slice(0, 120) ?? "nothing" };
+    // From the window's bottom up to the lowest point the list is under, then up to where it stops.
+    let y = window.innerHeight - 8;
+    while (y > 0 && !own(y)) y -= 8;
+    let top = y;
+    while (top - 8 > 0 && own(top - 8)) top -= 8;
+    if (y > 0) return { x, y, height: y - top };
+    return { x, y: -1, height: 0, hit: document.elementFromPoint(x, window.innerHeight / 2)?.outerHTML.slice(0, 120) ?? "nothing" };
   });
 }
 
@@ -76,4 +78,30 @@ export async function swipeUntil(page, locator, reached, { most = 40, what = "th
   }
   if (await reached()) return most;
   throw new assert.AssertionError({ message: `${what} not reached by swiping over the list`, actual: false, expected: true, operator: "swipe" });
+}
+
+/**
+ * Whether a finger can press `locator` where it is now: drawn whole in the window, and it (or its
+ * own child) is what lies at its centre, not a footer, the keyboard or the edge of a box that clips it.
+ * @param {Locator} locator
+ */
+export async function reachable(locator) {
+  if ((await locator.count()) === 0) return false;
+  return locator.evaluate((element) => {
+    const box = element.getBoundingClientRect();
+    if (box.width === 0 || box.top < 0 || box.left < 0 || box.bottom > window.innerHeight || box.right > window.innerWidth) return false;
+    const hit = document.elementFromPoint(box.left + box.width / 2, box.top + box.height / 2);
+    return !!hit && element.contains(hit);
+  });
+}
+
+/**
+ * Swipes up over `over` until `target` can be pressed where it is drawn, then taps it there.
+ * @param {Page} page @param {Locator} over @param {Locator} target @param {string} what
+ */
+export async function swipeToAndTap(page, over, target, what) {
+  await swipeUntil(page, over, () => reachable(target), { what });
+  const box = await target.boundingBox();
+  assert.ok(box, `${what}: drawn`);
+  await page.mouse.click(box.x + box.width / 2, box.y + box.height / 2);
 }

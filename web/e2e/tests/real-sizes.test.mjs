@@ -8,10 +8,24 @@ import { EDITED_ITEM, EDITED_KIT, openEdit, openTab } from "../harness/materialE
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { field } from "../harness/screen.mjs";
+import { kitRecord, materialCards, openStockPage, waitForListRequest } from "../harness/stock.mjs";
+import { patientRecord, openPatients } from "../harness/patients.mjs";
+import { waitingTriages } from "../harness/triage.mjs";
+import { openSurgery } from "../harness/surgery.mjs";
+import { waitingSurgeries } from "../harness/surgeryBackend.mjs";
+import { reachable, swipeToAndTap, swipeUntil } from "../harness/swipe.mjs";
 import { catalogueNames, drawnFieldEdges, shownSuggestions, suggestionList, swipeSuggestionsToEnd } from "../harness/suggestions.mjs";
 import { openSignedIn } from "../harness/support.mjs";
 
 const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
+
+/** Serves `rows` page by page, as the request's `skip` and `take` ask (twelve at a time without them). */
+function seedPaged(backend, operation, field, rows) {
+  backend.seed(operation, ({ variables }) => {
+    const skip = variables.skip ?? 0;
+    return { data: { [field]: { total: rows.length, list: rows.slice(skip, skip + (variables.take ?? 12)) } } };
+  });
+}
 
 /** Item registration at its form, with a catalogue of 45 pinças and 15 tesouras. */
 async function openItemForm(launch, backend) {
@@ -116,6 +130,75 @@ export default [
             await suggestionList(page).waitFor();
           }
         }
+      }
+    },
+  },
+  {
+    name: "stock lists at size: each page swiped to its last card and its paginator, whose next page asks for the rows after the first twelve",
+    timeoutMs: 90_000,
+    async run(fixture) {
+      const { backend } = fixture;
+      const itemType = { id: 2, name: "Item", code: "ITEM" };
+      const externalType = { id: 5, name: "Material Externo", code: "EXTERNAL_MATERIAL" };
+      const materials = (type, stem) => catalogueNames(stem, 30).map((row) => ({ ...row, materialId: 200 + row.id, photo: null, materialType: type }));
+      seedPaged(
+        backend,
+        "KitsWithPagination",
+        "kitsWithPagination",
+        catalogueNames("CAIXA", 30).map((row) => kitRecord(row.id, row.name)),
+      );
+      seedPaged(backend, "ItemsWithPagination", "itemsWithPagination", materials(itemType, "PINÇA"));
+      seedPaged(backend, "ExternalMaterialsWithPagination", "externalMaterialsWithPagination", materials(externalType, "MOTOR"));
+      for (const [path, operation, last] of [
+        ["/stock-list/kits", "KitsWithPagination", "CAIXA"],
+        ["/stock-list-light/kits", "KitsWithPagination", "CAIXA"],
+        ["/stock-list/items", "ItemsWithPagination", "PINÇA"],
+        ["/stock-list/external-materials", "ExternalMaterialsWithPagination", "MOTOR"],
+      ]) {
+        const { page } = await openStockPage(fixture, path);
+        const cards = materialCards(page);
+        await eventually(async () => (await cards.count()) === 12, { message: `${path}: twelve cards` });
+        const screen = page.getByTestId("material-grid").first();
+        await swipeUntil(page, screen, () => reachable(cards.filter({ hasText: `${last} 12` })), { what: `${path}: the twelfth card` });
+        await swipeToAndTap(page, screen, page.getByTestId("paginator-next"), `${path}: the next page`);
+        await waitForListRequest(backend, operation, (variables) => variables.skip === 12 && variables.take === 12, `${path}: the second page`);
+        await swipeUntil(page, screen, () => reachable(cards.filter({ hasText: `${last} 24` })), { what: `${path}: the second page's last card` });
+        await page.close();
+      }
+    },
+  },
+  {
+    name: "patient lists at size: the patients, the triage and the surgery sections swiped to their last person and their next page",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const patients = catalogueNames("Paciente", 30).map((row) => patientRecord({ id: row.id, name: row.name }));
+      seedPaged(backend, "Patients", "patients", patients);
+      seedPaged(backend, "PendingTriagesWithPagination", "pendingTriagesWithPagination", waitingTriages(20));
+      seedPaged(backend, "FinishedTriagesWithPagination", "finishedTriagesWithPagination", []);
+      /** @type {[string, () => Promise<{ page: import("playwright-core").Page }>, string, string, string][]} */
+      const lists = [
+        ["/patient/list", () => openPatients(launch, backend, "/patient/list"), "patient-list-screen", "patient-list-card", "Patients"],
+        ["/triage", () => openPatients(launch, backend, "/triage"), "patient-section-Pending", "person-card", "PendingTriagesWithPagination"],
+        [
+          "/surgery",
+          () => openSurgery(launch, backend, { surgeries: waitingSurgeries(20) }),
+          "patient-section-Pending",
+          "person-card",
+          "PendingSurgeriesWithPagination",
+        ],
+      ];
+      for (const [path, open, section, row, operation] of lists) {
+        const { page } = await open();
+        const list = page.getByTestId(section);
+        const rows = list.getByTestId(row);
+        await rows.first().waitFor();
+        const take = backend.requests(operation).at(-1).variables.take;
+        await eventually(async () => (await rows.count()) === take, { message: `${path}: a full page of ${take}` });
+        assert.ok(take > 0 && take < 20, `${path}: pages of ${take}`);
+        await swipeUntil(page, list, () => reachable(rows.last()), { what: `${path}: the page's last person` });
+        await swipeToAndTap(page, list, list.getByTestId("paginator-next"), `${path}: the next page`);
+        await waitForListRequest(backend, operation, (variables) => variables.skip === take, `${path}: the second page`);
+        await page.close();
       }
     },
   },
