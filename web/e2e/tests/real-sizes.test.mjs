@@ -1,6 +1,6 @@
 // The screens at a hospital's sizes: every list a screen reads from the back-end seeded with more
 // rows than the screen holds, swiped to its end by a finger, its last row reached and pressable.
-import { afterRenders, assert, eventually } from "../harness/expect.mjs";
+import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { closeKeyboard, openKeyboardPanel, typeInField } from "../harness/keyboardReach.mjs";
@@ -16,7 +16,12 @@ import { waitingSurgeries } from "../harness/surgeryBackend.mjs";
 import { reachable, swipeToAndTap, swipeUntil } from "../harness/swipe.mjs";
 import { catalogueNames, drawnFieldEdges, shownSuggestions, suggestionList, swipeSuggestionsToEnd } from "../harness/suggestions.mjs";
 import { openSignedIn } from "../harness/support.mjs";
+import { openMarathonPage } from "../harness/marathon.mjs";
+import { MARATHON_MATERIALS, marathonRecord } from "../harness/marathonBackend.mjs";
+import { openEquipmentPage } from "../harness/equipment.mjs";
+import { AUTOCLAVE_A } from "../harness/equipmentBackend.mjs";
 
+const TICKET = { content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime", status: 2, date: "2026-12-15T09:00:00Z", documents: [] };
 const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
 
 /** Serves `rows` page by page, as the request's `skip` and `take` ask (twelve at a time without them). */
@@ -27,9 +32,10 @@ function seedPaged(backend, operation, field, rows) {
   });
 }
 
-/** Item registration at its form, with a catalogue of 45 pinças and 15 tesouras. */
-async function openItemForm(launch, backend) {
+/** Item registration at its form, with a catalogue of 45 pinças and 15 tesouras (and the other answers given). */
+async function openItemForm(launch, backend, seeds = {}) {
   seedChoiceLists(backend);
+  for (const [operation, answer] of Object.entries(seeds)) backend.seed(operation, answer);
   backend.seed("ItemNames", { data: { itemNames: [...catalogueNames("Pinça", 45), ...catalogueNames("Tesoura", 15, 46)] } });
   backend.seed("Material", notFound);
   const opened = await openSignedIn(launch, "/register/item", { backend, camera: faceVideo("good") });
@@ -200,6 +206,81 @@ export default [
         await waitForListRequest(backend, operation, (variables) => variables.skip === take, `${path}: the second page`);
         await page.close();
       }
+    },
+  },
+  {
+    name: "a select at size: thirty item types swiped to the last one, which a tap chooses",
+    async run({ launch, backend }) {
+      const { page, pageErrors } = await openItemForm(launch, backend, { ItemTypes: { data: { itemTypes: catalogueNames("Tipo", 30) } } });
+      await page.getByTestId("select-trigger-itemType").click();
+      const options = page.getByRole("listbox");
+      await options.getByRole("option").first().waitFor();
+      await swipeToAndTap(page, options, options.getByRole("option", { name: "Tipo 30", exact: true }), "the last item type");
+      await eventually(async () => (await page.getByTestId("select-value-itemType").innerText()).trim() === "TIPO 30", { message: "the last type chosen" });
+      assert.deepEqual(pageErrors.map(String), []);
+    },
+  },
+  {
+    name: "support lists at size: the tickets and the suggestions swiped to their last card, the paginator's next page asking for the nine after",
+    async run({ launch, backend }) {
+      const tickets = catalogueNames("Chamado", 20).map((row) => ({ ...TICKET, id: row.id, name: row.name }));
+      backend.seed("GlpiTickets", ({ variables }) => {
+        const { skip = 0, take = 9 } = variables.searchInput ?? {};
+        return { data: { glpiTickets: { total: tickets.length, list: tickets.slice(skip, skip + take) } } };
+      });
+      const { page } = await openSignedIn(launch, "/support/tickets", { backend });
+      for (const path of ["/support/tickets", "/support/suggestions"]) {
+        if (new URL(page.url()).pathname !== path) await page.goto(path);
+        const list = page.getByTestId("ticket-list");
+        const cards = list.getByTestId("ticket-card");
+        await eventually(async () => (await cards.count()) === 9, { message: `${path}: nine cards` });
+        await swipeUntil(page, list, () => reachable(cards.last()), { what: `${path}: the ninth card` });
+        const asked = backend.requests("GlpiTickets").length;
+        await tapAt(page, page.getByTestId("paginator-next"));
+        await eventually(
+          () =>
+            backend
+              .requests("GlpiTickets")
+              .slice(asked)
+              .some((r) => r.variables.searchInput.skip === 9 && r.variables.searchInput.take === 9),
+          {
+            message: `${path}: the second page`,
+          },
+        );
+        await eventually(async () => (await cards.first().innerText()).includes("CHAMADO 10") || (await cards.first().innerText()).includes("Chamado 10"), {
+          message: `${path}: the second page shown`,
+        });
+        await swipeUntil(page, list, () => reachable(cards.last()), { what: `${path}: the second page's last card` });
+      }
+    },
+  },
+  {
+    name: "the marathon's materials and the equipment list at size: each swiped to its last row, the equipment's opening its details where a tap meets it",
+    async run(fixture) {
+      const materials = catalogueNames("Kit Catarata", 24, 401).map((row) => ({
+        materialId: row.id,
+        isReceived: true,
+        nonReceivedReason: null,
+        isDispatched: null,
+        nonDispatchedReason: null,
+        material: { ...MARATHON_MATERIALS[0], id: row.id, barcode: `KIT-${row.id}`, name: row.name },
+      }));
+      const current = marathonRecord({ startedAt: "2026-12-15T10:00:00.000Z", materials });
+      const marathon = await openMarathonPage(fixture, "/surgery-marathon/details", { current });
+      const grid = marathon.page.getByTestId("marathon-details").getByTestId("marathon-material-grid").last();
+      const cards = grid.getByTestId("material-card");
+      await eventually(async () => (await cards.count()) === 24, { message: "the marathon's 24 materials" });
+      await swipeUntil(marathon.page, grid, () => reachable(cards.filter({ hasText: "Kit Catarata 24" })), { what: "the marathon's last material" });
+      await marathon.page.close();
+
+      const equipments = catalogueNames("Autoclave", 20, 60).map((row) => ({ ...AUTOCLAVE_A, id: row.id, name: row.name }));
+      const { page } = await openEquipmentPage(fixture, "/equipment", { equipments });
+      const rows = page.getByTestId("equipment-row");
+      await rows.first().waitFor();
+      const take = fixture.backend.requests("EquipmentsWithPagination").at(-1).variables.take;
+      await eventually(async () => (await rows.count()) === take, { message: `a full page of ${take} equipments` });
+      await swipeToAndTap(page, page.getByRole("table"), rows.last(), "the page's last equipment");
+      await waitForPath(page, `/equipment/details/${60 + take - 1}`);
     },
   },
 ];
