@@ -19,7 +19,7 @@ import { openSignedIn } from "../harness/support.mjs";
 import { openMarathonPage } from "../harness/marathon.mjs";
 import { MARATHON_MATERIALS, marathonRecord } from "../harness/marathonBackend.mjs";
 import { openEquipmentPage } from "../harness/equipment.mjs";
-import { AUTOCLAVE_A } from "../harness/equipmentBackend.mjs";
+import { AUTOCLAVE_A, batchRecord } from "../harness/equipmentBackend.mjs";
 
 const TICKET = { content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime", status: 2, date: "2026-12-15T09:00:00Z", documents: [] };
 const notFound = { errors: [{ message: "QR Code not found", code: "NOT_FOUND", exceptionId: "ex-nf", data: {} }] };
@@ -281,6 +281,42 @@ export default [
       await eventually(async () => (await rows.count()) === take, { message: `a full page of ${take} equipments` });
       await swipeToAndTap(page, page.getByRole("table"), rows.last(), "the page's last equipment");
       await waitForPath(page, `/equipment/details/${60 + take - 1}`);
+    },
+  },
+  {
+    name: "batch histories at size: the equipment's and the whole history swiped to their last batch, which opens, and their next page",
+    timeoutMs: 90_000,
+    async run(fixture) {
+      const batches = Array.from({ length: 30 }, (_, index) =>
+        batchRecord({
+          id: 100 + index,
+          batch: 200 + index,
+          status: "SUCCESS",
+          isSuccess: true,
+          createdAt: `2026-12-01T10:${String(index).padStart(2, "0")}:00.000Z`,
+        }),
+      );
+      /** @type {[string, string, string | null][]} */
+      const histories = [
+        ["/equipment/history", "EquipmentBatchesWithPagination", null],
+        [`/equipment/details/${AUTOCLAVE_A.id}`, "BatchesByEquipmentWithPagination", "tab-equipment:history"],
+      ];
+      for (const [path, operation, tab] of histories) {
+        const { page } = await openEquipmentPage(fixture, path, { batches });
+        if (tab) await page.getByTestId(tab).click();
+        const rows = page.getByTestId("batch-row");
+        await rows.first().waitFor();
+        const take = fixture.backend.requests(operation).at(-1).variables.take;
+        await eventually(async () => (await rows.count()) === take, { message: `${path}: a full page of ${take} batches` });
+        const table = page.getByRole("table");
+        await swipeUntil(page, table, () => reachable(rows.last().getByTestId("batch-row-open")), { what: `${path}: the page's last batch` });
+        await swipeToAndTap(page, table, page.getByTestId("paginator-next"), `${path}: the next page`);
+        await waitForListRequest(fixture.backend, operation, (variables) => variables.skip === take, `${path}: the second page`);
+        await eventually(async () => (await rows.count()) === Math.min(take, 30 - take), { message: `${path}: the second page's batches` });
+        await swipeToAndTap(page, table, rows.last().getByTestId("batch-row-open"), `${path}: the second page's last batch`);
+        await eventually(() => new URL(page.url()).pathname.startsWith("/equipment/batch-details/"), { message: `${path}: the batch opened` });
+        await page.close();
+      }
     },
   },
 ];
