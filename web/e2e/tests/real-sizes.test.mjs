@@ -3,6 +3,7 @@
 import { afterRenders, assert, eventually, waitForPath } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
+import { KIOSK_NAME, signedInUser } from "../harness/fixture.mjs";
 import { closeKeyboard, openKeyboardPanel, typeInField } from "../harness/keyboardReach.mjs";
 import { EDITED_ITEM, EDITED_KIT, openEdit, openTab } from "../harness/materialEdit.mjs";
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
@@ -316,6 +317,46 @@ export default [
         await swipeToAndTap(page, table, rows.last().getByTestId("batch-row-open"), `${path}: the second page's last batch`);
         await eventually(() => new URL(page.url()).pathname.startsWith("/equipment/batch-details/"), { message: `${path}: the batch opened` });
         await page.close();
+      }
+    },
+  },
+  {
+    name: "the kit's doctor and the manual label's name with real catalogues: each list swiped to its 45th name, which a tap puts in the field",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      seedChoiceLists(backend);
+      backend.seed("Material", notFound);
+      backend.seed("Doctors", { data: { doctors: catalogueNames("Dr. Luz", 45) } });
+      backend.seed("ManualLabelNames", { data: { manualLabelNames: catalogueNames("Etiqueta", 45) } });
+      const localConfig = { serverAddress: backend.url, name: KIOSK_NAME, qrCodePrefix: "CME" };
+      const kit = await openSignedIn(launch, "/register/kit", { backend, camera: faceVideo("good"), localConfig });
+      await kit.page.getByTestId("registration-qr-read").waitFor();
+      await typeCode(kit.page, "cme-500");
+      await waitForStep(kit.page, 1);
+      const user = signedInUser();
+      user.user.currentProfile.modules.push({ name: "Etiqueta", path: "/manual-label" });
+      /** @type {[string, () => Promise<import("playwright-core").Page>, string, string][]} */
+      const fields = [
+        ["the kit's doctor", async () => kit.page, "doctor", "Dr. Luz 45"],
+        [
+          "the manual label's name",
+          async () => {
+            await kit.page.close();
+            const { page } = await launch({ authUser: user });
+            await page.goto("/manual-label");
+            await page.getByTestId("manual-label-register").waitFor();
+            return page;
+          },
+          "name",
+          "Etiqueta 45",
+        ],
+      ];
+      for (const [what, open, name, last] of fields) {
+        const page = await open();
+        await tapAt(page, field(page, name));
+        assert.deepEqual(await swipeSuggestionsToEnd(page, last), [20, 40, 45], what);
+        await tapSuggestion(page, name, last);
+        await assertScreenStands(page);
       }
     },
   },
