@@ -9,8 +9,8 @@ import { EDITED_ITEM, EDITED_KIT, openEdit, openTab } from "../harness/materialE
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { field } from "../harness/screen.mjs";
-import { kitRecord, materialCards, openStockPage, waitForListRequest } from "../harness/stock.mjs";
-import { patientRecord, openPatients } from "../harness/patients.mjs";
+import { kitRecord, materialCards, openMaterial, openStockPage, seedKitOfTwentyItems, seedKits, waitForListRequest } from "../harness/stock.mjs";
+import { patientRecord, openPatients, surgeryRecord } from "../harness/patients.mjs";
 import { waitingTriages } from "../harness/triage.mjs";
 import { openSurgery } from "../harness/surgery.mjs";
 import { waitingSurgeries } from "../harness/surgeryBackend.mjs";
@@ -357,6 +357,72 @@ export default [
         assert.deepEqual(await swipeSuggestionsToEnd(page, last), [20, 40, 45], what);
         await tapSuggestion(page, name, last);
         await assertScreenStands(page);
+      }
+    },
+  },
+  {
+    name: "a kit's twenty items at size, on the stock view's kit page and in the details over the kit list: swiped to the ninth card and the paginator above the footer, whose next page asks for the nine after",
+    timeoutMs: 90_000,
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKits(backend, 1);
+      seedKitOfTwentyItems(backend, kitRecord(1, "CAIXA 01"));
+      /** @type {[string, (page: import("playwright-core").Page) => Promise<unknown>][]} */
+      const places = [
+        ["/stock-view/kit/1/101", async () => {}],
+        ["/stock-list/kits", (page) => openMaterial(page, "CAIXA 01")],
+      ];
+      for (const [path, open] of places) {
+        const { page } = await openStockPage(fixture, path, { profile: "ADMIN" });
+        await open(page);
+        const cards = page.getByTestId("kit-item-card");
+        await eventually(async () => (await cards.count()) === 9, { message: `${path}: the first nine items` });
+        const items = page.getByTestId("kit-details");
+        await swipeUntil(page, items, () => reachable(cards.last()), { what: `${path}: the ninth item` });
+        const asked = backend.requests("KitItemsWithPagination").length;
+        await swipeToAndTap(page, items, items.getByTestId("paginator-next"), `${path}: the next page`);
+        await eventually(
+          () =>
+            backend
+              .requests("KitItemsWithPagination")
+              .slice(asked)
+              .some((r) => r.variables.skip === 9 && r.variables.take === 9),
+          {
+            message: `${path}: the second page`,
+          },
+        );
+        await eventually(async () => (await cards.first().innerText()).includes("ITEM 10"), { message: `${path}: the second page shown` });
+        await page.close();
+      }
+    },
+  },
+  {
+    name: "dashboard lists at size: the materials in stock and in the surgery room and the surgeries done swiped to their last row and their next page",
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      const kit = { id: 1, name: "Kit", code: "KIT" };
+      const materials = catalogueNames("KIT LAPAROSCOPIA", 30).map((row) => ({ ...row, referenceId: row.id, materialType: kit }));
+      seedPaged(backend, "MaterialsWithPagination", "materialsWithPagination", materials);
+      seedPaged(backend, "MaterialsInSurgeryRoom", "materialsInSurgeryRoom", materials);
+      const surgeries = catalogueNames("José Lima", 30).map((row) =>
+        surgeryRecord({ id: 100 + row.id, finishedAt: "2026-12-15T10:30:00.000Z", patient: patientRecord({ id: 200 + row.id, name: row.name }) }),
+      );
+      seedPaged(backend, "SurgeriesWithPagination", "surgeriesWithPagination", surgeries);
+      for (const [path, operation, row] of [
+        ["/dashboard/materials-in-stock", "MaterialsWithPagination", "material-row-select"],
+        ["/dashboard/materials-in-surgery", "MaterialsInSurgeryRoom", "material-row-select"],
+        ["/dashboard/surgeries-done", "SurgeriesWithPagination", "surgery-done-row"],
+      ]) {
+        const { page } = await openSignedIn(launch, path, { backend });
+        const rows = page.getByTestId(row);
+        await rows.first().waitFor();
+        const take = backend.requests(operation).at(-1).variables.take;
+        await eventually(async () => (await rows.count()) === take, { message: `${path}: a full page of ${take}` });
+        const table = page.getByRole("table");
+        await swipeUntil(page, table, () => reachable(rows.last()), { what: `${path}: the page's last row` });
+        await swipeToAndTap(page, table, page.getByTestId("paginator-next"), `${path}: the next page`);
+        await waitForListRequest(backend, operation, (variables) => variables.skip === take, `${path}: the second page`);
+        await page.close();
       }
     },
   },
