@@ -88,39 +88,61 @@ export default [
     },
   },
   {
-    name: "suggestion fields on the edit screens: a tap anywhere on what is drawn as the field opens its keyboard and its names",
+    name: "suggestion fields on the edit screens and the manual label: a tap anywhere on what is drawn as the field opens its keyboard and its names",
     timeoutMs: 90_000,
     async run({ launch, backend }) {
       backend.seed("Item", { data: { item: EDITED_ITEM } });
       backend.seed("Kit", { data: { kit: EDITED_KIT } });
-      const { page } = await openEdit(launch, backend, "/edit/item/12");
-      const kitItemDialog = page.getByTestId("kit-item-edit-dialog");
-      /** @type {[string, () => Promise<unknown>, import("playwright-core").Locator[]][]} */
+      const edit = (await openEdit(launch, backend, "/edit/item/12")).page;
+      const kitItemDialog = edit.getByTestId("kit-item-edit-dialog");
+      const labels = signedInUser();
+      labels.user.currentProfile.modules.push({ name: "Etiqueta", path: "/manual-label" });
+      /** @type {[string, () => Promise<import("playwright-core").Page>, (page: import("playwright-core").Page) => import("playwright-core").Locator[]][]} */
       const screens = [
-        ["the item's edit screen", () => page.getByTestId("edit-item-details").waitFor(), ["name", "supplier", "doctor"].map((name) => field(page, name))],
+        [
+          "the item's edit screen",
+          async () => {
+            await edit.getByTestId("edit-item-details").waitFor();
+            return edit;
+          },
+          (page) => ["name", "supplier", "doctor"].map((name) => field(page, name)),
+        ],
         [
           "the kit's edit screen",
           async () => {
-            await page.goto("/edit/kit/40");
-            await page.getByTestId("edit-kit-details").waitFor();
+            await edit.goto("/edit/kit/40");
+            await edit.getByTestId("edit-kit-details").waitFor();
+            return edit;
           },
-          ["supplier", "doctor"].map((name) => field(page, name)),
+          (page) => ["supplier", "doctor"].map((name) => field(page, name)),
         ],
         [
           "the kit item's editor",
           async () => {
-            await closeKeyboard(page);
-            await openTab(page, "items");
-            await page.getByTestId("image-card").filter({ hasText: "caixa" }).getByTestId("image-card-edit").click();
-            await page.getByTestId("kit-item-code-dialog").getByTestId("continue-with-code").click();
+            await closeKeyboard(edit);
+            await openTab(edit, "items");
+            await edit.getByTestId("image-card").filter({ hasText: "caixa" }).getByTestId("image-card-edit").click();
+            await edit.getByTestId("kit-item-code-dialog").getByTestId("continue-with-code").click();
             await kitItemDialog.waitFor();
+            return edit;
           },
-          [kitItemDialog.locator('input[name$=".name"]')],
+          () => [kitItemDialog.locator('input[name$=".name"]')],
+        ],
+        [
+          "the manual label",
+          async () => {
+            await edit.close();
+            const { page } = await launch({ authUser: labels });
+            await page.goto("/manual-label");
+            await page.getByTestId("manual-label-register").waitFor();
+            return page;
+          },
+          (page) => [field(page, "name")],
         ],
       ];
-      for (const [screen, open, inputs] of screens) {
-        await open();
-        for (const input of inputs) {
+      for (const [screen, open, inputsOf] of screens) {
+        const page = await open();
+        for (const input of inputsOf(page)) {
           const edges = (await drawnFieldEdges(input)).length;
           for (let edge = 0; edge < edges; edge += 1) {
             if ((await openKeyboardPanel(page).count()) > 0) await closeKeyboard(page);
