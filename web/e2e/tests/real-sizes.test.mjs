@@ -18,8 +18,8 @@ import { reachable, swipeToAndTap, swipeUntil } from "../harness/swipe.mjs";
 import { catalogueNames, drawnFieldEdges, shownSuggestions, suggestionList, swipeSuggestionsToEnd } from "../harness/suggestions.mjs";
 import { openSignedIn } from "../harness/support.mjs";
 import { openMarathonPage } from "../harness/marathon.mjs";
-import { MARATHON_MATERIALS, marathonRecord } from "../harness/marathonBackend.mjs";
-import { openEquipmentPage } from "../harness/equipment.mjs";
+import { MARATHON_MATERIALS, marathonEntry, marathonRecord } from "../harness/marathonBackend.mjs";
+import { openEquipmentPage, stepperNext } from "../harness/equipment.mjs";
 import { AUTOCLAVE_A, batchRecord } from "../harness/equipmentBackend.mjs";
 
 const TICKET = { content: "[Created by: Ana Souza - CME]\n\nA impressora não imprime", status: 2, date: "2026-12-15T09:00:00Z", documents: [] };
@@ -278,7 +278,7 @@ export default [
     },
   },
   {
-    name: "the marathon's materials and the equipment list at size: each swiped to its last row, the equipment's opening its details where a tap meets it",
+    name: "the marathon's materials, its start's picker and the equipment list at size: each swiped to its last row, which a tap meets, and the picker's next page",
     async run(fixture) {
       const materials = catalogueNames("Kit Catarata", 24, 401).map((row) => ({
         materialId: row.id,
@@ -295,6 +295,37 @@ export default [
       await eventually(async () => (await cards.count()) === 24, { message: "the marathon's 24 materials" });
       await swipeUntil(marathon.page, grid, () => reachable(cards.filter({ hasText: "Kit Catarata 24" })), { what: "the marathon's last material" });
       await marathon.page.close();
+
+      // The start's picker of materials to add by hand, served twelve a page.
+      const catalogue = catalogueNames("Kit Pterígio", 30, 501).map((row) => ({
+        ...MARATHON_MATERIALS[1],
+        id: row.id,
+        barcode: `KIT-${row.id}`,
+        name: row.name,
+      }));
+      const start = await openMarathonPage(fixture, "/surgery-marathon/start", {
+        current: marathonRecord({ materials: [marathonEntry(301)] }),
+        seeds: {
+          MaterialsWithPagination: ({ variables }) => {
+            const skip = variables.skip ?? 0;
+            return { data: { materialsWithPagination: { total: catalogue.length, list: catalogue.slice(skip, skip + (variables.take ?? 12)) } } };
+          },
+        },
+      });
+      await stepperNext(start.page);
+      await start.page.getByTestId("marathon-read-step").waitFor();
+      await start.page.getByTestId("marathon-add-manually").click();
+      const picked = start.page.getByTestId("marathon-picker-row");
+      await picked.first().waitFor();
+      const pickerTake = fixture.backend.requests("MaterialsWithPagination").at(-1).variables.take;
+      await eventually(async () => (await picked.count()) === pickerTake, { message: `the picker's page of ${pickerTake}` });
+      const picker = picked.first().locator("..");
+      await swipeToAndTap(start.page, picker, picked.last(), "the picker's last material");
+      // Ticked, it lets the picker confirm.
+      await eventually(async () => !(await start.page.getByTestId("stepper-next").isDisabled()), { message: "the last material ticked" });
+      await swipeToAndTap(start.page, picker, start.page.getByTestId("paginator-next"), "the picker's next page");
+      await waitForListRequest(fixture.backend, "MaterialsWithPagination", (variables) => variables.skip === pickerTake, "the picker's second page");
+      await start.page.close();
 
       const equipments = catalogueNames("Autoclave", 20, 60).map((row) => ({ ...AUTOCLAVE_A, id: row.id, name: row.name }));
       const { page } = await openEquipmentPage(fixture, "/equipment", { equipments });
