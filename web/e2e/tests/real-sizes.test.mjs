@@ -479,4 +479,28 @@ export default [
       }
     },
   },
+  {
+    name: "a filter's choices at size: forty locations swiped to the last one, which a tap chooses, and the list asks for it",
+    async run(fixture) {
+      const { backend } = fixture;
+      seedKits(backend);
+      const { page } = await openStockPage(fixture, "/stock-list/kits");
+      // The hospital's own places, more than the dialog shows at once.
+      backend.seed("Locations", { data: { locations: catalogueNames("Sala", 40) } });
+      await materialCards(page).first().waitFor();
+      await tapAt(page, page.getByTestId("filter-button").first());
+      await tapAt(page, page.getByTestId("filter-option-locationId"));
+      const choices = page.getByTestId("choice-row");
+      await eventually(async () => (await choices.count()) === 40, { message: "the forty locations" });
+      await swipeToAndTap(page, choices.first().locator(".."), choices.filter({ hasText: "Sala 40" }), "the last location");
+      await tapAt(page, page.getByTestId("filter-option-save"));
+      await tapAt(page, page.getByTestId("filter-apply"));
+      await waitForListRequest(
+        backend,
+        "KitsWithPagination",
+        (variables) => variables.where?.material?.locationId?.in?.[0] === 40,
+        "the kits of the last location",
+      );
+    },
+  },
 ];
