@@ -36,6 +36,21 @@ export function seedKits(backend, count = 14) {
   return state;
 }
 
+/** A kit of twenty items, served nine a page, so its paginator stands under three rows of cards. @param {any} backend @param {any} kit */
+export function seedKitOfTwentyItems(backend, kit) {
+  backend.seed("Kit", { data: { kit: { ...kit, description: "Caixa de teste", itemsCount: 20 } } });
+  const items = Array.from({ length: 20 }, (_, index) => ({
+    id: 51 + index,
+    name: `ITEM ${index + 1}`,
+    barcode: null,
+    photo: null,
+    materialType: { id: 3, name: "Item do Kit", code: "KIT_ITEM" },
+  }));
+  backend.seed("KitItemsWithPagination", ({ variables }) => ({
+    data: { kitItemsWithPagination: { total: items.length, list: items.slice(variables.skip ?? 0, (variables.skip ?? 0) + (variables.take ?? 9)) } },
+  }));
+}
+
 /** The choice lists of the stock filters. @param {any} backend */
 export function seedStockChoices(backend) {
   backend.seed("ArsenalTypes", { data: { arsenalTypes: list("Cirúrgico", "Odontológico") } });

@@ -48,6 +48,16 @@ export const triageOf = (extra = {}) => ({
 export const waitingSurgery = (extra = {}) =>
   surgeryRecord({ triage: triageOf(), patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }), ...extra });
 
+/** `count` waiting surgeries, each of a patient of its own (surgery ids from 300, patients from 500, "Paciente 1"…). @param {number} count */
+export const waitingSurgeries = (count) =>
+  Array.from({ length: count }, (_, index) =>
+    waitingSurgery({
+      id: 300 + index,
+      patientId: 500 + index,
+      patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, pendingSurgery: undefined, lastSurgery: undefined }),
+    }),
+  );
+
 /**
  * Installs the surgical-process operations on `backend`; returns the state: the `surgeries`,
  * the material ids in use by another surgery (`inUse`), those attached to each surgery id
@@ -73,7 +83,11 @@ export function installSurgeryBackend(backend, { surgeries = [waitingSurgery()] 
     if (!state.failNext.delete(operation)) return undefined;
     return { errors: [errorEntry(`${operation} refused`, "INTERNAL_SERVER_ERROR", `EXC-${operation.toUpperCase()}`)] };
   };
-  const page = (rows) => ({ total: rows.length, list: rows });
+  /** The page the request asks for, as the real back-end cuts it. */
+  const page = (rows, /** @type {{ skip?: number | null, take?: number | null }} */ variables = {}) => {
+    const skip = variables.skip ?? 0;
+    return { total: rows.length, list: rows.slice(skip, skip + (variables.take ?? rows.length)) };
+  };
   const live = () => state.surgeries.filter((s) => !s.isCancelled);
   const update = (id, changes) => {
     const surgery = byId(id);
@@ -97,8 +111,22 @@ export function installSurgeryBackend(backend, { surgeries = [waitingSurgery()] 
   const answers = {
     Doctors: () => ({ data: { doctors: DOCTORS } }),
     Users: () => ({ data: { users: STAFF } }),
-    PendingSurgeriesWithPagination: () => ({ data: { pendingSurgeriesWithPagination: page(live().filter((s) => !s.dischargedAt)) } }),
-    FinishedSurgeriesWithPagination: () => ({ data: { finishedSurgeriesWithPagination: page(live().filter((s) => s.finishedAt)) } }),
+    PendingSurgeriesWithPagination: ({ variables }) => ({
+      data: {
+        pendingSurgeriesWithPagination: page(
+          live().filter((s) => !s.dischargedAt),
+          variables,
+        ),
+      },
+    }),
+    FinishedSurgeriesWithPagination: ({ variables }) => ({
+      data: {
+        finishedSurgeriesWithPagination: page(
+          live().filter((s) => s.finishedAt),
+          variables,
+        ),
+      },
+    }),
     ActiveSurgeryByPatientBarcode: ({ variables }) => {
       const found = live().find((s) => s.patient?.barcode === variables.barcode && !s.dischargedAt);
       return found ? { data: { activeSurgeryByPatientBarcode: found } } : notFound();

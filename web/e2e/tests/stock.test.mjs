@@ -6,7 +6,17 @@ import { dialogFooter, footerRules, hiddenParts } from "../harness/layout.mjs";
 import { chooseOption, chooseOrder, closeIcons, dialogWith, goToPage, removeByTag, searchList, text, texts } from "../harness/screen.mjs";
 import { assertTextWhole } from "../harness/drawn.mjs";
 import { KIT_TYPE } from "../harness/inspection.mjs";
-import { detailsFooter, filterBy, kitRecord, materialCards, openMaterial, openStockPage, seedKits, waitForListRequest } from "../harness/stock.mjs";
+import {
+  detailsFooter,
+  filterBy,
+  kitRecord,
+  materialCards,
+  openMaterial,
+  openStockPage,
+  seedKitOfTwentyItems,
+  seedKits,
+  waitForListRequest,
+} from "../harness/stock.mjs";
 
 /** Fourteen records of a list, served page by page as the request asks. */
 function seedPagedList(backend, operation, field, records) {
@@ -79,21 +89,6 @@ function sentVariables(backend, operation) {
   assert.equal(sent.length, 1, `one ${operation}`);
   const { source: _source, ...variables } = sent[0].variables;
   return variables;
-}
-
-/** A kit of twenty items, served nine a page, so its paginator stands under three rows of cards. */
-function seedKitOfTwentyItems(backend, kit) {
-  backend.seed("Kit", { data: { kit: { ...kit, description: "Caixa de teste", itemsCount: 20 } } });
-  const items = Array.from({ length: 20 }, (_, index) => ({
-    id: 51 + index,
-    name: `ITEM ${index + 1}`,
-    barcode: null,
-    photo: null,
-    materialType: { id: 3, name: "Item do Kit", code: "KIT_ITEM" },
-  }));
-  backend.seed("KitItemsWithPagination", ({ variables }) => ({
-    data: { kitItemsWithPagination: { total: items.length, list: items.slice(variables.skip ?? 0, (variables.skip ?? 0) + (variables.take ?? 9)) } },
-  }));
 }
 
 const listed = (expected) => (variables) => isDeepStrictEqual(variables, expected);

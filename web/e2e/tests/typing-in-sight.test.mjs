@@ -13,7 +13,7 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { seedChoiceLists, waitForStep } from "../harness/registration.mjs";
 import { materialCards, openStockPage, seedKits } from "../harness/stock.mjs";
 import { openSurgery } from "../harness/surgery.mjs";
-import { waitingSurgery } from "../harness/surgeryBackend.mjs";
+import { waitingSurgeries } from "../harness/surgeryBackend.mjs";
 import { openSignedIn } from "../harness/support.mjs";
 import { seedTriageSections, waitingTriages } from "../harness/triage.mjs";
 
@@ -109,14 +109,7 @@ export default [
         [
           "/surgery",
           async () => {
-            const surgeries = Array.from({ length: 9 }, (_, index) =>
-              waitingSurgery({
-                id: 300 + index,
-                patientId: 500 + index,
-                patient: patientRecord({ id: 500 + index, name: `Paciente ${index + 1}`, pendingSurgery: undefined, lastSurgery: undefined }),
-              }),
-            );
-            const { page } = await openSurgery(launch, backend, { surgeries });
+            const { page } = await openSurgery(launch, backend, { surgeries: waitingSurgeries(9) });
             const list = page.getByTestId("patient-section-Pending");
             return { page, list, rows: list.getByTestId("person-card") };
           },

@@ -1,4 +1,4 @@
-import { Box, Spinner, Text } from "@chakra-ui/react";
+import { Box, Spinner, Text, type SystemStyleObject } from "@chakra-ui/react";
 import { AutoComplete, AutoCompleteInput, AutoCompleteItem, AutoCompleteList } from "@choc-ui/chakra-autocomplete";
 import type { DocumentNode } from "graphql";
 import { useCallback, useEffect, useMemo, useRef, useState, type SyntheticEvent } from "react";
@@ -23,6 +23,14 @@ export interface QueryAutocompleteFieldProps extends FieldFrameProps {
 }
 
 type Named = { id?: unknown; name: string };
+
+/**
+ * The autocomplete hands the input's props to the box around it as well: drawn there, the padding
+ * and the ring made a frame twice the input's height whose edge took no tap. The look is the input's.
+ */
+const INPUT_ONLY_LOOK: SystemStyleObject = {
+  "&:is(input)": { ...FIELD_INPUT_STYLE, textTransform: "uppercase", py: { base: 8, md: 10, lg: 12, xl: 8 } },
+};
 
 const LIST_MAX_HEIGHT = 300;
 /** Room for three suggestions: less below the field, and the list opens above it. */
@@ -73,6 +81,11 @@ export function QueryAutocompleteField({
   const openKeyboard = useKeyboardOpener(name, others.noKeyboard, others.keyboardLayout);
   const list = useListPlace(!others.noKeyboard);
   const open = (event: SyntheticEvent<HTMLElement>) => {
+    // The box around the input gets its click too: a tap there beside the input (on the spinner) is the input's.
+    if (!(event.currentTarget instanceof HTMLInputElement)) {
+      if (!(event.target instanceof HTMLInputElement)) event.currentTarget.querySelector("input")?.focus();
+      return;
+    }
     list.onOpen(event);
     openKeyboard(event);
   };
@@ -121,14 +134,12 @@ export function QueryAutocompleteField({
           }
         >
           <AutoCompleteInput
-            {...FIELD_INPUT_STYLE}
+            css={INPUT_ONLY_LOOK}
             name={name}
             value={text}
             maxLength={maxLength}
             placeholder={placeholder}
             disabled={disabled}
-            textTransform="uppercase"
-            py={{ base: 8, md: 10, lg: 12, xl: 8 }}
             {...input}
             onChange={(event) => change(event.target.value)}
             onFocus={open}
@@ -143,7 +154,11 @@ export function QueryAutocompleteField({
             bg="white"
             maxH={`${list.place.maxHeight}px`}
             overflowY="auto"
-            onScroll={(event) => setWindowEnd((end) => grownWindowEnd(end, suggestions.length, event.currentTarget))}
+            onScroll={(event) => {
+              // Read now: the updater runs after the event is released, when it holds no element.
+              const { scrollTop, scrollHeight, clientHeight } = event.currentTarget;
+              setWindowEnd((end) => grownWindowEnd(end, suggestions.length, { scrollTop, scrollHeight, clientHeight }));
+            }}
           >
             {suggestions.slice(0, windowEnd).map((record) => (
               <AutoCompleteItem
