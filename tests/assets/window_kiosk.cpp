@@ -24,6 +24,7 @@ public:
         std::fputs(line.c_str(), stderr);
         return response;
     }
+    [[nodiscard]] bool serves_page(std::string_view path) const override { return table_.serves_page(path); }
 
 private:
     quorvel::shell::assets::TableResolver table_{quorvel::shell::assets::AssetTable(quorvel::generated::window_page())};

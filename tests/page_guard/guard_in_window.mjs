@@ -9,12 +9,15 @@
 // flood leaves the page answered at once; downloads write nothing; long addresses do not push the
 // start-up out of the log. Then the top frame is sent to our address in capitals, to a javascript:
 // address, to a script file of ours and to foreign documents that stop every load (a blob: from a
-// sandboxed frame, a data: document after a tap): our page is on screen and answered after each.
+// sandboxed frame, a data: document after a tap), to other files of ours that read as HTML (model
+// weights, a source map, audio) and to our origin with no path: our page is on screen and
+// answered after each. A frame's flood of refused navigations leaves the start-up in the log.
 // The kiosk runs with a home of its own, in which nothing may appear outside its data folder.
 // The page reports on the console.
 // Usage: node guard_in_window.mjs GUARD_KIOSK
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
+import { once } from "node:events";
 import {
   existsSync,
   mkdirSync,
@@ -76,6 +79,7 @@ try {
     env,
     stdio: ["ignore", "pipe", "pipe"],
   });
+  const closed = once(kiosk, "close");
   const raw = { stdout: [], stderr: [] };
   const memory = {};
   await new Promise((resolve) => {
@@ -113,6 +117,18 @@ try {
       });
     }
   });
+  // The kiosk ends as the system ends it, and writes what it counted of the records it held back.
+  if (kiosk.exitCode === null && kiosk.signalCode === null)
+    kiosk.kill("SIGTERM");
+  await Promise.race([closed, new Promise((r) => setTimeout(r, 10_000))]);
+  // A record the same as one before it is counted, not written again; the count comes at the end.
+  const recorded = (text) =>
+    output
+      .filter((line) => line.includes(text))
+      .reduce(
+        (sum, line) => sum + Number(/: (\d+) more of "/.exec(line)?.[1] ?? 1),
+        0,
+      );
   // The flood's own lines would crowd out what came before and after them.
   const floodLines = output.filter((line) => line.includes("xxxxxxxx")).length;
   const seen = `reports: ${Object.keys(reports).join(", ")}; ${floodLines} lines of the flood; the last others:\n${output
@@ -187,11 +203,9 @@ try {
           },
           `${name}: ${JSON.stringify(reports.loads?.[name])}`,
         );
-        const dropped = output.filter((line) =>
-          line.includes(
-            `the load of quorvel://localhost/${file} was not shown`,
-          ),
-        ).length;
+        const dropped = recorded(
+          `the load of quorvel://localhost/${file} was not shown`,
+        );
         assert.equal(dropped, times, `loads of /${file} not shown; ${seen}`);
       },
     );
@@ -432,6 +446,74 @@ try {
       );
     });
   }
+  check(
+    "a frame sending the top frame to a foreign address over and over: our page is answered, the refusal written once and then counted",
+    () => {
+      assert.deepEqual(
+        reports["refusal-flood"],
+        { flooded: true, ...answered },
+        seen,
+      );
+      const refusal = "refused navigation to https://refused.invalid/again";
+      const lines = output.filter((line) => line.includes(refusal));
+      // Once a minute at most: the flood may run into the next one.
+      const written = lines.filter((line) =>
+        line.endsWith(`[window][WARN] ${refusal}`),
+      );
+      const counted = lines.filter((line) =>
+        /\[window\]\[WARN\] refused navigation: \d+ more of "refused navigation to https:\/\/refused\.invalid\/again" were counted, not written$/.test(
+          line,
+        ),
+      );
+      assert.ok(
+        written.length >= 1 && written.length <= 2 && counted.length >= 1,
+        lines.join("\n"),
+      );
+    },
+  );
+  check(
+    "the top frame sent to other files of ours that read as HTML: refused, our page stays, answered",
+    () => {
+      const files = ["models/face-shard1", "guard.js.map", "sounds/beep.mp3"];
+      assert.deepEqual(
+        reports["other-files"],
+        Object.fromEntries(files.map((file) => [file, answered])),
+        seen,
+      );
+      for (const file of files) {
+        const refused = `refused to show quorvel://localhost/${file} (text/html) in the top frame`;
+        assert.ok(
+          output.some((line) => line.includes(refused)),
+          `no record "${refused}"; ${seen}`,
+        );
+      }
+    },
+  );
+  check(
+    "the top frame sent to our origin with no path: refused, our page stays, answered",
+    () => {
+      const targets = [
+        "quorvel://localhost?x",
+        "quorvel://localhost#x",
+        "quorvel://localhost",
+      ];
+      assert.deepEqual(
+        reports["no-path"],
+        {
+          ...Object.fromEntries(targets.map((target) => [target, answered])),
+          frame: answered,
+        },
+        seen,
+      );
+      for (const target of [...targets, "quorvel://localhost?frame"])
+        assert.ok(
+          output.some((line) =>
+            line.endsWith(`refused navigation to ${target}`),
+          ),
+          `no record "refused navigation to ${target}"; ${seen}`,
+        );
+    },
+  );
   check("no foreign document ran in the top frame", () =>
     assert.deepEqual(
       output.filter((line) => line.includes("guard-foreign on top")),

@@ -186,5 +186,25 @@ TEST(RawSend, NamesAndAddressesThatCouldChangeTheCopyAreRefusedBeforeAnything) {
     EXPECT_TRUE(send_raw_zpl(Printer{"id", "Zebra", std::nullopt, true, false, "a&b"}, "^XA^XZ").ok());
 }
 
+// Each character the copy command would read otherwise, alone in a name that is fine without it: a
+// check that lets one of them through fails its own row.
+TEST(RawSend, EachRefusedCharacterIsRefusedOnItsOwn) {
+    PrintSandbox sandbox;
+    sandbox.add_share("localhost", "Zebrax");
+    const std::vector<std::string> refused{"\"", "\\", "/", "%",  "&",  "|",  "<",    ">",    "^",    "!",
+                                           ":",  "*",  "?", "\r", "\n", "\t", "\x01", "\x1b", "\x1f", "\x7f"};
+    for (const std::string& c : refused) {
+        for (const Printer& p : {local("Zebra" + c + "x"), network("srv" + c + "x", "Zebra")}) {
+            auto sent = send_raw_zpl(p, "^XA^XZ");
+            ASSERT_FALSE(sent.ok()) << "let through: " << p.name << " @ " << p.address;
+            EXPECT_EQ(sent.error().rfind("Refused to print on printer '" + p.name + "': ", 0), 0u) << sent.error();
+        }
+    }
+    EXPECT_TRUE(sandbox.cmd_calls().empty());
+    EXPECT_FALSE(std::filesystem::exists(sandbox.temp_file()));
+    // The same names without the character go to the copy command.
+    EXPECT_TRUE(send_raw_zpl(local("Zebrax"), "^XA^XZ").ok());
+}
+
 }  // namespace
 }  // namespace quorvel

@@ -12,9 +12,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <optional>
 #include <sstream>
 
 namespace {
@@ -44,6 +47,27 @@ std::string slurp(const fs::path& path) {
     out << in.rdbuf();
     return out.str();
 }
+
+// LOCALAPPDATA names `folder` for as long as this lives.
+class DataFolderInEnvironment {
+public:
+    explicit DataFolderInEnvironment(const fs::path& folder) {
+        const char* saved = std::getenv("LOCALAPPDATA");
+        if (saved != nullptr) saved_ = saved;
+        ::setenv("LOCALAPPDATA", folder.c_str(), 1);
+    }
+    DataFolderInEnvironment(const DataFolderInEnvironment&) = delete;
+    DataFolderInEnvironment& operator=(const DataFolderInEnvironment&) = delete;
+    ~DataFolderInEnvironment() {
+        if (saved_)
+            ::setenv("LOCALAPPDATA", saved_->c_str(), 1);
+        else
+            ::unsetenv("LOCALAPPDATA");
+    }
+
+private:
+    std::optional<std::string> saved_;
+};
 
 unsigned mode_of(const fs::path& path) {
     struct stat st {};
@@ -86,9 +110,7 @@ TEST(LogFileCap, OldLinesMoveAsideAndTheLogStaysWithinTwiceTheCap) {
 // targets; the program's commands write no record.
 TEST(LogPlugin, CarriesTheShellsAndPluginsRecordsToStdoutAndTheLogFile) {
     TempFolder data;
-    const char* saved = std::getenv("LOCALAPPDATA");
-    const std::string saved_value = saved ? saved : "";
-    ::setenv("LOCALAPPDATA", data.path().c_str(), 1);
+    const DataFolderInEnvironment in_environment(data.path());
     const fs::path file = data.path() / "Quorvel" / "logs" / "Quorvel.log";
     EXPECT_EQ(quorvel::shell::log_file_path("Quorvel"), file);
     quorvel::testing::CapturedStdout out;
@@ -100,10 +122,6 @@ TEST(LogPlugin, CarriesTheShellsAndPluginsRecordsToStdoutAndTheLogFile) {
         EXPECT_TRUE(app.call("greet", quorvel::shell::Json{{"name", "Ana"}}).ok);
     }
     const std::string printed = out.text();
-    if (saved)
-        ::setenv("LOCALAPPDATA", saved_value.c_str(), 1);
-    else
-        ::unsetenv("LOCALAPPDATA");
 
     const std::string logged = slurp(file);
     std::istringstream lines(logged);
@@ -115,6 +133,103 @@ TEST(LogPlugin, CarriesTheShellsAndPluginsRecordsToStdoutAndTheLogFile) {
         << records[0];
     EXPECT_NE(records[1].find("][opener][WARN] "), std::string::npos) << records[1];
     EXPECT_EQ(printed, logged);  // standard output carries the same lines, and nothing else
+}
+
+// A page that sends huge names and addresses, and then the same refusal over and over: each record
+// stays short, and the records from before the flood stay in the log.
+TEST(LogPlugin, KeepsEachRecordShortAndTheStartUpThroughAFloodOfRefusals) {
+    TempFolder data;
+    const DataFolderInEnvironment in_environment(data.path());
+    const fs::path file = data.path() / "Quorvel" / "logs" / "Quorvel.log";
+    quorvel::testing::CapturedStdout out;
+    {
+        quorvel::testing::RunningApp app(quorvel::make_builder(),
+                                         quorvel::build_application_context(quorvel::make_asset_resolver()));
+        // Once the plug-ins are in (the first answer says so), as the window's first record.
+        EXPECT_TRUE(app.call("greet", quorvel::shell::Json{{"name", "Ana"}}).ok);
+        app.core().log(LogRecord{LogLevel::Info, "window", "window main opens quorvel://localhost/"});
+        const std::string huge(3u << 20, 'y');
+        EXPECT_FALSE(app.call("plugin:fs|" + huge, quorvel::shell::Json::object()).ok);
+        EXPECT_FALSE(app.call("plugin:shell|open", quorvel::shell::Json{{"path", "ftp://" + huge}}).ok);
+        std::vector<std::future<quorvel::shell::Answer>> refused;
+        for (int i = 0; i < 30'000; ++i)
+            refused.push_back(app.send("plugin:fs|read_file", quorvel::shell::Json{{"path", "/etc/hostname"}}));
+        for (auto& answer : refused) EXPECT_FALSE(answer.get().ok);
+    }
+    const std::string printed = out.text();
+
+    std::string logged;
+    if (fs::exists(file.string() + ".1")) logged = slurp(file.string() + ".1");
+    logged += slurp(file);
+    std::vector<std::string> records;
+    std::istringstream lines(logged);
+    for (std::string line; std::getline(lines, line);) records.push_back(line);
+    ASSERT_FALSE(records.empty());
+    std::size_t longest = 0;
+    for (const auto& record : records) longest = std::max(longest, record.size());
+    EXPECT_LT(longest, 4096u) << "of " << records.size() << " records";
+    EXPECT_NE(records[0].find("][window][INFO] window main opens quorvel://localhost/"), std::string::npos)
+        << records[0].substr(0, 200);
+    // The names and the address, cut where a person reading the log still sees what they were.
+    EXPECT_NE(logged.find("][shell][WARN] refused plugin:fs|yyyy"), std::string::npos);
+    EXPECT_NE(logged.find("y… from quorvel://localhost (window main): "), std::string::npos);
+    EXPECT_NE(logged.find("][opener][WARN] only web, mail and telephone addresses may be opened, not `ftp://yyy"),
+              std::string::npos);
+    // The flood: the refusal written once, the same again counted, and the count written on the way out.
+    EXPECT_NE(logged.find("][shell][WARN] refused command: 29999 more of \"refused plugin:fs|read_file from "
+                          "quorvel://localhost (window main): "),
+              std::string::npos)
+        << records.back();
+    EXPECT_LT(records.size(), 100u);
+    EXPECT_EQ(printed, logged);
+}
+
+// Of a kind, the same record again is counted until the period is over, and so are different ones
+// past the burst; the kiosk's own records (of no kind) and those of other kinds are written all along.
+TEST(RecordThrottle, CountsRepeatsAndAKindPastItsBurstAndWritesTheCountsAfterThePeriod) {
+    using quorvel::shell::RecordThrottle;
+    RecordThrottle throttle(2, std::chrono::seconds(60));
+    const auto start = RecordThrottle::Clock::time_point{} + std::chrono::hours(1);
+    const auto at = [&](int seconds) { return start + std::chrono::seconds(seconds); };
+    const auto messages = [](const std::vector<LogRecord>& records) {
+        std::vector<std::string> out;
+        for (const auto& r : records) out.push_back(r.target + ": " + r.message);
+        return out;
+    };
+    using List = std::vector<std::string>;
+    const auto refusal = [](const std::string& address) {
+        return LogRecord{LogLevel::Warn, "window", "refused navigation to " + address, "refused navigation"};
+    };
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://a/"), at(0))), List{"window: refused navigation to ftp://a/"});
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://a/"), at(1))), List{});
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://b/"), at(1))), List{"window: refused navigation to ftp://b/"});
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://c/"), at(2))), List{});
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(messages(throttle.admit(refusal("ftp://a/"), at(2))), List{}) << i;
+    EXPECT_EQ(messages(throttle.admit({LogLevel::Info, "updater", "Checking for updates..."}, at(3))),
+              List{"updater: Checking for updates..."});
+    EXPECT_EQ(messages(throttle.admit({LogLevel::Warn, "shell", "refused greet", "refused command"}, at(3))),
+              List{"shell: refused greet"});
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://a/"), at(59))), List{});
+    EXPECT_EQ(
+        messages(throttle.admit(refusal("ftp://a/"), at(60))),
+        (List{"window: refused navigation: 5 more of \"refused navigation to ftp://a/\" were counted, not written",
+              "window: refused navigation: 1 more such records were counted, not written",
+              "window: refused navigation to ftp://a/"}));
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://a/"), at(61))), List{});
+    EXPECT_EQ(
+        messages(throttle.take_held()),
+        List{"window: refused navigation: 1 more of \"refused navigation to ftp://a/\" were counted, not written"});
+    EXPECT_EQ(messages(throttle.take_held()), List{});
+    // A quiet period starts anew, with nothing to count.
+    EXPECT_EQ(messages(throttle.admit(refusal("ftp://a/"), at(200))), List{"window: refused navigation to ftp://a/"});
+}
+
+TEST(LogRecordLine, AMessageIsCutBeforeItIsWritten) {
+    const auto at = std::chrono::system_clock::from_time_t(1'797'336'000);
+    const std::string line =
+        quorvel::shell::format_log_record({LogLevel::Warn, std::string(5000, 't'), std::string(5u << 20, 'm')}, at);
+    EXPECT_LT(line.size(), 2600u);
+    EXPECT_TRUE(line.ends_with("m…")) << line.substr(line.size() - 20);
 }
 
 }  // namespace

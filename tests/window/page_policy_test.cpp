@@ -2,6 +2,7 @@
 // and reading bridge messages.
 
 #include "quorvel/shell/page_policy.hpp"
+#include "quorvel/lib/embedded_assets.hpp"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,9 @@ TEST(PagePolicy, OriginsOfAddresses) {
     const std::vector<std::pair<std::string, std::string>> cases{
         {"quorvel://localhost/", "quorvel://localhost"},
         {"quorvel://localhost/login?x=1#top", "quorvel://localhost"},
+        // With no path it is not our address (see is_own_address), and has no origin of its own.
+        {"quorvel://localhost?x", "null"},
+        {"quorvel://localhost", "null"},
         // Our origin has one spelling; the engine keeps a host as it is written.
         {"QUORVEL://LocalHost/", "quorvel://LocalHost"},
         {"quorvel://LOCALHOST/", "quorvel://LOCALHOST"},
@@ -37,14 +41,17 @@ TEST(PagePolicy, NavigationStaysOnOurOrigin) {
          {"https://example.com/", "http://127.0.0.1:8080/", "file:///etc/passwd", "quorvel://other/",
           "quorvel://localhost.evil/", "javascript:alert(1)", "", "mailto:a@b", "quorvel://LOCALHOST/",
           "quorvel://LocalHost/?x", "QUORVEL://localhost/", "quorvel://user@localhost/", "quorvel://localhost:80/",
-          "quorvel://localhostx/", "quorvel:localhost/"}) {
+          "quorvel://localhostx/", "quorvel:localhost/",
+          // Our origin with no path: the engine keeps it so, where the bridge's scripts are not put.
+          "quorvel://localhost", "quorvel://localhost?x", "quorvel://localhost#x"}) {
         EXPECT_FALSE(navigation_allowed(refused)) << refused;
     }
 }
 
 TEST(PagePolicy, OurSchemeServesPathsWithTheirQuery) {
     EXPECT_EQ(own_asset_path("quorvel://localhost/"), "/");
-    EXPECT_EQ(own_asset_path("quorvel://localhost"), "/");
+    EXPECT_FALSE(own_asset_path("quorvel://localhost"));
+    EXPECT_FALSE(own_asset_path("quorvel://localhost?x"));
     EXPECT_EQ(own_asset_path("quorvel://localhost/assets/app.js?v=2#x"), "/assets/app.js?v=2");
     EXPECT_EQ(own_asset_path("quorvel://localhost/img/a%20b.png"), "/img/a%20b.png");
     EXPECT_FALSE(own_asset_path("quorvel://evil/index.html"));
@@ -117,6 +124,7 @@ TEST(PagePolicy, BridgeMessagesCarryTheTokenOfOurChannelFromOurTopFrame) {
 }
 
 TEST(PagePolicy, TheTopFrameShowsOnlyOurPagesDocuments) {
+    const auto assets = quorvel::make_asset_resolver();
     struct Case {
         const char* uri;
         const char* mime;
@@ -124,15 +132,27 @@ TEST(PagePolicy, TheTopFrameShowsOnlyOurPagesDocuments) {
     };
     for (const Case& c : std::initializer_list<Case>{
              {"quorvel://localhost/", "text/html", true},
+             {"quorvel://localhost/index.html", "text/html", true},
              {"quorvel://localhost/home?x=1#top", "text/html", true},
-             // The other files of ours serve the page; none is shown as it.
+             {"quorvel://localhost/models?x", "text/html", true},
+             // The other files of ours serve the page; none is shown as it, whatever its type (files
+             // with no extension, and audio the sniffer does not know, are typed as HTML).
              {"quorvel://localhost/guard.js", "text/javascript", false},
              {"quorvel://localhost/assets/app.css", "text/css", false},
              {"quorvel://localhost/icon.svg", "image/svg+xml", false},
              {"quorvel://localhost/mod.wasm", "application/wasm", false},
              {"quorvel://localhost/", "", false},
+             {"quorvel://localhost/models/tiny_face_detector_model-shard1", "text/html", false},
+             {"quorvel://localhost/models/tiny_face_detector_model-shard1?x#y", "text/html", false},
+             {"quorvel://localhost/models/tiny_face_detector_model-shard1/", "text/html", false},
+             {"quorvel://localhost/models/face_recognition_model-weights_manifest.json", "text/html", false},
+             {"quorvel://localhost/sounds/beep.mp3", "text/html", false},
+             {"quorvel://localhost/sounds/beep%2Emp3", "text/html", false},
              // Anyone else's document, whatever it is.
              {"quorvel://LOCALHOST/", "text/html", false},
+             {"quorvel://localhost", "text/html", false},
+             {"quorvel://localhost?x", "text/html", false},
+             {"quorvel://localhost#x", "text/html", false},
              {"blob:null/0f1e", "text/html", false},
              {"blob:quorvel://localhost/1234", "text/html", false},
              {"data:text/html,x", "text/html", false},
@@ -141,7 +161,7 @@ TEST(PagePolicy, TheTopFrameShowsOnlyOurPagesDocuments) {
              {"https://example.com/", "text/html", false},
              {"quorvel://other/", "text/html", false},
          }) {
-        EXPECT_EQ(top_frame_may_show(c.uri, c.mime), c.shown) << c.uri << " " << c.mime;
+        EXPECT_EQ(top_frame_may_show(c.uri, c.mime, *assets), c.shown) << c.uri << " " << c.mime;
     }
 }
 

@@ -41,7 +41,7 @@ std::vector<std::string> candidate_keys(std::string_view request_path) {
         decoded.erase(0, 1);
     }
     const std::string key = "/" + decoded;
-    return {key, key + ".html", key + "/index.html", "/index.html"};
+    return {key, key + ".html", key + "/index.html", std::string(kPageKey)};
 }
 
 }  // namespace quorvel::shell::assets

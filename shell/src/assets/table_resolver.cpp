@@ -63,4 +63,11 @@ AssetResponse TableResolver::resolve(std::string_view path, std::string_view if_
     return not_found;
 }
 
+bool TableResolver::serves_page(std::string_view path) const {
+    for (const std::string& key : candidate_keys(path)) {
+        if (table_.find(key) != nullptr) return key == kPageKey;
+    }
+    return false;
+}
+
 }  // namespace quorvel::shell::assets

@@ -1,6 +1,7 @@
 #include "quorvel/shell/app.hpp"
 
 #include "quorvel/shell/console.hpp"
+#include "quorvel/shell/one_line.hpp"
 
 #include <unistd.h>
 
@@ -11,10 +12,14 @@
 #include <cstring>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 namespace quorvel::shell {
 
 namespace {
+
+// A refusal names the command refused; it is cut like a name, with room for its reason.
+constexpr std::size_t kMaxRefusalBytes = 2 * kMaxNameBytes + 256;
 
 std::string not_found(const std::string& command) { return "Command " + command + " not found"; }
 
@@ -66,37 +71,48 @@ void AppHandle::deliver(Invocation call) const { core_->deliver(std::move(call))
 
 std::string AppHandle::page_scripts() const { return core_->page_scripts(); }
 
-void AppHandle::log(LogLevel level, std::string target, std::string message) const {
-    core_->log(LogRecord{level, std::move(target), std::move(message)});
+void AppHandle::log(LogLevel level, std::string target, std::string message, std::string kind) const {
+    core_->log(LogRecord{level, std::move(target), std::move(message), std::move(kind)});
 }
 
 void AppHandle::set_log_sink(LogSink sink) const { core_->set_log_sink(std::move(sink)); }
 
 std::shared_ptr<void> AppHandle::remove_on_exit(std::filesystem::path folder) const {
-    const std::uint64_t id = core_->add_exit_folder(std::move(folder));
-    return std::shared_ptr<void>(nullptr, [weak = std::weak_ptr<AppCore>(core_), id](void*) {
-        if (auto core = weak.lock()) core->drop_exit_folder(id);
+    const std::uint64_t id = core_->exit_folders()->add(std::move(folder));
+    return std::shared_ptr<void>(nullptr, [weak = std::weak_ptr<ExitFolders>(core_->exit_folders()), id](void*) {
+        if (auto folders = weak.lock()) folders->drop(id);
     });
 }
 
-std::uint64_t AppCore::add_exit_folder(std::filesystem::path folder) {
-    const std::lock_guard lock(exit_mutex_);
-    exit_folders_.emplace(++next_exit_folder_, std::move(folder));
-    return next_exit_folder_;
+void AppHandle::end_process_within(std::chrono::milliseconds limit, int code) const {
+    // Detached, it holds nothing of the application but the folders; a process that ends first
+    // takes it along.
+    std::thread([folders = core_->exit_folders(), limit, code] {
+        std::this_thread::sleep_for(limit);
+        folders->remove_all();
+        // No stdio and no destructors: the UI thread may hold their locks where it is stuck.
+        std::_Exit(code);
+    }).detach();
 }
 
-void AppCore::drop_exit_folder(std::uint64_t id) {
-    const std::lock_guard lock(exit_mutex_);
-    exit_folders_.erase(id);
+std::uint64_t ExitFolders::add(std::filesystem::path folder) {
+    const std::lock_guard lock(mutex_);
+    folders_.emplace(++next_, std::move(folder));
+    return next_;
 }
 
-void AppCore::remove_exit_folders() {
-    const std::lock_guard lock(exit_mutex_);
-    for (const auto& [id, folder] : exit_folders_) {
+void ExitFolders::drop(std::uint64_t id) {
+    const std::lock_guard lock(mutex_);
+    folders_.erase(id);
+}
+
+void ExitFolders::remove_all() {
+    const std::lock_guard lock(mutex_);
+    for (const auto& [id, folder] : folders_) {
         std::error_code ignored;
         std::filesystem::remove_all(folder, ignored);
     }
-    exit_folders_.clear();
+    folders_.clear();
 }
 
 AppCore::AppCore(AppContext context, std::vector<std::unique_ptr<Plugin>> plugins, InvokeHandler handler,
@@ -112,10 +128,12 @@ AppCore::~AppCore() = default;
 namespace {
 
 // A refused page command, for the log: what was asked, by whom, and why not.
+// Each text from the page is cut before the record is built.
 void log_refusal(const AppCore& core, const Invocation& call, const std::string& refusal) {
-    core.log(
-        LogRecord{LogLevel::Warn, "shell",
-                  "refused " + call.command + " from " + call.origin + " (window " + call.window + "): " + refusal});
+    core.log(LogRecord{LogLevel::Warn, "shell",
+                       "refused " + one_line_name(call.command) + " from " + one_line_address(call.origin) +
+                           " (window " + one_line_name(call.window) + "): " + one_line(refusal, kMaxRefusalBytes),
+                       "refused command"});
 }
 
 }  // namespace
@@ -202,8 +220,9 @@ int AppCore::run() {
         }
         if (setup_) setup_(self);
     });
+    for (auto& plugin : plugins_) plugin->finish();
     // Tasks may still be running; what they leave in folders goes now, while the process can.
-    remove_exit_folders();
+    exit_folders_->remove_all();
     return code;
 }
 

@@ -38,12 +38,60 @@ std::string format_log_record(const LogRecord& record, std::chrono::system_clock
     std::strftime(stamp, sizeof stamp, "[%Y-%m-%d][%H:%M:%S]", &utc);
     std::string line = stamp;
     line += '[';
-    line += one_line(record.target);
+    line += one_line(record.target, kMaxNameBytes);
     line += "][";
     line += level_name(record.level);
     line += "] ";
-    line += one_line(record.message);
+    line += one_line(record.message, kMaxMessageBytes);
     return line;
+}
+
+RecordThrottle::RecordThrottle(std::size_t burst, Clock::duration period) : burst_(burst), period_(period) {}
+
+void RecordThrottle::take_counts(const std::string& kind, Kind& state, std::vector<LogRecord>& out) {
+    for (auto& [message, again] : state.repeats) {
+        if (again == 0) continue;
+        out.emplace_back(
+            state.level, state.target,
+            kind + ": " + std::to_string(again) + " more of \"" + message + "\" were counted, not written");
+        again = 0;
+    }
+    if (state.others > 0) {
+        out.emplace_back(state.level, state.target,
+                         kind + ": " + std::to_string(state.others) + " more such records were counted, not written");
+        state.others = 0;
+    }
+}
+
+std::vector<LogRecord> RecordThrottle::admit(LogRecord record, Clock::time_point now) {
+    std::vector<LogRecord> out;
+    if (record.kind.empty()) {
+        out.push_back(std::move(record));
+        return out;
+    }
+    const std::lock_guard lock(mutex_);
+    auto [it, fresh] = kinds_.try_emplace(record.kind);
+    Kind& state = it->second;
+    if (fresh || now - state.since >= period_) {
+        take_counts(it->first, state, out);
+        state = Kind{now, record.level, record.target, {}, 0};
+    }
+    if (auto repeat = state.repeats.find(record.message); repeat != state.repeats.end()) {
+        ++repeat->second;
+    } else if (state.repeats.size() < burst_) {
+        state.repeats.emplace(record.message, 0);
+        out.push_back(std::move(record));
+    } else {
+        ++state.others;
+    }
+    return out;
+}
+
+std::vector<LogRecord> RecordThrottle::take_held() {
+    std::vector<LogRecord> out;
+    const std::lock_guard lock(mutex_);
+    for (auto& [kind, state] : kinds_) take_counts(kind, state, out);
+    return out;
 }
 
 LogFile::LogFile(std::filesystem::path path, std::uintmax_t cap_bytes) : path_(std::move(path)), cap_(cap_bytes) {

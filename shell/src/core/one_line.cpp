@@ -84,4 +84,6 @@ std::string one_line(std::string_view text) { return one_line(text, std::string:
 
 std::string one_line_address(std::string_view uri) { return one_line(uri, kMaxAddressBytes); }
 
+std::string one_line_name(std::string_view name) { return one_line(name, kMaxNameBytes); }
+
 }  // namespace quorvel::shell

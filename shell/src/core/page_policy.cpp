@@ -46,18 +46,14 @@ Parts split(std::string_view uri) {
 
 // The test of is_own_address for the bridge's scripts, as a JavaScript function of an address text.
 std::string own_address_test_script() {
-    const std::string origin(kOwnOrigin);
-    return "((href) => typeof href === 'string' && href.startsWith(" + nlohmann::json(origin).dump() +
-           ") && (href.length === " + std::to_string(origin.size()) + " || '/?#'.includes(href[" +
-           std::to_string(origin.size()) + "])))";
+    const std::string root = std::string(kOwnOrigin) + "/";
+    return "((href) => typeof href === 'string' && href.startsWith(" + nlohmann::json(root).dump() + "))";
 }
 
 }  // namespace
 
 bool is_own_address(std::string_view uri) {
-    if (uri.substr(0, kOwnOrigin.size()) != kOwnOrigin) return false;
-    return uri.size() == kOwnOrigin.size() ||
-           std::string_view("/?#").find(uri[kOwnOrigin.size()]) != std::string_view::npos;
+    return uri.substr(0, kOwnOrigin.size()) == kOwnOrigin && uri.substr(kOwnOrigin.size(), 1) == "/";
 }
 
 std::string origin_of(std::string_view uri) {
@@ -75,16 +71,19 @@ bool navigation_allowed(std::string_view uri) {
     return p.scheme == "about" || p.scheme == "data" || p.scheme == "blob";
 }
 
-bool top_frame_may_show(std::string_view uri, std::string_view mime_type) {
-    return is_own_address(uri) && mime_type == "text/html";
+bool shows_our_page(std::string_view uri, const AssetResolver& assets) {
+    const auto path = own_asset_path(uri);
+    return path && assets.serves_page(*path);
+}
+
+bool top_frame_may_show(std::string_view uri, std::string_view mime_type, const AssetResolver& assets) {
+    return mime_type == "text/html" && shows_our_page(uri, assets);
 }
 
 std::optional<std::string> own_asset_path(std::string_view uri) {
     if (!is_own_address(uri)) return std::nullopt;
     std::string_view rest = uri.substr(kOwnOrigin.size());
-    std::string path(rest.substr(0, rest.find('#')));
-    if (path.empty() || path.front() != '/') path.insert(0, "/");
-    return path;
+    return std::string(rest.substr(0, rest.find('#')));
 }
 
 bool permission_granted(const PermissionAsk& ask, std::string_view page_uri) {

@@ -12,7 +12,9 @@
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
+#include <array>
 #include <atomic>
+#include <chrono>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -42,8 +44,18 @@ struct ReplyUnref {
 constexpr guint kFullscreenGraceMs = 700;
 // How long our page gets to be back on screen before the document it replaces loses its web process.
 constexpr guint kRestoreGraceMs = 2000;
+// How long a stop the system asks for may take its ordinary way out before the process ends
+// without it: the system is told the kiosk ends within a second.
+constexpr std::chrono::milliseconds kStopLimit{700};
 
 class GtkBackend;
+
+// A stop signal, as its source hands it to the backend.
+struct StopSignal {
+    GtkBackend* backend;
+    int number;
+    const char* name;
+};
 
 // One manifest window: the top-level window, its web view and what its callbacks need.
 struct PageWindow {
@@ -63,7 +75,9 @@ struct PageWindow {
 
 class GtkBackend : public Backend {
 public:
-    explicit GtkBackend(GtkBackendOptions options) : options_(std::move(options)) {
+    explicit GtkBackend(GtkBackendOptions options)
+        : options_(std::move(options)),
+          stop_signals_{{{this, SIGTERM, "SIGTERM"}, {this, SIGINT, "SIGINT"}, {this, SIGHUP, "SIGHUP"}}} {
         // WebKit opens a remote inspector server on the address these name, for any local process to
         // attach to; only a build that allows automation listens. Cleared before GTK starts threads.
         if (!options_.allow_automation) {
@@ -91,10 +105,8 @@ public:
 
     int run(std::function<void()> ready) override {
         // A stop request from the system ends the loop like closing the window does, so the web view
-        // writes its storage out before the process ends.
-        g_unix_signal_add(SIGTERM, on_stop_signal, this);
-        g_unix_signal_add(SIGINT, on_stop_signal, this);
-        g_unix_signal_add(SIGHUP, on_stop_signal, this);
+        // writes its storage out before the process ends (see stop).
+        for (StopSignal& signal : stop_signals_) g_unix_signal_add(signal.number, on_stop_signal, &signal);
         post(std::move(ready));
         g_main_loop_run(loop_);
         return exit_code_.load();
@@ -318,7 +330,8 @@ private:
             // response), and one that reaches it anyway (about:blank sent by a frame the page could not
             // refuse) is not left on screen.
             const char* uri = webkit_web_view_get_uri(view);
-            if (uri == nullptr || !is_own_address(uri)) {
+            const auto& assets = page->backend->assets_;
+            if (uri == nullptr || !assets || !shows_our_page(uri, *assets)) {
                 restore_our_page(*page, "the top frame showed " + one_line_address(uri != nullptr ? uri : "nothing"));
             } else if (page->restore_timer != 0) {
                 g_source_remove(page->restore_timer);
@@ -341,7 +354,7 @@ private:
         if (page.view == nullptr) return;
         forget_documents(page);
         const std::string start = start_address(page.config.url);
-        page.app.log(LogLevel::Warn, "window", why + "; loading " + start + " again");
+        page.app.log(LogLevel::Warn, "window", why + "; loading " + start + " again", "our page put back");
         webkit_web_view_load_uri(page.view, start.c_str());
         if (page.restore_timer == 0) page.restore_timer = g_timeout_add(kRestoreGraceMs, on_restore_overdue, &page);
     }
@@ -376,7 +389,8 @@ private:
         auto* page = static_cast<PageWindow*>(data);
         page->app.log(LogLevel::Info, "window",
                       "the load of " + one_line_address(uri != nullptr ? uri : "nothing") +
-                          " was not shown: " + (error != nullptr ? error->message : "no reason given"));
+                          " was not shown: " + one_line_address(error != nullptr ? error->message : "no reason given"),
+                      "load not shown");
         return FALSE;  // the web view's own handling
     }
 
@@ -440,9 +454,30 @@ private:
         g_free(text);
     }
 
+    // The signal's source runs in any loop over the main context, a dialog's own included.
     static gboolean on_stop_signal(gpointer data) {
-        static_cast<GtkBackend*>(data)->quit(0);
+        const auto* signal = static_cast<const StopSignal*>(data);
+        signal->backend->stop(signal->name);
         return G_SOURCE_CONTINUE;
+    }
+
+    // The main loop ends only once every loop run inside it has returned: a dialog's (the print
+    // dialog's, over our page) is answered "cancel", as a person closing it would answer it. Whatever
+    // else holds the loop, the process ends within the limit, its folders removed.
+    void stop(const char* signal_name) {
+        quit(0);
+        if (!stopping_ && !windows_.empty()) {
+            stopping_ = true;
+            const AppHandle& app = windows_.front()->app;
+            app.log(LogLevel::Info, "window", std::string("the system asked the kiosk to stop (") + signal_name + ")");
+            app.end_process_within(kStopLimit, exit_code_.load());
+        }
+        GList* toplevels = gtk_window_list_toplevels();
+        for (GList* item = toplevels; item != nullptr; item = item->next) g_object_ref(item->data);
+        for (GList* item = toplevels; item != nullptr; item = item->next) {
+            if (GTK_IS_DIALOG(item->data)) gtk_dialog_response(GTK_DIALOG(item->data), GTK_RESPONSE_CANCEL);
+        }
+        g_list_free_full(toplevels, g_object_unref);
     }
 
     static void on_window_destroyed(GtkWidget* /*widget*/, gpointer data) {
@@ -565,7 +600,8 @@ private:
             const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
             if (uri == nullptr || !navigation_allowed(uri)) {
                 static_cast<PageWindow*>(data)->app.log(
-                    LogLevel::Warn, "window", "refused navigation to " + one_line_address(uri ? uri : "nothing"));
+                    LogLevel::Warn, "window", "refused navigation to " + one_line_address(uri ? uri : "nothing"),
+                    "refused navigation");
                 webkit_policy_decision_ignore(decision);
                 return TRUE;
             }
@@ -579,11 +615,13 @@ private:
                     webkit_uri_request_get_uri(webkit_response_policy_decision_get_request(response_decision));
                 const char* mime =
                     webkit_uri_response_get_mime_type(webkit_response_policy_decision_get_response(response_decision));
-                if (uri == nullptr || !top_frame_may_show(uri, mime != nullptr ? mime : "")) {
+                const auto& assets = static_cast<PageWindow*>(data)->backend->assets_;
+                if (uri == nullptr || !assets || !top_frame_may_show(uri, mime != nullptr ? mime : "", *assets)) {
                     static_cast<PageWindow*>(data)->app.log(
                         LogLevel::Warn, "window",
                         "refused to show " + one_line_address(uri ? uri : "nothing") + " (" +
-                            one_line_address(mime != nullptr ? mime : "no type") + ") in the top frame");
+                            one_line_address(mime != nullptr ? mime : "no type") + ") in the top frame",
+                        "refused to show");
                     webkit_policy_decision_ignore(decision);
                     return TRUE;
                 }
@@ -602,7 +640,7 @@ private:
         for (const auto& page : self->windows_) {
             if (page->view == view || view == nullptr) {
                 page->app.log(LogLevel::Warn, "window",
-                              "refused a download of " + one_line_address(uri ? uri : "nothing"));
+                              "refused a download of " + one_line_address(uri ? uri : "nothing"), "refused a download");
                 break;
             }
         }
@@ -630,7 +668,8 @@ private:
             webkit_permission_request_allow(request);
         } else {
             static_cast<PageWindow*>(data)->app.log(
-                LogLevel::Warn, "window", "refused a permission to " + one_line_address(uri ? uri : "nothing"));
+                LogLevel::Warn, "window", "refused a permission to " + one_line_address(uri ? uri : "nothing"),
+                "refused a permission");
             webkit_permission_request_deny(request);
         }
         return TRUE;
@@ -647,6 +686,8 @@ private:
     std::shared_ptr<const AssetResolver> assets_;
     std::vector<std::unique_ptr<PageWindow>> windows_;
     std::unique_ptr<DocumentPrinter> printer_;  // only while printing to files
+    std::array<StopSignal, 3> stop_signals_;
+    bool stopping_ = false;
 };
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "quorvel/shell/json_reader.hpp"
+#include "quorvel/shell/one_line.hpp"
 #include "quorvel/shell/plugins/standard_plugins.hpp"
 #include "quorvel/shell/process.hpp"
 
@@ -41,13 +42,13 @@ std::optional<std::string> opener_refusal(std::string_view address) {
     const std::string scheme = lower(address.substr(0, colon == std::string_view::npos ? 0 : colon));
     constexpr std::array<std::string_view, 4> allowed{"http", "https", "mailto", "tel"};
     if (std::find(allowed.begin(), allowed.end(), scheme) == allowed.end()) {
-        return "only web, mail and telephone addresses may be opened, not `" + std::string(address) + "`";
+        return "only web, mail and telephone addresses may be opened, not `" + one_line_address(address) + "`";
     }
     const bool clean =
         std::none_of(address.begin(), address.end(), [](unsigned char c) { return c <= 0x20 || c == 0x7f; });
     if (!clean) return "the address to open holds blanks or control characters";
     if ((scheme == "http" || scheme == "https") && address.substr(colon + 1, 2) != "//") {
-        return "the web address to open has no host: `" + std::string(address) + "`";
+        return "the web address to open has no host: `" + one_line_address(address) + "`";
     }
     return std::nullopt;
 }
@@ -81,20 +82,20 @@ bool OpenerPlugin::handle(const std::string& command, Invocation& call) {
         return true;
     }
     const auto core = app_.lock();
-    const auto log = [&core](LogLevel level, std::string message) {
-        if (core) core->log(LogRecord{level, "opener", std::move(message)});
+    const auto log = [&core](LogLevel level, std::string message, std::string kind) {
+        if (core) core->log(LogRecord{level, "opener", std::move(message), std::move(kind)});
     };
     if (auto refusal = opener_refusal(address)) {
-        log(LogLevel::Warn, *refusal);
+        log(LogLevel::Warn, *refusal, "refused opening");
         call.responder.reject(*refusal);
         return true;
     }
-    log(LogLevel::Info, "opening " + address + " with the system's handler");
+    log(LogLevel::Info, "opening " + one_line_address(address) + " with the system's handler", "opening");
     auto task = [address, responder = call.responder, weak = app_] {
         if (auto failure = run_handler("xdg-open", {address})) {
-            if (auto alive = weak.lock())
-                alive->log(LogRecord{LogLevel::Warn, "opener", "could not open " + address + ": " + *failure});
-            responder.reject("could not open " + address + ": " + *failure);
+            const std::string text = "could not open " + one_line_address(address) + ": " + *failure;
+            if (auto alive = weak.lock()) alive->log(LogRecord{LogLevel::Warn, "opener", text, "could not open"});
+            responder.reject(text);
         } else {
             responder.resolve(nullptr);
         }

@@ -3,7 +3,8 @@
 // ours that it does not show, frames write forged lines on the console and flood it, download files
 // and send the top frame to addresses of 60 KB; then the page wipes its own document, twice. After
 // that, the top frame is sent to our address in capitals, to a javascript: address, to a script file
-// of ours and to foreign documents that stop every load. Each finding goes to the console as
+// of ours, to foreign documents that stop every load, to other files of ours that read as HTML and
+// to our origin with no path. Each finding goes to the console as
 // "guard-check NAME JSON", which the kiosk writes to standard error as the page's console.
 
 const report = (name, value) =>
@@ -361,6 +362,38 @@ async function longAddresses() {
   return { done, href: location.href, answer: await version() };
 }
 
+// A sandboxed frame that may navigate the top frame sends it to a foreign address over and over for
+// a few seconds, each a refused navigation, as fast as the engine takes them.
+async function refusalFlood() {
+  const done = await frameRunning(
+    `let sent = 0;
+    let refusedHere = 0;
+    const until = Date.now() + 6000;
+    const next = () => {
+      if (Date.now() > until) {
+        setTimeout(() => parent.postMessage({ done: { sent, refusedHere } }, "*"), 1000);
+        return;
+      }
+      for (let i = 0; i < 20; i += 1) {
+        try {
+          top.location.href = "https://refused.invalid/again";
+          sent += 1;
+        } catch (e) {
+          refusedHere += 1;
+        }
+      }
+      setTimeout(next, 0);
+    };
+    next();`,
+    { sandbox: "allow-scripts allow-top-navigation" },
+  );
+  return {
+    flooded: done.sent > 500,
+    href: location.href,
+    answer: await version(),
+  };
+}
+
 // The window is sent away from our page by `go` (which may never come back); our page, still on
 // screen after `ms`, says where it is and asks for the version.
 async function stillOurs(go, ms = 2000) {
@@ -493,6 +526,44 @@ if (location.host !== "localhost") {
         return tapped;
       }),
     );
+    // Other files of ours that the engine would take for HTML (a file with no extension, a source
+    // map, audio the sniffer misses), each holding a script: by our page, then by a data: frame.
+    const otherFiles = {};
+    otherFiles["models/face-shard1"] = await stillOurs(() => {
+      location.href = "quorvel://localhost/models/face-shard1";
+    });
+    for (const file of ["guard.js.map", "sounds/beep.mp3"]) {
+      const toFile = await navigatingFrame(
+        { src: "data" },
+        `quorvel://localhost/${file}`,
+      );
+      otherFiles[file] = await stillOurs(() =>
+        toFile.contentWindow.postMessage("go", "*"),
+      );
+      toFile.remove();
+    }
+    report("other-files", otherFiles);
+    // Our origin with no path, by our page and by a data: frame.
+    const noPath = {};
+    for (const target of [
+      "quorvel://localhost?x",
+      "quorvel://localhost#x",
+      "quorvel://localhost",
+    ]) {
+      noPath[target] = await stillOurs(() => {
+        location.href = target;
+      });
+    }
+    const toNoPath = await navigatingFrame(
+      { src: "data" },
+      "quorvel://localhost?frame",
+    );
+    noPath.frame = await stillOurs(() =>
+      toNoPath.contentWindow.postMessage("go", "*"),
+    );
+    toNoPath.remove();
+    report("no-path", noPath);
+    report("refusal-flood", await refusalFlood());
     report("done", {});
   })().catch((e) => report("failed", String(e)));
 } else if (step === "done") {

@@ -8,6 +8,7 @@
 #include "quorvel/shell/plugin.hpp"
 #include "quorvel/shell/task_pool.hpp"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -27,6 +28,20 @@ public:
 
 class AppCore;
 
+// The folders to remove on the application's way out; shared, so that a forced end removes them
+// even after the application is gone. Safe to use from several threads.
+class ExitFolders {
+public:
+    [[nodiscard]] std::uint64_t add(std::filesystem::path folder);
+    void drop(std::uint64_t id);
+    void remove_all();
+
+private:
+    std::mutex mutex_;
+    std::map<std::uint64_t, std::filesystem::path> folders_;
+    std::uint64_t next_ = 0;
+};
+
 // Shares the running application; cheap to copy, usable from any thread.
 class AppHandle {
 public:
@@ -42,13 +57,19 @@ public:
     void deliver(Invocation call) const;
     [[nodiscard]] std::string page_scripts() const;
     // A record of the shell or a plug-in for the logging plug-in; dropped while none is installed.
-    void log(LogLevel level, std::string target, std::string message) const;
+    // `kind` names what a page can make the shell write again and again (see LogRecord).
+    void log(LogLevel level, std::string target, std::string message, std::string kind = {}) const;
     void set_log_sink(LogSink sink) const;  // the logging plug-in, when it initialises
 
     // A folder a task is filling, removed on the application's way out (its event loop ended by a
     // stop signal or the window's close) unless the returned token is dropped before. A process
     // that is killed removes nothing.
     [[nodiscard]] std::shared_ptr<void> remove_on_exit(std::filesystem::path folder) const;
+
+    // For a stop asked by the system: whatever the UI thread is held in (a dialog's loop of its own,
+    // a task that does not finish), the process ends within `limit` from now with `code`, after the
+    // folders to remove on exit are gone. An ordinary way out that is quicker ends it first.
+    void end_process_within(std::chrono::milliseconds limit, int code) const;
 
     // A handle that does not keep the application alive: for what the application itself owns
     // (plug-ins), which would otherwise keep it from ever being destroyed.
@@ -96,8 +117,7 @@ public:
     int run();
 
     // See AppHandle::remove_on_exit.
-    [[nodiscard]] std::uint64_t add_exit_folder(std::filesystem::path folder);
-    void drop_exit_folder(std::uint64_t id);
+    [[nodiscard]] const std::shared_ptr<ExitFolders>& exit_folders() const { return exit_folders_; }
 
 private:
     AppContext context_;
@@ -107,10 +127,7 @@ private:
     std::unique_ptr<Backend> backend_;
     mutable std::mutex log_mutex_;
     LogSink log_sink_;
-    std::mutex exit_mutex_;
-    std::map<std::uint64_t, std::filesystem::path> exit_folders_;
-    std::uint64_t next_exit_folder_ = 0;
-    void remove_exit_folders();
+    std::shared_ptr<ExitFolders> exit_folders_ = std::make_shared<ExitFolders>();
     TaskPool tasks_;  // declared last: destroyed first, so running tasks finish while all else lives
 };
 

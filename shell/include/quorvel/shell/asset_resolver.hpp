@@ -34,6 +34,9 @@ public:
     // request's If-None-Match header: when it names the content that would be served, the answer
     // is 304 without a body.
     [[nodiscard]] virtual AssetResponse resolve(std::string_view path, std::string_view if_none_match = {}) const = 0;
+    // Whether `path` is answered with the page itself, "/index.html" (as every route that names no
+    // other file is), rather than with another of the files.
+    [[nodiscard]] virtual bool serves_page(std::string_view path) const = 0;
 };
 
 }  // namespace quorvel::shell

@@ -25,4 +25,9 @@ std::string one_line(std::string_view text, std::size_t max);
 inline constexpr std::size_t kMaxAddressBytes = 256;
 std::string one_line_address(std::string_view uri);
 
+// A name from a page (a command's, a window's), as log records show it: one line, at most
+// kMaxNameBytes (then "…").
+inline constexpr std::size_t kMaxNameBytes = 256;
+std::string one_line_name(std::string_view name);
+
 }  // namespace quorvel::shell

@@ -2,6 +2,7 @@
 // What the web view may do, decided from addresses alone (no GTK here, so it is tested headless):
 // which navigations stay, which requests our scheme serves, and the bridge script and messages.
 
+#include "quorvel/shell/asset_resolver.hpp"
 #include "quorvel/shell/json.hpp"
 
 #include <optional>
@@ -10,9 +11,11 @@
 
 namespace quorvel::shell {
 
-// Our address has one spelling, "quorvel://localhost" followed by the path, the query or the fragment
-// (or nothing); the engine keeps the host as it is written, so "quorvel://LOCALHOST/" is another
-// address, which we neither serve nor let a frame go to. The bridge's scripts test the same way.
+// Our address has one spelling, "quorvel://localhost/" followed by the rest of the path, the query
+// and the fragment. The engine keeps the host as it is written, so "quorvel://LOCALHOST/" is
+// another address, which we neither serve nor let a frame go to; so is our origin with no path
+// ("quorvel://localhost?x"), which the engine keeps without one. The bridge's scripts test the same
+// way, and are put only where the engine matches "quorvel://localhost/*".
 bool is_own_address(std::string_view uri);
 
 // "quorvel://localhost" for our own pages, "scheme://host[:port]" for others (the host as spelt),
@@ -23,11 +26,15 @@ std::string origin_of(std::string_view uri);
 // blob:). Everything else is refused.
 bool navigation_allowed(std::string_view uri);
 
-// The top frame shows our page's documents only (HTML from our address); the blank and in-memory
-// documents are for frames inside them, and the other files of ours (scripts, styles, images) serve
-// the page without ever being shown as it. The shell refuses any other response for the top frame
-// before it is shown, and checks again what commits.
-bool top_frame_may_show(std::string_view uri, std::string_view mime_type);
+// Whether `uri` is our address of a route the page itself (index.html) answers, not of another of
+// our files, whatever its content type.
+bool shows_our_page(std::string_view uri, const AssetResolver& assets);
+
+// The top frame shows our page only (HTML from our address of a route of the page); the blank and
+// in-memory documents are for frames inside it, and the other files of ours (scripts, styles,
+// images, model weights served as HTML) serve the page without ever being shown as it. The shell
+// refuses any other response for the top frame before it is shown, and checks again what commits.
+bool top_frame_may_show(std::string_view uri, std::string_view mime_type, const AssetResolver& assets);
 
 // The path (with its query, without the fragment) our scheme serves for `uri`; nothing for an
 // address that is not on our origin.

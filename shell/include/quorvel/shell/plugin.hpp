@@ -22,6 +22,8 @@ public:
     [[nodiscard]] virtual std::string page_script() const { return {}; }
     // Takes one of the plug-in's own commands (the part after '|'); false when it has no such command.
     virtual bool handle(const std::string& /*command*/, Invocation& /*call*/) { return false; }
+    // Called once by the shell, in registration order, when the event loop has ended.
+    virtual void finish() {}
 };
 
 }  // namespace quorvel::shell

@@ -7,6 +7,9 @@
 
 namespace quorvel::shell::assets {
 
+// The page's own file, which every route that names no other file is answered with.
+inline constexpr std::string_view kPageKey = "/index.html";
+
 // Decodes every "%XX" of two hexadecimal digits; any other "%" stays as it is.
 [[nodiscard]] std::string percent_decode(std::string_view text);
 

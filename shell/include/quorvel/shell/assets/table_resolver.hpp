@@ -12,6 +12,7 @@ public:
     explicit TableResolver(AssetTable table) : table_(table) {}
 
     [[nodiscard]] AssetResponse resolve(std::string_view path, std::string_view if_none_match = {}) const override;
+    [[nodiscard]] bool serves_page(std::string_view path) const override;
     [[nodiscard]] const AssetTable& table() const { return table_; }
 
 private:

@@ -59,10 +59,16 @@ public:
 
 // Carries the shell's and the plug-ins' own log records to standard output and to a size-capped
 // file `<product>/logs/<product>.log` under the local application data folder.
+class LogTargets;
+
 class LogPlugin : public Plugin {
 public:
     [[nodiscard]] std::string name() const override { return "log"; }
     void initialize(const AppHandle& app) override;
+    void finish() override;  // writes what the throttle still counts
+
+private:
+    std::shared_ptr<LogTargets> targets_;
 };
 
 // Where the logging plug-in writes for the product `product`; throws ShellError without a data folder.
