@@ -10,6 +10,8 @@ import { tapAt } from "../harness/placement.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
 import {
   answerYes,
+  confirmCancellation,
+  openCancellation,
   expectOutcome,
   finishedTriage,
   finishTriageButton,
@@ -118,7 +120,7 @@ export default [
     },
   },
   {
-    name: "a form being sent greys its button, and the keyboard's Enter tapped again sends nothing more: sign-in, a new ticket, the profile",
+    name: "a form being sent greys its button, and the keyboard's Enter tapped again sends nothing more: sign-in, a new ticket, the profile, a surgery cancellation",
     async run({ launch, backend }) {
       const failure = { errors: [{ message: "Invalid credentials", code: "UNAUTHENTICATED" }] };
       const forms = [
@@ -137,7 +139,7 @@ export default [
             await typeInField(page, field(page, "password"), "Senha 1", { clear: true });
             await tapKeys(page, ["Enter"]);
           },
-          button: "login-submit",
+          button: (page) => page.getByTestId("login-submit"),
           again: (page) => field(page, "password"),
         },
         {
@@ -149,7 +151,7 @@ export default [
             await fillSupportForm(page, { subject: "impressora", description: "nao imprime" });
             await saveSupportForm(page);
           },
-          button: "support-form-save",
+          button: (page) => page.getByTestId("support-form-save"),
           again: (page) => page.locator('input[name="subject"]'),
         },
         {
@@ -163,8 +165,23 @@ export default [
             return opened;
           },
           send: (page) => enterFrom(page, field(page, "name")),
-          button: "profile-save",
+          button: (page) => page.getByTestId("profile-save"),
           again: (page) => field(page, "name"),
+        },
+        {
+          form: "surgery cancellation",
+          operation: "CancelSurgery",
+          answer: failure,
+          async open() {
+            seedTriageSections(backend, { finished: [finishedTriage()] });
+            const opened = await openPatients(launch, backend, "/triage");
+            await tapPatient(opened.page, "Finished", "José Conceição");
+            await openCancellation(opened.page, triageDialog(opened.page).getByTestId("cancel-surgery"));
+            return opened;
+          },
+          send: (page) => confirmCancellation(page, "Paciente com febre alta"),
+          button: (page) => page.getByTestId("cancel-surgery-dialog").getByRole("button", { name: "Cancelar", exact: true }),
+          again: (page) => page.locator('textarea[name="cancellationReason"]'),
         },
       ];
       for (const { form, operation, answer, open, send, button, again } of forms) {
@@ -172,11 +189,11 @@ export default [
         const { page, pageErrors } = await open();
         const sent = sentVariables(page, operation);
         await send(page);
-        await eventually(async () => sent.length === 1 && (await page.getByTestId(button).isDisabled()), { message: `${form}: sent and greyed` });
+        await eventually(async () => sent.length === 1 && (await button(page).isDisabled()), { message: `${form}: sent and greyed` });
         await enterFrom(page, again(page));
         assert.equal(sent.length, 1, `${form}: Enter while it is sent sends nothing more`);
         release();
-        await eventually(async () => !(await page.getByTestId(button).isDisabled()), { message: `${form}: answered` });
+        await eventually(async () => !(await button(page).isDisabled()), { message: `${form}: answered` });
         assert.equal(backend.requests(operation).length, 1, `${form}: one ${operation}`);
         assert.deepEqual(pageErrors, [], form);
         await page.close();
