@@ -5,7 +5,9 @@ import { fillSupportForm, openSignedIn, saveSupportForm } from "../harness/suppo
 import { field } from "../harness/screen.mjs";
 import { afterRenders, assert, eventually } from "../harness/expect.mjs";
 import { tapKeys, typeInField } from "../harness/keyboardReach.mjs";
-import { openPatients } from "../harness/patients.mjs";
+import { openPatients, SURGERY_TYPES } from "../harness/patients.mjs";
+import { openEquipmentPage } from "../harness/equipment.mjs";
+import { AUTOCLAVE_A, batchRecord } from "../harness/equipmentBackend.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
 import {
@@ -196,6 +198,52 @@ export default [
         await eventually(async () => !(await button(page).isDisabled()), { message: `${form}: answered` });
         assert.equal(backend.requests(operation).length, 1, `${form}: one ${operation}`);
         assert.deepEqual(pageErrors, [], form);
+        await page.close();
+      }
+    },
+  },
+  {
+    name: "a wizard step whose Próximo is greyed: the keyboard's Enter typed in one of its fields neither moves on nor sends anything (patient registration, batch outcome)",
+    async run({ launch, backend }) {
+      const steps = [
+        {
+          wizard: "patient registration",
+          operations: ["CreatePatientWithSurgery"],
+          async open() {
+            backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
+            backend.seed("Patient", { data: { patient: null } });
+            const opened = await openPatients(launch, backend, "/patient/register");
+            await opened.page.getByTestId("patient-information-step").waitFor();
+            return opened;
+          },
+          field: (page) => page.locator('input[name="name"]'),
+        },
+        {
+          wizard: "batch outcome",
+          operations: ["UpdateBatchStatus"],
+          open: () =>
+            openEquipmentPage({ launch, backend }, `/equipment/success-flow/${AUTOCLAVE_A.id}/31`, {
+              batches: [batchRecord({ id: 31, batch: 45, status: "CLEANING", isCycleFinished: true, materialIds: [201] })],
+            }),
+          field: (page) => page.locator('textarea[name="reason"]'),
+        },
+      ];
+      for (const { wizard, operations, open, field: typed } of steps) {
+        const { page, pageErrors } = await open();
+        const stepper = page.getByTestId("stepper");
+        await page.getByTestId("stepper-next").waitFor();
+        const before = await stepper.getAttribute("data-step");
+        await typeInField(page, typed(page), "maria");
+        assert.equal(await page.getByTestId("stepper-next").isDisabled(), true, `${wizard}: Próximo greyed`);
+        await tapKeys(page, ["Enter"]);
+        await afterRenders(page);
+        assert.equal(await stepper.getAttribute("data-step"), before, `${wizard}: the step stays`);
+        assert.deepEqual(
+          operations.map((operation) => backend.requests(operation).length),
+          operations.map(() => 0),
+          `${wizard}: nothing sent`,
+        );
+        assert.deepEqual(pageErrors, [], wizard);
         await page.close();
       }
     },
