@@ -84,3 +84,15 @@ export const lastListVariables = (backend, operation) => {
   const { where, orderBy } = sent[sent.length - 1]?.variables ?? {};
   return { where, orderBy };
 };
+
+/** Records a batch's outcome on its wizard: a chemical test approved, an observation, no photo, then saves it. @param {Page} page */
+export async function recordBatchOutcome(page) {
+  await choose(page, "testType", "Químico");
+  await choose(page, "testResult", "Aprovado");
+  await fillFields(page, { reason: "Sem ocorrencias" });
+  await stepperNext(page);
+  await page.getByTestId("photo-step").waitFor();
+  await stepperNext(page);
+  await page.getByTestId("batch-outcome-final").waitFor();
+  await stepperNext(page);
+}

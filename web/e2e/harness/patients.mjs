@@ -135,6 +135,23 @@ export async function chooseSurgeryType(page, name) {
   await page.getByTestId("surgery-type-option").filter({ hasText: name }).locator("label").first().click();
 }
 
+/** A surgery finished and waiting for its discharge. */
+export const finishedSurgery = () =>
+  surgeryRecord({
+    startedAt: "2026-12-15T10:00:00.000Z",
+    finishedAt: "2026-12-15T11:00:00.000Z",
+    triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
+    patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
+  });
+
+/** A finished surgery of the patient, waiting for its discharge, on the patient's page. */
+export function seedSurgeryToDischarge(backend) {
+  const started = finishedSurgery();
+  backend.seed("Patient", { data: { patient: patientRecord() } });
+  backend.seed("SurgeriesLight", { data: { surgeriesLight: [started] } });
+  backend.seed("Surgery", { data: { surgery: started } });
+}
+
 /** Draws a stroke on the signature pad with the mouse, from one point to another of the pad (fractions of its box). */
 export async function drawSignature(page, from = [0.2, 0.3], to = [0.8, 0.7]) {
   const canvas = page.getByTestId("signature-pad-dialog").locator("canvas");

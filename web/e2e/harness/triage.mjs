@@ -218,3 +218,14 @@ export const FLAGS_OFF = Object.fromEntries(
     "eyeDropsApplied",
   ].map((flag) => [flag, false]),
 );
+
+/** The record `FinishTriage` sends for hypertension answered yes and the vital signs 120/80 and 97. */
+export const HYPERTENSION_RECORD = {
+  ...FLAGS_OFF,
+  hasHypertension: true,
+  hadStroke: false,
+  strokeOver6MonthsAgo: false,
+  arterialPressure: "120/80",
+  spo2Percent: "97",
+  hgt: "",
+};

@@ -19,6 +19,7 @@ import {
   lastListVariables,
   openEquipmentPage,
   pressInDialog,
+  recordBatchOutcome,
   sentOnce,
   stepperNext,
   topDialog,
@@ -470,14 +471,7 @@ export default [
       const { page } = await openEquipmentPage(fixture, `/equipment/batch-details/${AUTOCLAVE_A.id}/31`, { batches });
       await page.getByTestId("cleaning-confirm").click();
       await waitForPath(page, `/equipment/success-flow/${AUTOCLAVE_A.id}/31`);
-      await choose(page, "testType", "Químico");
-      await choose(page, "testResult", "Aprovado");
-      await fillFields(page, { reason: "Sem ocorrencias" });
-      await stepperNext(page);
-      await page.getByTestId("photo-step").waitFor();
-      await stepperNext(page);
-      await page.getByTestId("batch-outcome-final").waitFor();
-      await stepperNext(page);
+      await recordBatchOutcome(page);
       await topDialog(page).getByText("Registro feito com sucesso!").waitFor();
       assert.deepEqual(sentOnce(backend, "UpdateBatchStatus").input, {
         id: 31,

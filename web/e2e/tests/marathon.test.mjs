@@ -28,6 +28,19 @@ import { closeKeyboard, typeInField } from "../harness/keyboardReach.mjs";
 import { holdClock } from "../harness/clock.mjs";
 
 const POLL = 5100;
+
+/** Counts the page's writes to its indexed database from now on; answers how to read the count. @param {import("playwright-core").Page} page */
+async function countDraftWrites(page) {
+  await page.evaluate(() => {
+    const put = IDBObjectStore.prototype.put;
+    window["__draftWrites"] = 0;
+    IDBObjectStore.prototype.put = function (...args) {
+      window["__draftWrites"] += 1;
+      return put.apply(this, args);
+    };
+  });
+  return () => page.evaluate(() => window["__draftWrites"]);
+}
 const STARTED = "2026-12-14T10:00:00.000Z";
 const FINISHED = "2026-12-14T18:00:00.000Z";
 /** How far below its card's top edge the card's status band starts, in whole pixels. @param {import("playwright-core").Locator} card */
@@ -610,6 +623,33 @@ export default [
       await eventually(async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.materials?.length === 1, { message: "the new draft" });
       const draft = await storedDraft(page, "surgery-marathon", "marathon.start");
       assert.deepEqual([draft.draftStep, draft.materials.map((material) => material.id)], [1, [302]]);
+    },
+  },
+  {
+    name: "a start's draft: moving on to the conference stores step 2 at once; going back to step 1 leaves the stored step at 2 until the next save, which writes 1",
+    async run(fixture) {
+      const { page } = await openMarathonPage(fixture, "/surgery-marathon/start", { current: inTransportation() });
+      const storedStep = async () => (await storedDraft(page, "surgery-marathon", "marathon.start"))?.draftStep;
+      await stepperNext(page);
+      await waitForStep(page, 1);
+      await readCodes(page, ["KIT-301", "KIT-302", "KIT-303"]);
+      await stepperNext(page);
+      await waitForStep(page, 2);
+      await eventually(async () => (await storedStep()) === 2, { message: "the step stored on the way forward" });
+
+      // Right after a periodic save, the next one is 5 s away: going back in between writes nothing.
+      const saves = await countDraftWrites(page);
+      const before = await saves();
+      await eventually(async () => (await saves()) > before, { message: "a periodic save" });
+      await page.getByTestId("stepper-prev").click();
+      await page.locator('[data-step="1"]').waitFor();
+      const lowered = await eventually(async () => (await storedStep()) === 1, { timeoutMs: 300 }).then(
+        () => true,
+        () => false,
+      );
+      assert.equal(lowered, false, "going back does not lower the stored step");
+      assert.equal(await storedStep(), 2);
+      await eventually(async () => (await storedStep()) === 1, { message: "the next save writes step 1" });
     },
   },
 ];

@@ -7,6 +7,8 @@ import {
   dischargeTermDialog,
   drawSignature,
   openDischargeTerm,
+  finishedSurgery,
+  seedSurgeryToDischarge,
   signDischargeTerm,
   signaturePadButtons,
   medicalRecord,
@@ -65,15 +67,6 @@ const discharged = () =>
     patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
   });
 
-/** A surgery finished and waiting for its discharge. */
-const finishedSurgery = () =>
-  surgeryRecord({
-    startedAt: "2026-12-15T10:00:00.000Z",
-    finishedAt: "2026-12-15T11:00:00.000Z",
-    triage: { id: 12, status: "FINISHED", finishedAt: "2026-12-15T09:30:00.000Z", medicalRecord: medicalRecord(), observations: [] },
-    patient: patientRecord({ pendingSurgery: undefined, lastSurgery: undefined }),
-  });
-
 /** The new patient's name and observation as typed on the keys (the layouts have "ç" but no accented vowel). */
 const NEW_PATIENT = { name: "Maria da Graça", observation: "Alergia a dipirona" };
 
@@ -82,14 +75,6 @@ function seedNewPatient(backend) {
   backend.seed("SurgeryTypes", { data: { surgeryTypes: SURGERY_TYPES } });
   backend.seed("Patient", { data: { patient: null } });
   backend.seed("CreatePatientWithSurgery", { data: { createPatientWithSurgery: patientRecord(NEW_PATIENT) } });
-}
-
-/** A finished surgery of the patient, waiting for its discharge, on the patient's page. */
-function seedSurgeryToDischarge(backend) {
-  const started = finishedSurgery();
-  backend.seed("Patient", { data: { patient: patientRecord() } });
-  backend.seed("SurgeriesLight", { data: { surgeriesLight: [started] } });
-  backend.seed("Surgery", { data: { surgery: started } });
 }
 
 /** The registration of a new patient, at its first step; no CPF typed belongs to anyone. */

@@ -37,6 +37,7 @@ import {
   typeVitalSigns,
   waitingTriages,
   FLAGS_OFF,
+  HYPERTENSION_RECORD,
 } from "../harness/triage.mjs";
 
 const BOTH_SECTIONS = ["PendingTriagesWithPagination", "FinishedTriagesWithPagination"];
@@ -46,15 +47,7 @@ const FLAGS_ON = Object.fromEntries(Object.keys(FLAGS_OFF).map((flag) => [flag, 
 const EXPECTED_FINISH = {
   finishTriageInput: {
     triageId: 12,
-    medicalRecord: {
-      ...FLAGS_OFF,
-      hasHypertension: true,
-      hadStroke: false,
-      strokeOver6MonthsAgo: false,
-      arterialPressure: "120/80",
-      spo2Percent: "97",
-      hgt: "",
-    },
+    medicalRecord: HYPERTENSION_RECORD,
     observations: [{ observation: "paciente ansioso" }],
   },
   source: KIOSK_NAME,

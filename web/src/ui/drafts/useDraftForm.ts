@@ -192,15 +192,22 @@ export function useDraftForm<T extends FieldValues>(
     void discard("close-discard").then(leave);
   }, [passesSaveRule, discard, leave]);
 
-  // The step is written with the values the form holds now: re-writing the stored record could
-  // put older values back over a save that landed in between.
+  // A step forward is stored at once; a step back waits for the next save, so the stored step is
+  // never lowered by the move itself. The step is written with the values the form holds now:
+  // re-writing the stored record could put older values back over a save that landed in between.
   const setDraftStep = useCallback(
     (step: number) => {
       if (!indexDBStore || hasDraftDialogOpen.current) return;
       draftStep.current = step;
-      void saveDraft();
+      void indexDBStore
+        .getItem<FormDraft>(key)
+        .catch(() => null)
+        .then((record) => {
+          const storedStep = isDraft(record) && typeof record.draftStep === "number" ? record.draftStep : 0;
+          if (isDraft(record) && storedStep < step && draftStep.current === step) return saveDraft();
+        });
     },
-    [indexDBStore, saveDraft],
+    [indexDBStore, key, saveDraft],
   );
 
   const setSkipSaveDraftDialog = useCallback((skip: boolean) => {

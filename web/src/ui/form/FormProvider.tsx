@@ -7,6 +7,7 @@ import { useDraftForm, type DraftSettings } from "../drafts/useDraftForm";
 import { KeyboardPanel } from "../keyboard/KeyboardPanel";
 import { useOnScreenKeyboard } from "../keyboard/useOnScreenKeyboard";
 import { LoadingSpinner } from "../LoadingSpinner";
+import { FinishingRules } from "./finishingRule";
 import { FormContext, type FormContextValue, type FormSubmitAction } from "./formContext";
 import { markDirtyByDefault } from "./setValueOptions";
 import { setupValidationMessages } from "./validationMessages";
@@ -67,6 +68,7 @@ export function FormProvider<T extends FieldValues = FieldValues>({
   const reportHasDraft = useCallback((hasDraft: boolean) => setVisible(!hasDraft), []);
   const draftForm = useDraftForm(form, { action, indexDBStore, draftId, getDraftFormValues, onCloseRedirectUrl, onDeleteDraft }, reportHasDraft);
   const keyboard = useOnScreenKeyboard();
+  const [finishingRules] = useState(() => new FinishingRules());
 
   const submitForm = useMemo(() => {
     const handle = form.handleSubmit(
@@ -85,6 +87,8 @@ export function FormProvider<T extends FieldValues = FieldValues>({
     return (event?: BaseSyntheticEvent) =>
       handle(event).catch((error: unknown) => console.error("Form submission failed:", error instanceof Error ? error.message : String(error)));
   }, [form, onSubmit, keyboard.closeKeyboard, id]);
+  // Every way to finish (the keyboard's Enter, a scanner's Enter, the form's submit) obeys the finishing control.
+  const finishForm = () => finishingRules.finishing(() => void submitForm())?.();
 
   const value: FormContextValue<T> = {
     form,
@@ -99,6 +103,7 @@ export function FormProvider<T extends FieldValues = FieldValues>({
     focusField: keyboard.focusField,
     closeKeyboard: keyboard.closeKeyboard,
     submitForm: () => submitForm(),
+    finishingRules,
   };
 
   return (
@@ -113,14 +118,14 @@ export function FormProvider<T extends FieldValues = FieldValues>({
           mb={10}
           onSubmit={(event) => {
             event.preventDefault();
-            void submitForm(event);
+            finishForm();
           }}
           {...formProps}
         >
           {visible ? children : <LoadingSpinner full h="100vh" />}
         </chakra.form>
       </Fragment>
-      <KeyboardPanel keyboard={keyboard} onEnter={() => void submitForm()} />
+      <KeyboardPanel keyboard={keyboard} onEnter={finishForm} />
       {indexDBStore || draftForm.openHasDraftDialog || draftForm.openSaveDraftDialog ? (
         <Suspense fallback={null}>
           <DraftDialogs draftForm={draftForm} />

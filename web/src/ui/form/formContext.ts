@@ -2,6 +2,7 @@ import { createContext, useContext } from "react";
 import type { FieldValues, UseFormReturn } from "react-hook-form";
 import type { KeyboardLayout } from "../keyboard/layouts";
 import type { DraftFormState } from "../drafts/useDraftForm";
+import type { FinishingRules } from "./finishingRule";
 
 export type FormSubmitAction<T extends FieldValues = FieldValues> = (values: T, form: UseFormReturn<T>) => unknown;
 
@@ -19,6 +20,8 @@ export interface FormContextValue<T extends FieldValues = FieldValues> {
   closeKeyboard: () => void;
   /** Validates and submits the form, as its submit event does. */
   submitForm: () => Promise<void>;
+  /** What the form's finishing control allows (`useFinishingRule`): the keyboard's Enter and the submit event obey it. */
+  finishingRules: FinishingRules;
 }
 
 export const FormContext = createContext<FormContextValue | undefined>(undefined);

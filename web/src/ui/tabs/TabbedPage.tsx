@@ -7,6 +7,7 @@ import { ActionButton } from "../buttons/ActionButton";
 import { FooterBar, FooterCaption } from "../buttons/FooterBar";
 import { CloseIconButton } from "../buttons/IconButtons";
 import { OutlineButton } from "../buttons/OutlineButton";
+import { useFinishingRule } from "../form/finishingRule";
 import { TabsProvider } from "./TabsProvider";
 import { useTabsContext, type TabAction, type TabDescriptor } from "./tabsContext";
 
@@ -50,6 +51,20 @@ export function TabsHeader({ onClose }: { onClose?: () => void }) {
   );
 }
 
+/** The tab's finishing button: its own action, else the form's submit; the keyboard's Enter does what it does. */
+function TabsNextButton({ caption, disabled, onNext }: { caption: string; disabled: boolean; onNext?: TabAction }) {
+  useFinishingRule({ refused: disabled, finish: onNext });
+  return onNext ? (
+    <ActionButton data-testid="tabs-next" disabled={disabled} onClick={() => onNext()}>
+      {caption}
+    </ActionButton>
+  ) : (
+    <ActionButton data-testid="tabs-next" type="submit" disabled={disabled}>
+      {caption}
+    </ActionButton>
+  );
+}
+
 /** Leave and save buttons, or the page's own footer content. */
 export function TabsFooter() {
   const navigate = useNavigate();
@@ -65,14 +80,8 @@ export function TabsFooter() {
               <OutlineButton data-testid="tabs-prev" onClick={() => (handlePrev ? handlePrev() : void navigate(-1))}>
                 {translateWithFallback(prevLabel, "action")}
               </OutlineButton>
-              {isSubmitButtonHidden ? null : handleNext ? (
-                <ActionButton data-testid="tabs-next" disabled={isNextButtonDisabled} onClick={() => handleNext()}>
-                  {translateWithFallback(nextLabel, "action")}
-                </ActionButton>
-              ) : (
-                <ActionButton data-testid="tabs-next" type="submit" disabled={isNextButtonDisabled}>
-                  {translateWithFallback(nextLabel, "action")}
-                </ActionButton>
+              {isSubmitButtonHidden ? null : (
+                <TabsNextButton caption={translateWithFallback(nextLabel, "action")} disabled={isNextButtonDisabled} onNext={handleNext} />
               )}
             </>
           )}

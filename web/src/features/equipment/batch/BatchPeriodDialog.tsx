@@ -7,6 +7,7 @@ import { t } from "../../../app/i18n/t";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
 import { DateTimeField } from "../../../ui/fields/DateTimeField";
 import { FormProvider } from "../../../ui/form/FormProvider";
+import { useFinishingRule } from "../../../ui/form/finishingRule";
 import { useFormContext, type FormSubmitAction } from "../../../ui/form/formContext";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
 import { DEFAULT_SET_VALUE_OPTIONS } from "../../../ui/form/setValueOptions";
@@ -42,6 +43,8 @@ function PeriodForm({ batch, minutes, initialMinEnd, save, onClose }: PeriodForm
   };
   const toHistory = () => navigate("/equipment/history");
   const { isValid } = form.formState;
+  const refused = !isValid || save.isPending;
+  useFinishingRule({ refused });
 
   return (
     <>
@@ -49,7 +52,7 @@ function PeriodForm({ batch, minutes, initialMinEnd, save, onClose }: PeriodForm
         open
         animation={false}
         confirmButtonLabel={t("action:finish", { label: "" }).trim()}
-        disabledConfirmButton={!isValid || save.isPending}
+        disabledConfirmButton={refused}
         onConfirm={() => void submitForm()}
         onClose={onClose}
         onCloseFromIcon={onClose}

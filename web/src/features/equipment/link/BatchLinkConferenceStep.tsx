@@ -72,7 +72,9 @@ export function BatchLinkConferenceStep({ variant = BatchLinkVariant.AUTOCLAVE }
         onSubmit={create}
         title="success:materialLinked:linkCompleted"
         message={isRoutine ? "success:materialLinked:linkCompletedMessage" : "success:materialLinked:materialsLinkedSuccessfully"}
+        // A created batch has one way on: to the batch history.
         noCloseButton
+        noCloseIcon
         onConfirm={() => navigate("/equipment/history")}
       />
     </Flex>

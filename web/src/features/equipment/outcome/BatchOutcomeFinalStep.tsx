@@ -94,7 +94,9 @@ export function BatchOutcomeFinalStep({ isSuccess }: { isSuccess: boolean }) {
           ? {
               title: "success:equipment:successFlow:title",
               message: "success:equipment:successFlow:message",
+              // A recorded success has one way on: to the batch history.
               noCloseButton: true,
+              noCloseIcon: true,
               onConfirm: () => navigate("/equipment/history"),
             }
           : {

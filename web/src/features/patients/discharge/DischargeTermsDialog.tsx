@@ -25,9 +25,10 @@ import { SignaturePadDialog } from "./SignaturePadDialog";
 /** The companion's signature as a field of the term's form. */
 export function SignatureField() {
   const { form } = useFormContext<DischargeSignatureValues>();
-  const { fieldState } = useController({ name: "signature", control: form.control });
+  const { field, fieldState } = useController({ name: "signature", control: form.control });
   return (
     <SignaturePadDialog
+      signatureImage={field.value || undefined}
       hasError={!!fieldState.error}
       onConfirm={(dataUrl) => form.setValue("signature", dataUrl, DEFAULT_SET_VALUE_OPTIONS)}
       onClear={() => form.setValue("signature", "", DEFAULT_SET_VALUE_OPTIONS)}
@@ -75,50 +76,48 @@ export function DischargeTermsDialog({ summaryData, responseDischarge, isDischar
         mode="onChange"
         onSubmit={(submitted) => onSubmit(submitted)}
       >
-        {isPending ? (
-          <LoadingSpinner />
-        ) : (
-          <Flex direction="column" gap="4" px={{ base: 8, lg: 24 }} data-testid="discharge-term">
-            <Text fontSize="3xl" textAlign="center" textTransform="uppercase">
-              {t("surgery:dischargeTerms:title")}
+        {isPending ? <LoadingSpinner /> : null}
+        {/* Hidden, not unmounted, while it is sent: a failure gives back the term as it was signed, pad included. */}
+        <Flex direction="column" gap="4" px={{ base: 8, lg: 24 }} display={isPending ? "none" : "flex"} data-testid="discharge-term">
+          <Text fontSize="3xl" textAlign="center" textTransform="uppercase">
+            {t("surgery:dischargeTerms:title")}
+          </Text>
+          <Text textAlign="center" fontStyle="italic">
+            {t("surgery:dischargeTerms:subtitle")}
+          </Text>
+          <Separator />
+          <Text data-testid="discharge-term-text">
+            <TransText i18nKey="surgery:dischargeTerms:text" values={values} />
+          </Text>
+          <Separator />
+          <Flex direction="column" align="center" textTransform="uppercase" data-testid="discharge-term-footer">
+            <Text>{t("surgery:dischargeTerms:locale", { place: dischargePlace(totemConfig), date: formatDate(moment, DateFormatKey.LONG) })}</Text>
+            <Text>
+              {t("label:time")}: {formatDate(moment, DateFormatKey.TIME)}
             </Text>
-            <Text textAlign="center" fontStyle="italic">
-              {t("surgery:dischargeTerms:subtitle")}
+            <Text>
+              {t("label:responsible")}: {authUser?.user?.name ?? ""}
             </Text>
-            <Separator />
-            <Text data-testid="discharge-term-text">
-              <TransText i18nKey="surgery:dischargeTerms:text" values={values} />
-            </Text>
-            <Separator />
-            <Flex direction="column" align="center" textTransform="uppercase" data-testid="discharge-term-footer">
-              <Text>{t("surgery:dischargeTerms:locale", { place: dischargePlace(totemConfig), date: formatDate(moment, DateFormatKey.LONG) })}</Text>
-              <Text>
-                {t("label:time")}: {formatDate(moment, DateFormatKey.TIME)}
-              </Text>
-              <Text>
-                {t("label:responsible")}: {authUser?.user?.name ?? ""}
-              </Text>
-              {isDischarged ? (
-                <Text data-testid="discharge-companion">
-                  {t("label:companionName")}: {surgery.dischargeCompanion}
-                </Text>
-              ) : null}
-            </Flex>
-            <Separator />
             {isDischarged ? (
-              <SignatureBox signatureImage={surgery.dischargeSignature ? imageUrl(surgery.dischargeSignature) : undefined} />
-            ) : (
-              <>
-                <TextField
-                  name="dischargeCompanion"
-                  label={t("label:companion").toUpperCase()}
-                  placeholder={t("placeholder:insertName", { entity: t("label:companion").toLowerCase() })}
-                />
-                <SignatureField />
-              </>
-            )}
+              <Text data-testid="discharge-companion">
+                {t("label:companionName")}: {surgery.dischargeCompanion}
+              </Text>
+            ) : null}
           </Flex>
-        )}
+          <Separator />
+          {isDischarged ? (
+            <SignatureBox signatureImage={surgery.dischargeSignature ? imageUrl(surgery.dischargeSignature) : undefined} />
+          ) : (
+            <>
+              <TextField
+                name="dischargeCompanion"
+                label={t("label:companion").toUpperCase()}
+                placeholder={t("placeholder:insertName", { entity: t("label:companion").toLowerCase() })}
+              />
+              <SignatureField />
+            </>
+          )}
+        </Flex>
         {/* Its retry submits the term again; a failure keeps the name and the signature. */}
         <ResultDialog
           isSuccess={responseDischarge?.isSuccess}

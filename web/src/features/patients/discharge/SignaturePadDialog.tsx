@@ -13,17 +13,18 @@ const SignatureCanvas = (SignatureCanvasModule as unknown as { default?: typeof 
 type SignatureCanvas = SignatureCanvasModule;
 
 export interface SignaturePadDialogProps {
+  /** The signature the box shows: the one the form holds, so an empty box sends none. */
+  signatureImage?: string;
   onConfirm: (dataUrl: string) => void;
   onClear: () => void;
   hasError?: boolean;
 }
 
 /** The box that opens the pad; confirming trims the drawing to its rows and hands it on as a PNG data URL. */
-export function SignaturePadDialog({ onConfirm, onClear, hasError }: SignaturePadDialogProps) {
+export function SignaturePadDialog({ signatureImage, onConfirm, onClear, hasError }: SignaturePadDialogProps) {
   const [open, setOpen] = useState(false);
   const [empty, setEmpty] = useState(true);
   const [error, setError] = useState(!!hasError);
-  const [shown, setShown] = useState<string>();
   const [untrimmed, setUntrimmed] = useState<string>();
   const pad = useRef<SignatureCanvas>(null);
 
@@ -51,7 +52,6 @@ export function SignaturePadDialog({ onConfirm, onClear, hasError }: SignaturePa
   };
   const clear = () => {
     pad.current?.clear();
-    setShown(undefined);
     setUntrimmed(undefined);
     setEmpty(true);
     onClear();
@@ -64,14 +64,13 @@ export function SignaturePadDialog({ onConfirm, onClear, hasError }: SignaturePa
     const dataUrl = trimmed.toDataURL("image/png");
     setError(false);
     onConfirm(dataUrl);
-    setShown(dataUrl);
     setUntrimmed(instance.getCanvas().toDataURL("image/png"));
     setOpen(false);
   };
 
   return (
     <>
-      <SignatureBox hasError={error} signatureImage={shown} clickable onClick={openPad} />
+      <SignatureBox hasError={error} signatureImage={signatureImage} clickable onClick={openPad} />
       {/* Only its buttons close it: a tap beside the pad would drop a signature half drawn. */}
       <Dialog.Root
         open={open}

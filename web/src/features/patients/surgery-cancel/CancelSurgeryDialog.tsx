@@ -2,6 +2,7 @@ import { useEffect, useRef, type MutableRefObject } from "react";
 import { useCancelSurgery } from "../../../api/surgery/hooks";
 import { t } from "../../../app/i18n/t";
 import { ErrorDialog } from "../../../ui/dialogs/StatusDialogs";
+import { useFinishingRule } from "../../../ui/form/finishingRule";
 import { useFormContext } from "../../../ui/form/formContext";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { ResultDialog } from "../../../ui/form/ResultDialog";
@@ -17,9 +18,10 @@ export interface CancelSurgeryDialogProps {
 
 type Cancellation = ReturnType<typeof useCancelSurgery>;
 
-/** Lends the form's submit to the dialog's confirm button, which sits outside the form. */
-function SubmitBridge({ target }: { target: MutableRefObject<(() => void) | undefined> }) {
+/** Lends the form's submit to the dialog's confirm button, which sits outside the form, and holds its greying as the form's finishing rule. */
+function SubmitBridge({ target, refused }: { target: MutableRefObject<(() => void) | undefined>; refused: boolean }) {
   const { submitForm } = useFormContext<CancelSurgeryValues>();
+  useFinishingRule({ refused });
   useEffect(() => {
     target.current = () => void submitForm();
   }, [submitForm, target]);
@@ -74,7 +76,7 @@ export function CancelSurgeryDialog({ surgeryId, open, onClose }: CancelSurgeryD
         px="8"
         mb="0"
       >
-        <SubmitBridge target={submit} />
+        <SubmitBridge target={submit} refused={cancellation.isPending} />
         <TextAreaField
           name="cancellationReason"
           label={t("label:cancellationReason")}

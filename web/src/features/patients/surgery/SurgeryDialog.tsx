@@ -113,12 +113,13 @@ export function SurgeryDialog({
           </ActionButton>
         ) : onDetails ? (
           discharged ? null : (
-            <ActionButton onClick={onOpenDischarge} data-testid="discharge-button">
+            <ActionButton key="discharge-button" onClick={onOpenDischarge} data-testid="discharge-button">
               {t("surgery:dischargeButton")}
             </ActionButton>
           )
         ) : (
-          <ActionButton type="submit" form={DISCHARGE_FORM_ID} data-testid="discharge-next">
+          // A button of its own, not the one that opened the form turned into a submit under the same tap.
+          <ActionButton key="discharge-next" type="submit" form={DISCHARGE_FORM_ID} data-testid="discharge-next">
             {t("action:confirm")}
           </ActionButton>
         )}

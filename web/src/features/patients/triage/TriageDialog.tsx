@@ -2,7 +2,7 @@ import { Button, Flex } from "@chakra-ui/react";
 import { useState } from "react";
 import { useFinishTriage } from "../../../api/triage/hooks";
 import { t } from "../../../app/i18n/t";
-import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FinishButton } from "../../../ui/form/FinishButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
@@ -35,11 +35,11 @@ export const TRIAGE_FORM_ID = "form.provider.triage";
 function FinishTriageButton({ disabled }: { disabled: boolean }) {
   const { form } = useFormContext<MedicalRecordFormValues>();
   const values = form.watch();
-  const invalid = !form.formState.isValid || !hasAnyChecklistFlag(values);
+  const refused = disabled || !form.formState.isValid || !hasAnyChecklistFlag(values);
   return (
-    <ActionButton type="submit" form={TRIAGE_FORM_ID} disabled={disabled || invalid} data-testid="finish-triage">
+    <FinishButton form={TRIAGE_FORM_ID} disabled={refused} data-testid="finish-triage">
       {t("action:finish", { label: t("triage:triage") })}
-    </ActionButton>
+    </FinishButton>
   );
 }
 

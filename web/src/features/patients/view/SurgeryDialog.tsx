@@ -28,11 +28,12 @@ export function SurgeryDialog({ summary, onClose }: { summary: PatientSurgerySum
       <CustomFooter>
         <OutlineButton onClick={discharging ? () => setDischarging(false) : onClose}>{t("action:leave")}</OutlineButton>
         {canSubmitForm ? (
-          <Button type="submit" form={DISCHARGE_FORM_ID} colorPalette="green" size="2xl" data-testid="discharge-next">
+          // A button of its own, not the one that opened the form turned into a submit under the same tap.
+          <Button key="discharge-next" type="submit" form={DISCHARGE_FORM_ID} colorPalette="green" size="2xl" data-testid="discharge-next">
             {t("action:next")}
           </Button>
         ) : !discharging ? (
-          <Button colorPalette="yellow" size="2xl" onClick={() => setDischarging(true)} data-testid="discharge-terms-button">
+          <Button key="discharge-terms-button" colorPalette="yellow" size="2xl" onClick={() => setDischarging(true)} data-testid="discharge-terms-button">
             {t("surgery:dischargeTerms:title")}
           </Button>
         ) : null}

@@ -7,7 +7,7 @@ import { getTotemConfigValue } from "../../../app/config/totemConfigStore";
 import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useTotemLogin } from "../../../api/users/hooks";
-import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FinishButton } from "../../../ui/form/FinishButton";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { FormProvider } from "../../../ui/form/FormProvider";
 import { schemaWithLabels } from "../../../ui/form/schemaHelpers";
@@ -70,9 +70,9 @@ export function LoginScreen() {
           <TextField name="username" label="username" required={false} placeholder={t("placeholder:insertUsername").toUpperCase()} />
           <PasswordField name="password" label="password" required={false} placeholder={t("placeholder:insertPassword").toUpperCase()} />
         </SimpleGrid>
-        <ActionButton type="submit" w="full" mt="6" loading={login.isPending} data-testid="login-submit">
+        <FinishButton w="full" mt="6" loading={login.isPending} data-testid="login-submit">
           {t("auth:signIn")}
-        </ActionButton>
+        </FinishButton>
       </FormProvider>
     </Flex>
   );

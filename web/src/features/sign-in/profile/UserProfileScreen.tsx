@@ -5,7 +5,7 @@ import { t } from "../../../app/i18n/t";
 import { useSessionContext } from "../../../app/session/sessionContext";
 import { useSelfUpdateUserProfile, useSelfUser } from "../../../api/users/hooks";
 import type { SelfUpdatedUser } from "../../../api/users/types";
-import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FinishButton } from "../../../ui/form/FinishButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { FormProvider } from "../../../ui/form/FormProvider";
@@ -74,9 +74,9 @@ export function UserProfileScreen() {
         <OutlineButton onClick={() => navigate("/home", true)} data-testid="profile-leave">
           {t("action:leave")}
         </OutlineButton>
-        <ActionButton type="submit" loading={update.isPending} data-testid="profile-save">
+        <FinishButton loading={update.isPending} data-testid="profile-save">
           {t("action:save")}
-        </ActionButton>
+        </FinishButton>
       </FooterBar>
       <ResultDialog
         isSuccess={update.isSuccess}

@@ -2,7 +2,7 @@ import { Flex } from "@chakra-ui/react";
 import type { ReactNode } from "react";
 import { string } from "yup";
 import { t } from "../../../app/i18n/t";
-import { ActionButton } from "../../../ui/buttons/ActionButton";
+import { FinishButton } from "../../../ui/form/FinishButton";
 import { FooterBar } from "../../../ui/buttons/FooterBar";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { schemaWithLabels } from "../../../ui/form/schemaHelpers";
@@ -45,9 +45,9 @@ export function SupportTextForm({ title, busy, leaveDisabled, children }: { titl
         <OutlineButton onClick={goBack} disabled={leaveDisabled} data-testid="support-form-leave">
           {t("action:leave")}
         </OutlineButton>
-        <ActionButton type="submit" loading={busy} data-testid="support-form-save">
+        <FinishButton loading={busy} data-testid="support-form-save">
           {t("action:save")}
-        </ActionButton>
+        </FinishButton>
       </FooterBar>
     </Flex>
   );
