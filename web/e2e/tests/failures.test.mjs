@@ -4,11 +4,13 @@
 import { typeCode } from "../harness/devices.mjs";
 import { assert, eventually } from "../harness/expect.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
+import { signedInUser } from "../harness/fixture.mjs";
 import { failure, kitMaterial, openInspection, readKit, seedLookups } from "../harness/inspection.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, tabsFooter } from "../harness/materialEdit.mjs";
 import { pickPrinter, printedDocuments, recordWebViewPrints } from "../harness/printing.mjs";
 import { dialogWith, text, texts } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
+import { openSignedIn } from "../harness/support.mjs";
 import { kitRecord, materialCards, openMaterial, openStockPage, seedKits } from "../harness/stock.mjs";
 
 /** The query layer asks three more times before a listing counts as failed (1 s, 2 s and 4 s apart). */
@@ -129,6 +131,8 @@ export default [
       const { backend } = fixture;
       const deletion = refusable(backend, "DeleteKit", { data: { deleteKit: { id: 1, name: "CAIXA 01" } } }, "EXC-DEL");
       const page = await open(fixture);
+      const consoleLines = [];
+      page.on("console", (message) => consoleLines.push(message.text()));
       await page.getByTestId("kit-details-card").waitFor();
       await page.getByTestId("admin-footer").getByRole("button", { name: "Excluir", exact: true }).click();
       const confirmation = dialogWith(page, "Você tem certeza que deseja excluir");
@@ -137,6 +141,11 @@ export default [
       const { shown, exceptionId } = await refusal(page, "deletion-failure");
       assert.equal(exceptionId, "EXC-DEL");
       assert.equal(await page.getByText("foi excluído com sucesso").count(), 0);
+      assert.deepEqual(
+        consoleLines.filter((line) => line.startsWith("DeleteKit failed:")).map((line) => /EXC-DEL/.test(line) && !/variables|request/i.test(line.slice(17))),
+        [true],
+        `one console line with the exception id and nothing of the request (logged: ${consoleLines.join(" | ")})`,
+      );
       await shown.getByRole("button", { name: "Fechar", exact: true }).click();
       await shown.waitFor({ state: "detached" });
       await confirmation.getByRole("button", { name: "Excluir", exact: true }).waitFor();
@@ -253,4 +262,33 @@ export default [
       await page.getByTestId("inspection-final").waitFor();
     },
   },
+
+  ...[
+    { path: "/dashboard", operation: "Dashboard" },
+    { path: "/dashboard/materials-in-stock", operation: "MaterialsWithPagination" },
+    { path: "/dashboard/surgeries-done", operation: "SurgeriesWithPagination" },
+    { path: "/equipment", operation: "EquipmentsWithPagination" },
+    { path: "/equipment/history", operation: "EquipmentBatchesWithPagination" },
+    { path: "/support/tickets", operation: "GlpiTickets" },
+    { path: "/edit/kit/40", operation: "Kit", profile: "ADMIN" },
+    { path: "/edit/item/12", operation: "Item", profile: "ADMIN" },
+    { path: "/edit/equipment/3", operation: "EquipmentWithBatches", profile: "ADMIN" },
+  ].map(({ path, operation, profile = "CME" }) => ({
+    name: `${path}: a failing ${operation} shows "Erro ao carregar dados" and its retry, neither an empty list nor a page not found`,
+    timeoutMs: 90_000,
+    async run({ launch, backend }) {
+      backend.seed(operation, failure("INTERNAL_SERVER_ERROR", `EXC-${operation.toUpperCase()}`));
+      const { page, pageErrors } = await openSignedIn(launch, path, { backend, authUser: signedInUser({ code: profile }) });
+      const notFound = page.getByTestId("not-found-page");
+      await page.getByTestId("request-failure").or(notFound).first().waitFor(AFTER_RETRIES);
+      assert.equal(await notFound.count(), 0, "a failed load is no missing record");
+      const shown = await requestFailure(page);
+      assert.equal(await text(shown.getByTestId("exception-id")), `EXC-${operation.toUpperCase()}`);
+      assert.equal(await text(shown.getByRole("heading").first()), "Erro ao carregar dados");
+      const asked = backend.requests(operation).length;
+      await shown.getByRole("button", { name: "Tentar novamente" }).click();
+      await eventually(() => backend.requests(operation).length > asked, { message: "asked again" });
+      assert.deepEqual(pageErrors, []);
+    },
+  })),
 ];
