@@ -79,7 +79,7 @@ export default [
     },
   },
   {
-    name: "kit edit: a new code is sent at once with UpdateKitBarcode; deleting the only package blocks saving on every tab with the minimum notice",
+    name: "kit edit: a new code is sent at once with UpdateKitBarcode, a refused one shown with its retry; deleting the only package blocks saving on every tab with the minimum notice",
     timeoutMs: 120_000,
     async run({ launch, backend }) {
       backend.seed("Kit", { data: { kit: KIT } });
@@ -94,9 +94,11 @@ export default [
       await codeDialog.getByTestId("registration-qr-read").waitFor();
       await typeCode(page, "cme-99");
       await eventually(async () => backend.requests("UpdateKitBarcode").length === 1, { message: "the code sent" });
-      await page.waitForTimeout(300);
+      // A refused change shows its error over the code dialog, which stays open; the retry sends the code again.
+      const refused = dialog(page).filter({ has: page.getByTestId("kit-code-failure") });
+      assert.equal(await text(refused.getByTestId("exception-id")), "EXC-90");
       assert.equal(await codeDialog.count(), 1, "a failed change leaves the code dialog open");
-      await codeDialog.getByTestId("continue-with-code").click();
+      await refused.getByRole("button", { name: "Tentar novamente" }).click();
       await dialog(page).getByText("QR Code Alterado").waitFor();
       assert.deepEqual(
         backend.requests("UpdateKitBarcode").map((r) => r.variables),

@@ -13,7 +13,10 @@
  *     useGqlMutation<AuthUser>(TOTEM_LOGIN, options);
  */
 import type { DocumentNode } from "graphql";
+import { useCallback, useEffect, useRef } from "react";
 import {
+  MutationCache,
+  QueryCache,
   QueryClient,
   useMutation,
   useQuery,
@@ -24,6 +27,7 @@ import {
 } from "@tanstack/react-query";
 import { getTotemConfigValue } from "../app/config/totemConfigStore";
 import { getAccessToken } from "../app/session/authStorage";
+import { needsDefaultFailure, reportUnhandledFailure, type FailureMeta } from "./requestFailures";
 
 /** Variables of one request; `source` is added by the hooks. */
 export type Variables = Record<string, unknown>;
@@ -44,8 +48,38 @@ export const UNKNOWN_ERROR_MESSAGE = "Unknown error";
 export const UNKNOWN_ERROR_CODE = "UNKNOWN_ERROR";
 export const REALTIME_INTERVAL_MS = 3000;
 
-/** The page's one query cache, with the library's default options. */
-export const QUERY_CLIENT = new QueryClient();
+/**
+ * What of a failure may travel with a new ticket or reach the console: never the raw
+ * failure, which holds the request and its variables (passwords, photos, patients).
+ */
+export function reportableError(error: Partial<ApiError> | null | undefined) {
+  if (!error) return undefined;
+  const { exceptionId, message, code, data, status } = error;
+  return { exceptionId, message, code, data, status };
+}
+
+/** The name of a document's operation, for the console. */
+function operationName(key: readonly unknown[] | undefined): string {
+  const document = key?.[0] as DocumentNode | undefined;
+  const operation = document?.definitions?.find((definition) => definition.kind === "OperationDefinition");
+  return (operation && "name" in operation && operation.name?.value) || "request";
+}
+
+/**
+ * The page's one query cache, with the library's default options. Every failed request writes
+ * one console line; a failed write whose screen shows nothing of it goes to the app's failure dialog.
+ */
+export const QUERY_CLIENT = new QueryClient({
+  queryCache: new QueryCache({
+    onError: (error, query) => console.error(`${operationName(query.queryKey)} failed:`, reportableError(error as unknown as ApiError)),
+  }),
+  mutationCache: new MutationCache({
+    onError: (error, _variables, _context, mutation) => {
+      console.error(`${operationName(mutation.options.mutationKey)} failed:`, reportableError(error as unknown as ApiError));
+      if (needsDefaultFailure(mutation.meta as FailureMeta | undefined, !!mutation.options.onError)) reportUnhandledFailure(error as unknown as ApiError);
+    },
+  }),
+});
 
 /** `<base>/graphql` with every run of "/" collapsed, except the one after "scheme:". */
 export function graphqlUrl(base: string): string {
@@ -157,16 +191,63 @@ export function useGqlQuery<TData = unknown, TSelected = TData>(
   });
 }
 
-/** A mutation keyed by [document]; run with the variables object. Also serves on-demand look-ups. */
+/** The members of a mutation's state that show its failure. */
+const FAILURE_MEMBERS = ["isError", "error", "status", "failureReason"] as const;
+
+/**
+ * A mutation keyed by [document]; run with the variables object. Also serves on-demand look-ups.
+ * A failure the screen does not take care of is shown by the app: the screen takes care of it when
+ * it gives `onError` (to the hook or to the call), awaits `mutateAsync`, or reads the failure from
+ * the handle while it is shown; `meta: { silent: true }` keeps it silent.
+ */
 export function useGqlMutation<TData = unknown, TVariables extends Variables | void = Variables>(
   document: DocumentNode,
   options?: GqlMutationOptions<TData, TVariables>,
 ): UseMutationResult<TData, ApiError, TVariables> {
-  return useMutation<TData, ApiError, TVariables>({
+  const screen = useRef({ mounted: true, readsFailure: false, callHandles: false });
+  useEffect(() => {
+    const state = screen.current;
+    state.mounted = true;
+    return () => {
+      state.mounted = false;
+    };
+  }, []);
+  const shownByScreen = useCallback(() => {
+    const state = screen.current;
+    return state.mounted && (state.readsFailure || state.callHandles);
+  }, []);
+  const result = useMutation<TData, ApiError, TVariables>({
     mutationKey: [document],
     mutationFn: (variables: TVariables) => fetchRoot<TData>(document, (variables ?? undefined) as Variables | undefined),
     ...options,
+    meta: { shownByScreen, ...options?.meta },
   });
+  const { mutate: send, mutateAsync: sendAsync } = result;
+  const mutate = useCallback(
+    (...call: Parameters<typeof send>) => {
+      screen.current.callHandles = !!call[1]?.onError;
+      send(...call);
+    },
+    [send],
+  ) as typeof send;
+  const mutateAsync = useCallback(
+    (...call: Parameters<typeof sendAsync>) => {
+      screen.current.callHandles = true;
+      return sendAsync(...call);
+    },
+    [sendAsync],
+  ) as typeof sendAsync;
+  const handle = { ...result, mutate, mutateAsync };
+  for (const member of FAILURE_MEMBERS) {
+    Object.defineProperty(handle, member, {
+      enumerable: true,
+      get: () => {
+        screen.current.readsFailure = true;
+        return result[member];
+      },
+    });
+  }
+  return handle as UseMutationResult<TData, ApiError, TVariables>;
 }
 
 /** A query polled every 3 s, also in the background, never fresh; keyed apart from plain queries. */

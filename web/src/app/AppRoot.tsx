@@ -9,6 +9,7 @@ import { APP_ROUTER } from "./router";
 import { SessionProvider } from "./providers/SessionProvider";
 import { APP_THEME } from "./theme";
 import { routeErrorForTicket } from "../ui/shell/routeErrorReport";
+import { UnhandledFailureDialog } from "../ui/dialogs/UnhandledFailureDialog";
 
 export function AppTree() {
   return (
@@ -16,6 +17,7 @@ export function AppTree() {
       <ChakraProvider value={APP_THEME}>
         <SessionProvider>
           <RouterProvider router={APP_ROUTER} onError={ROUTER_ERROR_LOG} />
+          <UnhandledFailureDialog />
         </SessionProvider>
       </ChakraProvider>
     </QueryClientProvider>

@@ -8,7 +8,7 @@ import { useFormContext } from "./form/formContext";
 import { blockNonNumericKeys, isEditableElement } from "./form/inputHelpers";
 import { optionToNumber, toOption, toOptions } from "./form/options";
 import { labelNameOf, pickSchemaFields } from "./form/schemaHelpers";
-import { reportableError } from "./form/ResultDialog";
+import { reportableError } from "../api/client";
 import { messagePackFor } from "./form/validationMessages";
 import { KEYBOARD_LAYOUTS, layoutAfterKey } from "./keyboard/layouts";
 import { paletteByInitial } from "./layout/paletteByInitial";

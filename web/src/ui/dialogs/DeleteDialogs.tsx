@@ -1,4 +1,6 @@
+import type { ApiError } from "../../api/client";
 import { t } from "../../app/i18n/t";
+import { RetryErrorDialog } from "./RetryErrorDialog";
 import { ErrorDialog, SuccessDialog } from "./StatusDialogs";
 
 export interface DeleteDialogsProps {
@@ -9,6 +11,9 @@ export interface DeleteDialogsProps {
   onConfirmDeletion?: () => void;
   onCancelDeletion?: () => void;
   onDeletionSuccess?: () => void;
+  /** A refused deletion: shown over the confirmation, whose confirm it retries; its close leaves the confirmation. */
+  deletionError?: Partial<ApiError> | null;
+  onDismissDeletionError?: () => void;
 }
 
 /** The confirmation before deleting a record and the success after it. */
@@ -20,6 +25,8 @@ export function DeleteDialogs({
   onConfirmDeletion,
   onCancelDeletion,
   onDeletionSuccess,
+  deletionError,
+  onDismissDeletionError,
 }: DeleteDialogsProps) {
   const label = entityLabel ?? materialType?.toLowerCase() ?? "";
   return (
@@ -43,6 +50,13 @@ export function DeleteDialogs({
         confirmButtonLabel="leave"
         onConfirm={onDeletionSuccess}
         onCloseFromIcon={onDeletionSuccess}
+      />
+      <RetryErrorDialog
+        open={!!deletionError}
+        error={deletionError}
+        onRetry={() => onConfirmDeletion?.()}
+        onDismiss={() => onDismissDeletionError?.()}
+        testId="deletion-failure"
       />
     </>
   );

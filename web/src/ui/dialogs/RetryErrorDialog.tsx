@@ -23,7 +23,11 @@ export function RetryErrorDialog({ open, error, onRetry, onDismiss, testId }: Re
       onConfirm={onRetry}
       contentProps={testId ? { "data-testid": testId } : undefined}
     >
-      {error?.exceptionId ? <Text color="gray.400">{error.exceptionId}</Text> : null}
+      {error?.exceptionId ? (
+        <Text color="gray.400" data-testid="exception-id">
+          {error.exceptionId}
+        </Text>
+      ) : null}
     </ErrorDialog>
   );
 }

@@ -1,22 +1,12 @@
 import { Text } from "@chakra-ui/react";
 import { useEffect, useRef, useState } from "react";
 import { useNavigate } from "react-router";
-import type { ApiError } from "../../api/client";
+import { reportableError, type ApiError } from "../../api/client";
 import { ErrorDialog, SuccessDialog } from "../dialogs/StatusDialogs";
 import type { MessageDialogProps } from "../dialogs/MessageDialog";
 import { useFormContext } from "./formContext";
 
 export const NEW_TICKET_PATH = "/support/new-ticket";
-
-/**
- * What of a failure may travel with a new ticket or reach the console: never the raw
- * failure, which holds the request and its variables (passwords, photos, patients).
- */
-export function reportableError(error: Partial<ApiError> | null | undefined) {
-  if (!error) return undefined;
-  const { exceptionId, message, code, data, status } = error;
-  return { exceptionId, message, code, data, status };
-}
 
 export interface ResultDialogProps extends Omit<MessageDialogProps, "onSubmit"> {
   isSuccess?: boolean;

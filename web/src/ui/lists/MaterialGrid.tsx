@@ -11,6 +11,7 @@ import { EmptyState } from "../layout/EmptyState";
 import { LoadingSpinner } from "../LoadingSpinner";
 import { useFilterContext } from "./filterContext";
 import { ListBody } from "./ListBody";
+import { RequestFailure, type ViewRequest } from "../RequestFailure";
 import { MaterialTable } from "./MaterialTable";
 import { Paginator } from "./Paginator";
 import { ViewMode } from "./viewMode";
@@ -23,6 +24,8 @@ export interface MaterialGridProps extends Omit<FlexProps, "children"> {
   fallback?: ReactNode;
   withPagination?: boolean;
   isLoading?: boolean;
+  /** The request of the rows: when it failed, its error and a retry stand in the list's place, never the empty state. */
+  request?: ViewRequest;
   cardElement?: (row: MaterialRecord, index: number) => ReactNode;
   handleSelect?: (row: MaterialRecord) => void;
   handleEdit?: (index: number) => void;
@@ -37,18 +40,21 @@ export function MaterialGrid({
   fallback,
   withPagination,
   isLoading,
+  request,
   cardElement,
   handleSelect,
   handleEdit,
   handleDelete,
   ...layout
 }: MaterialGridProps) {
+  const failed = !!request?.isError;
   const { viewMode, adjustedFiltersQuery } = useFilterContext();
   const rows: MaterialRecord[] = (data ?? []).map((row) => (materialType ? ((withReference(row as never) ?? row) as MaterialRecord) : row));
   const type = materialType ?? materialTypeCode(rows[0] as never);
   const isFallback = rows.length === 0 && !isNotEmptyObject(adjustedFiltersQuery) && fallback !== undefined && fallback !== null;
 
   const body = () => {
+    if (request?.isError) return <RequestFailure request={request} />;
     if (rows.length > 0 && viewMode === ViewMode.TABLE) {
       return (
         <MaterialTable
@@ -101,14 +107,14 @@ export function MaterialGrid({
     <Flex direction="column" gap="5" w="full" data-testid="material-grid" data-view-mode={viewMode} {...layout}>
       {/* The spinner lies over the rows only: the paginator under the list stays in reach. */}
       <Box position="relative" flex="1" minH={isLoading ? "24" : undefined} data-testid="material-grid-body">
-        {isLoading ? (
+        {isLoading && !failed ? (
           <Box position="absolute" inset="0" zIndex={2}>
             <LoadingSpinner full />
           </Box>
         ) : null}
         {body()}
       </Box>
-      {withPagination && !isFallback ? <Paginator label={type ?? "item"} /> : null}
+      {withPagination && !isFallback && !failed ? <Paginator label={type ?? "item"} /> : null}
     </Flex>
   );
 }

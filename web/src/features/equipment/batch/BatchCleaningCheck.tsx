@@ -24,7 +24,7 @@ export function BatchCleaningCheck() {
     setChosen(true);
     navigate(`/equipment/${flow}/${id}/${batchId}`);
   };
-  if (query.isFetching || !query.data) return <LoadingSpinner full h="100vh" />;
+  if (query.isFetching || !query.data) return <LoadingSpinner full h="100vh" request={query} />;
   return (
     <FullScreenDialog open animation={false} onClose={goBack} contentProps={{ "data-testid": "batch-cleaning-check" }}>
       <TitleBlock title={t("equipment:batch:checkCleaning:title")}>{t("equipment:batch:checkCleaning:message")}</TitleBlock>

@@ -6,14 +6,16 @@ import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 import { BatchCleaningCheck } from "./BatchCleaningCheck";
 import { BatchDetailsDialog, FailedBatchDetails } from "./BatchDetailsDialog";
 import { BatchPeriodDialog } from "./BatchPeriodDialog";
+import { RequestFailure } from "../../../ui/RequestFailure";
 
 /** One batch, offering what its state allows next. */
 export function BatchDetailsScreen() {
   const { batchId } = useParams();
   const { goBack } = useAppNavigation();
-  const { data: batch } = useEquipmentBatch({ id: Number(batchId) }, { enabled: !!batchId });
+  const query = useEquipmentBatch({ id: Number(batchId) }, { enabled: !!batchId });
+  const batch = query.data;
   const [periodOpen, setPeriodOpen] = useState(false);
-  if (!batch) return null;
+  if (!batch) return query.isError ? <RequestFailure request={query} /> : null;
   if (batch.status === "FAILURE" && !batch.isRetried) return <FailedBatchDetails equipmentBatch={batch} />;
   if ((batch.status === "FAILURE" && batch.isRetried) || batch.isSuccess)
     return <BatchDetailsDialog equipmentBatch={batch} closeButtonLabel="leave" onClose={goBack} />;

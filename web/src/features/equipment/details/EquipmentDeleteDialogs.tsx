@@ -1,9 +1,9 @@
 import { Text } from "@chakra-ui/react";
 import { useNavigate } from "react-router";
-import type { ApiError } from "../../../api/client";
 import { t } from "../../../app/i18n/t";
 import { ErrorDialog, SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
-import { NEW_TICKET_PATH, reportableError } from "../../../ui/form/ResultDialog";
+import { reportableError, type ApiError } from "../../../api/client";
+import { NEW_TICKET_PATH } from "../../../ui/form/ResultDialog";
 import type { DeleteDialogState } from "./useEquipmentDetails";
 
 export interface EquipmentDeleteDialogsProps {

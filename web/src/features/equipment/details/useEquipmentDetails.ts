@@ -1,6 +1,6 @@
 import { useState } from "react";
 import { useDeleteEquipment, useEquipmentWithBatches } from "../../../api/equipment/hooks";
-import { reportableError } from "../../../ui/form/ResultDialog";
+import { reportableError } from "../../../api/client";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
 
 export type DeleteDialogState = "idle" | "delete" | "success";

@@ -37,8 +37,9 @@ export function EditEquipmentScreen() {
   const { id } = useParams();
   const { goBack } = useAppNavigation();
   const edit = useEquipmentEdit(id);
-  if (edit.isFetched && !edit.isFetching && !edit.data) return <NotFoundPage />;
-  if (!edit.defaultValues) return <LoadingSpinner full h="100vh" />;
+  // A failed load is no missing equipment: it shows its error and retry.
+  if (edit.isFetched && !edit.isFetching && !edit.request.isError && !edit.data) return <NotFoundPage />;
+  if (!edit.defaultValues) return <LoadingSpinner full h="100vh" request={edit.request} />;
   return (
     <FormProvider<EquipmentFormValues>
       action="edition"

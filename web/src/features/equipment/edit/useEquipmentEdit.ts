@@ -31,6 +31,7 @@ export function useEquipmentEdit(id: string | undefined) {
     data: query.data,
     isFetching: query.isFetching,
     isFetched: query.isFetched,
+    request: query,
     isPending: update.isPending,
     response: update,
     defaultValues,

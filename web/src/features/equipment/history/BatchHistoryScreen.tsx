@@ -26,8 +26,8 @@ function BatchHistory() {
         <FilterTags />
         <TotalCountBadge label="equipmentBatchWithCount" count={totalItems} />
       </Flex>
-      {query.isPending ? (
-        <LoadingSpinner full h="full" />
+      {query.isPending || query.isError ? (
+        <LoadingSpinner full h="full" request={query} />
       ) : (
         <BatchHistoryTable
           equipmentBatch={query.data?.list ?? []}

@@ -22,6 +22,7 @@ function EquipmentHistory({ id }: { id?: string }) {
   useBatchListStart(total);
   const pending = query.isPending && query.fetchStatus !== "idle";
   const filtered = !!searchTerm || (hasFilters && Object.values(selectedFilters).some((list) => list.length > 0));
+  if (query.isError) return <LoadingSpinner full h="full" request={query} />;
   if (!total && !pending && !filtered) return <Subtitle data-testid="equipment-empty-history">{t("equipment:emptyHistory")}</Subtitle>;
   return (
     <Flex direction="column" gap="4" w="full" data-testid="equipment-history-tab">

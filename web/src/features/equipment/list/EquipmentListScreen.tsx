@@ -45,8 +45,8 @@ function EquipmentList() {
         <FilterTags />
         <TotalCountBadge label="equipmentWithCount" count={totalItems} />
       </Flex>
-      {query.isPending && query.fetchStatus !== "idle" ? (
-        <LoadingSpinner full h="full" />
+      {(query.isPending && query.fetchStatus !== "idle") || query.isError ? (
+        <LoadingSpinner full h="full" request={query} />
       ) : rows.length > 0 ? (
         <>
           <DataTable>

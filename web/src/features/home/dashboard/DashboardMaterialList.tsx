@@ -52,8 +52,8 @@ export function DashboardMaterialList({ title, defaultOrder = "updatedAtDesc", u
     <Flex direction="column" flex="1" minH="0" gap="4" px={{ base: 4, lg: 8 }} pb="6" data-testid="dashboard-material-list">
       <PageHeader title={title} onBack={() => navigate("/dashboard")} />
       <ListHeader entityLabel="material" />
-      {query.isPending ? (
-        <LoadingSpinner full h="full" />
+      {query.isPending || query.isError ? (
+        <LoadingSpinner full h="full" request={query} />
       ) : rows.length > 0 ? (
         <Flex direction="column" gap="4" flex="1" minH="0">
           <MaterialTable data={rows} showMaterialType handleSelect={open} />

@@ -11,12 +11,12 @@ const InspectionsChart = lazy(() => import("./InspectionsChart").then((module) =
 
 /** The sterile-materials centre in five figures and a monthly inspections chart. */
 export function DashboardScreen() {
-  const { cards, chart, isFetching } = useDashboardData();
+  const { cards, chart, isFetching, failed } = useDashboardData();
   return (
     <Flex direction="column" flex="1" minH="0" overflowY="auto" px={{ base: 4, lg: 8 }} pb="8" data-testid="dashboard-screen">
       <PageHeader title="Dashboard" />
-      {isFetching ? (
-        <LoadingSpinner full h="full" data-testid="dashboard-loading" />
+      {isFetching || failed ? (
+        <LoadingSpinner full h="full" request={failed} data-testid="dashboard-loading" />
       ) : (
         <Flex direction="column" gap="8">
           <SimpleGrid columns={2} gap="6">

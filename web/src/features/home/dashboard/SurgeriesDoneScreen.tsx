@@ -28,8 +28,8 @@ export function SurgeriesDoneScreen() {
     <Flex direction="column" flex="1" minH="0" gap="4" px={{ base: 4, lg: 8 }} pb="6" data-testid="surgeries-done-screen">
       <PageHeader title={t("dashboard:surgeryDone:title")} />
       <SearchBar handleSearchChange={handleSearchChange} />
-      {query.isPending ? (
-        <LoadingSpinner full h="full" />
+      {query.isPending || query.isError ? (
+        <LoadingSpinner full h="full" request={query} />
       ) : rows.length > 0 ? (
         <Flex direction="column" gap="4">
           <DataTable>

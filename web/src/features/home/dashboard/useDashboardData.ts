@@ -8,5 +8,7 @@ export function useDashboardData() {
   const panorama = useMonthlyInspectionsPanorama();
   const cards = useMemo(() => DashboardConverter.createDashboardCards(DashboardConverter.formatDashboardCardsData(dashboard.data)), [dashboard.data]);
   const chart = useMemo(() => DashboardConverter.formatChartRows(panorama.data), [panorama.data]);
-  return { cards, chart, isFetching: dashboard.isFetching, isFetchingInspections: panorama.isFetching };
+  // A figure that could not be read is no zero: the failed read is handed on to be shown.
+  const failed = [dashboard, panorama].find((query) => query.isError && !query.isFetching);
+  return { cards, chart, isFetching: dashboard.isFetching, isFetchingInspections: panorama.isFetching, failed };
 }

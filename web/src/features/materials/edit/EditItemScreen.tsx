@@ -49,7 +49,7 @@ export function EditItemScreen() {
   const { defaults, notFound } = useEditDefaults(query, ItemConverter.toFormFormat);
   const update = useUpdateItem();
   if (!isAdmin || id === undefined || notFound) return <NotFoundPage />;
-  if (!defaults) return <LoadingSpinner full h="100vh" />;
+  if (!defaults) return <LoadingSpinner full h="100vh" request={query} />;
   const save = async (values: ItemFormValues) => {
     const input = (await ItemConverter.toApiFormat(values, id)) as Parameters<typeof update.mutate>[0]["input"];
     update.mutate({ input });

@@ -1,12 +1,15 @@
 import { Flex, Grid } from "@chakra-ui/react";
-import { useState } from "react";
+import { useRef, useState } from "react";
 import { useParams } from "react-router";
+import type { ApiError } from "../../../api/client";
 import { useUpdateKitBarcode } from "../../../api/kits/hooks";
 import { t } from "../../../app/i18n/t";
 import { OutlineButton } from "../../../ui/buttons/OutlineButton";
 import { FullScreenDialog } from "../../../ui/dialogs/FullScreenDialog";
+import { RetryErrorDialog } from "../../../ui/dialogs/RetryErrorDialog";
 import { SuccessDialog } from "../../../ui/dialogs/StatusDialogs";
 import { useFormContext } from "../../../ui/form/formContext";
+import { DEFAULT_SET_VALUE_OPTIONS } from "../../../ui/form/setValueOptions";
 import { RegistrationQrRead } from "../registration/code/RegistrationQrRead";
 import type { KitFormValues } from "../registration/forms/formValues";
 import { KitFormFields } from "../registration/kit/KitFormFields";
@@ -22,28 +25,43 @@ export function EditKitDetailsTab() {
   useDetailsFooter({ canSave: canProceed, footerLabel: caption });
   const [reading, setReading] = useState(false);
   const [changed, setChanged] = useState(false);
-  // The code the form holds: after a read whose change failed, the new one, which continue sends again.
+  const [refused, setRefused] = useState<{ code: string; error: ApiError }>();
   const currentCode = form.watch("barcode");
+  // The kit's code at the back-end: what the form holds again when a change is refused.
+  const kitCode = useRef<KitFormValues["barcode"]>(undefined);
   const change = useUpdateKitBarcode();
 
-  // A failed change shows nothing: the code dialog stays open and its continue button sends it again.
-  const sendCode = () => {
+  const openReading = () => {
+    kitCode.current = form.getValues("barcode");
+    setReading(true);
+  };
+
+  // A refused code is shown with its error and never kept as the kit's: saving the kit sends the code it has.
+  const send = (code: string) => {
     if (id === undefined) return;
     change.mutate(
-      { id, barcode: form.getValues("barcode") ?? "" },
+      { id, barcode: code },
       {
         onSuccess: () => {
+          kitCode.current = code;
+          form.setValue("barcode", code, DEFAULT_SET_VALUE_OPTIONS);
+          setRefused(undefined);
           setReading(false);
           setChanged(true);
+        },
+        onError: (error) => {
+          form.setValue("barcode", kitCode.current, DEFAULT_SET_VALUE_OPTIONS);
+          setRefused({ code, error });
         },
       },
     );
   };
+  const sendCode = () => send(form.getValues("barcode") ?? "");
 
   return (
     <Flex direction="column" align="center" gap="8" w="full" data-testid="edit-kit-details">
       {id !== undefined ? (
-        <OutlineButton flex="none" minW="60" onClick={() => setReading(true)} data-testid="change-kit-code">
+        <OutlineButton flex="none" minW="60" onClick={openReading} data-testid="change-kit-code">
           {t("action:changeQrCode")}
         </OutlineButton>
       ) : null}
@@ -68,6 +86,14 @@ export function EditKitDetailsTab() {
           />
         ) : null}
       </FullScreenDialog>
+      {/* Over the code dialog, which stays: the retry sends the refused code again, the close reads another. */}
+      <RetryErrorDialog
+        open={!!refused}
+        error={refused?.error}
+        onRetry={() => refused && send(refused.code)}
+        onDismiss={() => setRefused(undefined)}
+        testId="kit-code-failure"
+      />
       <SuccessDialog
         open={changed}
         title={t("success:qrCodeChanged")}

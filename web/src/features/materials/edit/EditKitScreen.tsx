@@ -50,7 +50,7 @@ export function EditKitScreen() {
   const { defaults, notFound } = useEditDefaults(query, KitConverter.toFormFormat);
   const update = useUpdateKit();
   if (!isAdmin || id === undefined || notFound) return <NotFoundPage />;
-  if (!defaults) return <LoadingSpinner full h="100vh" />;
+  if (!defaults) return <LoadingSpinner full h="100vh" request={query} />;
   // Only finished items are the kit's: one left half-way in the add wizard is not sent.
   const save = (values: KitFormValues) =>
     update.mutate({ input: KitConverter.toApiFormat({ ...values, kitItems: finishedKitItems(values.kitItems) }, id) as UpdateKitInput });

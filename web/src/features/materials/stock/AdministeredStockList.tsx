@@ -14,13 +14,14 @@ export interface AdministeredStockListProps {
   light?: boolean;
   useList: (variables?: ListVariables) => UseQueryResult<Paged<unknown> | null, ApiError>;
   useDelete: StockDetailsDialogProps["useDelete"];
+  useRecord: StockDetailsDialogProps["useRecord"];
   Tabs: ComponentType<DetailsTabsProps>;
   toolbar?: ReactNode;
 }
 
 /** The kit or item list with its details dialog, where administrators edit and delete. */
-export function AdministeredStockList({ materialType, addUrl, light, useList, useDelete, Tabs, toolbar }: AdministeredStockListProps) {
-  const { records, total, isLoading, refetch } = useStockListQuery(useList);
+export function AdministeredStockList({ materialType, addUrl, light, useList, useDelete, useRecord, Tabs, toolbar }: AdministeredStockListProps) {
+  const { records, total, isLoading, refetch, request } = useStockListQuery(useList);
   const [selected, setSelected] = useState<StockRecord>();
   return (
     <>
@@ -30,6 +31,7 @@ export function AdministeredStockList({ materialType, addUrl, light, useList, us
         records={records}
         total={total}
         isLoading={isLoading}
+        request={request}
         onSelect={(record: MaterialRecord) => setSelected(record as StockRecord)}
         toolbar={toolbar}
       />
@@ -38,6 +40,7 @@ export function AdministeredStockList({ materialType, addUrl, light, useList, us
         materialType={materialType}
         light={light}
         useDelete={useDelete}
+        useRecord={useRecord}
         onReset={() => setSelected(undefined)}
         onDeleted={() => void refetch()}
         tabs={(record, onClose) => <Tabs id={Number(record.id)} materialId={record.materialId} footerBelow onClose={onClose} />}

@@ -17,7 +17,7 @@ import { EXTERNAL_MATERIAL_FILTER_OPTIONS, EXTERNAL_MATERIAL_ORDER_OPTIONS } fro
 import { useStockListQuery } from "./useStockListQuery";
 
 function ExternalMaterialStock() {
-  const { records, total, isLoading } = useStockListQuery(useExternalMaterialsWithPagination);
+  const { records, total, isLoading, request } = useStockListQuery(useExternalMaterialsWithPagination);
   const [selected, setSelected] = useState<StockRecord>();
   const [printMode, setPrintMode] = useState<ReprintMode>();
   const clear = () => {
@@ -32,6 +32,7 @@ function ExternalMaterialStock() {
         records={records}
         total={total}
         isLoading={isLoading}
+        request={request}
         onSelect={(record: MaterialRecord) => setSelected(record as StockRecord)}
       />
       {/* Rebuilt for each record. */}

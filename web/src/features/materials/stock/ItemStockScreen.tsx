@@ -1,4 +1,4 @@
-import { useDeleteItem, useItemsWithPagination } from "../../../api/items/hooks";
+import { useDeleteItem, useItem, useItemsWithPagination } from "../../../api/items/hooks";
 import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { ListHeader } from "../../../ui/lists/ListHeader";
 import { AdministeredStockList } from "./AdministeredStockList";
@@ -19,6 +19,7 @@ export function ItemStockScreen({ light }: { light?: boolean }) {
         light={light}
         useList={useItemsWithPagination}
         useDelete={useDeleteItem}
+        useRecord={useItem}
         Tabs={ItemDetailsTabs}
         toolbar={
           <ListHeader showTags={false} withViewModeSelector>

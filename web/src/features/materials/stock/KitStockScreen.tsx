@@ -1,4 +1,4 @@
-import { useDeleteKit, useKitsWithPagination } from "../../../api/kits/hooks";
+import { useDeleteKit, useKit, useKitsWithPagination } from "../../../api/kits/hooks";
 import { FilterProvider } from "../../../ui/lists/FilterProvider";
 import { AdministeredStockList } from "./AdministeredStockList";
 import { KitDetailsTabs } from "./details/KitDetailsTabs";
@@ -17,6 +17,7 @@ export function KitStockScreen({ light }: { light?: boolean }) {
         light={light}
         useList={useKitsWithPagination}
         useDelete={useDeleteKit}
+        useRecord={useKit}
         Tabs={KitDetailsTabs}
       />
     </FilterProvider>

@@ -19,11 +19,18 @@ export interface StockRecord {
 
 type DeleteHook = (options?: { onSuccess?: () => void; onError?: (error: ApiError) => void }) => UseMutationResult<IdNameRecord, ApiError, IdVariables>;
 
+/** The shown record's own look-up, only read here: when it failed, there is nothing to delete or edit. */
+export type RecordHook = (variables: { id: number }, options: { enabled: boolean; gcTime: number }) => { isError: boolean };
+
+/** Whether the record the details show could not be read: their own request is watched, never sent again, and kept no longer. */
+export const useRecordFailed = (useRecord: RecordHook, id: number) => useRecord({ id }, { enabled: false, gcTime: 0 }).isError;
+
 export interface StockDetailsDialogProps {
   record?: StockRecord;
   materialType: "KIT" | "ITEM";
   light?: boolean;
   useDelete: DeleteHook;
+  useRecord: RecordHook;
   /** No record, state DETAILS. */
   onReset: () => void;
   onDeleted: () => void;
@@ -31,7 +38,7 @@ export interface StockDetailsDialogProps {
 }
 
 /** A kit's or item's details over its stock list, with delete and edit for administrators outside the light list. */
-export function StockDetailsDialog({ record, materialType, light, useDelete, onReset, onDeleted, tabs }: StockDetailsDialogProps) {
+export function StockDetailsDialog({ record, materialType, light, useDelete, useRecord, onReset, onDeleted, tabs }: StockDetailsDialogProps) {
   const { navigate } = useAppNavigation();
   const isAdmin = useHasAdministrativeAccess();
   const [state, setState] = useState<StockDialogState>(StockDialogState.DETAILS);
@@ -44,9 +51,8 @@ export function StockDetailsDialog({ record, materialType, light, useDelete, onR
       setState(StockDialogState.SUCCESS);
       onDeleted();
     },
-    // The confirmation stays open, to be confirmed again or cancelled.
-    onError: (error) => console.error(error),
   });
+  const recordFailed = useRecordFailed(useRecord, Number(record?.id));
   const editPath = materialType === "KIT" ? "/edit/kit/" : "/edit/item/";
   return (
     <>
@@ -54,7 +60,7 @@ export function StockDetailsDialog({ record, materialType, light, useDelete, onR
         {record && state === StockDialogState.DETAILS && record.materialId ? tabs(record as StockRecord & { materialId: number }, reset) : null}
         <CustomFooter>
           <AdminFooter
-            hasAdministrativeAccess={!light && isAdmin}
+            hasAdministrativeAccess={!light && isAdmin && !recordFailed}
             onLeave={reset}
             onDelete={() => setState(StockDialogState.DELETE)}
             onEdit={() => navigate(`${editPath}${record?.id ?? ""}`)}
@@ -68,6 +74,8 @@ export function StockDetailsDialog({ record, materialType, light, useDelete, onR
         onConfirmDeletion={() => deletion.mutate({ id: Number(record?.id) })}
         onCancelDeletion={reset}
         onDeletionSuccess={reset}
+        deletionError={deletion.error}
+        onDismissDeletionError={deletion.reset}
       />
     </>
   );

@@ -12,6 +12,7 @@ import { MaterialGrid } from "../../../ui/lists/MaterialGrid";
 import { DEFAULT_ORDER_BY } from "../../../ui/lists/orderOptions";
 import { TotalCountBadge } from "../../../ui/lists/TotalCountBadge";
 import { useAppNavigation } from "../../../ui/navigation/useAppNavigation";
+import type { ViewRequest } from "../../../ui/RequestFailure";
 
 export interface StockListLayoutProps {
   materialType: "KIT" | "ITEM" | "EXTERNAL_MATERIAL";
@@ -19,13 +20,14 @@ export interface StockListLayoutProps {
   records?: MaterialRecord[];
   total?: number;
   isLoading?: boolean;
+  request?: ViewRequest;
   onSelect: (record: MaterialRecord) => void;
   /** Replaces the list header. */
   toolbar?: ReactNode;
 }
 
 /** The frame of the stock lists: title with the count, add button, toolbar, tags, total badge and the grid. */
-export function StockListLayout({ materialType, addUrl, records, total = 0, isLoading, onSelect, toolbar }: StockListLayoutProps) {
+export function StockListLayout({ materialType, addUrl, records, total = 0, isLoading, request, onSelect, toolbar }: StockListLayoutProps) {
   const { navigate } = useAppNavigation();
   const { applyOrderBy } = useFilterContext();
   useEffect(() => applyOrderBy(DEFAULT_ORDER_BY), [applyOrderBy]);
@@ -48,7 +50,7 @@ export function StockListLayout({ materialType, addUrl, records, total = 0, isLo
         <FilterTags />
         <TotalCountBadge label={`${type}WithCount`} count={total} />
       </Flex>
-      <MaterialGrid data={records} isLoading={isLoading} withPagination handleSelect={onSelect} />
+      <MaterialGrid data={records} isLoading={isLoading} request={request} withPagination handleSelect={onSelect} />
     </Flex>
   );
 }

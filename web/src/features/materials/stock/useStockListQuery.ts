@@ -12,9 +12,9 @@ type ListHook<Row> = (variables?: ListVariables) => UseQueryResult<Paged<Row> | 
 export function useStockListQuery<Row>(useList: ListHook<Row>) {
   const { adjustedFiltersQuery, orderBy, take, skip, setTotalItems } = useFilterContext();
   const query = useList({ where: toStockListWhere(adjustedFiltersQuery), orderBy, take, skip });
-  // A failed request shows no records and no badge.
+  // A failed request shows no records and no badge: the grid shows its error and retry.
   const page = query.isError ? undefined : query.data;
   const total = page?.total ?? 0;
   useEffect(() => setTotalItems(total), [total, setTotalItems]);
-  return { records: (page?.list ?? []) as MaterialRecord[], total, isLoading: query.isFetching && !page, refetch: query.refetch };
+  return { records: (page?.list ?? []) as MaterialRecord[], total, isLoading: query.isFetching && !page, refetch: query.refetch, request: query };
 }

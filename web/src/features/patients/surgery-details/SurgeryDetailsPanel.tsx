@@ -11,6 +11,7 @@ import { getSurgeryTypeName } from "../../../ui/patients/surgeryNaming";
 import { MedicalRecordPanel } from "../medical-record/MedicalRecordPanel";
 import { MEDICAL_RECORD_SCHEMA } from "../records/medicalRecordSchema";
 import { teamRows } from "./teamRows";
+import { RequestFailure } from "../../../ui/RequestFailure";
 
 export interface SurgeryDetailsPanelProps {
   summaryData: PatientSurgerySummary;
@@ -22,7 +23,7 @@ export interface SurgeryDetailsPanelProps {
 export function SurgeryDetailsPanel({ summaryData, title, showPatientDetailsButton }: SurgeryDetailsPanelProps) {
   const query = useSurgery({ id: summaryData.id ?? summaryData.surgeryId });
   const surgery = query.data;
-  if (!surgery) return null;
+  if (!surgery) return query.isError ? <RequestFailure request={query} /> : null;
   const started = surgery.startedAt;
   return (
     <FormProvider

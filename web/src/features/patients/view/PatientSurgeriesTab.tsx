@@ -52,8 +52,8 @@ export function PatientSurgeriesTab({ patient }: { patient: Patient }) {
     <Flex direction="column" gap="6" data-testid="patient-surgeries-tab">
       <PatientCard patient={patient} />
       <CountBar title={t("plural:surgery_other", { count: "" }).trim()} count={query.data ? surgeries.length : "-"} />
-      {query.isPending ? (
-        <LoadingSpinner />
+      {query.isPending || query.isError ? (
+        <LoadingSpinner request={query} />
       ) : summaries.length > 0 ? (
         <Grid templateColumns={{ base: "repeat(2, 1fr)", "2xl": "repeat(3, 1fr)" }} gap="4">
           {summaries.map((summary) => (

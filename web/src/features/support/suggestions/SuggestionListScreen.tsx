@@ -24,6 +24,7 @@ export function SuggestionListScreen() {
       <TicketList
         records={records}
         kind="suggestion"
+        request={query}
         loading={query.isLoading || isRating}
         onSelect={(id) => navigate(`/support/suggestion-details?id=${id}`)}
         onLike={(id) => rate(id, "LIKE")}

@@ -3,6 +3,7 @@ import { Search } from "lucide-react";
 import { t } from "../../../app/i18n/t";
 import { EmptyState } from "../../../ui/layout/EmptyState";
 import { LoadingSpinner } from "../../../ui/LoadingSpinner";
+import { RequestFailure, type ViewRequest } from "../../../ui/RequestFailure";
 import { DataTable, DataTableBody, DataTableHeader } from "../../../ui/lists/DataTable";
 import { ListBody } from "../../../ui/lists/ListBody";
 import { TicketCard, TicketTableRow, type TicketKind, type TicketRowProps } from "./TicketCard";
@@ -11,13 +12,15 @@ export interface TicketListProps {
   records: TicketRowProps["record"][];
   kind: TicketKind;
   loading?: boolean;
+  /** The list's request: once failed, its error and retry stand in the list's place. */
+  request?: ViewRequest;
   onSelect: (id: number) => void;
   onLike?: (id: number) => void;
   onDislike?: (id: number) => void;
 }
 
 /** Tickets or suggestions as cards or a table (the screen's footer holds their paginator). */
-export function TicketList({ records, kind, loading, onSelect, onLike, onDislike }: TicketListProps) {
+export function TicketList({ records, kind, loading, request, onSelect, onLike, onDislike }: TicketListProps) {
   const rowProps = (record: TicketRowProps["record"]) => ({
     record,
     kind,
@@ -26,7 +29,8 @@ export function TicketList({ records, kind, loading, onSelect, onLike, onDislike
     onDislike: onDislike ? () => onDislike(record.id) : undefined,
   });
   let body;
-  if (loading) body = <LoadingSpinner full h="full" data-testid="ticket-list-loading" />;
+  if (request?.isError) body = <RequestFailure request={request} />;
+  else if (loading) body = <LoadingSpinner full h="full" data-testid="ticket-list-loading" />;
   else if (records.length === 0)
     // Small: the list's room under the tabs is short on the kiosk's screen.
     body = <EmptyState size="sm" py="2" icon={<Search />} title={t("common:empty:default", { entity: kind })} description={t("common:empty:filters")} />;

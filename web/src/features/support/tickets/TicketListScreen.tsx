@@ -19,6 +19,7 @@ export function TicketListScreen() {
       <TicketList
         records={shownTickets(query.data?.list, tab)}
         kind="ticket"
+        request={query}
         loading={query.isLoading}
         onSelect={(id) => navigate(`/support/ticket-details?id=${id}`)}
       />

@@ -1,16 +1,15 @@
 import { Box } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
-import { useEffect, useRef } from "react";
-import { useInspectionMaterialPrintTag } from "../../../../api/inspection/hooks";
+import { useEffect, useRef, useState } from "react";
 import { t } from "../../../../app/i18n/t";
 import { useWebViewPrint } from "../../../../ui/devices/printing/useWebViewPrint";
-import { reportableError } from "../../../../ui/form/ResultDialog";
 import { LoadingSpinner } from "../../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../../ui/titles/TitleBlock";
 import { useStepperContext } from "../../../../ui/wizard/stepperContext";
 import type { InspectionRecord } from "../inspectionRecord";
 import { KitItemsReceipt } from "./KitItemsReceipt";
 import { materialsOf } from "./printMaterials";
+import { TagFailureDialog, useRecordPrintedTags, type TagFailure } from "./PrintedTags";
 
 const PRINT_DELAY_MS = 500;
 
@@ -18,21 +17,19 @@ const PRINT_DELAY_MS = 500;
 export function KitReceiptPrintStep({ onClose }: { onClose: () => void }) {
   const { sharedData, setIsPrevButtonDisabled, setIsNextButtonDisabled, setStepperColor } = useStepperContext<InspectionRecord | InspectionRecord[]>();
   const materials = materialsOf(sharedData);
-  const printTag = useInspectionMaterialPrintTag();
+  const recordPrintedTags = useRecordPrintedTags();
+  const [tagFailures, setTagFailures] = useState<TagFailure[]>([]);
   const receipts = useRef<HTMLDivElement>(null);
   const closeRef = useRef(onClose);
   closeRef.current = onClose;
 
-  const afterPrint = () => {
-    for (const material of materials) {
-      printTag.mutate(
-        { id: material.materialId as number },
-        { onError: (error) => console.error("Failed to record the printed tag:", reportableError(error)) },
-      );
-    }
-    closeRef.current();
+  // The step waits for the tags' answers: the refused ones are shown before it returns to the final view.
+  const afterPrint = async () => {
+    const failures = await recordPrintedTags(materials);
+    if (failures.length > 0) setTagFailures(failures);
+    else closeRef.current();
   };
-  const print = useWebViewPrint({ contentRef: receipts, onAfterPrint: afterPrint });
+  const print = useWebViewPrint({ contentRef: receipts, onAfterPrint: () => void afterPrint() });
 
   useEffect(() => {
     setIsPrevButtonDisabled(false);
@@ -57,6 +54,7 @@ export function KitReceiptPrintStep({ onClose }: { onClose: () => void }) {
           ))}
         </Box>
       </Box>
+      <TagFailureDialog failures={tagFailures} onClose={() => closeRef.current()} />
     </Box>
   );
 }

@@ -1,8 +1,6 @@
-import { Flex, Text, VStack } from "@chakra-ui/react";
+import { Flex } from "@chakra-ui/react";
 import { Printer as PrinterIcon } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
-import type { ApiError } from "../../../../api/client";
-import { useInspectionMaterialPrintTag } from "../../../../api/inspection/hooks";
 import { t } from "../../../../app/i18n/t";
 import { LabelImagesProvider, useLabelImagesReady } from "../../../../ui/devices/printing/labelImages";
 import { MaterialLabel } from "../../../../ui/devices/printing/MaterialLabel";
@@ -10,44 +8,15 @@ import type { Printer } from "../../../../ui/devices/printing/printer";
 import { PrintErrorDialog } from "../../../../ui/devices/printing/PrintErrorDialog";
 import { PrinterPicker } from "../../../../ui/devices/printing/PrinterPicker";
 import { usePrinters } from "../../../../ui/devices/printing/usePrinters";
-import { ErrorDialog } from "../../../../ui/dialogs/StatusDialogs";
-import { reportableError } from "../../../../ui/form/ResultDialog";
 import { LoadingSpinner } from "../../../../ui/LoadingSpinner";
 import { TitleBlock } from "../../../../ui/titles/TitleBlock";
 import { useStepperContext } from "../../../../ui/wizard/stepperContext";
 import type { InspectionRecord } from "../inspectionRecord";
 import { labelOf, materialsOf, printEntity } from "./printMaterials";
+import { TagFailureDialog, useRecordPrintedTags, type TagFailure } from "./PrintedTags";
 
 /** Time the printed labels are given before their tags are recorded. */
 export const TAG_DELAY_MS = 3000;
-
-interface TagFailure {
-  name: string;
-  error: ApiError;
-}
-
-function TagFailureDialog({ failures, onClose }: { failures: TagFailure[]; onClose: () => void }) {
-  return (
-    <ErrorDialog
-      open={failures.length > 0}
-      noCloseButton
-      message="error:tryAgain"
-      onConfirm={onClose}
-      onClose={onClose}
-      onCloseFromIcon={onClose}
-      data-testid="tag-failure-dialog"
-    >
-      <VStack mt="8" gap="2" data-testid="tag-failures">
-        {failures.map(({ name, error }, index) => (
-          <Text key={`${name}-${index}`} fontSize="xl" color="gray.500" data-testid="tag-failure">
-            {name}
-            {error.exceptionId ? ` (${error.exceptionId})` : ""}
-          </Text>
-        ))}
-      </VStack>
-    </ErrorDialog>
-  );
-}
 
 function PrintStepBody() {
   const { sharedData, setIsPrevButtonDisabled, setIsNextButtonDisabled, goToNextStep } = useStepperContext<InspectionRecord | InspectionRecord[]>();
@@ -55,7 +24,7 @@ function PrintStepBody() {
   const { entity, count } = printEntity(sharedData);
   const { isFetching, printElementAsZPL } = usePrinters();
   const imagesReady = useLabelImagesReady();
-  const printTag = useInspectionMaterialPrintTag();
+  const recordPrintedTags = useRecordPrintedTags();
   const container = useRef<HTMLDivElement | null>(null);
   const [containerPlaced, setContainerPlaced] = useState(false);
   const [printing, setPrinting] = useState(false);
@@ -74,13 +43,7 @@ function PrintStepBody() {
 
   // Every tag is recorded; the wizard moves on only when all were accepted, and each refusal is shown.
   const recordTags = async () => {
-    const answers = await Promise.allSettled(materials.map((material) => printTag.mutateAsync({ id: material.materialId as number })));
-    const failures = answers.flatMap((answer, index) => {
-      if (answer.status === "fulfilled") return [];
-      const error = answer.reason as ApiError;
-      console.error("Failed to record the printed tag:", reportableError(error));
-      return [{ name: materials[index].name ?? String(materials[index].barcode ?? ""), error }];
-    });
+    const failures = await recordPrintedTags(materials);
     if (!mounted.current) return;
     if (failures.length > 0) setTagFailures(failures);
     else goToNextStep();

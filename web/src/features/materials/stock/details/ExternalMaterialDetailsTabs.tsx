@@ -5,7 +5,7 @@ import { MaterialDetailsTabs, type DetailsTabsProps } from "./MaterialDetailsTab
 
 function ExternalMaterialDetails({ id }: { id: number }) {
   const query = useExternalMaterial({ id }, { enabled: !!id });
-  if (query.isLoading) return <LoadingSpinner full h="60vh" />;
+  if (query.isLoading || query.isError) return <LoadingSpinner full h="60vh" request={query} />;
   return <ExternalMaterialDetailsCard externalMaterial={query.data} />;
 }
 

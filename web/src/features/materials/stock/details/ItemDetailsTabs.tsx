@@ -25,7 +25,7 @@ function ItemDetails({ id }: { id: number }) {
   const linked = useLinkedItemsByItemWithPagination({ itemId: id, where: adjustedFiltersQuery, take, skip, orderBy }, { enabled: hasLinkedItems, gcTime: 0 });
   const total = linked.data?.total ?? 0;
   useEffect(() => setTotalItems(total), [total, setTotalItems]);
-  if (item.isLoading) return <LoadingSpinner full h="60vh" />;
+  if (item.isLoading || item.isError) return <LoadingSpinner full h="60vh" request={item} />;
   return (
     <Flex direction="column" gap="6" w="full" data-testid="item-details">
       <ItemDetailsCard item={item.data} />
@@ -40,6 +40,7 @@ function ItemDetails({ id }: { id: number }) {
         materialType="ITEM"
         withPagination
         isLoading={linked.isLoading && hasLinkedItems}
+        request={hasLinkedItems ? linked : undefined}
         fallback={t("common:noItemLinked", { entity: "item" })}
         handleSelect={(row) => setShownId(Number(row.id))}
         cardElement={(row, index) => (

@@ -6,6 +6,7 @@ import { KitDetailsCard, type KitDetailsCardProps } from "../../../../ui/cards/K
 import type { MaterialRecord } from "../../../../ui/cards/materialRecord";
 import { ImageCard } from "../../../../ui/devices/camera/ImageCard";
 import { FullScreenDialog } from "../../../../ui/dialogs/FullScreenDialog";
+import { RetryErrorDialog } from "../../../../ui/dialogs/RetryErrorDialog";
 import { LoadingSpinner } from "../../../../ui/LoadingSpinner";
 import { useFilterContext } from "../../../../ui/lists/filterContext";
 import { FilterProvider } from "../../../../ui/lists/FilterProvider";
@@ -21,6 +22,8 @@ const NOT_KEPT = { gcTime: 0 };
 
 function KitItemDialog({ id, onClose }: { id: number; onClose: () => void }) {
   const query = useKitItem({ id }, NOT_KEPT);
+  // A failed look-up ends the spinner in its error, on top of the details, with a retry.
+  if (query.isError) return <RetryErrorDialog open error={query.error} onRetry={() => void query.refetch()} onDismiss={onClose} testId="kit-item-failure" />;
   if (!query.data) return <LoadingSpinner h="60vh" />;
   return (
     <FullScreenDialog open noCloseIcon noConfirmButton noCloseButton onClose={onClose} data-testid="kit-item-dialog">
@@ -39,7 +42,7 @@ function KitDetails({ id }: { id: number }) {
   }, [kit.data, setItemsPerPage]);
   const total = items.data?.total ?? 0;
   useEffect(() => setTotalItems(total), [total, setTotalItems]);
-  if (kit.isLoading) return <LoadingSpinner full h="60vh" />;
+  if (kit.isLoading || kit.isError) return <LoadingSpinner full h="60vh" request={kit} />;
   const rows = (items.data?.list ?? []) as MaterialRecord[];
   const previews = rows.map((row) => ({ name: row.name ?? "", photo: row.photo ?? undefined }));
   return (
@@ -51,6 +54,7 @@ function KitDetails({ id }: { id: number }) {
         materialType="KIT_ITEM"
         withPagination
         isLoading={items.isLoading}
+        request={items}
         fallback={t("common:noItemLinked", { entity: "kit" })}
         handleSelect={(row) => setOpenItemId(Number(row.id))}
         cardElement={(row, index) => (

@@ -5,7 +5,7 @@ import { MaterialDetailsTabs, type DetailsTabsProps } from "./MaterialDetailsTab
 
 function KitItemDetails({ id }: { id: number }) {
   const query = useKitItem({ id });
-  if (!query.data) return <LoadingSpinner full h="60vh" />;
+  if (!query.data) return <LoadingSpinner full h="60vh" request={query} />;
   return <KitItemWithKit kitItem={query.data} />;
 }
 

@@ -8,11 +8,12 @@ import { MaterialDetailsTabs, type DetailsTabsProps } from "./MaterialDetailsTab
 function ManualLabelDetails({ id }: { id: number }) {
   const { navigate } = useAppNavigation();
   const query = useManualLabel({ id }, { enabled: !!id });
-  const missing = !id || (!query.isLoading && !query.data);
+  // A failed look-up is no missing label: it shows its error and retry.
+  const missing = !id || (query.isSuccess && !query.data);
   useEffect(() => {
     if (missing) navigate("/stock-view");
   }, [missing, navigate]);
-  if (!query.data) return <LoadingSpinner full h="100vh" />;
+  if (!query.data) return <LoadingSpinner full h="100vh" request={query} />;
   return <ManualLabelCard manualLabel={query.data} />;
 }
 

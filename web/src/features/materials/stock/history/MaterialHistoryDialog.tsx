@@ -19,6 +19,7 @@ import { KitItemDetailsCard } from "../cards/KitItemDetailsCard";
 import { HistoryDataPanel } from "./HistoryDataPanel";
 import { MaterialHistoryFormatter } from "./MaterialHistoryFormatter";
 import { HistoryAuthor } from "./MaterialHistoryTable";
+import { RetryErrorDialog } from "../../../../ui/dialogs/RetryErrorDialog";
 
 type Data = Record<string, unknown>;
 const isObject = (value: unknown): value is Data => value !== null && typeof value === "object" && !Array.isArray(value);
@@ -141,6 +142,7 @@ function DataSections({ history, onOpenNested }: { history: MaterialHistory; onO
 
 function NestedHistoryDialog({ id, onClose }: { id: number; onClose: () => void }) {
   const query = useMaterialHistory({ id });
+  if (query.isError) return <RetryErrorDialog open error={query.error} onRetry={() => void query.refetch()} onDismiss={onClose} />;
   if (!query.data) return null;
   return <MaterialHistoryDialog open history={query.data} onClose={onClose} />;
 }

@@ -1,8 +1,8 @@
 import type { ComponentType } from "react";
 import { useState } from "react";
 import { useParams } from "react-router";
-import { useDeleteItem } from "../../../../api/items/hooks";
-import { useDeleteKit } from "../../../../api/kits/hooks";
+import { useDeleteItem, useItem } from "../../../../api/items/hooks";
+import { useDeleteKit, useKit } from "../../../../api/kits/hooks";
 import { AdminFooter } from "../../../../ui/buttons/AdminFooter";
 import { DeleteDialogs } from "../../../../ui/dialogs/DeleteDialogs";
 import { CustomFooter } from "../../../../ui/dialogs/footerSlots";
@@ -14,7 +14,7 @@ import { KitDetailsTabs } from "../details/KitDetailsTabs";
 import { KitItemDetailsTabs } from "../details/KitItemDetailsTabs";
 import { ManualLabelDetailsTabs } from "../details/ManualLabelDetailsTabs";
 import type { DetailsTabsProps } from "../details/MaterialDetailsTabs";
-import type { StockDetailsDialogProps } from "../StockDetailsDialog";
+import { useRecordFailed, type StockDetailsDialogProps } from "../StockDetailsDialog";
 import { useHasAdministrativeAccess } from "../../../../ui/shell/administrativeAccess";
 
 /** The route's `id` and `materialId` as numbers, or nothing without both. */
@@ -35,10 +35,12 @@ function AdministeredPage({
   Tabs,
   materialType,
   useDelete,
+  useRecord,
 }: {
   Tabs: ComponentType<DetailsTabsProps>;
   materialType: "KIT" | "ITEM";
   useDelete: StockDetailsDialogProps["useDelete"];
+  useRecord: StockDetailsDialogProps["useRecord"];
 }) {
   const ids = useRouteIds();
   const leave = useLeavePage();
@@ -46,6 +48,7 @@ function AdministeredPage({
   const isAdmin = useHasAdministrativeAccess();
   const [confirming, setConfirming] = useState(false);
   const deletion = useDelete({ onSuccess: () => setConfirming(false) });
+  const recordFailed = useRecordFailed(useRecord, ids?.id ?? 0);
   if (!ids) return null;
   const editPath = materialType === "KIT" ? "/edit/kit/" : "/edit/item/";
   return (
@@ -53,7 +56,12 @@ function AdministeredPage({
       <FullScreenDialog open noCloseIcon noBackIcon noCloseButton animation={false}>
         <Tabs id={ids.id} materialId={ids.materialId} isFullPage footerBelow onClose={leave} />
         <CustomFooter>
-          <AdminFooter hasAdministrativeAccess={isAdmin} onLeave={leave} onDelete={() => setConfirming(true)} onEdit={() => navigate(`${editPath}${ids.id}`)} />
+          <AdminFooter
+            hasAdministrativeAccess={isAdmin && !recordFailed}
+            onLeave={leave}
+            onDelete={() => setConfirming(true)}
+            onEdit={() => navigate(`${editPath}${ids.id}`)}
+          />
         </CustomFooter>
       </FullScreenDialog>
       <DeleteDialogs
@@ -63,6 +71,8 @@ function AdministeredPage({
         onConfirmDeletion={() => deletion.mutate({ id: ids.id })}
         onCancelDeletion={() => setConfirming(false)}
         onDeletionSuccess={goToHome}
+        deletionError={deletion.error}
+        onDismissDeletionError={deletion.reset}
       />
     </>
   );
@@ -75,8 +85,8 @@ function PlainPage({ Tabs }: { Tabs: ComponentType<DetailsTabsProps> }) {
   return <Tabs id={ids.id} materialId={ids.materialId} isFullPage onClose={leave} />;
 }
 
-export const KitPage = () => <AdministeredPage Tabs={KitDetailsTabs} materialType="KIT" useDelete={useDeleteKit} />;
-export const ItemPage = () => <AdministeredPage Tabs={ItemDetailsTabs} materialType="ITEM" useDelete={useDeleteItem} />;
+export const KitPage = () => <AdministeredPage Tabs={KitDetailsTabs} materialType="KIT" useDelete={useDeleteKit} useRecord={useKit} />;
+export const ItemPage = () => <AdministeredPage Tabs={ItemDetailsTabs} materialType="ITEM" useDelete={useDeleteItem} useRecord={useItem} />;
 export const KitItemPage = () => <PlainPage Tabs={KitItemDetailsTabs} />;
 export const ManualLabelPage = () => <PlainPage Tabs={ManualLabelDetailsTabs} />;
 export const ExternalMaterialPage = () => <PlainPage Tabs={ExternalMaterialDetailsTabs} />;

@@ -29,7 +29,9 @@ export function TeamStep() {
     setIsNextButtonDisabled(surgeon.length === 0);
   }, [surgeon.length, setIsNextButtonDisabled]);
 
-  if (doctors.isPending || users.isPending) return <LoadingSpinner full />;
+  // Lists that could not be read offer no empty choice: their error and retry stand in the step.
+  const failed = [doctors, users].find((list) => list.isError);
+  if (doctors.isPending || users.isPending || failed) return <LoadingSpinner full request={failed} />;
   const options = { doctors: toOptions(doctors.data), users: toOptions(users.data) };
   return (
     <Flex direction="column" gap="6" w="full" py="6" data-testid="team-step">
