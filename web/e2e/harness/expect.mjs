@@ -77,3 +77,21 @@ export function assertServedFrom(actual, seed, path = "answer") {
  * asserts that nothing came of it. @param {import("playwright-core").Page} page
  */
 export const afterRenders = (page) => page.evaluate(() => new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(() => setTimeout(done, 0)))));
+
+/**
+ * How many changes the page makes to what it draws over `frames` animation frames in which nothing
+ * happens to it: none once a screen has settled, a steady stream while it renders itself over and over.
+ * @param {import("playwright-core").Page} page @param {number} [frames]
+ */
+export const drawnChangesOver = (page, frames = 20) =>
+  page.evaluate(
+    (count) =>
+      new Promise((done) => {
+        let changes = 0;
+        const observer = new MutationObserver((records) => (changes += records.length));
+        observer.observe(document.body, { childList: true, subtree: true, attributes: true, characterData: true });
+        const frame = (left) => (left === 0 ? (observer.disconnect(), done(changes)) : requestAnimationFrame(() => frame(left - 1)));
+        frame(count);
+      }),
+    frames,
+  );

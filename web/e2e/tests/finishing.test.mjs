@@ -2,7 +2,7 @@
 // "Enter", tapped where it is drawn, does what the button does, and nothing while it is greyed.
 import { KIOSK_NAME, selfUserSeed } from "../harness/fixture.mjs";
 import { fillSupportForm, openSignedIn, saveSupportForm } from "../harness/support.mjs";
-import { field } from "../harness/screen.mjs";
+import { field, texts } from "../harness/screen.mjs";
 import { afterRenders, assert, eventually } from "../harness/expect.mjs";
 import { tapKeys, typeInField } from "../harness/keyboardReach.mjs";
 import { openPatients, SURGERY_TYPES } from "../harness/patients.mjs";
@@ -10,6 +10,7 @@ import { openEquipmentPage } from "../harness/equipment.mjs";
 import { AUTOCLAVE_A, batchRecord } from "../harness/equipmentBackend.mjs";
 import { tapAt } from "../harness/placement.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
+import { EDITED_KIT, openEdit, tabsFooter } from "../harness/materialEdit.mjs";
 import {
   answerYes,
   confirmCancellation,
@@ -203,7 +204,7 @@ export default [
     },
   },
   {
-    name: "a wizard step whose Próximo is greyed: the keyboard's Enter typed in one of its fields neither moves on nor sends anything (patient registration, batch outcome)",
+    name: "a greyed Próximo or Salvar: the keyboard's Enter typed in one of its fields neither moves on nor sends anything (patient registration, batch outcome, a kit edit short of its minimum)",
     async run({ launch, backend }) {
       const steps = [
         {
@@ -227,17 +228,33 @@ export default [
             }),
           field: (page) => page.locator('textarea[name="reason"]'),
         },
+        {
+          wizard: "kit edit with only its box",
+          operations: ["UpdateKit"],
+          async open() {
+            backend.seed("Kit", { data: { kit: { ...EDITED_KIT, kitItems: EDITED_KIT.kitItems.filter((item) => item.isPackage) } } });
+            backend.seed("UpdateKit", { data: { updateKit: { id: 40, name: "kit parto" } } });
+            const opened = await openEdit(launch, backend, "/edit/kit/40");
+            await opened.page.getByTestId("edit-kit-details").waitFor();
+            return opened;
+          },
+          field: (page) => field(page, "name"),
+          next: (page) => tabsFooter(page).save,
+          // The tabs have no steps: what stays is the tab shown (none while the kit is being saved).
+          place: async (page) => (await texts(page.getByRole("tab", { selected: true }))).join(),
+        },
       ];
-      for (const { wizard, operations, open, field: typed } of steps) {
+      const stepperNext = (page) => page.getByTestId("stepper-next");
+      const stepShown = (page) => page.getByTestId("stepper").getAttribute("data-step");
+      for (const { wizard, operations, open, field: typed, next = stepperNext, place = stepShown } of steps) {
         const { page, pageErrors } = await open();
-        const stepper = page.getByTestId("stepper");
-        await page.getByTestId("stepper-next").waitFor();
-        const before = await stepper.getAttribute("data-step");
+        await next(page).waitFor();
+        const before = await place(page);
         await typeInField(page, typed(page), "maria");
-        assert.equal(await page.getByTestId("stepper-next").isDisabled(), true, `${wizard}: Próximo greyed`);
+        assert.equal(await next(page).isDisabled(), true, `${wizard}: its finishing button greyed`);
         await tapKeys(page, ["Enter"]);
         await afterRenders(page);
-        assert.equal(await stepper.getAttribute("data-step"), before, `${wizard}: the step stays`);
+        assert.equal(await place(page), before, `${wizard}: the step stays`);
         assert.deepEqual(
           operations.map((operation) => backend.requests(operation).length),
           operations.map(() => 0),

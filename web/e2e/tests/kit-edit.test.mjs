@@ -1,11 +1,13 @@
-// The kit edit in a real browser: the items tab searched and paged as cards or as a table, the
-// preview browsing only what the search lets through, a deletion from the table that reaches
-// UpdateKit for the right item; and a new photo from the camera sent with UpdateKit.
+// The kit edit in a real browser: a kit short of its minimum whose tabs settle and type; the items
+// tab searched and paged as cards or as a table, the preview browsing only what the search lets
+// through, a deletion from the table that reaches UpdateKit for the right item; and a new photo from
+// the camera sent with UpdateKit.
 import { takePhoto, typeCode } from "../harness/devices.mjs";
-import { assert, eventually } from "../harness/expect.mjs";
+import { assert, drawnChangesOver, eventually } from "../harness/expect.mjs";
 import { faceVideo } from "../harness/fakeCamera.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, openTab, tabsFooter } from "../harness/materialEdit.mjs";
+import { typeInField } from "../harness/keyboardReach.mjs";
 import { typeIntoField } from "../harness/registration.mjs";
 import { closeDialog, closeIcons, dialogWith, field, searchList, text, texts } from "../harness/screen.mjs";
 
@@ -49,6 +51,33 @@ const cardTitles = async (page) => (await texts(page.getByTestId("edit-kit-items
 const rowNames = (page) => texts(page.getByTestId("edit-kit-items").getByTestId("material-row-name"));
 
 export default [
+  {
+    name: "kit edit with only its box, short of its minimum: each tab settles with the count caption, save greyed where it saves the kit, and a field tapped there opens the keyboard with its keys",
+    timeoutMs: 120_000,
+    async run({ launch, backend }) {
+      backend.seed("Kit", { data: { kit: { ...EDITED_KIT, kitItems: [box] } } });
+      const { page, pageErrors } = await openEdit(launch, backend, "/edit/kit/40", { camera: faceVideo("good") });
+      const footer = tabsFooter(page);
+      // The photo tab's button takes a new photo first; only its save afterwards waits for the minimum.
+      const tabs = [
+        { tab: "details", saveGreyed: true, typed: () => field(page, "name"), text: " novo" },
+        { tab: "photo", saveGreyed: false },
+        { tab: "items", saveGreyed: true, typed: () => page.getByTestId("edit-kit-items").locator("#search-input"), text: "caixa" },
+      ];
+      for (const { tab, saveGreyed, typed, text: typedText } of tabs) {
+        await openTab(page, tab);
+        await eventually(async () => (await text(footer.caption)).startsWith("1 item adicionado"), { message: `${tab}: the count caption` });
+        assert.equal(await footer.save.isDisabled(), saveGreyed, `${tab}: save greyed`);
+        assert.equal(await drawnChangesOver(page), 0, `${tab}: changes drawn over 20 frames of a settled screen`);
+        if (!typed) continue;
+        const input = typed();
+        const before = await input.inputValue();
+        await typeInField(page, input, typedText, { close: true });
+        assert.equal(await input.inputValue(), before + typedText, `${tab}: typed on the keyboard's keys`);
+      }
+      assert.deepEqual(pageErrors, []);
+    },
+  },
   {
     name: "kit edit items: searched and paged cards, a preview of the matching items only, a table deletion that UpdateKit sends for the right item",
     timeoutMs: 150_000,

@@ -1,3 +1,4 @@
+import { useMemo } from "react";
 import { useFormContext } from "../../../ui/form/formContext";
 import type { KitFormValues } from "../registration/forms/formValues";
 import { finishedKitItems, meetsKitMinimum } from "../registration/kit-items/kitItemRules";
@@ -8,5 +9,8 @@ export function useKitMinimum() {
   const { form } = useFormContext<KitFormValues>();
   const finished = finishedKitItems(form.watch("kitItems"));
   const canProceed = meetsKitMinimum(finished);
-  return { canProceed, caption: canProceed ? undefined : <KitItemsCountCaption count={finished.length} canProceed={canProceed} /> };
+  const count = finished.length;
+  // The tab hands the caption to the footer it re-renders with: a new one each render would set it again without end.
+  const caption = useMemo(() => (canProceed ? undefined : <KitItemsCountCaption count={count} canProceed={canProceed} />), [count, canProceed]);
+  return { canProceed, caption };
 }
