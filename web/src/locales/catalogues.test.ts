@@ -64,7 +64,7 @@ const READ: Record<string, [[number, number, number], [number, number, number]]>
   'external-material': [[15, 15, 15], [47, 47, 47]],
   'form-action': [[5, 5, 5], [5, 5, 5]],
   inspection: [[16, 16, 16], [30, 30, 30]],
-  label: [[203, 203, 203], [206, 206, 206]],
+  label: [[206, 206, 206], [209, 209, 209]],
   language: [[3, 3, 3], [3, 3, 3]],
   marathon: [[14, 14, 14], [53, 53, 53]],
   menu: [[13, 11, 11], [96, 79, 81]],
@@ -122,7 +122,7 @@ describe('catalogue files', () => {
     })
   })
 
-  it('holds 4,988 texts under 1,683 distinct paths', () => {
+  it('holds 4,997 texts under 1,686 distinct paths', () => {
     const paths = new Set<string>()
     const totals = LANGS.map((lang) => {
       let n = 0
@@ -134,8 +134,8 @@ describe('catalogue files', () => {
       }
       return n
     })
-    expect(totals).toEqual([1682, 1651, 1655])
-    expect(paths.size).toBe(1683)
+    expect(totals).toEqual([1685, 1654, 1658])
+    expect(paths.size).toBe(1686)
   })
 
   it('keeps the unread namespaces as empty catalogues', () => {
