@@ -115,11 +115,24 @@ export async function swipeUntil(s, box, reached, { what = "the end" } = {}) {
   for (let swipes = 0; !(await reached()); swipes += 1) {
     const before = await s.execute(SCROLL_STATE, [box]);
     if (swipes === 8) throw new Error(`${box} swiped eight times without showing ${what} (scrolled ${before.offset} of ${before.most})`);
+    if (before.offset >= before.most - 1) {
+      // At its end already (the swipe before may have come to rest since `reached` was asked).
+      if (await reached()) return;
+      throw new Error(`${box} at its end (${before.offset} of ${before.most}) without showing ${what}`);
+    }
     await s.swipe(before.x, before.y, 300);
-    await until(async () => (await s.execute(SCROLL_STATE, [box])).offset !== before.offset, {
-      timeoutMs: 3000,
-      message: `${box} scrolled by a swipe from ${before.offset} (of ${before.most})`,
-    });
+    // The engine scrolls a swipe's ticks one after another: the box has come to rest once it has
+    // moved and two reads apart show it where it was.
+    let last = before.offset;
+    await until(
+      async () => {
+        const now = (await s.execute(SCROLL_STATE, [box])).offset;
+        const resting = now !== before.offset && now === last;
+        last = now;
+        return resting;
+      },
+      { timeoutMs: 3000, intervalMs: 120, message: `${box} scrolled by a swipe from ${before.offset} (of ${before.most})` },
+    );
   }
 }
 
