@@ -51,7 +51,20 @@ export async function tapAt(page, locator) {
  * @param {Locator} locator @param {{ timeout?: number }} [options] how long to wait for it to be scrollable to
  */
 export async function whatIsAtCentre(locator, options) {
+  const before = await locator.evaluate(countScrolls);
   await locator.scrollIntoViewIfNeeded(options);
+  // When that scrolled the page, what follows a scroll (a list of suggestions kept beside its
+  // field) moves once the engine hands out the scroll event: ask what is drawn after that.
+  await eventually(
+    async () => {
+      const now = await locator.evaluate(countScrolls);
+      return now.offsets === before.offsets || now.scrolls > before.scrolls;
+    },
+    {
+      message: "the scroll that brought it into view handed out",
+      timeoutMs: 5000,
+    },
+  );
   return locator.evaluate((element) => {
     const box = element.getBoundingClientRect();
     const x = box.x + box.width / 2;
@@ -59,6 +72,24 @@ export async function whatIsAtCentre(locator, options) {
     const hit = document.elementFromPoint(x, y);
     return { x, y, own: !!hit && element.contains(hit), hit: hit ? hit.outerHTML.slice(0, 120) : "nothing" };
   });
+}
+
+/**
+ * Where the boxes around the element (and the window) stand scrolled, and how many scroll events
+ * the page has handed out so far (counted from the first call on), read in the page.
+ * @param {Element} element
+ */
+function countScrolls(element) {
+  // Serialised into the page on its own: nothing from this module is in reach there.
+  const seen = /** @type {{ scrollsSeen?: { count: number } }} */ (/** @type {unknown} */ (window));
+  if (!seen.scrollsSeen) {
+    const counter = { count: 0 };
+    seen.scrollsSeen = counter;
+    addEventListener("scroll", () => (counter.count += 1), { capture: true, passive: true });
+  }
+  const offsets = [`${scrollX},${scrollY}`];
+  for (let box = element.parentElement; box; box = box.parentElement) offsets.push(`${box.scrollLeft},${box.scrollTop}`);
+  return { offsets: offsets.join(" "), scrolls: seen.scrollsSeen.count };
 }
 
 /**

@@ -183,7 +183,8 @@ export default [
             return opened;
           },
           send: (page) => confirmCancellation(page, "Paciente com febre alta"),
-          button: (page) => page.getByTestId("cancel-surgery-dialog").getByRole("button", { name: "Cancelar", exact: true }),
+          // Still the dialog's own button once the failure's dialog lies over it (and hides it from roles).
+          button: (page) => page.getByTestId("cancel-surgery-dialog").getByRole("button", { name: "Cancelar", exact: true, includeHidden: true }),
           again: (page) => page.locator('textarea[name="cancellationReason"]'),
         },
       ];
