@@ -150,13 +150,17 @@ try {
       (child) => child.exitCode === null && child.signalCode === null,
     ),
   );
-  // The web processes of the last kiosk may still be writing their caches as they end.
-  rmSync(root, {
-    recursive: true,
-    force: true,
-    maxRetries: 10,
-    retryDelay: 200,
-  });
+  // The web processes of the last kiosk may still be writing their caches as they end (a
+  // directory found empty fills again before it is removed): try again until they are gone.
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      rmSync(root, { recursive: true, force: true });
+      break;
+    } catch (e) {
+      if (e.code !== "ENOTEMPTY" || attempt === 25) throw e;
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  }
 }
 if (failures > 0) {
   console.log(`${failures} failed`);
