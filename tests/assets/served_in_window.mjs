@@ -7,12 +7,16 @@
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { fileURLToPath } from "node:url";
-import { startDisplay, stopChildren } from "../fullstack/stack.mjs";
+import {
+  removeFolder,
+  startDisplay,
+  stopChildren,
+} from "../fullstack/stack.mjs";
 
 const page = fileURLToPath(new URL("window-page/", import.meta.url));
 const tagOf = (file) =>
@@ -125,5 +129,5 @@ try {
 } finally {
   if (kiosk) children.push(kiosk);
   await stopChildren(children);
-  rmSync(data, { recursive: true, force: true });
+  await removeFolder(data);
 }

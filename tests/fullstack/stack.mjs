@@ -29,6 +29,23 @@ function child(children, command, args, options) {
   return proc;
 }
 
+/**
+ * Removes a scratch folder a kiosk has used. The web processes of a kiosk that has just ended may
+ * still be writing their caches there (a directory found empty fills again before it is removed),
+ * so it is tried again until they are gone.
+ */
+export async function removeFolder(folder) {
+  for (let attempt = 1; ; attempt += 1) {
+    try {
+      rmSync(folder, { recursive: true, force: true });
+      return;
+    } catch (e) {
+      if (e.code !== "ENOTEMPTY" || attempt === 25) throw e;
+      await new Promise((r) => setTimeout(r, 200));
+    }
+  }
+}
+
 /** Ends each child still running, the last started first, and waits for it (by its own id). */
 export async function stopChildren(children) {
   for (const proc of children.reverse()) {
@@ -166,7 +183,7 @@ export async function startStack({ kiosk, scaleBinary, log }) {
     async stop() {
       await backend.close();
       await stopChildren(children);
-      rmSync(work, { recursive: true, force: true });
+      await removeFolder(work);
     },
   };
 }

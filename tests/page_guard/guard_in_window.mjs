@@ -24,12 +24,15 @@ import {
   mkdtempSync,
   readdirSync,
   readFileSync,
-  rmSync,
 } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
-import { startDisplay, stopChildren } from "../fullstack/stack.mjs";
+import {
+  removeFolder,
+  startDisplay,
+  stopChildren,
+} from "../fullstack/stack.mjs";
 
 const children = [];
 const root = mkdtempSync(path.join(tmpdir(), "quorvel-guard-"));
@@ -540,7 +543,7 @@ try {
       ),
   );
 } finally {
-  rmSync(root, { recursive: true, force: true });
+  await removeFolder(root);
 }
 if (failures > 0) {
   console.log(`${failures} failed`);

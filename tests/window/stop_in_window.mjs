@@ -5,12 +5,16 @@
 import assert from "node:assert/strict";
 import { execFile, spawn } from "node:child_process";
 import { once } from "node:events";
-import { mkdirSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, readFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { createInterface } from "node:readline";
 import { promisify } from "node:util";
-import { startDisplay, stopChildren } from "../fullstack/stack.mjs";
+import {
+  removeFolder,
+  startDisplay,
+  stopChildren,
+} from "../fullstack/stack.mjs";
 import { until } from "../fullstack/webdriver.mjs";
 
 const run = promisify(execFile);
@@ -150,17 +154,7 @@ try {
       (child) => child.exitCode === null && child.signalCode === null,
     ),
   );
-  // The web processes of the last kiosk may still be writing their caches as they end (a
-  // directory found empty fills again before it is removed): try again until they are gone.
-  for (let attempt = 1; ; attempt += 1) {
-    try {
-      rmSync(root, { recursive: true, force: true });
-      break;
-    } catch (e) {
-      if (e.code !== "ENOTEMPTY" || attempt === 25) throw e;
-      await new Promise((r) => setTimeout(r, 200));
-    }
-  }
+  await removeFolder(root);
 }
 if (failures > 0) {
   console.log(`${failures} failed`);
