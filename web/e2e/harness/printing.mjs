@@ -1,5 +1,7 @@
 // A person's steps and the bridge's records around printing.
+import { eventually } from "./expect.mjs";
 import { readLabelImage } from "./labelImage.mjs";
+import { stepper } from "./stepper.mjs";
 
 /** A printer record as `list_printers` answers it. */
 export function printerRecord(name, { isShared = true, shareName = name, id = name } = {}) {
@@ -15,6 +17,18 @@ export async function printerCaptions(page) {
 /** Presses the printer's button. */
 export async function pickPrinter(page, caption) {
   await page.getByTestId("printer-button").filter({ hasText: caption }).click();
+}
+
+/**
+ * On an inspection's print step: presses the printer, waits until `count` labels in all have gone to
+ * `print_zpl`, lets the 3 s given to the printed labels pass on the page's faked clock, and waits
+ * for the wizard's step `next`.
+ */
+export async function printLabelsThenStep(page, bridge, { count = 1, next }) {
+  await pickPrinter(page, "ZEBRA-CME");
+  await eventually(() => bridge.callsOf("print_zpl").length === count, { message: `${count} label(s) sent` });
+  await page.clock.fastForward(3100);
+  await stepper.waitForStep(page, next);
 }
 
 /** Every label image handed to `print_zpl`, read: size, QR text and the other arguments. */

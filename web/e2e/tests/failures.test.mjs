@@ -7,7 +7,7 @@ import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { signedInUser } from "../harness/fixture.mjs";
 import { failure, kitMaterial, openInspection, readKit, seedLookups } from "../harness/inspection.mjs";
 import { EDITED_KIT, EDITED_KIT_INPUT, openEdit, tabsFooter } from "../harness/materialEdit.mjs";
-import { pickPrinter, printedDocuments, recordWebViewPrints } from "../harness/printing.mjs";
+import { printedDocuments, printLabelsThenStep, recordWebViewPrints } from "../harness/printing.mjs";
 import { dialogWith, text, texts } from "../harness/screen.mjs";
 import { stepper } from "../harness/stepper.mjs";
 import { openSignedIn } from "../harness/support.mjs";
@@ -245,10 +245,7 @@ export default [
       await page.getByText("Inspeção Concluída com Sucesso!").waitFor();
       await stepper.next(page);
       await stepper.waitForStep(page, 3);
-      await pickPrinter(page, "ZEBRA-CME");
-      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
-      await page.clock.fastForward(3100);
-      await stepper.waitForStep(page, 4);
+      await printLabelsThenStep(page, bridge, { next: 4 });
 
       await page.getByTestId("print-list").click();
       await page.getByTestId("kit-receipt-print").waitFor();

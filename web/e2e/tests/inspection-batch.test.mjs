@@ -5,7 +5,7 @@ import { afterRenders, assert, eventually } from "../harness/expect.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { KIOSK_NAME } from "../harness/fixture.mjs";
 import { openInspection, seedLookups } from "../harness/inspection.mjs";
-import { pickPrinter, printedLabels } from "../harness/printing.mjs";
+import { printedLabels, printLabelsThenStep } from "../harness/printing.mjs";
 import { chooseOption, closeDialog, closeIcons, dialogWith, isFocused } from "../harness/screen.mjs";
 import { sentVariables } from "../harness/sentRequests.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -172,10 +172,7 @@ export default [
       assert.equal((await stepper.prevButton(page).innerText()).trim(), "Sair");
       assert.equal(await stepper.prevButton(page).isDisabled(), false);
       const printAll = async (count) => {
-        await pickPrinter(page, "ZEBRA-CME");
-        await eventually(() => bridge.callsOf("print_zpl").length === count, { message: `${count} labels sent` });
-        await page.clock.fastForward(3100);
-        await stepper.waitForStep(page, 5);
+        await printLabelsThenStep(page, bridge, { count, next: 5 });
         await page.getByText("Impressão Concluída").waitFor();
       };
       await printAll(3);
@@ -286,10 +283,7 @@ export default [
       await stepper.waitForStep(page, 3);
       await stepper.next(page);
       await stepper.waitForStep(page, 4);
-      await pickPrinter(page, "ZEBRA-CME");
-      await eventually(() => bridge.callsOf("print_zpl").length === 1, { message: "the label sent" });
-      await page.clock.fastForward(3100);
-      await stepper.waitForStep(page, 5);
+      await printLabelsThenStep(page, bridge, { next: 5 });
 
       // The record is on its way: the plain footer's next has nowhere to go.
       await page.getByTestId("batch-final-recording").waitFor();

@@ -17,7 +17,7 @@ import {
   seedLookups,
   kitMaterial,
 } from "../harness/inspection.mjs";
-import { pickPrinter, printedLabels } from "../harness/printing.mjs";
+import { printedLabels, printLabelsThenStep } from "../harness/printing.mjs";
 import { closeIcons, dialogWith, searchList } from "../harness/screen.mjs";
 import { typeCode } from "../harness/devices.mjs";
 import { stepper } from "../harness/stepper.mjs";
@@ -36,10 +36,7 @@ const records = (backend) =>
 /** Picks the printer and lets the 3 s before the tag pass. */
 async function printLabel(page, bridge, count) {
   await stepper.waitForStep(page, PRINT);
-  await pickPrinter(page, "ZEBRA-CME");
-  await eventually(() => bridge.callsOf("print_zpl").length === count, { message: `label ${count} sent` });
-  await page.clock.fastForward(3100);
-  await stepper.waitForStep(page, FINAL);
+  await printLabelsThenStep(page, bridge, { count, next: FINAL });
 }
 
 const ITEM_TYPE = { id: 2, code: "ITEM", name: "Item" };
